@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace pyre {
+
+class Value;
+
+/// One baked picture file: part of a folder's atlas, or a repeating texture.
+struct ArtPage {
+  std::filesystem::path file;
+  std::string group;
+  int width = 0;
+  int height = 0;
+  bool repeats = false;
+};
+
+/// The fixed borders of a nine-slice, in screen pixels.
+struct SliceBorders {
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+  float top = 0;
+
+  bool Any() const { return left + bottom + right + top > 0; }
+};
+
+/// A picture on an atlas page. Lengths are screen pixels from the pivot, y up.
+/// Kept as `const Sprite*`, which is good for the life of the game; null draws nothing.
+struct Sprite {
+  std::string id;
+  int page = 0;
+  Rect uv;      ///< Texture coordinates at the lower left and upper right corners of `bounds`.
+  Rect bounds;  ///< What is left of the frame once its transparent margin is trimmed.
+  Rect frame;   ///< The size as authored.
+  SliceBorders slice;
+  bool repeats = false;
+};
+
+/// One movable piece of a puppet, or a bare marker when it has no sprite.
+struct PuppetPiece {
+  std::string name;
+  std::string parent;  ///< Empty for a piece that hangs from the puppet's root.
+  const Sprite* sprite = nullptr;
+  Vec2 position{};  ///< Screen pixels in the parent's own, possibly mirrored, space.
+  float rotation = 0;
+  bool mirrored = false;
+  bool hidden = false;
+  bool additive = false;
+};
+
+/// A creature cut into pieces, listed back to front (so a parent may come after its child).
+struct Puppet {
+  std::string id;
+  const Sprite* shadow = nullptr;
+  std::vector<PuppetPiece> pieces;
+};
+
+/// Every baked sprite and puppet by id. A service; it reads only the baker's index, so it works without a display.
+class ArtCatalog {
+ public:
+  /// Reads art.json in `assetFolder`. Call it once, before anything keeps a sprite.
+  void Load(const std::filesystem::path& assetFolder);
+
+  /// Null when there is none of that id.
+  const Sprite* FindSprite(std::string_view id) const;
+  const Puppet* FindPuppet(std::string_view id) const;
+
+  /// Throws when there is none of that id.
+  const Sprite& GetSprite(std::string_view id) const;
+  const Puppet& GetPuppet(std::string_view id) const;
+
+  /// The sprites whose ids start with `prefix`, numbers in ids ordered by value.
+  std::vector<const Sprite*> SpritesUnder(std::string_view prefix) const;
+
+  const std::vector<ArtPage>& Pages() const { return pages; }
+
+  /// Enter records by hand, for tests that have no baked art.
+  const Sprite& Add(Sprite sprite);
+  const Puppet& Add(Puppet puppet);
+
+ private:
+  std::vector<ArtPage> pages;
+  std::map<std::string, Sprite, std::less<>> sprites;
+  std::map<std::string, Puppet, std::less<>> puppets;
+};
+
+/// The sprite of that id in the running game's catalog; throws when there is none.
+const Sprite* LoadSprite(std::string_view id);
+
+}  // namespace pyre

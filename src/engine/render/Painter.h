@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace pyre {
+
+struct Sprite;
+
+/// How a picture's own colours are changed as it is drawn.
+struct Paint {
+  Color light{1, 1, 1, 1};  ///< What white becomes; its alpha fades the picture.
+  Color dark{0, 0, 0, 1};   ///< What black becomes: the hit flash.
+  float grey = 0;           ///< 1 drains all colour, for what is locked or disabled.
+  bool additive = false;
+
+  /// This paint as seen through an enclosing one.
+  Paint Under(const Paint& outer) const;
+};
+
+/// A corner of a free-form shape. `color` is multiplied with the paint's light colour.
+struct Corner {
+  Vec2 position{};
+  Vec2 uv{};
+  Color color{1, 1, 1, 1};
+};
+
+/// Records one frame's shapes, in world units and back to front, into a draw list. It never touches the GPU.
+class Painter {
+ public:
+  explicit Painter(DrawList& list) : list(list) {}
+
+  /// The sprite at its authored size. `pixelsToWorld` places the sprite's pixels, pivot at 0,0.
+  void DrawSprite(const Sprite& sprite, const Affine& pixelsToWorld, const Paint& paint);
+
+  /// The sprite's frame stretched over `area`; a nine-slice keeps its borders at `borderScale` times their size.
+  void DrawStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Paint& paint,
+                     float borderScale = 1);
+
+  /// A rectangle of plain colour.
+  void Fill(const Rect& area, const Affine& toWorld, const Paint& paint);
+
+  /// A convex shape with corners in world units, textured from the sprite's page (null: plain colour).
+  void DrawPolygon(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint);
+
+  /// One glyph of the font's distance field; `edge` is the field value at which ink starts.
+  void DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint);
+
+  /// Until the matching pop, nothing is drawn outside `worldArea` or any enclosing clip.
+  void PushClip(const Rect& worldArea);
+  void PopClip();
+
+  /// Whether any of `worldArea` lies on screen and inside the clip.
+  bool Shows(const Rect& worldArea) const;
+
+  /// Moves all that is drawn from now on; this is how the camera pans and shakes.
+  void SetOffset(Vec2 worldOffset) { offset = worldOffset; }
+
+ private:
+  void Record(int texture, std::span<const Corner> corners, const Paint& paint);
+  void DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld, const Paint& paint);
+  Rect Clip() const;
+
+  static constexpr int kMaxClipDepth = 16;
+  DrawList& list;
+  std::array<Rect, kMaxClipDepth> clips{};
+  int clipDepth = 0;
+  Vec2 offset{};
+};
+
+}  // namespace pyre

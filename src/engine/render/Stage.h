@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace pyre {
+
+class Node;
+
+/// Walks the scene and paints it: the world by sorting layer, then the overlays. A service.
+class Stage {
+ public:
+  /// Paints the whole frame.
+  void Draw(Painter& painter);
+
+  /// Paints the renderers on and under `root` now, sorted among themselves: a battle template inside the interface.
+  void DrawSubtree(Painter& painter, Node& root, const Paint& paint = {});
+
+ private:
+  /// A place in the drawing order: the layer, then an order and a tree position for each level of grouping.
+  struct SortKey {
+    static constexpr int kLevels = 4;
+    SortingLayer layer = SortingLayer::Default;
+    std::array<std::int64_t, kLevels> levels{};
+
+    auto operator<=>(const SortKey&) const = default;
+  };
+
+  /// What a node hands down to those under it.
+  struct Context {
+    SortKey key;
+    int depth = 0;
+    Paint paint;
+  };
+
+  struct Entry {
+    SortKey key;
+    const Renderer* renderer;
+    Paint paint;
+  };
+
+  void Collect(Node& node, Context context, bool findsOverlays);
+  Context Place(const SortedVisual& visual, Context context);
+  void PaintCollected(Painter& painter);
+
+  std::vector<Entry> entries;
+  std::vector<const Entry*> sorted;
+  std::vector<Visual*> visuals;
+  std::vector<Overlay*> overlays;
+  std::int32_t sequence = 0;
+};
+
+}  // namespace pyre
