@@ -1,0 +1,157 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/data/Data.h"
+
+namespace pyre {
+
+class Behaviour;
+class SceneTree;
+
+/// A thing in the scene: a pose, children, and the behaviours that make it what it is.
+class Node final : public Object {
+ public:
+  /// A new, empty, active node; at the top of the scene when there is no parent.
+  static Node* Create(std::string name, Node* parent = nullptr);
+  ~Node() override;
+
+  /// Runs the disable and destroy hooks now. Handles read as null at once; the memory lasts to the end of the frame.
+  void Destroy();
+  void DestroyAfter(float seconds);
+  void DestroyChildren();
+  /// A fresh instance of what this node was built from, with its present local pose and active flag.
+  Node* Clone(Node* newParent) const;
+  /// Moves the node to the top of the scene and lets it survive scene loads.
+  void KeepAcrossScenes();
+
+  const std::string& Name() const { return name; }
+  void SetName(std::string newName) { name = std::move(newName); }
+  const std::string& Tag() const { return tag; }
+  void SetTag(std::string newTag) { tag = std::move(newTag); }
+  bool HasTag(std::string_view wanted) const { return tag == wanted; }
+  int Layer() const { return layer; }
+  void SetLayer(int newLayer);
+  /// The path from the top of the scene.
+  std::string Describe() const override;
+
+  void SetActive(bool active);
+  bool IsActiveSelf() const { return activeSelf; }
+  /// Whether this node and all above it are switched on.
+  bool IsActive() const { return activeInScene; }
+
+  /// The present life of a pooled node, to bind timers, tweens and listeners to.
+  Life ThisLife() const { return Life::Current(*this); }
+  /// Ends all work bound to the present life of this node and its descendants. Pools call it.
+  void EndLife();
+
+  /// Null at the top of the scene.
+  Node* Parent() const { return parent && !parent->isSceneRoot ? parent : nullptr; }
+  void SetParent(Node* newParent, bool keepWorldPose = true);
+  int ChildCount() const { return static_cast<int>(children.size()); }
+  Node* Child(int index) const { return children.at(index).get(); }
+  /// Do not create, destroy or move children while looping over these.
+  const std::vector<std::unique_ptr<Node>>& Children() const { return children; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(parent->ChildCount() - 1); }
+  bool IsInside(const Node* ancestor) const;
+  /// A descendant, active or not, or null. Each step of "tail/muzzle" is the nearest descendant of that name.
+  Node* Find(std::string_view path) const;
+
+  Vec2 LocalPosition() const { return position; }
+  float LocalAngle() const { return angle; }
+  Vec2 LocalScale() const { return scale; }
+  /// The unit vector of the local angle, in the parent's space.
+  Vec2 LocalUp() const { return up; }
+  void SetLocalPosition(Vec2 value) {
+    position = value;
+    MarkMoved();
+  }
+  void SetLocalAngle(float degrees);
+  void SetLocalScale(Vec2 value);
+  void SetLocalScale(float both) { SetLocalScale(Vec2(both)); }
+
+  Vec2 Position() const { return World().origin; }
+  /// From 0 to 360. Under a mirrored parent a local turn goes the other way.
+  float Angle() const;
+  Vec2 Scale() const;
+  Vec2 Up() const { return DirectionOf(Angle()); }
+  Vec2 Right() const { return DirectionOf(Angle() - 90); }
+  void SetPosition(Vec2 value);
+  void SetAngle(float degrees);
+  void Translate(Vec2 worldOffset) { SetPosition(Position() + worldOffset); }
+  void Rotate(float degrees) { SetLocalAngle(angle + degrees); }
+  /// From this node's space to the world's.
+  const Affine& World() const {
+    if (moved) UpdateWorld();
+    return world;
+  }
+
+  /// Adds a behaviour with its default fields. Defined in Behaviour.h.
+  template <class T>
+  T* Add();
+  const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours; }
+
+  /// This node's first behaviour of a class, base class or interface, or null.
+  template <class T>
+  T* Get() const;
+  /// The same on this node or above or below it. These see only active nodes unless told otherwise.
+  template <class T>
+  T* GetInParents(bool includeInactive = false) const;
+  template <class T>
+  T* GetInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
+
+ private:
+  friend class Behaviour;
+  friend class SceneTree;
+  friend class NodeBuilder;
+
+  explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
+
+  void MarkMoved() {
+    if (moved) return;
+    moved = true;
+    for (const auto& child : children) child->MarkMoved();
+  }
+  void UpdateWorld() const;
+  bool IsMirrored() const;
+  Node* FindNearest(std::string_view wanted) const;
+  void Attach(std::unique_ptr<Behaviour> behaviour);
+  Node* Adopt(std::unique_ptr<Node> child);
+  std::unique_ptr<Node> Detach();
+  void RefreshActive();
+  void SpreadActive(bool active, std::vector<Behaviour*>& changed);
+  void Collect(std::vector<Behaviour*>& found, bool includeInactive) const;
+  std::vector<Behaviour*> BehavioursBelow(bool includeInactive) const;
+  void MarkTreeDestroyed();
+
+  Vec2 position{};
+  Vec2 up = kUp;
+  Vec2 scale{1, 1};
+  float angle = 0;
+  mutable Affine world;
+  mutable bool moved = true;
+  bool activeSelf = true;
+  bool activeInScene = false;
+  bool dying = false;
+  bool kept = false;
+  bool isSceneRoot = false;
+  int layer = 0;
+  Node* parent = nullptr;
+  std::vector<std::unique_ptr<Node>> children;
+  std::vector<std::unique_ptr<Behaviour>> behaviours;
+  std::string name;
+  std::string tag;
+  Data description;
+};
+
+}  // namespace pyre
