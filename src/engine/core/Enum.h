@@ -36,13 +36,13 @@ class EnumTable {
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { TableOf(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+  TableOf(value);
+};
 
 template <class E>
-  requires std::is_enum_v<E>
-constexpr int ToInt(E value) {
-  return static_cast<int>(value);
-}
+requires std::is_enum_v<E>
+constexpr int ToInt(E value) { return static_cast<int>(value); }
 
 template <NamedEnum E>
 std::string NameOf(E value) {

@@ -60,7 +60,9 @@ struct Rect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) / 2.0f; }
-  bool Contains(Vec2 point) const { return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y; }
+  bool Contains(Vec2 point) const {
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+  }
   bool Overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }

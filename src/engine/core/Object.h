@@ -65,8 +65,8 @@ class Ref {
   Ref(const Ref& other) : pointer(other.pointer), anchor(detail::Hold(other.anchor)) {}
   Ref(Ref&& other) noexcept : pointer(other.pointer), anchor(std::exchange(other.anchor, nullptr)) {}
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+  requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other)
+      : Ref(static_cast<T*>(other.Get())) {}
   ~Ref() {
     if (anchor) detail::Release(anchor);
   }

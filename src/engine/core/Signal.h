@@ -21,7 +21,7 @@ class Signal {
 
   /// Adds a method, unless that method of that object listens already.
   template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void Add(Owner* owner, Method method) {
     const Key key = KeyOf(method);
     if (listeners && std::ranges::any_of(*listeners, [&](const Listener& it) { return it.Is(owner, key); })) return;
@@ -66,7 +66,7 @@ class Signal {
   }
 
  private:
-  using Key = std::array<char, sizeof(void(Object::*)())>;
+  using Key = std::array<char, sizeof(void (Object::*)())>;
 
   struct Listener {
     bool Is(const Object* owner, const Key& method) const { return life.Owner() == owner && key == method; }

@@ -82,7 +82,7 @@ void ReadValue(const Data& data, E& value, Fields&) {
 }
 
 template <class T>
-  requires requires(T& record, Fields& fields) { record.Bind(fields); }
+requires requires(T& record, Fields& fields) { record.Bind(fields); }
 void ReadValue(const Data& data, T& record, Fields& context) {
   Fields fields(data, context.GetNode());
   record.Bind(fields);

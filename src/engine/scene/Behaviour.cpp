@@ -116,7 +116,8 @@ Node* FindWithTag(std::string_view tag) { return FindTagged(SceneRoot(), tag); }
 Node& detail::ResolveNode(const Data& path, const Fields& fields) {
   std::string_view text = path.Text();
   Node* from = fields.GetNode();
-  for (; from && text.starts_with(".."); text.remove_prefix(std::min<std::size_t>(3, text.size()))) from = from->Parent();
+  for (; from && text.starts_with(".."); text.remove_prefix(std::min<std::size_t>(3, text.size())))
+    from = from->Parent();
   if (from && (text == "." || text.empty())) return *from;
   for (; from; from = from->Parent()) {
     if (Node* found = from->Find(text)) return *found;

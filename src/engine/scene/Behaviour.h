@@ -16,8 +16,9 @@
 /// In a behaviour's .cpp, makes its class name a key of templates.
 #define PYRE_BEHAVIOUR(Class) PYRE_BEHAVIOUR_AS(Class, #Class, "")
 /// The same under another key. A value that is not a map stands for `{shorthand: value}`.
-#define PYRE_BEHAVIOUR_AS(Class, key, shorthand) \
-  static const bool PYRE_JOIN(kRegistered, __LINE__) = ::pyre::RegisterBehaviour(key, shorthand, ::pyre::MakeBehaviour<Class>)
+#define PYRE_BEHAVIOUR_AS(Class, key, shorthand)       \
+  static const bool PYRE_JOIN(kRegistered, __LINE__) = \
+      ::pyre::RegisterBehaviour(key, shorthand, ::pyre::MakeBehaviour<Class>)
 #define PYRE_JOIN(a, b) PYRE_JOIN_EXPANDED(a, b)
 #define PYRE_JOIN_EXPANDED(a, b) a##b
 
@@ -33,8 +34,8 @@ class Behaviour : public Object {
  public:
   ~Behaviour() override;
 
-  /// While a template is built, on every behaviour in turn: first `Build`, which may add child nodes; then `Bind`, which
-  /// reads fields, the whole tree being there; then `Check`, for rules about other behaviours, all being bound.
+  /// While a template is built, on every behaviour in turn: first `Build`, which may add child nodes; then `Bind`,
+  /// which reads fields, the whole tree being there; then `Check`, for rules about other behaviours, all being bound.
   /// None of them may touch the running game: the content check calls them too.
   virtual void Build(Fields&) {}
   virtual void Bind(Fields&) {}
@@ -136,16 +137,17 @@ template <class T>
 std::unique_ptr<Behaviour> MakeBehaviour() {
   using Inherited = void (Behaviour::*)();
   using InheritedContact = void (Behaviour::*)(Collider&);
-  const bool inherits[] = {
-      requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-      requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; },
-      requires { requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>; },
-      requires { requires std::same_as<decltype(&T::OnStart), Inherited>; },
-      requires { requires std::same_as<decltype(&T::OnContactStay), InheritedContact>; },
-  };
-  std::unique_ptr<Behaviour> made = std::make_unique<T>();
-  for (std::size_t hook = 0; hook < std::size(inherits); ++hook) made->hooks |= !inherits[hook] << hook;
-  return made;
+  const bool inherits[] = {requires {requires std::same_as<decltype(&T::OnFrame), Inherited>;
+}
+, requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }
+, requires { requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>; }
+, requires { requires std::same_as<decltype(&T::OnStart), Inherited>; }
+, requires { requires std::same_as<decltype(&T::OnContactStay), InheritedContact>; }
+,
+};  // namespace pyre
+std::unique_ptr<Behaviour> made = std::make_unique<T>();
+for (std::size_t hook = 0; hook < std::size(inherits); ++hook) made->hooks |= !inherits[hook] << hook;
+return made;
 }
 
 using BehaviourFactory = std::unique_ptr<Behaviour> (*)();
@@ -227,8 +229,8 @@ T* Pick(Node& node, const Data& where) {
 
 }  // namespace detail
 
-/// A reference is written as a path for `Node::Find`, tried below the node and then below each node above it; "." is the
-/// node itself and ".." its parent.
+/// A reference is written as a path for `Node::Find`, tried below the node and then below each node above it; "." is
+/// the node itself and ".." its parent.
 template <class T>
 void ReadValue(const Data& path, Ref<T>& member, Fields& fields) {
   member = detail::Pick<T>(detail::ResolveNode(path, fields), path);

@@ -13,7 +13,8 @@ struct LayerNames {
     if (!Content::Exists(path)) return;
     Fields fields(Content::Load(path));
     fields.Required("layers", indices);
-    for (const auto& [name, index] : indices) fields.Expect(index >= 0 && index < Layers::kCount, name + " is out of range");
+    for (const auto& [name, index] : indices)
+      fields.Expect(index >= 0 && index < Layers::kCount, name + " is out of range");
   }
 
   std::map<std::string, int, std::less<>> indices;

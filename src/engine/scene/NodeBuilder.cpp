@@ -10,7 +10,8 @@ struct BehaviourKind {
   BehaviourFactory make;
 };
 
-constexpr std::array<std::string_view, 9> kNodeKeys = {"slot", "name", "at", "angle", "scale", "active", "tag", "layer", "children"};
+constexpr std::array<std::string_view, 9> kNodeKeys = {"slot",   "name", "at",    "angle",   "scale",
+                                                       "active", "tag",  "layer", "children"};
 
 std::map<std::string_view, BehaviourKind>& Kinds() {
   static std::map<std::string_view, BehaviourKind> kinds;
@@ -32,7 +33,9 @@ bool RegisterBehaviour(const char* key, const char* shorthand, BehaviourFactory 
   return true;
 }
 
-std::string_view NodeBuilder::ShorthandOf(std::string_view key) { return IsBehaviourKey(key) ? FindKind(key)->shorthand : ""; }
+std::string_view NodeBuilder::ShorthandOf(std::string_view key) {
+  return IsBehaviourKey(key) ? FindKind(key)->shorthand : "";
+}
 
 bool NodeBuilder::IsBehaviourKey(std::string_view key) { return FindKind(key) != nullptr; }
 

@@ -15,7 +15,8 @@ namespace {
 bool IsWordLetter(unsigned char letter) { return std::isalnum(letter) || letter == '_'; }
 
 bool IsName(std::string_view text) {
-  return !text.empty() && !std::isdigit(static_cast<unsigned char>(text.front())) && std::ranges::all_of(text, IsWordLetter);
+  return !text.empty() && !std::isdigit(static_cast<unsigned char>(text.front())) &&
+         std::ranges::all_of(text, IsWordLetter);
 }
 
 /// + - * / %, brackets, and floor, abs, sin and cos (of degrees).

@@ -38,7 +38,8 @@ Data EditChild(const Data& node, const std::string& path, const Data& where, con
   const std::string name = path.substr(0, slash);
   const Data children = ValueOf(node, "children");
   const Data child = ValueOf(children, name);
-  const Data edited = slash == std::string::npos ? change(child) : EditChild(child, path.substr(slash + 1), where, change);
+  const Data edited =
+      slash == std::string::npos ? change(child) : EditChild(child, path.substr(slash + 1), where, change);
   const Data& place = node.IsNull() ? where : node;
   return place.WithEntries(node.Entries())
       .With("children", edited.IsRemoval() ? children.Without(name) : children.With(name, edited));

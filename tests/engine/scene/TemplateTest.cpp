@@ -44,7 +44,8 @@ templates:
       lamp: {repeat: $count, at: ["${i * 10 - 5}", 0]}
       trim: (remove)
 )");
-  Node* node = Make("{use: kit/lit, with: {title: Inn, count: 3}, sign: {lamps: lamp*}, children: {/post: , lamp1: {angle: 90}}}");
+  Node* node = Make(
+      "{use: kit/lit, with: {title: Inn, count: 3}, sign: {lamps: lamp*}, children: {/post: , lamp1: {angle: 90}}}");
   const Sign& sign = *node->Get<Sign>();
   EXPECT_EQ(sign.words, "Inn");
   EXPECT_EQ(sign.post->Parent(), node);
@@ -76,7 +77,8 @@ TEST_F(TemplateTest, EachFaultNamesItsFileAndLine) {
   };
   for (const auto& [line, message] : cases) {
     WriteContent("templates/broken", std::string("name: broken\n") + line);
-    EXPECT_THAT(Content::Check(), testing::Contains(testing::AllOf(HasSubstr("content/templates/broken.yaml:2"), HasSubstr(message))));
+    EXPECT_THAT(Content::Check(),
+                testing::Contains(testing::AllOf(HasSubstr("content/templates/broken.yaml:2"), HasSubstr(message))));
   }
 }
 
