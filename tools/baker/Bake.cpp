@@ -1,0 +1,186 @@
+#include "Bake.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "Cache.h"
+#include "Packer.h"
+#include "Parallel.h"
+#include "Rasterizer.h"
+#include "Source.h"
+
+namespace pyre {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr const char* kPageFolder = "art";
+constexpr std::string_view kWindowIcon = "app/icon";
+constexpr std::size_t kKeyLengthInFileName = 12;
+
+/// Sprites that share pages: those of one folder, or a single tile.
+struct Atlas {
+  std::string group;
+  std::vector<const SpriteRecipe*> recipes;
+  std::string key;
+  /// Its share of the manifest, with page numbers counted from its own first page.
+  Json manifest;
+};
+
+double Rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
+
+double ToScreen(double units) { return Rounded(units / kUnitsPerScreenPixel); }
+
+Json ScreenEdges(const Box& box) {
+  return {ToScreen(box.x), ToScreen(-box.Bottom()), ToScreen(box.Right()), ToScreen(-box.y)};
+}
+
+Json DescribeSprite(const SpriteRecipe& recipe, const Box& bounds, std::size_t page, const PixelRect& rect) {
+  Json sprite = {{"page", page},
+                 {"rect", {rect.x, rect.y, rect.width, rect.height}},
+                 {"bounds", ScreenEdges(bounds)},
+                 {"frame", ScreenEdges(recipe.frame.value_or(bounds))}};
+  for (const double inset : recipe.slice) sprite["slice"].push_back(ToScreen(inset));
+  return sprite;
+}
+
+Json DescribePuppet(const Source& source) {
+  Json puppet = {{"shadow", source.ShadowId()}};
+  for (const PuppetPiece& piece : source.pieces) {
+    puppet["pieces"].push_back({{"name", piece.name},
+                                {"parent", piece.parent},
+                                {"sprite", piece.sprite},
+                                {"position", {ToScreen(piece.localPose.e), ToScreen(-piece.localPose.f)}},
+                                {"rotation", Rounded(-piece.localPose.Degrees())},
+                                {"mirrored", piece.localPose.IsMirrored()},
+                                {"hidden", piece.isHidden},
+                                {"additive", piece.isAdditive}});
+  }
+  return puppet;
+}
+
+std::string KeyOf(const Atlas& atlas) {
+  std::string contents = atlas.group;
+  for (const SpriteRecipe* recipe : atlas.recipes) {
+    contents += fmt::format("\n{} {} {}", recipe->id, recipe->key, fmt::join(recipe->slice, " "));
+  }
+  return Cache::KeyOf(contents);
+}
+
+std::vector<Atlas> SortIntoAtlases(const std::vector<Source>& sources) {
+  std::map<std::string, Atlas> byName;
+  std::set<std::string> ids;
+  for (const Source& source : sources) {
+    for (const SpriteRecipe& recipe : source.sprites) {
+      if (!ids.insert(recipe.id).second) {
+        throw std::runtime_error(fmt::format("{}: there is another sprite {}", recipe.file, recipe.id));
+      }
+      Atlas& atlas = byName[recipe.isTile ? recipe.id : source.group + "/"];
+      atlas.group = source.group;
+      atlas.recipes.push_back(&recipe);
+    }
+  }
+  std::vector<Atlas> atlases;
+  for (auto& [name, atlas] : byName) {
+    atlas.key = KeyOf(atlas);
+    atlases.push_back(std::move(atlas));
+  }
+  return atlases;
+}
+
+/// A page's name holds its atlas's key, so a file that exists is up to date.
+std::string PageFile(const Atlas& atlas, std::size_t page) {
+  std::string name = atlas.group;
+  std::ranges::replace(name, '/', '-');
+  return fmt::format("{}/{}-{}-{}.png", kPageFolder, name, page, atlas.key.substr(0, kKeyLengthInFileName));
+}
+
+/// Packs the atlas and puts its pages, then its manifest, in the cache.
+void Build(Atlas& atlas, const Cache& cache) {
+  const std::vector<RenderedSprite> sprites = RenderSprites(atlas.recipes, cache);
+  std::vector<const Image*> images;
+  for (const RenderedSprite& sprite : sprites) images.push_back(&sprite.image);
+  const bool isTile = atlas.recipes.front()->isTile;
+  const Image& first = *images.front();
+  const std::vector<PackedPage> pages =
+      isTile ? std::vector<PackedPage>{{first, {{0, {0, 0, first.width, first.height}}}}} : PackPages(images);
+
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    atlas.manifest["pages"].push_back({{"file", PageFile(atlas, page)},
+                                       {"group", atlas.group},
+                                       {"width", pages[page].image.width},
+                                       {"height", pages[page].image.height},
+                                       {"repeat", isTile}});
+    for (const auto& [index, rect] : pages[page].placements) {
+      const SpriteRecipe& recipe = *atlas.recipes[index];
+      atlas.manifest["sprites"][recipe.id] = DescribeSprite(recipe, sprites[index].bounds, page, rect);
+    }
+  }
+  ParallelFor(pages.size(), [&](std::size_t page) { cache.Store(PageFile(atlas, page), pages[page].image.ToPng()); });
+  cache.Store(atlas.key, atlas.manifest.dump());
+}
+
+void BuildOrRecall(Atlas& atlas, const Cache& cache) {
+  if (const std::optional<std::string> stored = cache.Find(atlas.key)) {
+    atlas.manifest = Json::parse(*stored);
+  } else {
+    Build(atlas, cache);
+  }
+}
+
+Json MergeManifests(const std::vector<Atlas>& atlases, const std::vector<Source>& sources) {
+  Json manifest = {{"pages", Json::array()}, {"sprites", Json::object()}, {"puppets", Json::object()}};
+  for (const Atlas& atlas : atlases) {
+    const std::size_t firstPage = manifest["pages"].size();
+    for (const Json& page : atlas.manifest["pages"]) manifest["pages"].push_back(page);
+    for (const auto& [id, sprite] : atlas.manifest["sprites"].items()) {
+      manifest["sprites"][id] = sprite;
+      manifest["sprites"][id]["page"] = firstPage + sprite["page"].get<std::size_t>();
+    }
+  }
+  for (const Source& source : sources) {
+    if (!source.pieces.empty()) manifest["puppets"][source.id] = DescribePuppet(source);
+  }
+  return manifest;
+}
+
+/// Copies in the pages that are missing and removes those no longer used.
+void InstallPages(const Json& pages, const fs::path& assetsFolder, const Cache& cache) {
+  fs::create_directories(assetsFolder / kPageFolder);
+  std::set<fs::path> stale(fs::directory_iterator(assetsFolder / kPageFolder), {});
+  for (const Json& page : pages) {
+    const std::string file = page["file"];
+    if (stale.erase(assetsFolder / file)) continue;
+    const std::optional<std::string> bytes = cache.Find(file);
+    if (!bytes) throw std::runtime_error(fmt::format("the bake cache has lost {}; delete the cache", file));
+    WriteFile(assetsFolder / file, *bytes);
+  }
+  for (const fs::path& file : stale) fs::remove(file);
+}
+
+void InstallWindowIcon(const std::vector<Source>& sources, const fs::path& assetsFolder, const Cache& cache) {
+  const auto icon = std::ranges::find(sources, kWindowIcon, &Source::id);
+  if (icon == sources.end()) return;
+  WriteFile(assetsFolder / "icon.png", RenderSprites({&icon->sprites.front()}, cache).front().image.ToPng());
+}
+
+}  // namespace
+
+void Bake(const fs::path& artFolder, const fs::path& assetsFolder, const Cache& cache) {
+  const std::vector<Source> sources = LoadSources(artFolder, {artFolder});
+  std::vector<Atlas> atlases = SortIntoAtlases(sources);
+  ParallelFor(atlases.size(), [&](std::size_t index) { BuildOrRecall(atlases[index], cache); });
+
+  const Json manifest = MergeManifests(atlases, sources);
+  InstallPages(manifest["pages"], assetsFolder, cache);
+  WriteFile(assetsFolder / "art.json", manifest.dump());
+  InstallWindowIcon(sources, assetsFolder, cache);
+}
+
+}  // namespace pyre
