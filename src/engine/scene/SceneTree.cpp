@@ -17,6 +17,7 @@ SceneTree::SceneTree() : root(new Node("")) {
   engine.OnPhase(Phase::LateFrame, [this] { RunHook(Hook::LateFrame, &Behaviour::OnLateFrame); });
   engine.OnPhase(Phase::End, [this] { FreeDestroyed(); });
   engine.OnPhase(Phase::Shutdown, [this] {
+    Clear(false);
     Clear(true);
     FreeDestroyed();
   });

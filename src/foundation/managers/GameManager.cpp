@@ -1,0 +1,58 @@
+#include "foundation/managers/GameManager.h"
+
+#include "engine/scene/Template.h"
+#include "foundation/Hook.h"
+#include "foundation/screens/UICanvas.h"
+
+namespace pyre {
+
+PYRE_BEHAVIOUR(GameManager);
+
+void GameManager::OnAwake() {}
+
+void GameManager::PushStack(UICanvas* canvas) {
+  uiStack.emplace_back(canvas);
+  if (currentScreen == TypeScreenGame::LOBBY) Hook<LobbyMainHooks>().HideMain();
+}
+
+void GameManager::PopStack() {
+  if (UICanvas* top = TopScreen()) RemoveFromStack(top);
+}
+
+void GameManager::RemoveFromStack(const UICanvas* canvas) {
+  if (std::erase(uiStack, canvas) > 0) ShowLobbyIfUncovered();
+}
+
+UICanvas* GameManager::TopScreen() {
+  std::erase_if(uiStack, [](const Ref<UICanvas>& screen) { return !screen; });
+  return uiStack.empty() ? nullptr : uiStack.back().Get();
+}
+
+void GameManager::ShowLobbyIfUncovered() {
+  if (currentScreen != TypeScreenGame::LOBBY || TopScreen()) return;
+  Guard(this, [] { Hook<LobbyMainHooks>().ShowMain(); });
+}
+
+Node* GameManager::GetInstance(const std::string& resourcePath, Node* parent) {
+  return Template::Load(resourcePath).Instantiate(parent);
+}
+
+Routine GameManager::LoadScreen(Node* existing, std::function<void(Node&)> deliver, std::string resourcePath,
+                                Ref<Node> parent) {
+  if (existing) {
+    deliver(*existing);
+  } else {
+    const Life ofParent(parent.Get());
+    co_await NextFrame();
+    if (!ofParent.IsOver()) deliver(*GetInstance(resourcePath, parent));
+  }
+}
+
+Node* GameManager::InstanceDragon(TypeDragon type, Node* parent) {
+  Node* dragon = GetInstance("00 Player/" + NameOf(type), parent);
+  dragon->SetLocalPosition({0, 0});
+  Ref(dragon->Get<IDragonModel>())->SetupColorUpgrade(ToInt(type));
+  return dragon;
+}
+
+}  // namespace pyre
