@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/data/Preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace pyre {
+
+/// The SQLite database behind `Preferences`, and the lock that keeps a second copy of the game out of its folder.
+class PreferencesFile {
+ public:
+  /// Takes the folder's lock. Every operation throws when the disk refuses it.
+  explicit PreferencesFile(const std::filesystem::path& folder);
+
+  /// Opens the database and reads all of it; nothing when it is damaged.
+  std::optional<Preferences::Entries> Load();
+  /// Renames the database and its log to a name that is not taken, and returns that name.
+  std::filesystem::path MoveAside();
+
+  void Write(std::string_view key, const Preferences::Value& value);
+  void Erase(std::string_view key);
+  void EraseAll();
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* file) const;
+    void operator()(sqlite3* database) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+  void Connect();
+  void CheckIntegrity();
+  Preferences::Entries ReadAll();
+  Statement Prepare(const char* sql);
+  void Run(const Statement& statement);
+  void Check(int result) const;
+
+  std::filesystem::path path;
+  std::unique_ptr<std::FILE, Closer> lock;
+  std::unique_ptr<sqlite3, Closer> database;
+  Statement upsert;
+};
+
+}  // namespace pyre
