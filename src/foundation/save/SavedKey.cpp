@@ -49,7 +49,8 @@ std::optional<T> ParseAs(std::string_view text) {
   } else if constexpr (std::is_same_v<T, float>) {
     return ParseFloat(text);
   } else {
-    return text == "true" ? 1 : text == "false" ? 0 : ParseInt(text);
+    if (text == "true" || text == "false") return text == "true";
+    return std::optional<T>(ParseInt(text));
   }
 }
 
