@@ -1,0 +1,67 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace pyre {
+namespace {
+
+/// Enough for a bullet, so that a hit allocates nothing.
+constexpr size_t kUsualContacts = 2;
+
+}  // namespace
+
+PYRE_BEHAVIOUR_AS(Collider, "collider", "circle");
+
+Collider::Collider() { contacts.reserve(kUsualContacts); }
+
+void Collider::Bind(Fields& fields) {
+  fields.Optional("offset", offset);
+  bool shaped = false;
+  // The last shape written counts, so that a template can replace its base's.
+  for (const auto& [key, value] : fields.Source().Entries()) {
+    if (key != "circle" && key != "box" && key != "capsule") continue;
+    const Vec2 size = fields.Get<Vec2>(key);
+    if (size.x <= 0 || size.y <= 0) value.Fail("a collider's size must be above 0");
+    if (key == "circle") SetCircle(size.x);
+    if (key == "box") SetBox(size);
+    if (key == "capsule") SetCapsule(size);
+    shaped = true;
+  }
+  fields.Expect(shaped, "a collider needs 'circle', 'box' or 'capsule'");
+}
+
+void Collider::OnEnable() { Service<PhysicsWorld>().Add(*this); }
+
+void Collider::OnDisable() { Service<PhysicsWorld>().Remove(*this); }
+
+void Collider::OnLayerChanged() {
+  if (listedLayer != kNotListed) Service<PhysicsWorld>().ChangeLayer(*this);
+}
+
+void Collider::SetCircle(float circleRadius) {
+  halfCore = Vec2(0);
+  radius = circleRadius;
+}
+
+void Collider::SetBox(Vec2 size) {
+  halfCore = size / 2.0f;
+  radius = 0;
+}
+
+void Collider::SetCapsule(Vec2 size) {
+  radius = std::min(size.x, size.y) / 2;
+  halfCore = size / 2.0f - radius;
+}
+
+Shape Collider::WorldShape() const {
+  const Affine& world = GetNode()->World();
+  const Vec2 center = world.Point(offset);
+  const Vec2 stretch(Length(world.x), Length(world.y));
+  if (halfCore == Vec2(0)) return Shape::Circle(center, radius * std::max(stretch.x, stretch.y));
+
+  const Vec2 half = (halfCore + radius) * stretch;
+  const float roundness = radius > 0 ? std::min(half.x, half.y) : 0;
+  return {center, stretch.x > 0 ? world.x / stretch.x : kRight, half - roundness, roundness};
+}
+
+}  // namespace pyre

@@ -1,0 +1,173 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/data/Content.h"
+#include "engine/scene/Scenes.h"
+
+namespace pyre {
+namespace {
+
+constexpr const char* kLayerTable = "tables/layers";
+
+using ContactHook = void (Behaviour::*)(Collider&);
+
+std::vector<std::pair<int, int>> ReadCollidingLayers() {
+  const auto indexOf = [](const Data& name) {
+    const auto layer = Layers::Find(name.Text());
+    if (!layer) name.Fail("'" + name.Text() + "' is not a layer");
+    return *layer;
+  };
+  std::set<std::pair<int, int>> pairs;
+  Fields table(Content::Load(kLayerTable));
+  const Data matrix = table.Get<Data>("collides");
+  for (const auto& [name, partners] : matrix.Entries()) {
+    const int layer = indexOf(partners.WithText(name));
+    for (const Data& partner : partners.Items()) pairs.insert(std::minmax({layer, indexOf(partner)}));
+  }
+  return {pairs.begin(), pairs.end()};
+}
+
+/// Without short circuits: in the inner loop one predictable branch beats four erratic ones.
+bool Touch(const Rect& one, const Rect& two) {
+  return (one.min.x <= two.max.x) & (two.min.x <= one.max.x) & (one.min.y <= two.max.y) & (two.min.y <= one.max.y);
+}
+
+void Tell(Collider& listener, ContactHook hook, Collider& other) {
+  // By index: a hook may add a behaviour.
+  const auto& behaviours = listener.GetNode()->Behaviours();
+  for (size_t index = 0; index < behaviours.size(); ++index) {
+    Behaviour& behaviour = *behaviours[index];
+    if (behaviour.IsEnabled() && !behaviour.IsDestroyed()) Guard(&behaviour, [&] { (behaviour.*hook)(other); });
+  }
+}
+
+void TellBoth(Collider& first, ContactHook hook, Collider& second) {
+  Tell(first, hook, second);
+  Tell(second, hook, first);
+}
+
+}  // namespace
+
+PYRE_CONTENT_CHECK(CollidingLayers) { ReadCollidingLayers(); }
+
+PhysicsWorld::PhysicsWorld() : collidingLayers(ReadCollidingLayers()) {
+  Engine::Current().OnPhase(Phase::Contacts, [this] { Step(); });
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  ++collider.switches;
+  collider.listedLayer = collider.GetNode()->Layer();
+  auto& colliders = layers.at(collider.listedLayer).colliders;
+  collider.listedSlot = static_cast<int>(colliders.size());
+  colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  if (collider.listedLayer == Collider::kNotListed) return;
+  Unlist(collider);
+  while (!collider.contacts.empty()) End(collider, *collider.contacts.back().other);
+}
+
+void PhysicsWorld::ChangeLayer(Collider& collider) {
+  // Its contacts last until a step finds that the new layer does not make them.
+  const std::uint32_t switches = collider.switches;
+  Unlist(collider);
+  Add(collider);
+  collider.switches = switches;
+}
+
+void PhysicsWorld::Unlist(Collider& collider) {
+  ++collider.switches;
+  auto& colliders = layers[std::exchange(collider.listedLayer, Collider::kNotListed)].colliders;
+  colliders.back()->listedSlot = collider.listedSlot;
+  colliders[collider.listedSlot] = colliders.back();
+  colliders.pop_back();
+}
+
+void PhysicsWorld::Step() {
+  ++step;
+  std::swap(overlaps, earlierOverlaps);
+  overlaps.clear();
+  for (const auto& [one, two] : collidingLayers) FindOverlaps(layers[one], layers[two]);
+
+  // Hooks run only now, as they switch colliders on and off. A destroyed one's memory lasts to the end of the frame.
+  for (const Pair& pair : earlierOverlaps) EndIfLost(pair);
+  for (const Pair& pair : overlaps) {
+    if (pair.IsVoid()) continue;
+    if (pair.wasTouching) {
+      TellBoth(*pair.first, &Behaviour::OnContactStay, *pair.second);
+    } else {
+      Begin(pair);
+    }
+  }
+}
+
+const PhysicsWorld::Layer& PhysicsWorld::Measure(Layer& layer) {
+  if (std::exchange(layer.measuredStep, step) == step) return layer;
+  layer.bounds.clear();
+  for (const Collider* collider : layer.colliders) layer.bounds.push_back(collider->WorldShape().Bounds());
+  return layer;
+}
+
+void PhysicsWorld::FindOverlaps(Layer& one, Layer& two) {
+  if (one.colliders.empty() || two.colliders.empty()) return;
+  const bool oneIsLarger = one.colliders.size() >= two.colliders.size();
+  const Layer& many = Measure(oneIsLarger ? one : two);
+  const Layer& few = Measure(oneIsLarger ? two : one);
+
+  Rect roundTheFew = few.bounds.front();
+  for (const Rect& bounds : few.bounds) roundTheFew = roundTheFew.Union(bounds);
+
+  for (size_t outer = 0; outer < many.bounds.size(); ++outer) {
+    const Rect bounds = many.bounds[outer];
+    if (!Touch(bounds, roundTheFew)) continue;
+    const size_t count = &one == &two ? outer : few.bounds.size();
+    for (size_t inner = 0; inner < count; ++inner) {
+      if (!Touch(bounds, few.bounds[inner])) continue;
+      // The lower layer always hears first, whichever has more colliders.
+      NoteOverlap(*one.colliders[oneIsLarger ? outer : inner], *two.colliders[oneIsLarger ? inner : outer]);
+    }
+  }
+}
+
+void PhysicsWorld::NoteOverlap(Collider& first, Collider& second) {
+  if (!first.WorldShape().Overlaps(second.WorldShape())) return;
+  Pair& pair = overlaps.emplace_back(first, second);
+  const auto known = std::ranges::find(first.contacts, &second, &Collider::Contact::other);
+  if (known == first.contacts.end()) return;
+  pair.wasTouching = true;
+  known->lastSeenStep = step;
+  std::ranges::find(second.contacts, &first, &Collider::Contact::other)->lastSeenStep = step;
+}
+
+void PhysicsWorld::EndIfLost(const Pair& pair) {
+  if (!pair.first || !pair.second) return;
+  const auto& contacts = pair.first->contacts;
+  const auto contact = std::ranges::find(contacts, pair.second.Get(), &Collider::Contact::other);
+  if (contact != contacts.end() && contact->lastSeenStep != step) End(*pair.first, *pair.second);
+}
+
+void PhysicsWorld::Begin(const Pair& pair) {
+  Collider& first = *pair.first;
+  Collider& second = *pair.second;
+  TellBoth(first, &Behaviour::OnContactEnter, second);
+  if (pair.IsVoid()) {
+    TellBoth(first, &Behaviour::OnContactExit, second);
+    return;
+  }
+  first.contacts.push_back({&second, step});
+  second.contacts.push_back({&first, step});
+}
+
+void PhysicsWorld::End(Collider& first, Collider& second) {
+  const auto forget = [](Collider& collider, const Collider& other) {
+    std::erase_if(collider.contacts, [&](const Collider::Contact& contact) { return contact.other == &other; });
+  };
+  forget(first, second);
+  forget(second, first);
+  if (!Service<Scenes>().IsTearingDown()) TellBoth(first, &Behaviour::OnContactExit, second);
+}
+
+}  // namespace pyre
