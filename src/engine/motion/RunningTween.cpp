@@ -93,7 +93,8 @@ void TweenRunner::Advance() {
     }
   }
   // A part that only this list still holds has lost its sequence.
-  std::erase_if(tweens, [](const auto& tween) { return tween->HasEnded() || (tween->inSequence && tween.use_count() == 1); });
+  std::erase_if(tweens,
+                [](const auto& tween) { return tween->HasEnded() || (tween->inSequence && tween.use_count() == 1); });
 }
 
 }  // namespace pyre

@@ -147,7 +147,9 @@ const Node* NodeOf(const Object* target) {
 
 namespace tween {
 
-Tween Move(Node* node, Vec2 to, float seconds) { return OfNode<Vec2, &Node::Position, &Node::SetPosition>(node, to, seconds); }
+Tween Move(Node* node, Vec2 to, float seconds) {
+  return OfNode<Vec2, &Node::Position, &Node::SetPosition>(node, to, seconds);
+}
 Tween MoveX(Node* node, float to, float seconds) { return kWorldAxis(node, kX, to, seconds); }
 Tween MoveY(Node* node, float to, float seconds) { return kWorldAxis(node, kY, to, seconds); }
 

@@ -8,6 +8,10 @@ namespace {
 /// Enough for a bullet, so that a hit allocates nothing.
 constexpr size_t kUsualContacts = 2;
 
+int NearestLayer(const Node& node) {
+  return node.Layer() == 0 && node.Parent() ? NearestLayer(*node.Parent()) : node.Layer();
+}
+
 }  // namespace
 
 PYRE_BEHAVIOUR_AS(Collider, "collider", "circle");
@@ -15,6 +19,7 @@ PYRE_BEHAVIOUR_AS(Collider, "collider", "circle");
 Collider::Collider() { contacts.reserve(kUsualContacts); }
 
 void Collider::Bind(Fields& fields) {
+  GetNode()->SetLayer(NearestLayer(*GetNode()));
   fields.Optional("offset", offset);
   bool shaped = false;
   // The last shape written counts, so that a template can replace its base's.

@@ -10,6 +10,7 @@ namespace pyre {
 
 /// A trigger area on its node's layer. The behaviours of its node get the contact hooks; `SetEnabled` switches it.
 /// In a template: `collider: {circle: radius}`, `{box: [w, h]}` or `{capsule: [w, h]}`, with an optional `offset`.
+/// A node that names no layer takes that of the nearest node above it that does.
 class Collider final : public Behaviour {
  public:
   Collider();

@@ -19,7 +19,8 @@ void ForEachCollider(std::uint32_t layers, Visit visit) {
 template <class Visit>
 void ForEachOverlap(Vec2 center, float radius, std::uint32_t layers, Visit visit) {
   ForEachCollider(layers, [&](Collider& collider, const Shape& shape) {
-    if (Shape::Circle(center, radius).Overlaps(shape)) visit(CastHit{&collider, center, Distance(center, collider.Position())});
+    if (Shape::Circle(center, radius).Overlaps(shape))
+      visit(CastHit{&collider, center, Distance(center, collider.Position())});
   });
 }
 
@@ -72,7 +73,9 @@ CastHit Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layer
   return CircleCast(origin, 0, direction, distance, layers);
 }
 
-CastHit Linecast(Vec2 from, Vec2 to, std::uint32_t layers) { return Raycast(from, to - from, Distance(from, to), layers); }
+CastHit Linecast(Vec2 from, Vec2 to, std::uint32_t layers) {
+  return Raycast(from, to - from, Distance(from, to), layers);
+}
 
 std::vector<CastHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, std::uint32_t layers) {
   std::vector<CastHit> hits;

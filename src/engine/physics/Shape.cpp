@@ -82,8 +82,8 @@ std::optional<float> Shape::Sweep(Vec2 origin, float circleRadius, Vec2 directio
   // The circle's centre is a ray against the core grown by both radii: a cross of two boxes, and four round corners.
   const Vec2 from = ToLocal(*this, origin - center);
   const Vec2 heading = ToLocal(*this, direction);
-  float nearest = std::min(RayToBox(from, heading, halfCore + Vec2(reach, 0)),
-                           RayToBox(from, heading, halfCore + Vec2(0, reach)));
+  float nearest =
+      std::min(RayToBox(from, heading, halfCore + Vec2(reach, 0)), RayToBox(from, heading, halfCore + Vec2(0, reach)));
   for (const Vec2 corner : Corners(halfCore)) nearest = std::min(nearest, RayToCircle(corner - from, heading, reach));
   if (nearest == kMiss) return std::nullopt;
   return nearest;

@@ -1,0 +1,128 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/Body.h"
+#include "support/EngineTest.h"
+
+namespace pyre {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ContactLog final : public Behaviour {
+ public:
+  void OnContactEnter(Collider& other) override {
+    lines.push_back("enter " + other.GetNode()->Name());
+    if (onEnter) onEnter();
+  }
+  void OnContactStay(Collider&) override { ++stays; }
+  void OnContactExit(Collider& other) override { lines.push_back("exit " + other.GetNode()->Name()); }
+
+  std::vector<std::string> Take() { return std::exchange(lines, {}); }
+
+  std::vector<std::string> lines;
+  int stays = 0;
+  Action onEnter;
+};
+
+class PhysicsTest : public EngineTest {
+ protected:
+  static ContactLog* Place(const std::string& name, const std::string& layer, Vec2 position = {}) {
+    Node* node = Make("{name: " + name + ", layer: " + layer + ", collider: {circle: 0.5}}");
+    node->SetPosition(position);
+    return node->Add<ContactLog>();
+  }
+};
+
+TEST_F(PhysicsTest, OnlyTheMatrixPairsEnterStayAndExit) {
+  auto* dragon = Place("dragon", "Player");
+  auto* ownShot = Place("own", "PlayerBullet");
+  auto* shot = Place("shot", "EnemyBullet", {0.9f, 0});
+  RunFrames(61);
+  EXPECT_THAT(dragon->Take(), ElementsAre("enter shot"));
+  EXPECT_EQ(dragon->stays, 49);
+  shot->SetPosition({0.8f, 0.8f});
+  RunFrames(3);
+  EXPECT_THAT(dragon->Take(), ElementsAre("exit shot"));
+  EXPECT_THAT(shot->Take(), ElementsAre("enter dragon", "exit dragon"));
+  EXPECT_THAT(ownShot->Take(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, SwitchingOffOrAwayExitsAndSwitchingOnEntersAgain) {
+  auto* dragon = Place("dragon", "Player");
+  auto* rock = Place("rock", "Obstacle");
+  RunFrames(3);
+  rock->Get<Collider>()->SetEnabled(false);
+  EXPECT_THAT(dragon->Take(), ElementsAre("enter rock", "exit rock"));
+  rock->Get<Collider>()->SetEnabled(true);
+  RunFrames(3);
+  rock->GetNode()->SetLayer(0);
+  RunFrames(3);
+  EXPECT_THAT(dragon->Take(), ElementsAre("enter rock", "exit rock"));
+  rock->GetNode()->SetLayer(Layers::Index("Hazard"));
+  RunFrames(3);
+  rock->GetNode()->Destroy();
+  RunFrames(3);
+  EXPECT_THAT(dragon->Take(), ElementsAre("enter rock", "exit rock"));
+}
+
+TEST_F(PhysicsTest, ABulletSpentOnOneEnemyMissesTheNextEvenWhenReusedAtOnce) {
+  auto* first = Place("first", "EnemySky");
+  auto* second = Place("second", "EnemySky");
+  auto* bullet = Place("bullet", "PlayerBullet");
+  bullet->onEnter = [&] {
+    bullet->SetActive(false);
+    bullet->SetPosition({0, -6});
+    bullet->SetActive(true);
+  };
+  RunFrames(5);
+  EXPECT_THAT(first->Take(), ElementsAre("enter bullet", "exit bullet"));
+  EXPECT_THAT(second->Take(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, AnEnemyDestroyedByOneBulletSparesTheOthers) {
+  auto* enemy = Place("enemy", "EnemyGround");
+  auto* first = Place("first", "PlayerBullet");
+  auto* second = Place("second", "PlayerBullet");
+  enemy->onEnter = [&] { enemy->GetNode()->Destroy(); };
+  RunFrames(5);
+  EXPECT_THAT(first->Take(), ElementsAre("enter enemy", "exit enemy"));
+  EXPECT_THAT(second->Take(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, AColliderFollowsTheTurnScaleAndLayerAboveIt) {
+  Make("{layer: EnemySky, angle: 90, scale: [-2, 2], children: {arm: {collider: {box: [1, 0.2], offset: [1, 0]}}}}");
+  const auto enemies = Layers::Mask({"EnemySky"});
+  EXPECT_TRUE(Physics::OverlapCircle({0, -2.9f}, 0, enemies));
+  EXPECT_FALSE(Physics::OverlapCircle({0, -0.9f}, 0, enemies));
+  EXPECT_FALSE(Physics::OverlapCircle({0.3f, -2}, 0, enemies));
+}
+
+TEST_F(PhysicsTest, CastsFindTheNearestOnTheirLayersWithoutWaitingForAStep) {
+  auto* far = Place("far", "EnemySky", {0, 6});
+  auto* near = Place("near", "EnemyGround", {0.8f, 3});
+  Place("coin", "Item", {0, 1});
+  const auto enemies = Layers::Mask({"EnemySky", "EnemyGround"});
+
+  const CastHit ray = Physics::Raycast({0, 0}, {0, 9}, 15, enemies);
+  EXPECT_EQ(ray.collider, far->Get<Collider>());
+  EXPECT_EQ(ray.point, Vec2(0, 5.5f));
+  EXPECT_FALSE(Physics::Linecast({0, 0}, {0, 5}, enemies));
+
+  const auto hits = Physics::CircleCastAll({0, 0}, 0.5f, kUp, 15, enemies);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_LT(Distance(hits[0].point, {0.4f, 2.7f}), 1e-4f);
+  EXPECT_EQ(Physics::OverlapCircle({0, 0}, 17, enemies), near->Get<Collider>());
+  near->SetActive(false);
+  EXPECT_EQ(Physics::OverlapCircleAll({0, 0}, 17, enemies).size(), 1u);
+}
+
+TEST_F(PhysicsTest, ABodyMovesEveryFrame) {
+  Node* missile = Make("{angle: 90, body: {}}");
+  missile->Get<Body>()->velocity = {0, 6};
+  RunFrames(1);
+  EXPECT_NEAR(missile->Position().y, 0.1f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace pyre
