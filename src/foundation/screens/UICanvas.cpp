@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/managers/GameManager.h"
+#include "foundation/sound/SoundManager.h"
 
 namespace pyre {
 namespace {
@@ -62,7 +63,10 @@ void UICanvas::BringToFront() {
   if (isAutoSetSortingLayer) GetNode()->SetAsLastSibling();
 }
 
-void UICanvas::OnBackPressed() { Show(false, true); }
+void UICanvas::OnBackPressed() {
+  Show(false, true);
+  SoundManager::Instance()->PlaySoundButton();
+}
 
 void UICanvas::SetActionOpen(Action action) {
   if (action) actionOpen.push_back(std::move(action));
