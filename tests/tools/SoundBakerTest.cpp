@@ -42,7 +42,7 @@ TEST_F(SoundBakerTest, ABadSourceIsRefusedByFileAndLine) {
       {"layers: [{wave: crackle, pitch: 2000, length: 0.005, attack: 0.001, fade: 20}]", "would clip"},
       {"layers: [{wave: sine, pitch: 440, length: 0.1, lopass: 900}]", "unknown key 'lopass'"},
       {"layers: [{wave: bell, notes: C5 H5, length: 0.1}]", "'H5' is not a note"},
-      {"score: uneven.abc", "differ in length"}};
+      {"score: uneven.abc", "quarter notes long"}};
   for (const auto& [source, complaint] : cases) {
     EXPECT_THAT(Bake(fmt::format("\nbad: {{kind: blast, {}}}", source)),
                 testing::AllOf(testing::HasSubstr("test.yaml:2"), testing::HasSubstr(complaint)));

@@ -1,7 +1,6 @@
 #include "Score.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <cstring>
 
@@ -20,18 +19,11 @@ class MidiTiming {
     const auto ticksPerEighth = static_cast<double>(Fixed(2)) / 2;
     for (long track = 0; track < tracks; ++track) {
       // The converter pads each track by a few ticks, hence the rounding.
-      const long eighths = std::lround(static_cast<double>(ReadTrack()) / ticksPerEighth);
-      if (hasNotes) voiceEighths.push_back(eighths);
+      eighths = std::max(eighths, std::lround(static_cast<double>(ReadTrack()) / ticksPerEighth));
     }
   }
 
-  double Seconds() const {
-    if (voiceEighths.empty()) throw std::runtime_error("it has no notes");
-    if (std::ranges::min(voiceEighths) != std::ranges::max(voiceEighths)) {
-      throw std::runtime_error(fmt::format("its voices differ in length: {} eighths", fmt::join(voiceEighths, ", ")));
-    }
-    return static_cast<double>(voiceEighths.front() * microsecondsPerQuarter) / 2e6;
-  }
+  double Seconds() const { return static_cast<double>(eighths * microsecondsPerQuarter) / 2e6; }
 
  private:
   long Fixed(long length) {
@@ -53,7 +45,6 @@ class MidiTiming {
     const std::size_t length = Fixed(4);
     const std::size_t end = position + length;
     long ticks = 0;
-    hasNotes = false;
     while (position < end) {
       ticks += Variable();
       ReadEvent();
@@ -63,11 +54,10 @@ class MidiTiming {
 
   /// The converter writes every event's status byte, so none has to be remembered.
   void ReadEvent() {
-    constexpr long kMeta = 0xff, kTempo = 0x51, kNoteOn = 0x90, kProgram = 0xc0, kPressure = 0xd0;
+    constexpr long kMeta = 0xff, kTempo = 0x51, kProgram = 0xc0, kPressure = 0xd0;
     const long status = Fixed(1);
     if (status != kMeta) {
       const long message = status & 0xf0;
-      hasNotes |= message == kNoteOn;
       position += message == kProgram || message == kPressure ? 1 : 2;
       return;
     }
@@ -82,9 +72,8 @@ class MidiTiming {
 
   std::string_view bytes;
   std::size_t position = 0;
-  bool hasNotes = false;
   long microsecondsPerQuarter = 0;
-  std::vector<long> voiceEighths;
+  long eighths = 0;
 };
 
 Waveform SplitStereo(const std::string& floats) {

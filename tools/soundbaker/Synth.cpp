@@ -166,7 +166,8 @@ Samples Strike(const Layer& layer, const Sweep& pitch, Noise& noise) {
                         layer.rough * kFlutterGain * flutter.Step(noise.Next()).low;
     const double frequency = pitch ? pitch.At(progress) * std::exp2(bend / 12) : 0;
     double sample = first.Step(frequency, progress);
-    if (layer.detune != 0) sample = 0.6 * sample + 0.4 * second.Step(frequency * std::exp2(layer.detune / 12), progress);
+    if (layer.detune != 0)
+      sample = 0.6 * sample + 0.4 * second.Step(frequency * std::exp2(layer.detune / 12), progress);
     samples[index] = static_cast<float>(colouring.Step(sample, progress) * Envelope(layer, time));
   }
   return samples;

@@ -77,7 +77,9 @@ void SoundManager::SoundChangeTap() {
 
 void SoundManager::PlaySoundFxItem(int type) { PlayFxSound(Clips().listFxItems.at(type)); }
 void SoundManager::PlaySoundFxActiveSkill() { PlayFxSound(Clips().fxSoundActiveSkill); }
-void SoundManager::PlaySoundFxSkillDragon(int typeDragon) { PlayFxSound(Clips().listSoundFxSkillDragons.at(typeDragon)); }
+void SoundManager::PlaySoundFxSkillDragon(int typeDragon) {
+  PlayFxSound(Clips().listSoundFxSkillDragons.at(typeDragon));
+}
 void SoundManager::PlaySoundFxRS(int id) { PlayFxSound(Clips().listSoundFxRS.at(id)); }
 void SoundManager::PlaySoundFxImpactBullet() { PlayFxSound(Clips().fxSoundImpactBullet); }
 void SoundManager::PlaySoundFxExplosion() { PlayFxSound(Clips().fxSoundExplosionEnemy); }
