@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kSheetWidth = 1500;
 constexpr double kMaxCellWidth = 730;
-constexpr double kMaxCellHeight = 1280;
+constexpr double kMaxCellHeight = 840;
 constexpr double kGap = 12;
 constexpr double kLabelHeight = 18;
 constexpr double kLabelSize = 13;

@@ -96,6 +96,11 @@ Drawing::Drawing(const std::filesystem::path& path, SharedDefs& sharedDefs) {
       std::erase(shared, defs);
       shared.push_back(defs);
     }
+    std::istringstream usedPaths(layer.Root().attribute("data-uses").value());
+    for (std::string used; usedPaths >> used;) {
+      shared.insert(shared.begin(),
+                    borrowed.emplace_back(std::make_unique<SvgFile>(layerPath.parent_path() / used)).get());
+    }
     const pugi::xml_attribute base = layer.Root().attribute("data-base");
     if (!base) break;
     if (layers.size() > kMaxRecolourDepth) throw std::runtime_error("data-base leads in a circle");

@@ -58,6 +58,8 @@ class Drawing {
   pugi::xml_node Resolve(const std::string& id) const;
 
   std::vector<std::unique_ptr<SvgFile>> layers;
+  /// The files named by `data-uses`.
+  std::vector<std::unique_ptr<SvgFile>> borrowed;
   std::vector<const SvgFile*> lookupOrder;
 };
 

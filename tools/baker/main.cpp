@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,6 +40,13 @@ fs::path ArtFolderOf(const fs::path& path) {
   return "content/art";
 }
 
+/// Filters take and drop a bitmap at each step; handing every one back to the system would cost a third of the bake.
+void KeepFreedMemory() {
+  constexpr int kKeptBytes = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+  mallopt(M_TRIM_THRESHOLD, 4 * kKeptBytes);
+}
+
 void Run(std::vector<std::string> arguments) {
   const std::string cacheOption = TakeOption(arguments, "--cache", "build/bake-cache");
   const char* sharedCache = std::getenv("PYRELUNE_BAKE_CACHE");
@@ -59,6 +67,7 @@ void Run(std::vector<std::string> arguments) {
 }  // namespace pyre
 
 int main(int argc, char** argv) {
+  pyre::KeepFreedMemory();
   try {
     pyre::Run({argv + 1, argv + argc});
     return EXIT_SUCCESS;
