@@ -2,15 +2,15 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace pyre {
-
-class Value;
 
 /// One baked picture file: part of a folder's atlas, or a repeating texture.
 struct ArtPage {
@@ -81,12 +81,19 @@ class ArtCatalog {
 
   const std::vector<ArtPage>& Pages() const { return pages; }
 
+  /// Says that the sprite will soon be drawn, so that its page can be read in the background. Null is ignored.
+  void Expect(const Sprite* sprite);
+
+  /// The pages expected since the last call.
+  std::set<int> TakeExpected() { return std::exchange(expected, {}); }
+
   /// Enter records by hand, for tests that have no baked art.
   const Sprite& Add(Sprite sprite);
   const Puppet& Add(Puppet puppet);
 
  private:
   std::vector<ArtPage> pages;
+  std::set<int> expected;
   std::map<std::string, Sprite, std::less<>> sprites;
   std::map<std::string, Puppet, std::less<>> puppets;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 
 namespace pyre {
 
@@ -39,6 +40,9 @@ class DrawList {
 
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+
+  /// The part of the world that the picture shows.
+  Rect view = kField;
 
  private:
   Batch& BatchFor(int texture, const Rect& clip, const Rect& bounds);

@@ -43,6 +43,9 @@ class Painter {
   void DrawStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Paint& paint,
                      float borderScale = 1);
 
+  /// The part `uv` of the sprite's page over `area`.
+  void DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld, const Paint& paint);
+
   /// A rectangle of plain colour.
   void Fill(const Rect& area, const Affine& toWorld, const Paint& paint);
 
@@ -64,7 +67,6 @@ class Painter {
 
  private:
   void Record(int texture, std::span<const Corner> corners, const Paint& paint);
-  void DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld, const Paint& paint);
   Rect Clip() const;
 
   static constexpr int kMaxClipDepth = 16;

@@ -1,0 +1,134 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/ArtCatalog.h"
+
+namespace pyre {
+namespace {
+
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
+
+/// One of the up to three runs of a nine-slice along an axis: where it goes, and which texels it shows.
+struct Run {
+  float from, to;
+  float uvFrom, uvTo;
+};
+
+/// Cuts one axis of a sprite into its low border, middle and high border, leaving out what the baker trimmed.
+std::array<Run, 3> SliceAxis(const Sprite& sprite, int axis, const Rect& area, float borderScale) {
+  const float low = axis == 0 ? sprite.slice.left : sprite.slice.bottom;
+  const float high = axis == 0 ? sprite.slice.right : sprite.slice.top;
+  if (low + high > 0) borderScale = std::min(borderScale, area.Size()[axis] / (low + high));
+
+  const Rect& frame = sprite.frame;
+  const std::array source{frame.min[axis], frame.min[axis] + low, frame.max[axis] - high, frame.max[axis]};
+  const std::array target{area.min[axis], area.min[axis] + low * borderScale, area.max[axis] - high * borderScale,
+                          area.max[axis]};
+  const auto uvAt = [&](float pixel) {
+    const float share = (pixel - sprite.bounds.min[axis]) / sprite.bounds.Size()[axis];
+    return glm::mix(sprite.uv.min[axis], sprite.uv.max[axis], share);
+  };
+
+  std::array<Run, 3> runs{};
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    const float length = source[run + 1] - source[run];
+    const float from = std::max(source[run], sprite.bounds.min[axis]);
+    const float to = std::min(source[run + 1], sprite.bounds.max[axis]);
+    if (from > to) continue;
+    // Borders that meet leave a middle of no length, which is still stretched over the gap.
+    const float start = length > 0 ? (from - source[run]) / length : 0;
+    const float end = length > 0 ? (to - source[run]) / length : 1;
+    runs[run] = {glm::mix(target[run], target[run + 1], start), glm::mix(target[run], target[run + 1], end), uvAt(from),
+                 uvAt(to)};
+  }
+  return runs;
+}
+
+}  // namespace
+
+Paint Paint::Under(const Paint& outer) const {
+  const auto recolour = [&](float own, float outerDark, float outerLight) {
+    return glm::mix(outerDark, outerLight, own);
+  };
+  const auto through = [&](const Color& own, float alpha) {
+    return Color{recolour(own.r, outer.dark.r, outer.light.r), recolour(own.g, outer.dark.g, outer.light.g),
+                 recolour(own.b, outer.dark.b, outer.light.b), alpha};
+  };
+  return {through(light, light.a * outer.light.a), through(dark, 1), std::max(grey, outer.grey),
+          additive || outer.additive};
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& pixelsToWorld, const Paint& paint) {
+  DrawPatch(&sprite, sprite.bounds, sprite.uv, pixelsToWorld, paint);
+}
+
+void Painter::DrawStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Paint& paint,
+                            float borderScale) {
+  const std::array columns = SliceAxis(sprite, 0, area, borderScale);
+  for (const Run& row : SliceAxis(sprite, 1, area, borderScale)) {
+    for (const Run& column : columns) {
+      if (column.to <= column.from || row.to <= row.from) continue;
+      DrawPatch(&sprite, {{column.from, row.from}, {column.to, row.to}},
+                {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}}, toWorld, paint);
+    }
+  }
+}
+
+void Painter::Fill(const Rect& area, const Affine& toWorld, const Paint& paint) {
+  DrawPatch(nullptr, area, {}, toWorld, paint);
+}
+
+void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld,
+                        const Paint& paint) {
+  const std::array<Corner, 4> corners{{
+      {toWorld.Apply(area.min), uv.min},
+      {toWorld.Apply({area.max.x, area.min.y}), {uv.max.x, uv.min.y}},
+      {toWorld.Apply(area.max), uv.max},
+      {toWorld.Apply({area.min.x, area.max.y}), {uv.min.x, uv.max.y}},
+  }};
+  DrawPolygon(sprite, corners, paint);
+}
+
+void Painter::DrawPolygon(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
+  Record(sprite ? sprite->page : DrawList::kPlainTexture, corners, paint);
+}
+
+void Painter::DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint) {
+  // Glyphs are greyed before they get here, which leaves the vertex's last byte free for the edge.
+  Record(DrawList::kGlyphTexture, corners, {.light = paint.light, .grey = edge, .additive = paint.additive});
+}
+
+void Painter::Record(int texture, std::span<const Corner> corners, const Paint& paint) {
+  if (corners.size() < 3 || paint.light.a <= 0) return;
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
+  if (!Shows(bounds)) return;
+
+  const bool recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0;
+  auto vertex = list.AddShape(texture, recolours, Clip(), bounds.Moved(offset), corners.size()).begin();
+  for (const Corner& corner : corners) {
+    const Color light = corner.color * paint.light;
+    const float alpha = std::min(light.a, 1.0f);
+    *vertex++ = {
+        corner.position + offset,
+        corner.uv,
+        {ToByte(light.r * alpha), ToByte(light.g * alpha), ToByte(light.b * alpha), ToByte(paint.additive ? 0 : alpha)},
+        {ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha), ToByte(paint.dark.b * alpha), ToByte(paint.grey)}};
+  }
+}
+
+void Painter::PushClip(const Rect& worldArea) {
+  if (clipDepth == kMaxClipDepth) throw std::length_error("clips are nested too deeply");
+  const Rect clip = Clip().Intersection(worldArea.Moved(offset));
+  clips[clipDepth++] = clip;
+}
+
+void Painter::PopClip() { clipDepth = std::max(0, clipDepth - 1); }
+
+bool Painter::Shows(const Rect& worldArea) const { return Clip().Overlaps(worldArea.Moved(offset)); }
+
+Rect Painter::Clip() const { return clipDepth > 0 ? clips[clipDepth - 1] : list.view; }
+
+}  // namespace pyre

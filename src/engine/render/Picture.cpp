@@ -1,0 +1,60 @@
+#include "engine/render/Picture.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pyre {
+namespace {
+
+png_image NewHeader() {
+  png_image header{};
+  header.version = PNG_IMAGE_VERSION;
+  return header;
+}
+
+[[noreturn]] void Fail(const char* action, const std::filesystem::path& file, const png_image& header) {
+  throw std::runtime_error(std::string("cannot ") + action + " the picture " + file.string() + ": " + header.message);
+}
+
+}  // namespace
+
+Picture Picture::Load(const std::filesystem::path& file) {
+  png_image header = NewHeader();
+  if (!png_image_begin_read_from_file(&header, file.c_str())) Fail("read", file, header);
+  header.format = PNG_FORMAT_RGBA;
+  Picture picture(static_cast<int>(header.width), static_cast<int>(header.height));
+  if (!png_image_finish_read(&header, nullptr, picture.bytes.data(), 0, nullptr)) Fail("read", file, header);
+  return picture;
+}
+
+void Picture::SavePng(const std::filesystem::path& file) const {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  png_image header = NewHeader();
+  header.width = width;
+  header.height = height;
+  header.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&header, file.c_str(), 0, bytes.data(), 0, nullptr)) Fail("write", file, header);
+}
+
+void Picture::Paste(const Picture& part, int x, int y) {
+  for (int row = 0; row < part.height; ++row) std::copy_n(part.At(0, row), part.width * kChannels, At(x, y + row));
+}
+
+void Picture::PremultiplyAlpha() {
+  for (std::size_t pixel = 0; pixel < bytes.size(); pixel += kChannels) {
+    const unsigned alpha = bytes[pixel + 3];
+    for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
+      bytes[channel] = static_cast<std::uint8_t>((bytes[channel] * alpha + 127) / 255);
+    }
+  }
+}
+
+void Picture::FlipVertically() {
+  for (int row = 0; row < height / 2; ++row) {
+    std::swap_ranges(At(0, row), At(0, row) + width * kChannels, At(0, height - 1 - row));
+  }
+}
+
+}  // namespace pyre

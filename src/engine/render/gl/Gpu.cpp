@@ -1,0 +1,199 @@
+#include "engine/render/gl/Gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace pyre {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec4 view;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerLight;
+layout(location = 3) in vec4 cornerDark;
+out vec2 uv;
+out vec4 light;
+flat out vec4 dark;
+void main() {
+  gl_Position = vec4((position - view.xy) / view.zw, 0.0, 1.0);
+  uv = cornerUv;
+  light = cornerLight;
+  dark = cornerDark;
+})";
+
+// Art is baked larger than it is shown; the bias keeps the full-size copy in use down to less than half its size.
+constexpr const char* kFragmentHead = R"(#version 300 es
+precision highp float;
+const float kMipBias = -0.7;
+uniform sampler2D page;
+in vec2 uv;
+in vec4 light;
+flat in vec4 dark;
+out vec4 pixel;
+)";
+
+constexpr const char* kPlainShader = "void main() { pixel = texture(page, uv, kMipBias) * light; }";
+
+constexpr const char* kRecolourShader = R"(
+void main() {
+  vec4 texel = texture(page, uv, kMipBias);
+  vec3 color = texel.rgb * light.rgb + (texel.a - texel.rgb) * dark.rgb;
+  pixel = vec4(mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), dark.a), texel.a * light.a);
+})";
+
+constexpr const char* kGlyphShader = R"(
+void main() {
+  float field = texture(page, uv).r;
+  float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.004);
+  pixel = light * clamp((field - dark.a) / perPixel + 0.5, 0.0, 1.0);
+})";
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+void Scissor(const Rect& clip, const Rect& view, const Rect& viewport) {
+  const auto toPixels = [&](Vec2 point) {
+    return glm::ivec2(glm::round(viewport.min + (point - view.min) / view.Size() * viewport.Size()));
+  };
+  const glm::ivec2 corner = toPixels(clip.min);
+  const glm::ivec2 size = glm::max(toPixels(clip.max) - corner, 0);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+/// Redirects drawing into memory for as long as it lives.
+class OffscreenTarget {
+ public:
+  OffscreenTarget(int width, int height) {
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+  }
+
+  ~OffscreenTarget() {
+    glDeleteFramebuffers(1, &target);
+    glDeleteRenderbuffers(1, &storage);
+  }
+
+ private:
+  GLuint storage = 0;
+  GLuint target = 0;
+};
+
+}  // namespace
+
+Gpu::Gpu(ArtCatalog& catalog, Font& font)
+    : textures(catalog, font),
+      plainProgram(Link(kPlainShader)),
+      recolourProgram(Link(kRecolourShader)),
+      glyphProgram(Link(kGlyphShader)) {
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(1, &vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, light));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, dark));
+
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Gpu::~Gpu() {
+  for (const Program& program : {plainProgram, recolourProgram, glyphProgram}) glDeleteProgram(program.name);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+  glDeleteVertexArrays(1, &vertexArray);
+}
+
+Gpu::Program Gpu::Link(const char* fragmentBody) {
+  const GLuint name = glCreateProgram();
+  Attach(name, GL_VERTEX_SHADER, kVertexShader);
+  Attach(name, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + fragmentBody);
+  glLinkProgram(name);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 512> reason{};
+    glGetProgramInfoLog(name, reason.size(), nullptr, reason.data());
+    throw std::runtime_error(std::string("the graphics driver refused the game's shaders: ") + reason.data());
+  }
+  return {name, glGetUniformLocation(name, "view")};
+}
+
+void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& background) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  const glm::ivec2 corner(viewport.min);
+  const glm::ivec2 size(viewport.Size());
+  glViewport(corner.x, corner.y, size.x, size.y);
+
+  const Vec2 centre = list.view.Center();
+  const Vec2 halfSize = list.view.Size() / 2.0f;
+  for (const Program& program : {plainProgram, recolourProgram, glyphProgram}) {
+    glUseProgram(program.name);
+    glUniform4f(program.view, centre.x, centre.y, halfSize.x, halfSize.y);
+  }
+
+  Upload(list);
+  std::size_t first = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    glUseProgram(ProgramFor(batch).name);
+    textures.Bind(batch.texture);
+    Scissor(batch.clip, list.view, viewport);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    first += batch.indices.size();
+  }
+}
+
+Picture Gpu::Capture(const DrawList& list, int width, int height, const Color& background) {
+  const OffscreenTarget target(width, height);
+  Draw(list, {{0, 0}, {width, height}}, background);
+  Picture picture(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+  picture.FlipVertically();
+  return picture;
+}
+
+void Gpu::Upload(const DrawList& list) {
+  indices.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+  }
+  glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
+const Gpu::Program& Gpu::ProgramFor(const DrawList::Batch& batch) const {
+  if (batch.texture == DrawList::kGlyphTexture) return glyphProgram;
+  return batch.recolours ? recolourProgram : plainProgram;
+}
+
+}  // namespace pyre
