@@ -1,8 +1,13 @@
 #include "engine/platform/Input.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 
 namespace pyre {
+
+Input::Input() {
+  Engine::Current().OnPhase(Phase::Begin, [this] { BeginFrame(); });
+}
 
 Vec2 Input::PointerWorldPosition() const { return Camera::ScreenToWorld(position); }
 

@@ -12,6 +12,8 @@ namespace pyre {
 /// The window and the test driver post events; a frame takes at most one press or release, so no tap is lost.
 class Input {
  public:
+  Input();
+
   /// In screen pixels from the lower left corner; see Camera.h.
   Vec2 PointerPosition() const { return position; }
   Vec2 PointerWorldPosition() const;
@@ -38,9 +40,6 @@ class Input {
   void PostBack();
   void PostText(std::string_view text);
 
-  /// Takes in what was posted. Whoever steps the engine calls this before each frame.
-  void BeginFrame();
-
  private:
   enum class Kind { Press, Move, Release, Wheel, Back, Text };
 
@@ -50,6 +49,7 @@ class Input {
     std::string text{};
   };
 
+  void BeginFrame();
   void Apply(const Event& event);
 
   std::deque<Event> posted;

@@ -12,6 +12,9 @@
 
 namespace pyre {
 
+class Data;
+class Fields;
+
 /// One baked picture file: part of a folder's atlas, or a repeating texture.
 struct ArtPage {
   std::filesystem::path file;
@@ -65,8 +68,7 @@ struct Puppet {
 /// Every baked sprite and puppet by id. A service; it reads only the baker's index, so it works without a display.
 class ArtCatalog {
  public:
-  /// Reads art.json in `assetFolder`. Call it once, before anything keeps a sprite.
-  void Load(const std::filesystem::path& assetFolder);
+  ArtCatalog();
 
   /// Null when there is none of that id.
   const Sprite* FindSprite(std::string_view id) const;
@@ -76,8 +78,8 @@ class ArtCatalog {
   const Sprite& GetSprite(std::string_view id) const;
   const Puppet& GetPuppet(std::string_view id) const;
 
-  /// The sprites whose ids start with `prefix`, numbers in ids ordered by value.
-  std::vector<const Sprite*> SpritesUnder(std::string_view prefix) const;
+  /// The sprites whose ids fit a pattern with `*`, shorter ids first so that "flame9" comes before "flame10".
+  std::vector<const Sprite*> SpritesLike(std::string_view pattern) const;
 
   const std::vector<ArtPage>& Pages() const { return pages; }
 
@@ -100,5 +102,12 @@ class ArtCatalog {
 
 /// The sprite of that id in the running game's catalog; throws when there is none.
 const Sprite* LoadSprite(std::string_view id);
+
+/// An id, which must exist.
+void ReadValue(const Data& id, const Sprite*& sprite, Fields&);
+void ReadValue(const Data& id, const Puppet*& puppet, Fields&);
+
+/// A list of ids, or a text in which `*` stands for anything ("fx/flame/*").
+void ReadValue(const Data& ids, std::vector<const Sprite*>& sprites, Fields& fields);
 
 }  // namespace pyre

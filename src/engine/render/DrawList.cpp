@@ -33,7 +33,7 @@ DrawList::Batch& DrawList::BatchFor(int texture, const Rect& clip, const Rect& b
   // A shape may join an earlier batch as long as it overlaps nothing that it would slip under.
   for (std::size_t back = 1; back <= std::min(batchCount, kLookBack); ++back) {
     Batch& batch = batches[batchCount - back];
-    if (batch.texture == texture && batch.clip == clip) return batch;
+    if (batch.texture == texture && batch.clip.min == clip.min && batch.clip.max == clip.max) return batch;
     if (batch.bounds.Overlaps(bounds)) break;
   }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/platform/Folders.h"
+#include "engine/core/Engine.h"
 
 namespace pyre {
 namespace {
@@ -110,7 +110,7 @@ struct Font::Faces {
   }
 
   FT_Face Open(const char* name) const {
-    const std::filesystem::path file = FindAssetFolder() / "fonts" / name;
+    const std::filesystem::path file = Engine::Current().Config().assetDir / "fonts" / name;
     FT_Face face = nullptr;
     if (FT_New_Face(library.get(), file.c_str(), 0, &face) != 0) {
       throw std::runtime_error("cannot read the font " + file.string());

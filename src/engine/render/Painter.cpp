@@ -10,6 +10,8 @@ namespace {
 
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
 
+Rect Moved(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
+
 /// One of the up to three runs of a nine-slice along an axis: where it goes, and which texels it shows.
 struct Run {
   float from, to;
@@ -83,10 +85,10 @@ void Painter::Fill(const Rect& area, const Affine& toWorld, const Paint& paint) 
 void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld,
                         const Paint& paint) {
   const std::array<Corner, 4> corners{{
-      {toWorld.Apply(area.min), uv.min},
-      {toWorld.Apply({area.max.x, area.min.y}), {uv.max.x, uv.min.y}},
-      {toWorld.Apply(area.max), uv.max},
-      {toWorld.Apply({area.min.x, area.max.y}), {uv.min.x, uv.max.y}},
+      {toWorld.Point(area.min), uv.min},
+      {toWorld.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}},
+      {toWorld.Point(area.max), uv.max},
+      {toWorld.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}},
   }};
   DrawPolygon(sprite, corners, paint);
 }
@@ -107,7 +109,7 @@ void Painter::Record(int texture, std::span<const Corner> corners, const Paint& 
   if (!Shows(bounds)) return;
 
   const bool recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0;
-  auto vertex = list.AddShape(texture, recolours, Clip(), bounds.Moved(offset), corners.size()).begin();
+  auto vertex = list.AddShape(texture, recolours, Clip(), Moved(bounds, offset), corners.size()).begin();
   for (const Corner& corner : corners) {
     const Color light = corner.color * paint.light;
     const float alpha = std::min(light.a, 1.0f);
@@ -121,13 +123,16 @@ void Painter::Record(int texture, std::span<const Corner> corners, const Paint& 
 
 void Painter::PushClip(const Rect& worldArea) {
   if (clipDepth == kMaxClipDepth) throw std::length_error("clips are nested too deeply");
-  const Rect clip = Clip().Intersection(worldArea.Moved(offset));
+  const Rect clip = Clip().Intersection(Moved(worldArea, offset));
   clips[clipDepth++] = clip;
 }
 
 void Painter::PopClip() { clipDepth = std::max(0, clipDepth - 1); }
 
-bool Painter::Shows(const Rect& worldArea) const { return Clip().Overlaps(worldArea.Moved(offset)); }
+bool Painter::Shows(const Rect& worldArea) const {
+  const Rect clip = Clip();
+  return clip.min.x < clip.max.x && clip.min.y < clip.max.y && clip.Overlaps(Moved(worldArea, offset));
+}
 
 Rect Painter::Clip() const { return clipDepth > 0 ? clips[clipDepth - 1] : list.view; }
 

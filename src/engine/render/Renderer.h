@@ -7,25 +7,10 @@
 
 namespace pyre {
 
-/// What lies above what, back to front. The interface is drawn over all of them.
-enum class SortingLayer {
-  Inherit,  ///< Sorts inside the enclosing SortingGroup, or as Default when there is none.
-  Background,
-  Underwater,
-  Scenery,
-  GroundShadows,
-  Ground,
-  Clouds,
-  Shadows,
-  PlayerBullets,
-  Default,
-  Enemies,
-  Items,
-  Player,
-  Effects,
-  EnemyBullets,
-  UI,
-};
+/// What lies above what, back to front; the interface is drawn over all of them.
+/// `Inherit` sorts inside the enclosing SortingGroup, or as `Default` when there is none.
+PYRE_ENUM(SortingLayer, Inherit, Background, Underwater, Scenery, GroundShadows, Ground, Clouds, Shadows, PlayerBullets,
+          Default, Enemies, Items, Player, Effects, EnemyBullets, UI);
 
 /// A component that the stage heeds as it walks the scene to draw it.
 class Visual : public Behaviour {
@@ -52,6 +37,9 @@ class Renderer : public SortedVisual {
  public:
   Renderer() : SortedVisual(Role::Renderer) {}
   void Bind(Fields& fields) override;
+
+  /// Has the visible and invisible hooks of its node's behaviours called, if any of them wants that.
+  void OnStart() override;
 
   /// `paint` is this renderer's colours under those of the tints above it.
   virtual void Draw(Painter& painter, const Paint& paint) const = 0;

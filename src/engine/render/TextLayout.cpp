@@ -130,7 +130,7 @@ Vec2 TextLayout::LineOrigin(std::size_t line, const Rect& box) const {
 }
 
 Vec2 TextLayout::CaretPosition(const Rect& box) const {
-  if (lines.empty()) return box.Center();
+  if (lines.empty()) return box.Centre();
   return LineOrigin(lines.size() - 1, box) + Vec2(lines.back().width, Font::kCapHeight / 2) * fontSize;
 }
 
@@ -162,7 +162,7 @@ void TextLayout::DrawPass(Painter& painter, const Rect& box, const Affine& pixel
       };
       const Color low = Inked(colorAt(bounds.min.y), pass.paint);
       const Color high = Inked(colorAt(bounds.max.y), pass.paint);
-      const auto place = [&](float x, float y) { return pixelsToWorld.Apply(pen + Vec2(x, y) * fontSize); };
+      const auto place = [&](float x, float y) { return pixelsToWorld.Point(pen + Vec2(x, y) * fontSize); };
       const std::array<Corner, 4> corners{{
           {place(bounds.min.x, bounds.min.y), uv.min, low},
           {place(bounds.max.x, bounds.min.y), {uv.max.x, uv.min.y}, low},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 
 namespace pyre {
@@ -14,8 +15,8 @@ class Fields;
 class Painter;
 struct Paint;
 
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
+PYRE_ENUM(TextAlign, Left, Center, Right);
+PYRE_ENUM(TextVerticalAlign, Top, Middle, Bottom);
 
 /// What decides where a text's letters go. Lengths are screen pixels.
 struct TextFormat {

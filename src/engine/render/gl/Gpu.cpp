@@ -154,7 +154,7 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
   const glm::ivec2 size(viewport.Size());
   glViewport(corner.x, corner.y, size.x, size.y);
 
-  const Vec2 centre = list.view.Center();
+  const Vec2 centre = list.view.Centre();
   const Vec2 halfSize = list.view.Size() / 2.0f;
   for (const Program& program : {plainProgram, recolourProgram, glyphProgram}) {
     glUseProgram(program.name);

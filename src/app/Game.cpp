@@ -1,0 +1,17 @@
+#include "app/Game.h"
+
+#include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
+
+namespace pyre {
+namespace {
+
+constexpr int kSplashScene = 0;
+
+}  // namespace
+
+Game::Game(EngineConfig config) : engine(std::move(config)) { Service<Input>(); }
+
+void Game::Boot() { Service<Scenes>().Load(kSplashScene); }
+
+}  // namespace pyre

@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "app/Game.h"
+#include "engine/core/Errors.h"
+#include "engine/data/Content.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/MainLoop.h"
+
+namespace pyre {
+namespace {
+
+/// Finds a broken file now rather than in the middle of a battle, and leaves all content parsed.
+void RequireSoundContent(const EngineConfig& config) {
+  const Engine scratch(config);
+  const std::vector<std::string> faults = Content::Check();
+  if (!faults.empty()) throw ContentError(faults.front());
+}
+
+void Play(const std::string& dataDir, bool fullscreen) {
+  EngineConfig config = LocateGameFiles();
+  RequireSoundContent(config);
+  config.dataDir = dataDir.empty() ? UserDataFolder() : std::filesystem::path(dataDir);
+  config.seed = std::random_device()();
+  config.headless = false;
+
+  Game game(config);
+  Window& window = Service<Display>().Open("Pyrelune", fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
+  game.Boot();
+  RunMainLoop(window);
+}
+
+}  // namespace
+}  // namespace pyre
+
+int main(int argc, char** argv) {
+  CLI::App app("Pyrelune, a dragon shoot-'em-up.\nDrag with the mouse to fly; Escape goes back; F11 fills the screen.");
+  std::string dataDir;
+  bool fullscreen = false;
+  app.set_version_flag("--version", "Pyrelune " PYRELUNE_VERSION);
+  app.add_option("--data-dir", dataDir, "Keep the saved game here, not in ~/.local/share/pyrelune")->type_name("DIR");
+  app.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    pyre::Play(dataDir, fullscreen);
+  } catch (const std::exception& error) {
+    std::cerr << "pyrelune: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

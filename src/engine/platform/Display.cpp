@@ -1,0 +1,54 @@
+#include "engine/platform/Display.h"
+
+#include "engine/render/ArtCatalog.h"
+#include "engine/render/Font.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/Scenes.h"
+
+namespace pyre {
+
+Display::Display() {
+  // Started first, so that they outlive the textures made from them.
+  Service<ArtCatalog>();
+  Service<Font>();
+  Service<Scenes>().unloaded.Add(this, &Display::OnSceneUnloaded);
+}
+
+Window& Display::Open(const std::string& title, Window::Mode mode) {
+  gpu.reset();
+  window.emplace(title, mode);
+  gpu.emplace(Service<ArtCatalog>(), Service<Font>());
+  return *window;
+}
+
+void Display::OnSceneUnloaded(int) { sceneChanged = true; }
+
+void Display::Present() {
+  const bool takesCensus = std::exchange(sceneChanged, false);
+  if (takesCensus) gpu->textures.BeginCensus();
+  gpu->textures.LoadAhead();
+  gpu->Draw(Record(), window->Viewport(), Service<Camera>().background);
+  if (takesCensus) gpu->textures.ReleaseUnused();
+  window->Present();
+}
+
+Picture Display::Screenshot() {
+  const glm::ivec2 size = kScreenSize;
+  return Capture(Record(), size.x, size.y, Service<Camera>().background);
+}
+
+const DrawList& Display::Record(const Rect& view) {
+  Service<Font>().MakeRoom();
+  list.Clear();
+  list.view = view;
+  Painter painter(list);
+  Service<Stage>().Draw(painter);
+  return list;
+}
+
+Picture Display::Capture(const DrawList& drawn, int width, int height, const Color& background) {
+  if (!gpu) Open("", Window::Mode::Offscreen);
+  return gpu->Capture(drawn, width, height, background);
+}
+
+}  // namespace pyre

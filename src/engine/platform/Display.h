@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Gpu.h"
+
+namespace pyre {
+
+/// Turns the scene into pixels: in a window once one is opened, else only when a picture is asked for. A service.
+class Display : public Object {
+ public:
+  Display();
+
+  Window& Open(const std::string& title, Window::Mode mode);
+
+  /// Draws the scene as it is now into the open window.
+  void Present();
+
+  /// The scene as it is now, at the size that the game is laid out on.
+  Picture Screenshot();
+
+  /// Records the scene as it is now, without drawing it. The list is good until the next call.
+  const DrawList& Record(const Rect& view = kField);
+
+  /// A picture of any draw list.
+  Picture Capture(const DrawList& drawn, int width, int height, const Color& background);
+
+ private:
+  void OnSceneUnloaded(int index);
+
+  std::optional<Window> window;
+  std::optional<Gpu> gpu;
+  DrawList list;
+  bool sceneChanged = false;
+};
+
+}  // namespace pyre

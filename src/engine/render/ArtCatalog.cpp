@@ -1,0 +1,150 @@
+#include "engine/render/ArtCatalog.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Strings.h"
+#include "engine/data/Fields.h"
+
+namespace pyre {
+namespace {
+
+using Record = nlohmann::json;
+
+Vec2 PairAt(const Record& list, int first) { return {list.at(first).get<float>(), list.at(first + 1).get<float>()}; }
+Rect ReadRect(const Record& list) { return {PairAt(list, 0), PairAt(list, 2)}; }
+
+ArtPage ReadPage(const Record& record, const std::filesystem::path& assetFolder) {
+  return {assetFolder / record.at("file").get<std::string>(), record.at("group"), record.at("width"),
+          record.at("height"), record.at("repeat")};
+}
+
+Sprite ReadSprite(const std::string& id, const Record& record, const std::vector<ArtPage>& pages) {
+  const int pageIndex = record.at("page");
+  const ArtPage& page = pages.at(pageIndex);
+  const Vec2 pageSize(page.width, page.height);
+  const Vec2 topLeft = PairAt(record.at("rect"), 0) / pageSize;
+  const Vec2 bottomRight = topLeft + PairAt(record.at("rect"), 2) / pageSize;
+
+  SliceBorders slice;
+  if (const auto found = record.find("slice"); found != record.end()) {
+    slice = {.left = found->at(0), .bottom = found->at(3), .right = found->at(2), .top = found->at(1)};
+  }
+  return {.id = id,
+          .page = pageIndex,
+          .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
+          .bounds = ReadRect(record.at("bounds")),
+          .frame = ReadRect(record.at("frame")),
+          .slice = slice,
+          .repeats = page.repeats};
+}
+
+Puppet ReadPuppet(const std::string& id, const Record& record, const ArtCatalog& catalog) {
+  Puppet puppet{id, catalog.FindSprite(record.value("shadow", "")), {}};
+  for (const Record& piece : record.at("pieces")) {
+    puppet.pieces.push_back({.name = piece.at("name"),
+                             .parent = piece.at("parent"),
+                             .sprite = catalog.FindSprite(piece.value("sprite", "")),
+                             .position = PairAt(piece.at("position"), 0),
+                             .rotation = piece.value("rotation", 0.0f),
+                             .mirrored = piece.value("mirrored", false),
+                             .hidden = piece.value("hidden", false),
+                             .additive = piece.value("additive", false)});
+  }
+  return puppet;
+}
+
+template <class Map>
+const typename Map::mapped_type* FindIn(const Map& map, std::string_view id) {
+  const auto found = map.find(id);
+  return found != map.end() ? &found->second : nullptr;
+}
+
+std::string NoSuch(const char* kind, std::string_view id) {
+  return std::string("there is no ") + kind + " '" + std::string(id) + "'";
+}
+
+}  // namespace
+
+ArtCatalog::ArtCatalog() {
+  const std::filesystem::path& folder = Engine::Current().Config().assetDir;
+  const std::filesystem::path indexFile = folder / "art.json";
+  try {
+    const Record index = Record::parse(std::ifstream(indexFile));
+    for (const Record& page : index.at("pages")) pages.push_back(ReadPage(page, folder));
+    for (const auto& [id, sprite] : index.at("sprites").items()) Add(ReadSprite(id, sprite, pages));
+    for (const auto& [id, puppet] : index.at("puppets").items()) Add(ReadPuppet(id, puppet, *this));
+  } catch (const std::exception& error) {
+    throw ContentError(indexFile.string() + ": the index of the art is missing or damaged (" + error.what() + ")");
+  }
+}
+
+const Sprite* ArtCatalog::FindSprite(std::string_view id) const { return FindIn(sprites, id); }
+const Puppet* ArtCatalog::FindPuppet(std::string_view id) const { return FindIn(puppets, id); }
+
+const Sprite& ArtCatalog::GetSprite(std::string_view id) const {
+  if (const Sprite* sprite = FindSprite(id)) return *sprite;
+  throw GameError(NoSuch("sprite", id));
+}
+
+const Puppet& ArtCatalog::GetPuppet(std::string_view id) const {
+  if (const Puppet* puppet = FindPuppet(id)) return *puppet;
+  throw GameError(NoSuch("puppet", id));
+}
+
+std::vector<const Sprite*> ArtCatalog::SpritesLike(std::string_view pattern) const {
+  const std::string_view prefix = pattern.substr(0, pattern.find('*'));
+  std::vector<const Sprite*> found;
+  for (auto at = sprites.lower_bound(prefix); at != sprites.end() && at->first.starts_with(prefix); ++at) {
+    if (MatchesPattern(at->first, pattern)) found.push_back(&at->second);
+  }
+  std::ranges::stable_sort(found, {}, [](const Sprite* sprite) { return sprite->id.size(); });
+  return found;
+}
+
+void ArtCatalog::Expect(const Sprite* sprite) {
+  if (sprite) expected.insert(sprite->page);
+}
+
+const Sprite& ArtCatalog::Add(Sprite sprite) {
+  Sprite& slot = sprites[sprite.id];
+  return slot = std::move(sprite);
+}
+
+const Puppet& ArtCatalog::Add(Puppet puppet) {
+  Puppet& slot = puppets[puppet.id];
+  return slot = std::move(puppet);
+}
+
+const Sprite* LoadSprite(std::string_view id) { return &Service<ArtCatalog>().GetSprite(id); }
+
+void ReadValue(const Data& id, const Sprite*& sprite, Fields& fields) {
+  ArtCatalog& catalog = Service<ArtCatalog>();
+  sprite = catalog.FindSprite(id.Text());
+  if (!sprite) id.Fail(NoSuch("sprite", id.Text()));
+  if (fields.GetNode()) catalog.Expect(sprite);
+}
+
+void ReadValue(const Data& id, const Puppet*& puppet, Fields& fields) {
+  ArtCatalog& catalog = Service<ArtCatalog>();
+  puppet = catalog.FindPuppet(id.Text());
+  if (!puppet) id.Fail(NoSuch("puppet", id.Text()));
+  if (fields.GetNode()) catalog.Expect(puppet->shadow);
+}
+
+void ReadValue(const Data& ids, std::vector<const Sprite*>& sprites, Fields& fields) {
+  sprites.clear();
+  if (!ids.IsScalar()) {
+    for (const Data& id : ids.Items()) ReadValue(id, sprites.emplace_back(), fields);
+    return;
+  }
+  ArtCatalog& catalog = Service<ArtCatalog>();
+  sprites = catalog.SpritesLike(ids.Text());
+  if (sprites.empty()) ids.Fail(NoSuch("sprite", ids.Text()));
+  if (fields.GetNode()) catalog.Expect(sprites.front());
+}
+
+}  // namespace pyre

@@ -1,0 +1,44 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/ArtCatalog.h"
+#include "engine/render/Camera.h"
+
+namespace pyre {
+
+PYRE_BEHAVIOUR_AS(SpriteRenderer, "sprite", "art");
+
+void SpriteRenderer::Bind(Fields& fields) {
+  Renderer::Bind(fields);
+  fields.Optional("art", sprite);
+  fields.Optional("flipX", flipX);
+  fields.Optional("flipY", flipY);
+  fields.Optional("size", size);
+  fields.Optional("worldOffset", worldOffset);
+}
+
+void SpriteRenderer::Draw(Painter& painter, const Paint& paint) const {
+  if (!sprite) return;
+  if (size) {
+    painter.DrawStretched(*sprite, Area(), PixelsToWorld(), paint);
+  } else {
+    painter.DrawSprite(*sprite, PixelsToWorld(), paint);
+  }
+}
+
+std::optional<Rect> SpriteRenderer::Bounds() const {
+  if (!sprite) return std::nullopt;
+  return PixelsToWorld().Bounds(size ? Area() : sprite->bounds);
+}
+
+Affine SpriteRenderer::PixelsToWorld() const {
+  const Affine& world = GetNode()->World();
+  return {world.x * (flipX ? -kUnitsPerPixel : kUnitsPerPixel), world.y * (flipY ? -kUnitsPerPixel : kUnitsPerPixel),
+          world.origin + worldOffset};
+}
+
+Rect SpriteRenderer::Area() const {
+  const Vec2 stretch = *size * kPixelsPerUnit / sprite->frame.Size();
+  return {sprite->frame.min * stretch, sprite->frame.max * stretch};
+}
+
+}  // namespace pyre

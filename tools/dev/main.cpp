@@ -1,0 +1,73 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "dev/Command.h"
+#include "engine/platform/Folders.h"
+
+namespace pyre {
+namespace {
+
+/// What every command takes.
+struct CommonOptions {
+  std::string dataDir;
+  std::uint64_t seed = 1;
+  std::string now = "2026-03-04 10:00:00";
+};
+
+void Declare(CLI::App& app, const Parameter& parameter) {
+  const auto declare = [&]<class T>(T* target) {
+    if constexpr (std::is_same_v<T, bool>) {
+      app.add_flag(parameter.name, *target, parameter.help);
+    } else if (!parameter.name.starts_with('-')) {
+      app.add_option(parameter.name, *target, parameter.help)->required();
+    } else {
+      CLI::Option* option = app.add_option(parameter.name, *target, parameter.help)->capture_default_str();
+      if constexpr (std::is_same_v<T, std::vector<float>>) option->delimiter(',')->allow_extra_args(false);
+    }
+  };
+  std::visit(declare, parameter.target);
+}
+
+void Declare(CLI::App& app, CommonOptions& options) {
+  app.add_option("--data-dir", options.dataDir, "The saved game's folder; a fresh temporary one if left out");
+  app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+  app.add_option("--now", options.now, "The moment that the clocks start at")->capture_default_str();
+}
+
+void Run(Command& command, const CommonOptions& options) {
+  const TemporaryFolder scratch;
+  EngineConfig config = LocateGameFiles();
+  config.dataDir = options.dataDir.empty() ? scratch.Path() : std::filesystem::path(options.dataDir);
+  config.seed = options.seed;
+  config.now = options.now;
+  command.Run(config);
+}
+
+}  // namespace
+}  // namespace pyre
+
+int main(int argc, char** argv) {
+  CLI::App app("Runs Pyrelune with no display, as fast as it goes.");
+  app.require_subcommand(1);
+  app.fallthrough();
+  pyre::CommonOptions options;
+  pyre::Declare(app, options);
+
+  std::map<std::string, std::unique_ptr<pyre::Command>> commands;
+  for (const auto& [name, entry] : pyre::Commands()) {
+    CLI::App& subcommand = *app.add_subcommand(name, entry.summary);
+    commands[name] = entry.make();
+    for (const pyre::Parameter& parameter : commands[name]->Parameters()) pyre::Declare(subcommand, parameter);
+  }
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    pyre::Run(*commands.at(app.get_subcommands().front()->get_name()), options);
+  } catch (const std::exception& error) {
+    std::cout.flush();
+    std::cerr << "pyrelune-dev: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
