@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "engine/data/Preferences.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 
@@ -10,7 +11,10 @@ constexpr int kSplashScene = 0;
 
 }  // namespace
 
-Game::Game(EngineConfig config) : engine(std::move(config)) { Service<Input>(); }
+Game::Game(EngineConfig config) : engine(std::move(config)) {
+  DevicePreferences();
+  Service<Input>();
+}
 
 void Game::Boot() { Service<Scenes>().Load(kSplashScene); }
 

@@ -14,14 +14,17 @@ std::map<std::string, CommandEntry>& Registry() {
 
 }  // namespace
 
-bool AddCommand(const std::string& name, CommandEntry entry) { return Registry().emplace(name, std::move(entry)).second; }
+bool AddCommand(const std::string& name, CommandEntry entry) {
+  return Registry().emplace(name, std::move(entry)).second;
+}
 
 const std::map<std::string, CommandEntry>& Commands() { return Registry(); }
 
 void RequireNoErrors() {
   const Engine& engine = Engine::Current();
   if (engine.ErrorCount() == 0) return;
-  throw GameError(fmt::format("the engine caught {} error(s); the first: {}", engine.ErrorCount(), engine.Errors().front()));
+  throw GameError(
+      fmt::format("the engine caught {} error(s); the first: {}", engine.ErrorCount(), engine.Errors().front()));
 }
 
 }  // namespace pyre

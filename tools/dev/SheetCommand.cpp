@@ -131,7 +131,8 @@ class SheetCommand final : public Command {
 
     for (std::size_t index = 0; index < lists.size(); ++index) {
       lists[index].view = Rect::Around(covered.Centre(), Vec2(size) / scale);
-      const std::string caption = fmt::format("{}\n{}x{} px, {} s", source.Path(), onScreen.x, onScreen.y, times[index]);
+      const std::string caption =
+          fmt::format("{}\n{}x{} px, {} s", source.Path(), onScreen.x, onScreen.y, times[index]);
       Picture& cell = cells.emplace_back(size.x, size.y + kLabelHeight);
       cell.Paste(Label(caption, size.x), 0, 0);
       cell.Paste(Service<Display>().Capture(lists[index], size.x, size.y, Background()), 0, kLabelHeight);

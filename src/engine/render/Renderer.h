@@ -70,6 +70,8 @@ class Tint final : public Visual {
   Tint() : Visual(Role::Tint) {}
   void Bind(Fields& fields) override;
 
+  Paint OwnPaint() const { return {color, darkColor, grey}; }
+
   Color color{1, 1, 1, 1};
   Color darkColor{0, 0, 0, 1};
   float grey = 0;

@@ -33,7 +33,7 @@ void Stage::DrawSubtree(Painter& painter, Node& root, const Paint& paint) {
 void Stage::Collect(Node& node, Context context, bool findsOverlays) {
   visuals.clear();
   for (const auto& behaviour : node.Behaviours()) {
-    Visual* visual = behaviour->AsVisual();
+    Visual* visual = dynamic_cast<Visual*>(behaviour.get());
     if (!visual || !visual->IsLive()) continue;
     switch (visual->role) {
       case Visual::Role::Overlay:

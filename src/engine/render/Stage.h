@@ -43,6 +43,8 @@ class Stage {
   };
 
   void Collect(Node& node, Context context, bool findsOverlays);
+  void AddOverlay(Overlay& overlay);
+  void AddRenderer(const Renderer& renderer, const Context& context);
   Context Place(const SortedVisual& visual, Context context);
   void PaintCollected(Painter& painter);
 

@@ -27,7 +27,7 @@ namespace pyre {
 class Collider;
 
 /// The hooks that cost something every frame, and so are called only on classes that override them.
-enum class Hook { Frame, LateFrame, PhysicsStep, Start, ContactStay };
+enum class Hook { Frame, LateFrame, PhysicsStep, Start, ContactStay, Visibility };
 
 /// One aspect of a node: a picture, a collider, a button, a piece of game logic.
 class Behaviour : public Object {
@@ -133,21 +133,34 @@ class Behaviour : public Object {
   std::vector<std::pair<std::string, std::function<void(int)>>> operations;
 };
 
+namespace detail {
+
+// A hook that a class overrides has another type, or cannot be named at all.
+using InheritedHook = void (Behaviour::*)();
+template <class T>
+concept InheritsFrame = std::same_as<decltype(&T::OnFrame), InheritedHook>;
+template <class T>
+concept InheritsLateFrame = std::same_as<decltype(&T::OnLateFrame), InheritedHook>;
+template <class T>
+concept InheritsPhysicsStep = std::same_as<decltype(&T::OnPhysicsStep), InheritedHook>;
+template <class T>
+concept InheritsStart = std::same_as<decltype(&T::OnStart), InheritedHook>;
+template <class T>
+concept InheritsContactStay = std::same_as<decltype(&T::OnContactStay), void (Behaviour::*)(Collider&)>;
+template <class T>
+concept InheritsVisibility =
+    std::same_as<decltype(&T::OnVisible), InheritedHook> && std::same_as<decltype(&T::OnInvisible), InheritedHook>;
+
+}  // namespace detail
+
 template <class T>
 std::unique_ptr<Behaviour> MakeBehaviour() {
-  using Inherited = void (Behaviour::*)();
-  using InheritedContact = void (Behaviour::*)(Collider&);
-  const bool inherits[] = {requires {requires std::same_as<decltype(&T::OnFrame), Inherited>;
-}
-, requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }
-, requires { requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>; }
-, requires { requires std::same_as<decltype(&T::OnStart), Inherited>; }
-, requires { requires std::same_as<decltype(&T::OnContactStay), InheritedContact>; }
-,
-};  // namespace pyre
-std::unique_ptr<Behaviour> made = std::make_unique<T>();
-for (std::size_t hook = 0; hook < std::size(inherits); ++hook) made->hooks |= !inherits[hook] << hook;
-return made;
+  using namespace detail;
+  const bool inherits[] = {InheritsFrame<T>, InheritsLateFrame<T>,   InheritsPhysicsStep<T>,
+                           InheritsStart<T>, InheritsContactStay<T>, InheritsVisibility<T>};
+  std::unique_ptr<Behaviour> made = std::make_unique<T>();
+  for (std::size_t hook = 0; hook < std::size(inherits); ++hook) made->hooks |= !inherits[hook] << hook;
+  return made;
 }
 
 using BehaviourFactory = std::unique_ptr<Behaviour> (*)();

@@ -74,14 +74,16 @@ void Textures::ReadGroupOf(int wanted) {
     if (!sameAtlas && static_cast<int>(index) != wanted) continue;
     Page& page = pages[index];
     page.used = true;
-    if (page.name == 0 && !page.reading.valid()) page.reading = std::async(std::launch::async, ReadPage, files[index].file);
+    if (page.name == 0 && !page.reading.valid())
+      page.reading = std::async(std::launch::async, ReadPage, files[index].file);
   }
 }
 
 void Textures::Upload(int index) {
   const Picture picture = pages[index].reading.get();
   const bool repeats = catalog.Pages()[index].repeats;
-  pages[index].name = repeats ? NewTexture(GL_LINEAR, GL_REPEAT) : NewTexture(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+  pages[index].name =
+      repeats ? NewTexture(GL_LINEAR, GL_REPEAT) : NewTexture(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.bytes.data());
