@@ -61,6 +61,8 @@ class Behaviour : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnLayerChanged() {}
+  /// On the behaviours of the moved node only, whether it is active or not.
+  virtual void OnParentChanged(bool /*keptWorldPose*/) {}
 
   Node* GetNode() const { return node; }
   std::string Describe() const override;

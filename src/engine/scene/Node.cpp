@@ -112,6 +112,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPose) {
     SetAngle(worldAngle);
     SetPosition(worldPosition);
   }
+  for (const auto& behaviour : behaviours) behaviour->OnParentChanged(keepWorldPose);
   RefreshActive();
 }
 

@@ -60,9 +60,11 @@ Node* NodeBuilder::Place(std::unique_ptr<Node> tree, Node* parent) {
 void NodeBuilder::Apply(const Data& description, Node& node) {
   node.description = description;
   ApplyProperties(description, node);
+  std::size_t next = unbound.size();
   for (const auto& [key, value] : description.Entries()) {
     if (std::ranges::find(kNodeKeys, key) == kNodeKeys.end()) AddBehaviour(key, value, node);
   }
+  for (; next < unbound.size(); ++next) unbound[next].behaviour->Build(unbound[next].fields);
   if (const Data* children = description.Find("children")) AddChildren(*children, node);
 }
 
@@ -88,7 +90,6 @@ void NodeBuilder::AddBehaviour(const std::string& key, const Data& value, Node& 
   auto& [behaviour, fields] = unbound.emplace_back(Unbound{made.get(), Fields(value, &node)});
   fields.Optional("enabled", behaviour->enabled);
   node.Attach(std::move(made));
-  behaviour->Build(fields);
 }
 
 void NodeBuilder::AddChildren(const Data& children, Node& node) {
