@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/ArtCatalog.h"
+#include "engine/ui/UiElement.h"
+
+namespace pyre {
+
+/// Where the filled part of an image grows from. Both rings start at the top.
+PYRE_ENUM(FillFrom, left, right, bottom, top, clockwise, counterClockwise);
+
+/// A picture or a plain colour in a rectangle (key `image`).
+/// A nine-slice covers the rectangle; any other sprite keeps its proportions inside it, unless told to stretch.
+class Image final : public Graphic {
+ public:
+  void Bind(Fields& fields) override;
+  std::optional<Vec2> ContentSize() override;
+  void Draw(Painter& painter, const Affine& toWorld, const Paint& outer) override;
+
+  const Sprite* GetSprite() const { return sprite; }
+  /// Null draws nothing.
+  void SetSprite(const Sprite* value);
+  void SetSprite(std::string_view id) { SetSprite(LoadSprite(id)); }
+  /// Sizes the rectangle to the sprite as it was drawn.
+  void SetNativeSize();
+
+  float GetFill() const { return fill; }
+  void SetFill(float share) { fill = share > 0 ? std::min(share, 1.0f) : 0; }
+  void SetGrey(bool value) { grey = value; }
+  /// A band of light sweeps over the picture every so many seconds; 0 for never.
+  void SetShine(float everySeconds) { shineEvery = everySeconds; }
+
+ private:
+  struct Pass;
+
+  bool IsSliced() const { return sprite && sprite->slice.Any(); }
+  Rect PictureArea() const;
+  void DrawWhole(const Pass& pass) const;
+  void DrawBar(Pass pass) const;
+  void DrawRing(const Pass& pass) const;
+  void DrawShine(Pass pass) const;
+
+  const Sprite* sprite = nullptr;
+  FillFrom fillFrom = FillFrom::left;
+  float fill = 1;
+  float borderScale = 1;
+  float shineEvery = 0;
+  bool plain = false;
+  bool stretches = false;
+  bool additive = false;
+  bool grey = false;
+};
+
+}  // namespace pyre
