@@ -45,6 +45,7 @@ void Image::Bind(Fields& fields) {
   fields.Optional("from", fillFrom);
   fields.Optional("border", borderScale);
   fields.Optional("stretch", stretches);
+  fields.Optional("cover", covers);
   fields.Optional("additive", additive);
   fields.Optional("grey", grey);
   fields.Optional("shine", shineEvery);
@@ -72,7 +73,7 @@ Rect Image::PictureArea() const {
   const Rect area = GetRect()->Area();
   if (!sprite || IsSliced() || stretches) return area;
   const Vec2 zoom = area.Size() / sprite->frame.Size();
-  return Rect::Around(area.Centre(), sprite->frame.Size() * std::min(zoom.x, zoom.y));
+  return Rect::Around(area.Centre(), sprite->frame.Size() * (covers ? std::max(zoom.x, zoom.y) : std::min(zoom.x, zoom.y)));
 }
 
 void Image::Draw(Painter& painter, const Affine& toWorld, const Paint& outer) {

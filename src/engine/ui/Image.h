@@ -9,7 +9,8 @@ namespace pyre {
 PYRE_ENUM(FillFrom, left, right, bottom, top, clockwise, counterClockwise);
 
 /// A picture or a plain colour in a rectangle (key `image`).
-/// A nine-slice covers the rectangle; any other sprite keeps its proportions inside it, unless told to stretch.
+/// A nine-slice covers the rectangle; any other sprite keeps its proportions inside it, unless told to
+/// stretch, or to cover it and stick out.
 class Image final : public Graphic {
  public:
   void Bind(Fields& fields) override;
@@ -46,6 +47,7 @@ class Image final : public Graphic {
   float shineEvery = 0;
   bool plain = false;
   bool stretches = false;
+  bool covers = false;
   bool additive = false;
   bool grey = false;
 };

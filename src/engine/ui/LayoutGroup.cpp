@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/ui/Text.h"
+
 namespace pyre {
 namespace {
 
@@ -40,6 +42,7 @@ void LayoutGroup::GatherItems() {
     items.push_back(rect);
     largestItem = glm::max(largestItem, rect->GetSize());
   }
+  if (!GetRect()->Hugs(0)) FitTexts(GetRect()->Width() - padding.Total().x);
 }
 
 void LayoutGroup::PutAt(const RectTransform& item, Vec2 offset) const {
@@ -55,6 +58,16 @@ void LayoutGroup::PutAt(const RectTransform& item, Vec2 offset) const {
 void LineLayout::Bind(Fields& fields) {
   LayoutGroup::Bind(fields);
   fields.Optional("align", align);
+}
+
+void LineLayout::FitTexts(float width) const {
+  for (RectTransform* item : items) {
+    if (!item->Hugs(0) || !item->Get<Text>()) continue;
+    const bool isRow = axis == 0;
+    const float others = isRow ? Measure().x - item->Width() : 0;
+    item->LimitWidth(std::max(width - others, 1.0f));
+    if (isRow) return;
+  }
 }
 
 Vec2 LineLayout::Measure() const {

@@ -18,6 +18,8 @@ class LayoutGroup : public UiElement {
   void Arrange() final;
 
  protected:
+  /// Keeps texts within a width that the group was given.
+  virtual void FitTexts(float /*width*/) const {}
   /// The room that the items take, without the padding.
   virtual Vec2 Measure() const = 0;
   virtual void Place(Vec2 room) const = 0;
@@ -37,7 +39,7 @@ class LayoutGroup : public UiElement {
   Insets padding;
 };
 
-/// Children side by side along one axis.
+/// Children side by side along one axis. Given a width, a column fits all its hugging texts to it, a row its first.
 class LineLayout : public LayoutGroup {
  public:
   void Bind(Fields& fields) override;
@@ -46,6 +48,7 @@ class LineLayout : public LayoutGroup {
   explicit LineLayout(int axis) : axis(axis) {}
 
  private:
+  void FitTexts(float width) const override;
   Vec2 Measure() const override;
   void Place(Vec2 room) const override;
 

@@ -9,6 +9,7 @@ namespace {
 
 /// A share of the parent's side, or this for the whole of it.
 constexpr float kStretch = -1;
+constexpr float kNoticeableLength = 0.1f;
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 
 struct NamedAnchor {
@@ -106,7 +107,13 @@ void RectTransform::FixSide(int axis, float length) {
 }
 
 Vec2 RectTransform::SizeLimit() const {
-  return {sides[0] == Side::Hugging ? 0 : size.x, sides[1] == Side::Hugging ? 0 : size.y};
+  return {Hugs(0) ? widthLimit : size.x, Hugs(1) ? 0 : size.y};
+}
+
+void RectTransform::LimitWidth(float width) {
+  if (std::abs(width - widthLimit) < kNoticeableLength) return;
+  widthLimit = width;
+  UpdateLayout();
 }
 
 bool RectTransform::Contains(Vec2 worldPoint, float reach) const {
@@ -140,7 +147,7 @@ void RectTransform::LayOutChildren(Node& node, Vec2 room) {
 
 /// Says whether the size changed.
 bool RectTransform::HugContent() {
-  if (sides[0] != Side::Hugging && sides[1] != Side::Hugging) return false;
+  if (!Hugs(0) && !Hugs(1)) return false;
   std::optional<Vec2> content;
   ForEachElement(*GetNode(), [&](UiElement& element) {
     if (const auto wanted = element.ContentSize()) content = glm::max(*wanted, content.value_or(*wanted));
@@ -149,7 +156,7 @@ bool RectTransform::HugContent() {
   const Vec2 hugged = fillsParent ? FindRoom() : glm::max(content.value_or(minSize), minSize);
   const Vec2 before = size;
   for (int axis : {0, 1}) {
-    if (sides[axis] == Side::Hugging) size[axis] = hugged[axis];
+    if (Hugs(axis)) size[axis] = hugged[axis];
   }
   return size != before;
 }
@@ -167,7 +174,7 @@ void RectTransform::Place(Vec2 room) {
       size[axis] = std::max(room[axis] - margin.Total()[axis], 0.0f);
       newHome[axis] = (margin.low[axis] - margin.high[axis]) / 2;
     } else {
-      if (fillsParent && sides[axis] == Side::Hugging) size[axis] = room[axis];
+      if (fillsParent && Hugs(axis)) size[axis] = room[axis];
       newHome[axis] = (anchor[axis] - 0.5f) * room[axis] + (0.5f - pivot[axis]) * size[axis];
     }
   }

@@ -41,8 +41,11 @@ class RectTransform final : public Behaviour {
   void SetWidth(float width) { FixSide(0, width); }
   void SetHeight(float height) { FixSide(1, height); }
 
-  /// The size, with 0 for each side that hugs its content.
+  /// The room that its content has: the size, but 0 for a side that hugs without a limit.
   Vec2 SizeLimit() const;
+  /// How a row or column keeps a hugging text from outgrowing it.
+  void LimitWidth(float width);
+  bool Hugs(int axis) const { return sides[axis] == Side::Hugging; }
   bool Stretches(int axis) const { return sides[axis] == Side::Stretched; }
   /// Whether a row, column or grid above leaves it alone.
   bool IsFree() const { return free || fillsParent || (Stretches(0) && Stretches(1)); }
@@ -78,6 +81,7 @@ class RectTransform final : public Behaviour {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 size{};
   Vec2 minSize{};
+  float widthLimit = 0;
   Insets margin;
   /// Where the node stands in its parent at an anchored position of zero.
   Vec2 home{};

@@ -20,11 +20,10 @@ void Text::Bind(Fields& fields) {
   look.Bind(fields);
   color = std::exchange(look.color, Color::White());
   fields.Optional("value", value);
-  fields.Optional("key", key);
-  fields.Expect(key.empty() || Service<Localization>().Has(key), "there is no text '" + key + "'");
+  key = fields.Get<TextKey>("key").key;
 }
 
-const std::string& Text::GetText() const { return key.empty() ? value : Localize(key); }
+const std::string& Text::GetText() const { return key.empty() ? value : Service<Localization>().Get(key); }
 
 void Text::SetText(std::string words) {
   key.clear();
