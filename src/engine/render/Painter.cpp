@@ -102,7 +102,27 @@ void Painter::DrawGlyph(std::span<const Corner, 4> corners, float edge, const Pa
   Record(DrawList::kGlyphTexture, corners, {.light = paint.light, .grey = edge, .additive = paint.additive});
 }
 
+std::span<const Corner> Painter::ApplyCuts(std::span<const Corner> corners) {
+  cutShape.assign(corners.begin(), corners.end());
+  for (const Cut& cut : cuts) {
+    uncutShape.swap(cutShape);
+    cutShape.clear();
+    for (std::size_t index = 0; index < uncutShape.size(); ++index) {
+      const Corner& from = uncutShape[index];
+      const Corner& to = uncutShape[(index + 1) % uncutShape.size()];
+      const float fromDepth = glm::dot(from.position - cut.point, cut.normal);
+      const float toDepth = glm::dot(to.position - cut.point, cut.normal);
+      if (fromDepth >= 0) cutShape.push_back(from);
+      if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+      const float t = fromDepth / (fromDepth - toDepth);
+      cutShape.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+    }
+  }
+  return cutShape;
+}
+
 void Painter::Record(int texture, std::span<const Corner> corners, const Paint& paint) {
+  if (!cuts.empty()) corners = ApplyCuts(corners);
   if (corners.size() < 3 || paint.light.a <= 0) return;
   Rect bounds{corners[0].position, corners[0].position};
   for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});

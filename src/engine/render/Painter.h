@@ -59,6 +59,10 @@ class Painter {
   void PushClip(const Rect& worldArea);
   void PopClip();
 
+  /// Until the matching pop, shapes are cut along the line through `worldPoint`; the side of `worldNormal` is kept.
+  void PushCut(Vec2 worldPoint, Vec2 worldNormal) { cuts.push_back({worldPoint, worldNormal}); }
+  void PopCut() { cuts.pop_back(); }
+
   /// Whether any of `worldArea` lies on screen and inside the clip.
   bool Shows(const Rect& worldArea) const;
 
@@ -66,6 +70,12 @@ class Painter {
   void SetOffset(Vec2 worldOffset) { offset = worldOffset; }
 
  private:
+  struct Cut {
+    Vec2 point;
+    Vec2 normal;
+  };
+
+  std::span<const Corner> ApplyCuts(std::span<const Corner> corners);
   void Record(int texture, std::span<const Corner> corners, const Paint& paint);
   Rect Clip() const;
 
@@ -74,6 +84,9 @@ class Painter {
   std::array<Rect, kMaxClipDepth> clips{};
   int clipDepth = 0;
   Vec2 offset{};
+  std::vector<Cut> cuts;
+  std::vector<Corner> cutShape;
+  std::vector<Corner> uncutShape;
 };
 
 }  // namespace pyre

@@ -85,7 +85,7 @@ void Image::Draw(Painter& painter, const Affine& toWorld, const Paint& outer) {
   if (fill >= 1) {
     DrawWhole(pass);
     if (shineEvery > 0 && pass.paint.grey == 0) DrawShine(pass);
-  } else if (fillFrom == FillFrom::clockwise || fillFrom == FillFrom::counterClockwise) {
+  } else if (fillFrom == FillFrom::Clockwise || fillFrom == FillFrom::CounterClockwise) {
     DrawRing(pass);
   } else {
     DrawBar(pass);
@@ -101,8 +101,8 @@ void Image::DrawWhole(const Pass& pass) const {
 }
 
 void Image::DrawBar(Pass pass) const {
-  const int axis = fillFrom == FillFrom::left || fillFrom == FillFrom::right ? 0 : 1;
-  const bool rises = fillFrom == FillFrom::left || fillFrom == FillFrom::bottom;
+  const int axis = fillFrom == FillFrom::Left || fillFrom == FillFrom::Right ? 0 : 1;
+  const bool rises = fillFrom == FillFrom::Left || fillFrom == FillFrom::Bottom;
   Vec2 growth{};
   growth[axis] = rises ? 1 : -1;
   const float whole = pass.area.Size()[axis];
@@ -120,7 +120,7 @@ void Image::DrawBar(Pass pass) const {
 
 void Image::DrawRing(const Pass& pass) const {
   constexpr float kHalfTurn = 180;
-  const float turn = fillFrom == FillFrom::clockwise ? -1 : 1;
+  const float turn = fillFrom == FillFrom::Clockwise ? -1 : 1;
   const float end = 2 * kHalfTurn * fill;
   // Two cuts make a wedge of at most half a turn.
   for (float from = 0; from < end; from += kHalfTurn) {

@@ -6,7 +6,7 @@
 namespace pyre {
 
 /// Where the filled part of an image grows from. Both rings start at the top.
-PYRE_ENUM(FillFrom, left, right, bottom, top, clockwise, counterClockwise);
+PYRE_ENUM(FillFrom, Left, Right, Bottom, Top, Clockwise, CounterClockwise);
 
 /// A picture or a plain colour in a rectangle (key `image`).
 /// A nine-slice covers the rectangle; any other sprite keeps its proportions inside it, unless told to
@@ -41,7 +41,7 @@ class Image final : public Graphic {
   void DrawShine(Pass pass) const;
 
   const Sprite* sprite = nullptr;
-  FillFrom fillFrom = FillFrom::left;
+  FillFrom fillFrom = FillFrom::Left;
   float fill = 1;
   float borderScale = 1;
   float shineEvery = 0;

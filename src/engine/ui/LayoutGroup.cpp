@@ -7,8 +7,8 @@ namespace {
 
 /// How much of the spare room comes before what is packed.
 float Lead(Packing packing, float spare) {
-  if (packing == Packing::start) return 0;
-  return packing == Packing::end ? spare : spare / 2;
+  if (packing == Packing::Start) return 0;
+  return packing == Packing::End ? spare : spare / 2;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ Vec2 LineLayout::Measure() const {
 void LineLayout::Place(Vec2 room) const {
   const int cross = 1 - axis;
   const float spare = room[axis] - Measure()[axis];
-  const bool spreads = justify == Packing::spread && items.size() > 1;
+  const bool spreads = justify == Packing::Spread && items.size() > 1;
   const float step = gap[axis] + (spreads ? spare / static_cast<float>(items.size() - 1) : 0);
   float cursor = spreads ? 0 : Lead(justify, spare);
   for (const RectTransform* item : items) {

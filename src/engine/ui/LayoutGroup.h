@@ -6,8 +6,8 @@
 
 namespace pyre {
 
-/// Where things stand in spare room. `start` is the left or the top; only a row or column can `spread`.
-PYRE_ENUM(Packing, start, center, end, spread);
+/// Where things stand in spare room. `Start` is the left or the top; only a row or column can `Spread`.
+PYRE_ENUM(Packing, Start, Center, End, Spread);
 
 /// Places the children of its node, skipping those that are switched off or free. A side of the node's rectangle that
 /// has no size hugs them.
@@ -31,7 +31,7 @@ class LayoutGroup : public UiElement {
   std::vector<RectTransform*> items;
   Vec2 largestItem{};
   Vec2 gap{};
-  Packing justify = Packing::center;
+  Packing justify = Packing::Center;
 
  private:
   void GatherItems();
@@ -53,7 +53,7 @@ class LineLayout : public LayoutGroup {
   void Place(Vec2 room) const override;
 
   const int axis;
-  Packing align = Packing::center;
+  Packing align = Packing::Center;
 };
 
 /// Left to right (key `row`).
@@ -85,7 +85,7 @@ class Grid final : public LayoutGroup {
 
   int columns = 1;
   Vec2 cell{};
-  Packing lastRow = Packing::start;
+  Packing lastRow = Packing::Start;
 };
 
 }  // namespace pyre

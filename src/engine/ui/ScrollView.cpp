@@ -75,7 +75,7 @@ Rect ScrollView::AreaInView(const Node* item) const {
 float ScrollView::OffsetOf(const Node* item) const {
   const Rect area = AreaInView(item);
   const Rect view = GetRect()->Area();
-  return GetOffset() + (direction == ScrollDirection::vertical ? view.max.y - area.max.y : area.min.x - view.min.x);
+  return GetOffset() + (direction == ScrollDirection::Vertical ? view.max.y - area.max.y : area.min.x - view.min.x);
 }
 
 void ScrollView::CenterOn(const Node* item, float seconds) {
@@ -146,10 +146,10 @@ bool ScrollView::OnWheel(float notches) {
 }
 
 void PageView::Bind(Fields& fields) {
-  direction = ScrollDirection::horizontal;
+  direction = ScrollDirection::Horizontal;
   ScrollView::Bind(fields);
   fields.Optional("start", page);
-  fields.Expect(direction == ScrollDirection::horizontal, "pages lie side by side");
+  fields.Expect(direction == ScrollDirection::Horizontal, "pages lie side by side");
 }
 
 ScrollAxis::Range PageView::Limits() const {

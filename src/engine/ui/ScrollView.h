@@ -6,7 +6,7 @@
 
 namespace pyre {
 
-PYRE_ENUM(ScrollDirection, horizontal, vertical);
+PYRE_ENUM(ScrollDirection, Horizontal, Vertical);
 
 /// A window on its descendant `content`, which the finger drags along one axis (key `scroll`).
 /// Code may also move or tween the content's rectangle directly. `SetInteractable(false)` turns swiping off.
@@ -49,7 +49,7 @@ class ScrollView : public Control {
   /// Of the offset, in pixels a second.
   float Speed() const { return motion.Velocity() * Forward(); }
 
-  ScrollDirection direction = ScrollDirection::vertical;
+  ScrollDirection direction = ScrollDirection::Vertical;
 
  private:
   struct Trip {
@@ -61,7 +61,7 @@ class ScrollView : public Control {
 
   int Axis() const { return ToInt(direction); }
   /// Which way the content moves as the offset grows.
-  float Forward() const { return direction == ScrollDirection::vertical ? 1 : -1; }
+  float Forward() const { return direction == ScrollDirection::Vertical ? 1 : -1; }
   float Start() const;
   float ContentPosition() const { return content->GetNode()->LocalPosition()[Axis()]; }
   void MoveContent(float position);
