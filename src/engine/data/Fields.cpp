@@ -67,7 +67,8 @@ void ReadValue(const Data& data, Color& value, Fields&) {
 
 int ReadEnum(const Data& data, const EnumTable& table) {
   std::string capitalised = data.Text();
-  if (!capitalised.empty()) capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
+  if (!capitalised.empty())
+    capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
   auto value = table.Parse(data.Text());
   if (!value) value = table.Parse(capitalised);
   if (!value) data.Fail("'" + data.Text() + "' is not a " + table.typeName);

@@ -19,7 +19,8 @@ class Canvas final : public Overlay {
   int OverlayOrder() const override { return order; }
   bool IsRoot() const;
 
-  /// Draws `node`, from any canvas, on top of this one and lets it be touched there, until `PutBack` or the next `Lift`.
+  /// Draws `node`, from any canvas, on top of this one and lets it be touched there, until `PutBack` or the next
+  /// `Lift`.
   void Lift(Node* node) { lifted = node; }
   void PutBack() { lifted = nullptr; }
   /// Null also while the lifted node is switched off.

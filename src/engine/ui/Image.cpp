@@ -73,7 +73,8 @@ Rect Image::PictureArea() const {
   const Rect area = GetRect()->Area();
   if (!sprite || IsSliced() || stretches) return area;
   const Vec2 zoom = area.Size() / sprite->frame.Size();
-  return Rect::Around(area.Centre(), sprite->frame.Size() * (covers ? std::max(zoom.x, zoom.y) : std::min(zoom.x, zoom.y)));
+  return Rect::Around(area.Centre(),
+                      sprite->frame.Size() * (covers ? std::max(zoom.x, zoom.y) : std::min(zoom.x, zoom.y)));
 }
 
 void Image::Draw(Painter& painter, const Affine& toWorld, const Paint& outer) {

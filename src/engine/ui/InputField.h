@@ -10,7 +10,8 @@ namespace pyre {
 
 class Text;
 
-/// One line that the player types (key `input`), shown in the descendant `label`; `placeholder` shows while it is empty.
+/// One line that the player types (key `input`), shown in the descendant `label`; `placeholder` shows while it is
+/// empty.
 class InputField final : public Control {
  public:
   void Bind(Fields& fields) override;

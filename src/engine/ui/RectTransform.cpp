@@ -18,22 +18,14 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor kAnchors[] = {
-    {"center", kMiddle},
-    {"top", {0.5f, 1}},
-    {"bottom", {0.5f, 0}},
-    {"left", {0, 0.5f}},
-    {"right", {1, 0.5f}},
-    {"topLeft", {0, 1}},
-    {"topRight", {1, 1}},
-    {"bottomLeft", {0, 0}},
-    {"bottomRight", {1, 0}},
-    {"fill", {kStretch, kStretch}},
-    {"across", {kStretch, 0.5f}},
-    {"down", {0.5f, kStretch}},
-    {"topEdge", {kStretch, 1}},
-    {"bottomEdge", {kStretch, 0}},
-    {"leftEdge", {0, kStretch}},
-    {"rightEdge", {1, kStretch}},
+    {"center", kMiddle},          {"top", {0.5f, 1}},
+    {"bottom", {0.5f, 0}},        {"left", {0, 0.5f}},
+    {"right", {1, 0.5f}},         {"topLeft", {0, 1}},
+    {"topRight", {1, 1}},         {"bottomLeft", {0, 0}},
+    {"bottomRight", {1, 0}},      {"fill", {kStretch, kStretch}},
+    {"across", {kStretch, 0.5f}}, {"down", {0.5f, kStretch}},
+    {"topEdge", {kStretch, 1}},   {"bottomEdge", {kStretch, 0}},
+    {"leftEdge", {0, kStretch}},  {"rightEdge", {1, kStretch}},
 };
 
 Vec2 ReadPoint(const Data* data, Vec2 fallback) {
@@ -106,9 +98,7 @@ void RectTransform::FixSide(int axis, float length) {
   Place(FindRoom());
 }
 
-Vec2 RectTransform::SizeLimit() const {
-  return {Hugs(0) ? widthLimit : size.x, Hugs(1) ? 0 : size.y};
-}
+Vec2 RectTransform::SizeLimit() const { return {Hugs(0) ? widthLimit : size.x, Hugs(1) ? 0 : size.y}; }
 
 void RectTransform::LimitWidth(float width) {
   if (std::abs(width - widthLimit) < kNoticeableLength) return;

@@ -16,7 +16,8 @@ class UiSystem {
  public:
   UiSystem();
 
-  /// Whether the finger came down on the interface and has not been lifted before this frame. Such a touch does not steer.
+  /// Whether the finger came down on the interface and has not been lifted before this frame. Such a touch does not
+  /// steer.
   bool HoldsPointer() const { return touch.onInterface; }
 
   /// The topmost node that takes or blocks a touch there, or null.

@@ -29,8 +29,9 @@ TEST_F(LayoutTest, AnchorsPlaceARectangleOnItsParent) {
 }
 
 TEST_F(LayoutTest, TheAnchoredPositionAndTheNodesPositionAreOneThing) {
-  Show("a: {rect: {size: 200}, children: {box: {rect: {anchor: top, at: [0, -10], size: 20}}}},"
-       "b: {rect: {at: [100, 0], size: 400}}");
+  Show(
+      "a: {rect: {size: 200}, children: {box: {rect: {anchor: top, at: [0, -10], size: 20}}}},"
+      "b: {rect: {at: [100, 0], size: 400}}");
   RectTransform& box = The("box");
   The("a").SetHeight(300);
   Step();

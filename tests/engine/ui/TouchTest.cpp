@@ -37,9 +37,10 @@ TEST_F(TouchTest, AClickNeedsPressAndReleaseOnTheSameUsableButton) {
 }
 
 TEST_F(TouchTest, TheTopmostControlOrBlockerTakesTheTouch) {
-  Show("dimmer: {button: {}}, panel: {rect: {size: 400, block: true}}, dead: {rect: {size: 50}, button: {interactable: "
-       "false}}, decoration: {image: {color: white}}",
-       5);
+  Show(
+      "dimmer: {button: {}}, panel: {rect: {size: 400, block: true}}, dead: {rect: {size: 50}, button: {interactable: "
+      "false}}, decoration: {image: {color: white}}",
+      5);
   Show(kPlayButton);
   Watch({"play", "dimmer", "dead"});
   Tap({0, 0});
