@@ -28,6 +28,8 @@ class Command {
   virtual ~Command() = default;
 
   virtual std::vector<Parameter> Parameters() { return {}; }
+  /// What its help ends with.
+  virtual std::string Notes() const { return {}; }
 
   /// `config` holds the data folder, seed and clock that the user chose. Fails by throwing.
   virtual void Run(const EngineConfig& config) = 0;

@@ -4,10 +4,13 @@
 
 #include "app/Game.h"
 #include "dev/Command.h"
+#include "dev/Driver.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/screens/UICanvas.h"
 
 namespace pyre {
 namespace {
@@ -107,7 +110,9 @@ class SheetCommand final : public Command {
  private:
   /// What the template draws at each of the times.
   std::vector<DrawList> Film(const Template& source) const {
-    const Ref<Node> root = source.InstantiateInactive();
+    Node* const root = source.InstantiateInactive(MakeCanvasFor(source.Prototype()));
+    const bool isScreen = root->Get<Canvas>() || root->Get<UICanvas>();
+    const Ref<Node> top = root->Parent() ? root->Parent() : root;
     if (!live) SwitchOffGameLogic(*root, source);
     root->SetActive(true);
 
@@ -115,9 +120,9 @@ class SheetCommand final : public Command {
     int frame = 0;
     for (const float time : times) {
       for (; frame < std::max(1, RoundToInt(time / Engine::kFrameSeconds)); ++frame) Engine::Current().Step();
-      lists.push_back(Service<Display>().Record(kEverywhere));
+      lists.push_back(Service<Display>().Record(isScreen ? kField : kEverywhere));
     }
-    if (root) root->Destroy();
+    if (top) top->Destroy();
     return lists;
   }
 

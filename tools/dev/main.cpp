@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, entry] : pyre::Commands()) {
     CLI::App& subcommand = *app.add_subcommand(name, entry.summary);
     commands[name] = entry.make();
+    subcommand.footer(commands[name]->Notes());
     for (const pyre::Parameter& parameter : commands[name]->Parameters()) pyre::Declare(subcommand, parameter);
   }
   CLI11_PARSE(app, argc, argv);

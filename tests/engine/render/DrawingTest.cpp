@@ -1,0 +1,191 @@
+#include "engine/platform/Display.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/EngineTest.h"
+
+namespace pyre {
+namespace {
+
+using testing::ElementsAre;
+
+class DrawingTest : public EngineTest {
+ protected:
+  /// The sprites "a" to "f" are one unit square, each on a page of its own.
+  DrawingTest() {
+    const Rect square = Rect::Around({}, Vec2(kPixelsPerUnit));
+    for (int page = 0; page < 6; ++page) {
+      Service<ArtCatalog>().Add(Sprite{std::string(1, 'a' + page), page, {{0, 1}, {1, 0}}, square, square, {}});
+    }
+  }
+
+  static const DrawList& Drawn() { return Service<Display>().Record(); }
+
+  static std::string DrawOrder() {
+    std::string order;
+    for (const DrawList::Batch& batch : Drawn().Batches()) order += static_cast<char>('a' + batch.texture);
+    return order;
+  }
+};
+
+TEST_F(DrawingTest, SortsByLayerOrderAndGroup) {
+  Make(R"(
+children:
+  bullet: { sprite: { art: f, layer: EnemyBullets, order: -9 } }
+  first:
+    sortingGroup: Enemies
+    children:
+      head: { sprite: { art: d, order: 50 } }
+      tail: { sprite: { art: c, order: -1 } }
+      shadow: { sprite: { art: a, layer: Shadows } }
+  second: { sortingGroup: Enemies, sprite: { art: e, order: -50 } }
+  loose: { sprite: b }
+  hidden: { active: false, sprite: a }
+  away: { at: [9, 0], sprite: a }
+)");
+  EXPECT_EQ(DrawOrder(), "abcdef");
+}
+
+TEST_F(DrawingTest, BatchesAcrossWhatItDoesNotOverlap) {
+  Node* root = Make("children: {one: {sprite: a}, two: {at: [3, 0], sprite: b}, three: {sprite: a}}");
+  EXPECT_EQ(DrawOrder(), "ab");
+  root->Find("two")->SetPosition({0.5f, 0});
+  EXPECT_EQ(DrawOrder(), "aba");
+}
+
+TEST_F(DrawingTest, AFlashSparesTheShadowAndAShakeMovesOnlyThePicture) {
+  Node* root = Make(R"(
+tint: { color: [1, 1, 1, 0.5], darkColor: white }
+sprite: b
+children: { shadow: { sprite: { art: a, layer: Shadows } } }
+)");
+  Service<Camera>().shakeOffset = {1, 0};
+  const auto vertices = Drawn().Vertices();
+  EXPECT_THAT(vertices[0].light, ElementsAre(128, 128, 128, 128));
+  EXPECT_THAT(vertices[0].dark, ElementsAre(0, 0, 0, 0));
+  EXPECT_THAT(vertices[4].dark, ElementsAre(128, 128, 128, 0));
+  EXPECT_NEAR(vertices[4].position.x, 0.5f, 1e-4f);
+  EXPECT_EQ(root->Position().x, 0);
+}
+
+TEST_F(DrawingTest, ANineSliceKeepsItsBordersUntilTheyMeet) {
+  const Sprite panel{"panel", 0, {{0, 1}, {1, 0}}, {{-19, -20}, {19, 20}}, {{-20, -20}, {20, 20}}, {10, 0, 10, 0}};
+  const auto columnEdges = [&](float width) {
+    DrawList list;
+    list.view = Rect::Around({}, Vec2(1000));
+    Painter(list).DrawStretched(panel, {{0, 0}, {width, 40}}, {}, {});
+    std::set<float> edges;
+    for (const DrawList::Vertex& vertex : list.Vertices()) edges.insert(vertex.position.x);
+    return edges;
+  };
+  EXPECT_THAT(columnEdges(200), ElementsAre(1, 10, 190, 199));
+  EXPECT_THAT(columnEdges(10), ElementsAre(0.5f, 5, 9.5f));
+}
+
+TEST_F(DrawingTest, VisibleHooksNeedNoDrawing) {
+  struct Watcher : Behaviour {
+    void OnVisible() override { seen += '+'; }
+    void OnInvisible() override { seen += '-'; }
+    std::string seen;
+  };
+  Node* node = Make("{at: [0, 7.8], sprite: a}");
+  const Watcher* watcher = node->Add<Watcher>();
+  for (const float y : {7.8f, 7.6f, 0.0f, -7.8f, 0.0f}) {
+    node->SetPosition({0, y});
+    RunFrames(1);
+  }
+  node->SetActive(false);
+  RunFrames(1);
+  EXPECT_EQ(watcher->seen, "+-+-");
+}
+
+TEST_F(DrawingTest, AnEffectBurstsWhereItWasPutAndEndsWithItsLastChild) {
+  Node* effect = Make(R"(
+particles: { art: a, burst: 5, lifetime: 0.2, duration: 0.1, ending: Deactivate }
+children: { smoke: { particles: { art: b, delay: 0.3, rate: 30, duration: 0.2, lifetime: 0.5 } } }
+)");
+  for (const Vec2 place : {Vec2(2, 3), Vec2(-1, 0)}) {
+    effect->SetActive(true);
+    effect->SetPosition(place);
+    RunFrames(1);
+    ASSERT_EQ(effect->Get<ParticleSystem>()->Particles().size(), 5);
+    EXPECT_EQ(effect->Get<ParticleSystem>()->Particles()[0].position, place);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(effect->IsActive());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(effect->IsActive());
+  }
+}
+
+TEST_F(DrawingTest, StoppedParticlesLiveOnAndStandStillInAPause) {
+  auto* flame = Make("particles: {art: a, loop: true, rate: 60, speed: 2, arc: 0, heading: 180}")->Get<ParticleSystem>();
+  RunSeconds(0.5f);
+  flame->Stop();
+  Time::SetScale(0);
+  RunSeconds(2);
+  EXPECT_NEAR(flame->Particles().size(), 30, 1);
+  EXPECT_NEAR(flame->Particles()[0].position.y, -1, 0.1f);
+  Time::SetScale(1);
+  RunSeconds(1.1f);
+  EXPECT_FALSE(flame->IsAlive());
+}
+
+TEST_F(DrawingTest, ATrailReachesBackItsTimeAndLeavesNoStreakOnReuse) {
+  Node* node = Make("trail: {art: a, time: 0.25}");
+  const auto fly = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      node->Translate({0, 0.1f});
+      RunFrames(1);
+    }
+    return Drawn().Batches().front().bounds.Size().y;
+  };
+  EXPECT_NEAR(fly(40), 1.5f, 0.02f);
+  node->SetActive(false);
+  node->SetActive(true);
+  node->SetPosition({0, -5});
+  EXPECT_NEAR(fly(3), 0.2f, 0.02f);
+}
+
+TEST_F(DrawingTest, AFlipBookLoopsOrHolds) {
+  Node* looping = Make("{sprite: {}, flipBook: {frames: [a, b, c], framesPerSecond: 10}}");
+  Node* holding = Make("{sprite: {}, flipBook: {frames: [a, b, c], framesPerSecond: 10, loop: false}}");
+  RunSeconds(0.45f);
+  EXPECT_EQ(looping->Get<SpriteRenderer>()->sprite->id, "b");
+  EXPECT_EQ(holding->Get<SpriteRenderer>()->sprite->id, "c");
+}
+
+TEST_F(DrawingTest, UnknownArtIsAFaultWithItsLine) {
+  EXPECT_THAT([] { Make("at: [0, 0]\nsprite: nowhere/nothing"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("test:2")));
+}
+
+TEST_F(DrawingTest, TextWrapsAtSpacesAndShrinksBeforeItSplitsAWord) {
+  TextLayout layout;
+  layout.Set("ember", {.size = 30});
+  const float word = layout.Size().x;
+
+  layout.Set("ember ember ember\nember", {.size = 30, .wrap = true}, {word * 2.5f, 0});
+  EXPECT_EQ(layout.LineCount(), 3);
+  layout.Set("ember", {.size = 30, .minSize = 12, .wrap = true}, {word * 0.7f, 0});
+  EXPECT_EQ(layout.LineCount(), 1);
+  EXPECT_NEAR(layout.FittedFontSize(), 21, 1);
+  layout.Set("ember", {.size = 30, .wrap = true}, {word * 0.7f, 40});
+  EXPECT_EQ(layout.LineCount(), 2);
+  EXPECT_TRUE(layout.Overflows());
+}
+
+TEST(Markup, DropsOnlyRealTags) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<color=#ff0000>a</color>b", "ab"},
+      {"<COLOR=\"Yellow\">¡ñ!</Color>", "¡ñ!"},
+      {"<color='#0f0'><color=red>x</color></color></color>", "x"},
+      {"1 < 2 > 0 <color=nonsense> <color", "1 < 2 > 0 <color=nonsense> <color"},
+      {"cut \xE2\x82", "cut \xE2\x82"},
+  };
+  for (const auto& [marked, plain] : cases) EXPECT_EQ(WithoutMarkup(marked), plain);
+}
+
+}  // namespace
+}  // namespace pyre
