@@ -8,7 +8,7 @@
 #include "dev/Script.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Behaviour.h"
 
 namespace pyre {
 namespace {

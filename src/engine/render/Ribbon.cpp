@@ -51,7 +51,7 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
     const Vec2 out = Normalized(leg);
     const float share = distance / length;
     const Rung rung{toWorld.Point(points[index]), Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
-                    UAt(distance, length), colors.At(share, Color::White())};
+                    VAt(distance, length), colors.At(share, Color::White())};
     if (index > 0) DrawBetween(painter, previous, rung, paint);
     previous = rung;
     if (Length(out) > 0) in = out;
@@ -59,24 +59,24 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
   }
 }
 
-float Ribbon::UAt(float distance, float length) const {
+float Ribbon::VAt(float distance, float length) const {
   if (!sprite) return 0;
-  if (!sprite->repeats) return Lerp(sprite->uv.min.x, sprite->uv.max.x, distance / length);
+  if (!sprite->repeats) return Lerp(sprite->uv.min.y, sprite->uv.max.y, distance / length);
   const float repeats = tileLength > 0 ? distance / tileLength : distance / length * textureScale.x;
-  return repeats + textureOffset.x - static_cast<float>(std::fmod(Time::Now() * flow, 1.0));
+  return static_cast<float>(std::fmod(Time::Now() * flow, 1.0)) - repeats - textureOffset.x;
 }
 
 void Ribbon::DrawBetween(Painter& painter, const Rung& from, const Rung& to, const Paint& paint) const {
   // `side` runs from -1 at one edge of the band to 1 at the other.
   const auto corner = [&](const Rung& rung, float side) {
-    Corner made{rung.centre + rung.halfAcross * side, {rung.u, 0}, rung.color};
-    const float across = (side + 1) / 2;
+    Corner made{rung.centre + rung.halfAcross * side, {0, rung.v}, rung.color};
+    const float across = (1 - side) / 2;
     if (!sprite) {
       made.color.a *= std::abs(side) < 1 ? 1 : 0;
     } else if (sprite->repeats) {
-      made.uv.y = 1 - (across * textureScale.y + textureOffset.y);
+      made.uv.x = across * textureScale.y + textureOffset.y;
     } else {
-      made.uv.y = Lerp(sprite->uv.min.y, sprite->uv.max.y, across);
+      made.uv.x = Lerp(sprite->uv.min.x, sprite->uv.max.x, across);
     }
     return made;
   };

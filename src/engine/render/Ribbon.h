@@ -9,7 +9,7 @@ namespace pyre {
 
 struct Sprite;
 
-/// Base of the renderers that draw a band along points. The sprite's x runs along the band and its y across.
+/// Base of the renderers that draw a band along points. The sprite is laid with its foot on the first point.
 class Ribbon : public Renderer {
  public:
   void Bind(Fields& fields) override;
@@ -36,11 +36,11 @@ class Ribbon : public Renderer {
   struct Rung {
     Vec2 centre{};
     Vec2 halfAcross{};
-    float u = 0;
+    float v = 0;
     Color color;
   };
 
-  float UAt(float distance, float length) const;
+  float VAt(float distance, float length) const;
   void DrawBetween(Painter& painter, const Rung& from, const Rung& to, const Paint& paint) const;
 };
 
