@@ -9,6 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/render/ArtCatalog.h"
 
 namespace pyre {
 namespace {
@@ -29,6 +30,7 @@ void Play(const std::string& dataDir, bool fullscreen) {
 
   Game game(config);
   Window& window = Service<Display>().Open("Pyrelune", fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
+  window.SetIcon(Picture::Load(Service<ArtCatalog>().Pages().at(LoadSprite("app/icon")->page).file));
   game.Boot();
   RunMainLoop(window);
 }

@@ -63,7 +63,8 @@ void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
 
 void Driver::Until(const std::function<bool()>& done, std::string_view what, float patience) {
   for (int framesLeft = FramesIn(patience); !done(); --framesLeft) {
-    if (framesLeft == 0) throw GameError(fmt::format("waited {} s in vain for {}; now:\n{}", patience, what, DescribeUi()));
+    if (framesLeft == 0)
+      throw GameError(fmt::format("waited {} s in vain for {}; now:\n{}", patience, what, DescribeUi()));
     RunFrames(1);
   }
 }
@@ -156,7 +157,8 @@ bool Driver::IsOpen(std::string_view name) const {
 }
 
 bool Driver::Shows(std::string_view words) const {
-  return std::ranges::any_of(InspectUi(), [&](const UiItem& item) { return item.text.find(words) != std::string::npos; });
+  return std::ranges::any_of(InspectUi(),
+                             [&](const UiItem& item) { return item.text.find(words) != std::string::npos; });
 }
 
 std::string Driver::DescribeUi() const {

@@ -81,7 +81,8 @@ void Monkey::RequireProgress(const std::vector<UiItem>& controls) {
 
 void Monkey::Fail(const std::string& why) const {
   const auto last = std::span(moves).last(std::min(moves.size(), kMovesInReport));
-  throw GameError(fmt::format("{}\nThe last moves:\n{}\nOn the screen:\n{}", why, fmt::join(last, "\n"), driver.DescribeUi()));
+  throw GameError(
+      fmt::format("{}\nThe last moves:\n{}\nOn the screen:\n{}", why, fmt::join(last, "\n"), driver.DescribeUi()));
 }
 
 }  // namespace pyre

@@ -24,7 +24,8 @@ struct Call {
   std::vector<std::string> texts{};
 };
 
-/// In a form, X, Y, N and SECONDS stand for numbers; any other capitals for a word or, at the end, the rest of the line.
+/// In a form, X, Y, N and SECONDS stand for numbers; any other capitals for a word or, at the end, the rest of the
+/// line.
 struct ScriptCommand {
   std::string_view form;
   void (*run)(const Call&);

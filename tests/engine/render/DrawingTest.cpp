@@ -120,7 +120,8 @@ children: { smoke: { particles: { art: b, delay: 0.3, rate: 30, duration: 0.2, l
 }
 
 TEST_F(DrawingTest, StoppedParticlesLiveOnAndStandStillInAPause) {
-  auto* flame = Make("particles: {art: a, loop: true, rate: 60, speed: 2, arc: 0, heading: 180}")->Get<ParticleSystem>();
+  auto* flame =
+      Make("particles: {art: a, loop: true, rate: 60, speed: 2, arc: 0, heading: 180}")->Get<ParticleSystem>();
   RunSeconds(0.5f);
   flame->Stop();
   Time::SetScale(0);
