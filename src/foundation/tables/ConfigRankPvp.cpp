@@ -1,0 +1,20 @@
+#include "foundation/tables/ConfigRankPvp.h"
+
+#include "foundation/tables/TableRules.h"
+
+namespace pyre {
+
+void InfoRankPvp::Bind(Fields& fields) {
+  fields.Required("NameElo", NameElo);
+  fields.Required("RangRanks", RangRanks);
+  listRewardsRank = ReadGifts(fields.Get<Data>("listRewardsRank"), GiftRoad::Plain);
+}
+
+void ConfigRankPvp::Bind(Fields& fields) {
+  RequireExactly(fields, "listConfigRanksPvp", listConfigRanksPvp, kBandCount);
+  ExpectRising(fields, "listConfigRanksPvp", listConfigRanksPvp, &InfoRankPvp::RangRanks);
+  fields.Required("ListPercentReceiveScoreBot", ListPercentReceiveScoreBot);
+  fields.Optional("listUrlAvatarsRdBot", listUrlAvatarsRdBot);
+}
+
+}  // namespace pyre

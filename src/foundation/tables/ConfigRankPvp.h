@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "foundation/tables/Gift.h"
+
+namespace pyre {
+
+/// One band of the PvP ladder.
+struct InfoRankPvp {
+  void Bind(Fields& fields);
+
+  std::string NameElo;
+  std::array<int, 2> RangRanks{};  ///< Its lowest and its highest rating.
+  GiftList listRewardsRank;        ///< Paid once, on reaching it.
+};
+
+/// The PvP ladder, and how well bots play.
+struct ConfigRankPvp {
+  static constexpr int kBandCount = 14;
+
+  void Bind(Fields& fields);
+
+  std::vector<InfoRankPvp> listConfigRanksPvp;
+  /// A bot's chance in percent to score a pickup or small enemy, then an enemy of each bigger class.
+  std::array<int, 5> ListPercentReceiveScoreBot{};
+  std::vector<std::string> listUrlAvatarsRdBot;  ///< May be empty.
+};
+
+}  // namespace pyre
