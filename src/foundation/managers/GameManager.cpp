@@ -1,7 +1,8 @@
 #include "foundation/managers/GameManager.h"
 
 #include "engine/scene/Template.h"
-#include "foundation/Hook.h"
+#include "foundation/Hooks.h"
+#include "foundation/profile/Profile.h"
 #include "foundation/screens/UICanvas.h"
 
 namespace pyre {
@@ -10,9 +11,14 @@ PYRE_BEHAVIOUR(GameManager);
 
 void GameManager::OnAwake() {}
 
+Profile& GameManager::profile() {
+  if (!runningProfile) runningProfile = std::make_shared<Profile>();
+  return *runningProfile;
+}
+
 void GameManager::PushStack(UICanvas* canvas) {
   uiStack.emplace_back(canvas);
-  if (currentScreen == TypeScreenGame::LOBBY) Hook<LobbyMainHooks>().HideMain();
+  if (currentScreen == TypeScreenGame::LOBBY) Hooks<LobbyMainHooks>().HideMain();
 }
 
 void GameManager::PopStack() {
@@ -30,7 +36,7 @@ UICanvas* GameManager::TopScreen() {
 
 void GameManager::ShowLobbyIfUncovered() {
   if (currentScreen != TypeScreenGame::LOBBY || TopScreen()) return;
-  Guard(this, [] { Hook<LobbyMainHooks>().ShowMain(); });
+  Guard(this, [] { Hooks<LobbyMainHooks>().ShowMain(); });
 }
 
 Node* GameManager::GetInstance(const std::string& resourcePath, Node* parent) {
