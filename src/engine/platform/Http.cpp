@@ -23,7 +23,9 @@ std::size_t Append(char* bytes, std::size_t, std::size_t count, std::string* bod
   return count;
 }
 
-int AbortIfClosing(const std::atomic<bool>* isClosing, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return *isClosing; }
+int AbortIfClosing(const std::atomic<bool>* isClosing, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return *isClosing;
+}
 
 std::string Fetch(const std::string& url, const std::atomic<bool>* isClosing) {
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), curl_easy_cleanup);
@@ -101,8 +103,10 @@ bool IsWebAddress(std::string_view url) {
 }
 
 Stream<std::string> Get(const std::string& url) {
-  if (!IsWebAddress(url)) return Stream<std::string>::Failure(std::make_exception_ptr(GameError(url + " is not a web address")));
-  return Stream<std::string>([url](Observer<std::string> observer) { Service<Downloads>().Start(url, std::move(observer)); });
+  if (!IsWebAddress(url))
+    return Stream<std::string>::Failure(std::make_exception_ptr(GameError(url + " is not a web address")));
+  return Stream<std::string>(
+      [url](Observer<std::string> observer) { Service<Downloads>().Start(url, std::move(observer)); });
 }
 
 }  // namespace pyre::Http

@@ -3,13 +3,14 @@
 #include "engine/scene/Template.h"
 #include "foundation/Hooks.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/rules/Utilities.h"
 #include "foundation/screens/UICanvas.h"
 
 namespace pyre {
 
 PYRE_BEHAVIOUR(GameManager);
 
-void GameManager::OnAwake() {}
+void GameManager::OnAwake() { Helper::SetLanguage(); }
 
 Profile& GameManager::profile() {
   if (!runningProfile) runningProfile = std::make_shared<Profile>();

@@ -50,7 +50,8 @@ fs::file_time_type FileTimeNow() {
 bool IsStale(const fs::path& file) {
   std::error_code failure;
   const auto written = fs::last_write_time(file, failure);
-  const std::chrono::duration<float, std::ratio<60>> fresh(REMOTEFLOAT("download_cached_time", kDefaultMinutesFresh));
+  const std::chrono::duration<float, std::ratio<60>> fresh(
+      ZentorRemoteConfig::RemoteFloatConfig("download_cached_time", kDefaultMinutesFresh));
   return !failure && FileTimeNow() - written > fresh;
 }
 

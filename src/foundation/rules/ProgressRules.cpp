@@ -10,9 +10,12 @@ namespace {
 
 int StarForDragonSkills(int typeDragon) {
   switch (RunningProfile().CurrentGameMode) {
-    case GameMode::CAMPAIGN: return Tables().playerData.GetRank(typeDragon);
-    case GameMode::ENDLESS: return PlayerDataManager::GetStarDragonEndless();
-    default: return PlayerDataManager::GetStarDragon(typeDragon);
+    case GameMode::CAMPAIGN:
+      return Tables().playerData.GetRank(typeDragon);
+    case GameMode::ENDLESS:
+      return PlayerDataManager::GetStarDragonEndless();
+    default:
+      return PlayerDataManager::GetStarDragon(typeDragon);
   }
 }
 
@@ -39,18 +42,24 @@ int GetRSMain() { return PlayerDataManager::GetRunestoneChosenBySlot(GetDragoNes
 
 UnitGrade StoredGrade(TAB_DRAGON kind, int type) {
   switch (kind) {
-    case TAB_DRAGON::PET: return {PlayerDataManager::GetStarPet(type), PlayerDataManager::GetLevelPet(type)};
-    case TAB_DRAGON::RUNSTONE: return {PlayerDataManager::GetStarRunestone(type), PlayerDataManager::GetLevelRunestone(type)};
-    default: return {PlayerDataManager::GetStarDragon(type), PlayerDataManager::GetLevelDragon(type)};
+    case TAB_DRAGON::PET:
+      return {PlayerDataManager::GetStarPet(type), PlayerDataManager::GetLevelPet(type)};
+    case TAB_DRAGON::RUNSTONE:
+      return {PlayerDataManager::GetStarRunestone(type), PlayerDataManager::GetLevelRunestone(type)};
+    default:
+      return {PlayerDataManager::GetStarDragon(type), PlayerDataManager::GetLevelDragon(type)};
   }
 }
 
 UnitGrade HighestGrade(TAB_DRAGON kind) {
   const GameConfig& limits = Tables().dataGameConfig;
   switch (kind) {
-    case TAB_DRAGON::PET: return {limits.starPetUpgradeMax, limits.levelPetUpgradeMax};
-    case TAB_DRAGON::RUNSTONE: return {limits.starRSUpgradeMax, limits.levelRSUpgradeMax};
-    default: return {limits.starDragonUpgradeMax, limits.levelDragonUpgradeMax};
+    case TAB_DRAGON::PET:
+      return {limits.starPetUpgradeMax, limits.levelPetUpgradeMax};
+    case TAB_DRAGON::RUNSTONE:
+      return {limits.starRSUpgradeMax, limits.levelRSUpgradeMax};
+    default:
+      return {limits.starDragonUpgradeMax, limits.levelDragonUpgradeMax};
   }
 }
 

@@ -77,7 +77,8 @@ InfoSlotsDragon InfoSlotsDragon::FromJson(const Json& json) {
     const int index = slot["idSlot"].AsInt(-1);
     const int dragon = slot["type"].AsInt(-1);
     if (index < 0 || index >= kTeamSlotCount || dragon < 0 || dragon >= kDragonCount) continue;
-    team.InfoSlots.push_back({index, static_cast<TypeDragon>(dragon), std::clamp(slot["star"].AsInt(), 1, highest.star), std::clamp(slot["lvl"].AsInt(), 0, highest.level)});
+    team.InfoSlots.push_back({index, static_cast<TypeDragon>(dragon), std::clamp(slot["star"].AsInt(), 1, highest.star),
+                              std::clamp(slot["lvl"].AsInt(), 0, highest.level)});
   }
   return team;
 }
@@ -85,7 +86,8 @@ InfoSlotsDragon InfoSlotsDragon::FromJson(const Json& json) {
 Json InfoSlotsDragon::ToJson() const {
   Json::Array slots;
   for (const InfoSlotDragon& slot : InfoSlots) {
-    slots.emplace_back(Json::Object{{"idSlot", slot.idSlot}, {"type", ToInt(slot.type)}, {"star", slot.star}, {"lvl", slot.lvl}});
+    slots.emplace_back(
+        Json::Object{{"idSlot", slot.idSlot}, {"type", ToInt(slot.type)}, {"star", slot.star}, {"lvl", slot.lvl}});
   }
   return Json().Set("InfoSlots", slots);
 }
@@ -93,7 +95,8 @@ Json InfoSlotsDragon::ToJson() const {
 namespace Helper {
 
 Json RoomProperties(TypeMoney type, int n, bool random, int levelShip) {
-  return Json::Object{{PVPRoom_Type, ToInt(type)}, {PVPRoom_N, n}, {PVPRoom_Random, random}, {PVPRoom_LevelShip, levelShip}};
+  return Json::Object{
+      {PVPRoom_Type, ToInt(type)}, {PVPRoom_N, n}, {PVPRoom_Random, random}, {PVPRoom_LevelShip, levelShip}};
 }
 
 void SyncPvpInfo() {
@@ -102,7 +105,7 @@ void SyncPvpInfo() {
   Hooks<PvpHooks>().SetNickName(PlayerDataManager::GetUserName());
   Hooks<PvpHooks>().SetPlayerProperties(Json::Object{
       {PVPPlayer_Avatar, 0},
-      {PVPPlayer_AvatarUrl, PlayerDataManager::GetAvatarLinkFB()},
+      {PVPPlayer_AvatarUrl, PlayerDataManager::GetAvaFbLink()},
       {PvpPlayer_PvpPoint, PlayerDataManager::GetPvpPoint()},
       {PvpPlayer_Slots_Dragon, team.ToJson().Dump()},
       {PvPNumberOfLife, team.InfoSlots.size()},
@@ -134,7 +137,7 @@ int GetCoefficientKElo(int elo) {
 }
 
 double GetReplayProbability(int deltaScore, bool userReplay) {
-  const PVPConfig& rules = SERVERPVP;
+  const PVPConfig& rules = ServerConfig::PvpConfig();
   const double lowest = userReplay ? rules.replayMinU : rules.replayMin;
   const double highest = userReplay ? rules.replayMaxU : rules.replayMax;
   const double gap = deltaScore;

@@ -39,13 +39,16 @@ int FragmentsHeld(UnitId unit) {
 
 /// The fragments that a unit holds or has spent on evolving.
 int WorthOf(UnitId unit) {
-  return FragmentsHeld(unit) + Tables().dataUpgradeDragon.FragmentsToReach(unit.kind, StoredGrade(unit.kind, unit.type).star);
+  return FragmentsHeld(unit) +
+         Tables().dataUpgradeDragon.FragmentsToReach(unit.kind, StoredGrade(unit.kind, unit.type).star);
 }
 
 std::vector<InfoRandomDragon> SortIntoBuckets(TAB_DRAGON kind, const std::vector<int>& candidates) {
   std::vector<InfoRandomDragon> buckets = EmptyBuckets();
   for (const int type : candidates) {
-    const auto fits = [worth = WorthOf({kind, type})](const InfoRandomDragon& bucket) { return worth < bucket.worthBelow; };
+    const auto fits = [worth = WorthOf({kind, type})](const InfoRandomDragon& bucket) {
+      return worth < bucket.worthBelow;
+    };
     std::find_if(buckets.begin(), buckets.end() - 1, fits)->type.push_back(type);
   }
   std::erase_if(buckets, [](const InfoRandomDragon& bucket) { return bucket.type.empty(); });
@@ -73,15 +76,24 @@ void SaveGift(int amount, TypeGift type, const std::string& analystic, bool isAn
   if (const auto unit = WholeUnitOf(type)) return Unlock(*unit);
   if (const auto booster = BoosterOf(type)) return PlayerDataManager::SetBooster(*booster, amount);
   switch (type) {
-    case TypeGift::Coin: return RunningProfile().AddCoin(amount, analystic, isAnimation);
-    case TypeGift::Gem: return RunningProfile().AddGem(amount, analystic, isAnimation);
-    case TypeGift::Energy: return RunningProfile().AddEnergy(amount, false);
-    case TypeGift::Soul_Stone: return PlayerDataManager::SetSoulStone(PlayerDataManager::GetSoulStone() + amount);
-    case TypeGift::Fragment_Dragon_ALL: return PlayerDataManager::SetFragmentAllDragon(amount);
-    case TypeGift::Fragment_Pet_ALL: return PlayerDataManager::SetFragmentAllPet(amount);
-    case TypeGift::Fragment_RS_ALL: return PlayerDataManager::SetFragmentAllRS(amount);
-    case TypeGift::Honor: return;  // Honor is counted from the levels won.
-    default: Log::Debug("Chua them reawrd " + NameOf(type));
+    case TypeGift::Coin:
+      return RunningProfile().AddCoin(amount, analystic, isAnimation);
+    case TypeGift::Gem:
+      return RunningProfile().AddGem(amount, analystic, isAnimation);
+    case TypeGift::Energy:
+      return RunningProfile().AddEnergy(amount, false);
+    case TypeGift::Soul_Stone:
+      return PlayerDataManager::SetSoulStone(PlayerDataManager::GetSoulStone() + amount);
+    case TypeGift::Fragment_Dragon_ALL:
+      return PlayerDataManager::SetFragmentAllDragon(amount);
+    case TypeGift::Fragment_Pet_ALL:
+      return PlayerDataManager::SetFragmentAllPet(amount);
+    case TypeGift::Fragment_RS_ALL:
+      return PlayerDataManager::SetFragmentAllRS(amount);
+    case TypeGift::Honor:
+      return;  // Honor is counted from the levels won.
+    default:
+      Log::Debug("Chua them reawrd " + NameOf(type));
   }
 }
 
@@ -108,16 +120,22 @@ TypeGift Get_Fragment_Pet_Random() { return RandomFragment(TAB_DRAGON::PET); }
 TypeGift Get_Fragment_RS_Random() { return RandomFragment(TAB_DRAGON::RUNSTONE); }
 
 TypeGift Get_Fragment_Booster_Random() {
-  return Random::Pick(std::array{TypeGift::Booster_ATK, TypeGift::Booster_HP, TypeGift::Booster_Cooldown, TypeGift::Booster_Firerate});
+  return Random::Pick(
+      std::array{TypeGift::Booster_ATK, TypeGift::Booster_HP, TypeGift::Booster_Cooldown, TypeGift::Booster_Firerate});
 }
 
 TypeGift ResolveRandomGift(TypeGift type) {
   switch (type) {
-    case TypeGift::Fragment_Dragon_Random: return Get_Fragment_Dragon_Random();
-    case TypeGift::Fragment_Pet_Random: return Get_Fragment_Pet_Random();
-    case TypeGift::Fragment_RS_Random: return Get_Fragment_RS_Random();
-    case TypeGift::Booster_Random: return Get_Fragment_Booster_Random();
-    default: return type;
+    case TypeGift::Fragment_Dragon_Random:
+      return Get_Fragment_Dragon_Random();
+    case TypeGift::Fragment_Pet_Random:
+      return Get_Fragment_Pet_Random();
+    case TypeGift::Fragment_RS_Random:
+      return Get_Fragment_RS_Random();
+    case TypeGift::Booster_Random:
+      return Get_Fragment_Booster_Random();
+    default:
+      return type;
   }
 }
 

@@ -7,7 +7,9 @@ namespace pyre {
 namespace {
 
 /// By `TypeRewardVip`.
-constexpr std::array kBenefitTexts = {"lb_des_benefit_up_atk_dragon", "lb_des_benefit_up_atk_pet", "lb_des_benefit_up_max_meat", "lb_des_benefit_discount_price_booster", "lb_des_benefit_up_reward_daily", "lb_des_benefit_num_play_boss_mode"};
+constexpr std::array kBenefitTexts = {"lb_des_benefit_up_atk_dragon",   "lb_des_benefit_up_atk_pet",
+                                      "lb_des_benefit_up_max_meat",     "lb_des_benefit_discount_price_booster",
+                                      "lb_des_benefit_up_reward_daily", "lb_des_benefit_num_play_boss_mode"};
 
 }  // namespace
 
@@ -18,7 +20,8 @@ std::string DataBenefitVip::GetBenefit() const {
 
 void DataVip::Bind(Fields& fields) {
   RequirePositive(fields, "pointVip", pointVip);
-  for (const auto& [type, amount] : fields.Get<std::map<TypeRewardVip, int>>("listBenefit")) listBenefit.push_back({type, amount});
+  for (const auto& [type, amount] : fields.Get<std::map<TypeRewardVip, int>>("listBenefit"))
+    listBenefit.push_back({type, amount});
   RequireGifts(fields, "listGift", listGift, GiftRoad::Vip);
 }
 

@@ -7,7 +7,8 @@
 
 namespace pyre {
 
-PYRE_ENUM(TypeRewardVip, UP_ATK_DRAGON, UP_ATK_PET, UP_MAX_MEAT, DISCOUNT_PRICE_BOOSTER, UP_REWARD_DAILY, UP_NUM_PLAY_BOSS_MODE);
+PYRE_ENUM(TypeRewardVip, UP_ATK_DRAGON, UP_ATK_PET, UP_MAX_MEAT, DISCOUNT_PRICE_BOOSTER, UP_REWARD_DAILY,
+          UP_NUM_PLAY_BOSS_MODE);
 
 /// One lasting benefit of a VIP level.
 struct DataBenefitVip {

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Localization.h"
 #include "foundation/tables/Gift.h"
 #include "foundation/tables/SpriteRef.h"
-#include "engine/data/Localization.h"
 
 namespace pyre {
 
-PYRE_ENUM(TypeGroupQuest, Equip_Dragon, Equip_Pet, Equip_RS, Ads, Gem, Coin, Upgrade_Dragon, Upgrade_Pet, Upgrade_RS, Campaign);
+PYRE_ENUM(TypeGroupQuest, Equip_Dragon, Equip_Pet, Equip_RS, Ads, Gem, Coin, Upgrade_Dragon, Upgrade_Pet, Upgrade_RS,
+          Campaign);
 PYRE_ENUM(TypeChestQuest, RS_CHEST, PET_CHEST, DRAGON_CHEST);
 
 /// What a quest pays; `EXP` fills the quest chest.
@@ -54,7 +55,7 @@ struct DataQuests {
 
   std::vector<DataElementQuest> listDataQuests;  ///< By `TypeQuest`.
   std::vector<DataRewardChestQuest> dataRewardChests;
-  int gemNextQuest = 0;  ///< The price of not waiting for the next quest.
+  int gemNextQuest = 0;    ///< The price of not waiting for the next quest.
   SpriteRefs listSprIcon;  ///< By `TypeGroupQuest`.
 };
 

@@ -1,9 +1,9 @@
 #include "foundation/tables/DataUILobby.h"
 
 #include "foundation/ids/GameIds.h"
+#include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameConfig.h"
 #include "foundation/tables/TableRules.h"
-#include "foundation/save/PlayerDataManager.h"
 
 namespace pyre {
 namespace {
@@ -56,7 +56,8 @@ void DataUILobby::BindRanks(Fields& fields) {
 }
 
 const SpriteRef& DataUILobby::GetIconDragon(int typeDragon) const {
-  return SpriteOrFirst(PlayerDataManager::GetUnlockDragon(typeDragon) ? listSpriteDragonEnable : listSpriteDragonDisable, typeDragon);
+  return SpriteOrFirst(
+      PlayerDataManager::GetUnlockDragon(typeDragon) ? listSpriteDragonEnable : listSpriteDragonDisable, typeDragon);
 }
 
 const SpriteRef& DataUILobby::GetIconPet(int typePet) const {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/tables/SpriteRef.h"
-#include "foundation/tables/RewardTables.h"
 #include "engine/data/Localization.h"
+#include "foundation/tables/RewardTables.h"
+#include "foundation/tables/SpriteRef.h"
 
 namespace pyre {
 
@@ -30,9 +30,13 @@ class DataUILobby {
   const SpriteRef& GetIconDragon(int typeDragon) const;
   const SpriteRef& GetIconPet(int typePet) const;
   const SpriteRef& GetIconRunestone(int typeRunestone) const;
-  const SpriteRef& GetIconEnableDragon(int typeDragon) const { return SpriteOrFirst(listSpriteDragonEnable, typeDragon); }
+  const SpriteRef& GetIconEnableDragon(int typeDragon) const {
+    return SpriteOrFirst(listSpriteDragonEnable, typeDragon);
+  }
   const SpriteRef& GetIconEnablePet(int typePet) const { return SpriteOrFirst(listSpritePetEnable, typePet); }
-  const SpriteRef& GetIconEnableRunestone(int typeRunestone) const { return SpriteOrFirst(listSpriteRunestoneEnable, typeRunestone); }
+  const SpriteRef& GetIconEnableRunestone(int typeRunestone) const {
+    return SpriteOrFirst(listSpriteRunestoneEnable, typeRunestone);
+  }
   const SpriteRef& GetIconVip(int vip) const;
 
   SpriteRefs listSpriteDragonEnable;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Localization.h"
 #include "foundation/tables/Gift.h"
 #include "foundation/tables/SpriteRef.h"
-#include "engine/data/Localization.h"
 
 namespace pyre {
 
@@ -29,9 +29,13 @@ struct DataUi {
 
   /// A kind with no record or no icon shows as coins.
   const DataGift& GetInfoGift(TypeGift typeGift) const;
-  const DataGift& GetInfoFragmentDragon(int typeDragon) const { return GetInfoGift(FragmentOf({TAB_DRAGON::DRAGON, typeDragon})); }
+  const DataGift& GetInfoFragmentDragon(int typeDragon) const {
+    return GetInfoGift(FragmentOf({TAB_DRAGON::DRAGON, typeDragon}));
+  }
   const DataGift& GetInfoFragmentPet(int typePet) const { return GetInfoGift(FragmentOf({TAB_DRAGON::PET, typePet})); }
-  const DataGift& GetInfoFragmentRS(int typeRS) const { return GetInfoGift(FragmentOf({TAB_DRAGON::RUNSTONE, typeRS})); }
+  const DataGift& GetInfoFragmentRS(int typeRS) const {
+    return GetInfoGift(FragmentOf({TAB_DRAGON::RUNSTONE, typeRS}));
+  }
   const SpriteRef& GetIconDragon(int typeDragon) const { return SpriteOrFirst(listSpriteDragonEnable, typeDragon); }
 
   std::vector<DataGift> listDataGifts;  ///< By `TypeGift`.

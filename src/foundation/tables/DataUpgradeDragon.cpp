@@ -40,7 +40,8 @@ int DataUpgradeDragon::GetCoinUpgrade(TAB_DRAGON kind, int type) const {
 }
 
 int DataUpgradeDragon::GetFragmentEvolve(TAB_DRAGON kind, int type) const {
-  return Helper::IsMaxStar(kind, type) ? kNoEvolution : PricesOf(kind).fragments.at(Helper::StoredGrade(kind, type).star);
+  return Helper::IsMaxStar(kind, type) ? kNoEvolution
+                                       : PricesOf(kind).fragments.at(Helper::StoredGrade(kind, type).star);
 }
 
 int DataUpgradeDragon::FragmentsToReach(TAB_DRAGON kind, int star) const {

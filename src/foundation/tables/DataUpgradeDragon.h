@@ -17,7 +17,9 @@ class DataUpgradeDragon {
   void Bind(Fields& fields);
 
   /// The coins for reaching `levelUpgrade` within `star`.
-  int CoinUpgradeDragon(int levelUpgrade, int star) const { return CoinUpgrade(TAB_DRAGON::DRAGON, levelUpgrade, star); }
+  int CoinUpgradeDragon(int levelUpgrade, int star) const {
+    return CoinUpgrade(TAB_DRAGON::DRAGON, levelUpgrade, star);
+  }
   int CoinUpgradePet(int levelUpgrade, int star) const { return CoinUpgrade(TAB_DRAGON::PET, levelUpgrade, star); }
   int CoinUpgradeRS(int levelUpgrade, int star) const { return CoinUpgrade(TAB_DRAGON::RUNSTONE, levelUpgrade, star); }
   int CoinUpgrade(TAB_DRAGON kind, int levelUpgrade, int star) const;

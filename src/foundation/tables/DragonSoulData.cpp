@@ -32,7 +32,8 @@ int DragonSoulData::GetRank(int level) const {
 
 float DragonSoulData::Grown(float base, int level) const {
   const int fastLevels = std::min(level, kLastFastLevel);
-  return base * std::pow(1 + ratioBonus1, static_cast<float>(fastLevels)) * std::pow(1 + ratioBonus2, static_cast<float>(level - fastLevels));
+  return base * std::pow(1 + ratioBonus1, static_cast<float>(fastLevels)) *
+         std::pow(1 + ratioBonus2, static_cast<float>(level - fastLevels));
 }
 
 }  // namespace pyre

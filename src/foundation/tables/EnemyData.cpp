@@ -16,7 +16,8 @@ void EnemyData::Bind(Fields& fields) {
   fields.Optional("coin", coin);
   fields.Optional("bulletSpeeds", bulletSpeeds);
   fields.Optional("bulletAtks", bulletAtks);
-  ExpectOf(fields, "bulletAtks", bulletAtks.size() == bulletSpeeds.size(), "needs one entry for each of 'bulletSpeeds'");
+  ExpectOf(fields, "bulletAtks", bulletAtks.size() == bulletSpeeds.size(),
+           "needs one entry for each of 'bulletSpeeds'");
 }
 
 void EnemyData::FailWrongClass() const {

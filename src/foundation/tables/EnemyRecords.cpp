@@ -6,29 +6,31 @@ namespace pyre {
 namespace {
 
 template <class Record>
-std::unique_ptr<EnemyData> Make() { return std::make_unique<Record>(); }
+std::unique_ptr<EnemyData> Make() {
+  return std::make_unique<Record>();
+}
 
 constexpr std::pair<std::string_view, std::unique_ptr<EnemyData> (*)()> kRecordClasses[] = {
-{"EnemyDataC1", Make<EnemyDataC1>},
-{"EnemyDataC2", Make<EnemyDataC2>},
-{"EnemyDataC3", Make<EnemyDataC3>},
-{"EnemyDataC4", Make<EnemyDataC4>},
-{"EnemyDataC5", Make<EnemyDataC5>},
-{"EnemyDataC6", Make<EnemyDataC6>},
-{"EnemyDataH1_2PathLoop", Make<EnemyDataH1_2PathLoop>},
-{"EnemyDataH4", Make<EnemyDataH4>},
-{"EnemyDataS2", Make<EnemyDataS2>},
-{"EnemyDataMT1", Make<EnemyDataMT1>},
-{"EnemyDataTR1", Make<EnemyDataTR1>},
-{"EnemyDataTR2", Make<EnemyDataTR2>},
-{"EnemyDataBoss1", Make<EnemyDataBoss1>},
-{"EnemyDataBoss6", Make<EnemyDataBoss6>},
-{"EnemyDataVyBoss3", Make<EnemyDataVyBoss3>},
-{"EnemyDataVyC3", Make<EnemyDataVyC3>},
-{"EnemyDataVyC4", Make<EnemyDataVyC4>},
-{"EnemyDataVyC5", Make<EnemyDataVyC5>},
-{"EnemyDataVyC6", Make<EnemyDataVyC6>},
-{"EnemyDataVyMT1", Make<EnemyDataVyMT1>},
+    {"EnemyDataC1", Make<EnemyDataC1>},
+    {"EnemyDataC2", Make<EnemyDataC2>},
+    {"EnemyDataC3", Make<EnemyDataC3>},
+    {"EnemyDataC4", Make<EnemyDataC4>},
+    {"EnemyDataC5", Make<EnemyDataC5>},
+    {"EnemyDataC6", Make<EnemyDataC6>},
+    {"EnemyDataH1_2PathLoop", Make<EnemyDataH1_2PathLoop>},
+    {"EnemyDataH4", Make<EnemyDataH4>},
+    {"EnemyDataS2", Make<EnemyDataS2>},
+    {"EnemyDataMT1", Make<EnemyDataMT1>},
+    {"EnemyDataTR1", Make<EnemyDataTR1>},
+    {"EnemyDataTR2", Make<EnemyDataTR2>},
+    {"EnemyDataBoss1", Make<EnemyDataBoss1>},
+    {"EnemyDataBoss6", Make<EnemyDataBoss6>},
+    {"EnemyDataVyBoss3", Make<EnemyDataVyBoss3>},
+    {"EnemyDataVyC3", Make<EnemyDataVyC3>},
+    {"EnemyDataVyC4", Make<EnemyDataVyC4>},
+    {"EnemyDataVyC5", Make<EnemyDataVyC5>},
+    {"EnemyDataVyC6", Make<EnemyDataVyC6>},
+    {"EnemyDataVyMT1", Make<EnemyDataVyMT1>},
 };
 
 }  // namespace

@@ -9,10 +9,12 @@ namespace {
 
 void CheckMilestones(Fields& fields, const Json& document) {
   const Json::Array& rounds = document["data"]["ListRewards"].Items();
-  ExpectOf(fields, "dataDefault", std::ssize(rounds) == CountOf<TypeEventLoop>(), "must be JSON with rewards for every round");
+  ExpectOf(fields, "dataDefault", std::ssize(rounds) == CountOf<TypeEventLoop>(),
+           "must be JSON with rewards for every round");
   for (const Json& round : rounds) {
     const Json::Array& milestones = round["Rewards"].Items();
-    ExpectOf(fields, "dataDefault", std::ssize(milestones) == EventLoopConfig::kMilestonesPerRound, "needs twelve milestones in every round");
+    ExpectOf(fields, "dataDefault", std::ssize(milestones) == EventLoopConfig::kMilestonesPerRound,
+             "needs twelve milestones in every round");
     ExpectRising(fields, "dataDefault", milestones, [](const Json& milestone) { return milestone["rate"].AsInt(); });
     for (const Json& milestone : milestones) {
       const auto gift = static_cast<TypeGift>(milestone["itemID"].AsInt(ToInt(TypeGift::None)));

@@ -22,7 +22,9 @@ void GameConfig::Bind(Fields& fields) {
   fields.Required("starUnlockPetSkill", starUnlockPetSkill);
   fields.Required("starUnlockRSSkill", starUnlockRSSkill);
   RequireAtLeast(fields, "HexColorUpgrade", HexColorUpgrade, starDragonUpgradeMax / 2);
-  ExpectOf(fields, "HexColorUpgrade", std::ranges::all_of(HexColorUpgrade, [](const std::string& text) { return Color::Parse(text).has_value(); }), "must hold colours");
+  ExpectOf(fields, "HexColorUpgrade",
+           std::ranges::all_of(HexColorUpgrade, [](const std::string& text) { return Color::Parse(text).has_value(); }),
+           "must hold colours");
 
   fields.Required("energyMax", energyMax);
   fields.Required("energyEasy", energyEasy);

@@ -69,9 +69,12 @@ void GameData::CheckUnits(TAB_DRAGON kind, int count, UnitGrade highest, int lev
 void GameData::CheckAcrossTables() const {
   const GameConfig& limits = dataGameConfig;
   const DataUpgradeDragon& prices = dataUpgradeDragon;
-  CheckUnits(TAB_DRAGON::DRAGON, kDragonCount, {limits.starDragonUpgradeMax, limits.levelDragonUpgradeMax}, playerData.baseRank, StarsPriced(prices.coinBonusDragon, prices.fragmentEvolveDragon));
-  CheckUnits(TAB_DRAGON::PET, kPetCount, {limits.starPetUpgradeMax, limits.levelPetUpgradeMax}, petData.baseRank, StarsPriced(prices.coinBonusPet, prices.fragmentEvolvePet));
-  CheckUnits(TAB_DRAGON::RUNSTONE, kRuneStoneCount, {limits.starRSUpgradeMax, limits.levelRSUpgradeMax}, ssData.baseRank, StarsPriced(prices.coinBonusRS, prices.fragmentEvolveRS));
+  CheckUnits(TAB_DRAGON::DRAGON, kDragonCount, {limits.starDragonUpgradeMax, limits.levelDragonUpgradeMax},
+             playerData.baseRank, StarsPriced(prices.coinBonusDragon, prices.fragmentEvolveDragon));
+  CheckUnits(TAB_DRAGON::PET, kPetCount, {limits.starPetUpgradeMax, limits.levelPetUpgradeMax}, petData.baseRank,
+             StarsPriced(prices.coinBonusPet, prices.fragmentEvolvePet));
+  CheckUnits(TAB_DRAGON::RUNSTONE, kRuneStoneCount, {limits.starRSUpgradeMax, limits.levelRSUpgradeMax},
+             ssData.baseRank, StarsPriced(prices.coinBonusRS, prices.fragmentEvolveRS));
 
   Expect(std::ssize(zoneChests) == CountOf<TypeModeLevel>(), "every difficulty needs a zone chest");
   for (const ElementHonorConfig& rank : honorConfig.listHonor) {

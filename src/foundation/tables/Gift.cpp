@@ -16,11 +16,18 @@ struct UnitGifts {
 };
 
 constexpr UnitGifts kDragonGifts[kDragonCount] = {
-    {Dragon01, Fragment_Dragon01}, {Dragon02, Fragment_Dragon02}, {Dragon03, Fragment_Dragon03}, {Dragon04, Fragment_Dragon04}, {Dragon05, Fragment_Dragon05}, {Dragon06, Fragment_Dragon06}, {Dragon07, Fragment_Dragon07}, {Dragon08, Fragment_Dragon08}, {Dragon09, Fragment_Dragon09}, {Dragon10, Fragment_Dragon10}, {Dragon11, Fragment_Dragon11}, {Dragon12, Fragment_Dragon12}, {Dragon13, Fragment_Dragon13}};
-constexpr UnitGifts kPetGifts[kPetCount] = {
-    {Pet01, Fragment_Pet01}, {Pet02, Fragment_Pet02}, {Pet03, Fragment_Pet03}, {Pet04, Fragment_Pet04}, {Pet05, Fragment_Pet05}, {Pet06, Fragment_Pet06}, {Pet07, Fragment_Pet07}, {Pet08, Fragment_Pet08}, {Pet09, Fragment_Pet09}, {Pet10, Fragment_Pet10}, {Pet11, Fragment_Pet11}};
+    {Dragon01, Fragment_Dragon01}, {Dragon02, Fragment_Dragon02}, {Dragon03, Fragment_Dragon03},
+    {Dragon04, Fragment_Dragon04}, {Dragon05, Fragment_Dragon05}, {Dragon06, Fragment_Dragon06},
+    {Dragon07, Fragment_Dragon07}, {Dragon08, Fragment_Dragon08}, {Dragon09, Fragment_Dragon09},
+    {Dragon10, Fragment_Dragon10}, {Dragon11, Fragment_Dragon11}, {Dragon12, Fragment_Dragon12},
+    {Dragon13, Fragment_Dragon13}};
+constexpr UnitGifts kPetGifts[kPetCount] = {{Pet01, Fragment_Pet01}, {Pet02, Fragment_Pet02}, {Pet03, Fragment_Pet03},
+                                            {Pet04, Fragment_Pet04}, {Pet05, Fragment_Pet05}, {Pet06, Fragment_Pet06},
+                                            {Pet07, Fragment_Pet07}, {Pet08, Fragment_Pet08}, {Pet09, Fragment_Pet09},
+                                            {Pet10, Fragment_Pet10}, {Pet11, Fragment_Pet11}};
 constexpr UnitGifts kRuneStoneGifts[kRuneStoneCount] = {
-    {RS01, Fragment_RS01}, {RS02, Fragment_RS02}, {RS03, Fragment_RS03}, {RS04, Fragment_RS04}, {RS05, Fragment_RS05}, {RS06, Fragment_RS06}, {RS07, Fragment_RS07}, {RS08, Fragment_RS08}, {RS09, Fragment_RS09}, {RS10, Fragment_RS10}};
+    {RS01, Fragment_RS01}, {RS02, Fragment_RS02}, {RS03, Fragment_RS03}, {RS04, Fragment_RS04}, {RS05, Fragment_RS05},
+    {RS06, Fragment_RS06}, {RS07, Fragment_RS07}, {RS08, Fragment_RS08}, {RS09, Fragment_RS09}, {RS10, Fragment_RS10}};
 
 /// The shop sells only the first six units of each kind outright.
 constexpr int kUnitsInPacks = 6;
@@ -40,16 +47,21 @@ std::optional<UnitId> FindUnit(TypeGift gift, TypeGift UnitGifts::*column) {
   return std::nullopt;
 }
 
-bool IsOneOf(TypeGift gift, std::initializer_list<TypeGift> kinds) { return std::ranges::find(kinds, gift) != kinds.end(); }
+bool IsOneOf(TypeGift gift, std::initializer_list<TypeGift> kinds) {
+  return std::ranges::find(kinds, gift) != kinds.end();
+}
 
 /// Whether the gift simply adds to a count.
 bool IsStock(TypeGift gift) {
-  return IsOneOf(gift, {Coin, Gem, Energy, Soul_Stone, Fragment_Dragon_ALL, Fragment_Pet_ALL, Fragment_RS_ALL}) || BoosterOf(gift) || FragmentOwnerOf(gift);
+  return IsOneOf(gift, {Coin, Gem, Energy, Soul_Stone, Fragment_Dragon_ALL, Fragment_Pet_ALL, Fragment_RS_ALL}) ||
+         BoosterOf(gift) || FragmentOwnerOf(gift);
 }
 
 bool IsPackGift(TypeGift gift) {
   if (const auto unit = WholeUnitOf(gift)) return unit->type < kUnitsInPacks;
-  return IsStock(gift) || IsChest(gift) || IsOneOf(gift, {Feather, Fragment_Dragon_Equipped, Fragment_Pet_Equipped, Fragment_RS_Equipped, Dragon_Random_Sale});
+  return IsStock(gift) || IsChest(gift) ||
+         IsOneOf(gift,
+                 {Feather, Fragment_Dragon_Equipped, Fragment_Pet_Equipped, Fragment_RS_Equipped, Dragon_Random_Sale});
 }
 
 }  // namespace
@@ -79,15 +91,22 @@ TypeGift FragmentOf(UnitId unit) {
 
 std::optional<TypeAdvancedTech> BoosterOf(TypeGift gift) {
   switch (gift) {
-    case Booster_ATK: return TypeAdvancedTech::ATK;
-    case Booster_HP: return TypeAdvancedTech::HP;
-    case Booster_Cooldown: return TypeAdvancedTech::SKILL_COOLDOWN;
-    case Booster_Firerate: return TypeAdvancedTech::FIRE_RATE;
-    default: return std::nullopt;
+    case Booster_ATK:
+      return TypeAdvancedTech::ATK;
+    case Booster_HP:
+      return TypeAdvancedTech::HP;
+    case Booster_Cooldown:
+      return TypeAdvancedTech::SKILL_COOLDOWN;
+    case Booster_Firerate:
+      return TypeAdvancedTech::FIRE_RATE;
+    default:
+      return std::nullopt;
   }
 }
 
-bool IsRandomFragment(TypeGift gift) { return IsOneOf(gift, {Fragment_Dragon_Random, Fragment_Pet_Random, Fragment_RS_Random}); }
+bool IsRandomFragment(TypeGift gift) {
+  return IsOneOf(gift, {Fragment_Dragon_Random, Fragment_Pet_Random, Fragment_RS_Random});
+}
 
 bool IsChest(TypeGift gift) { return IsOneOf(gift, {RS_Chest, Pet_Chest, Dragon_Chest, King_Chest}); }
 
@@ -95,14 +114,22 @@ bool CanGrant(GiftRoad road, TypeGift gift) {
   const bool isPlain = IsStock(gift) || WholeUnitOf(gift);
   const bool isPlainOrFragment = isPlain || IsRandomFragment(gift);
   switch (road) {
-    case GiftRoad::Plain: return isPlain;
-    case GiftRoad::FirstClear: return isPlain || gift == Honor;
-    case GiftRoad::Fragments: return isPlainOrFragment;
-    case GiftRoad::Drawn: return isPlainOrFragment || gift == Booster_Random;
-    case GiftRoad::Vip: return isPlainOrFragment || IsChest(gift);
-    case GiftRoad::Event: return isPlainOrFragment || (IsChest(gift) && gift != King_Chest);
-    case GiftRoad::Pack: return IsPackGift(gift);
-    case GiftRoad::Pass: return IsStock(gift) || IsRandomFragment(gift);
+    case GiftRoad::Plain:
+      return isPlain;
+    case GiftRoad::FirstClear:
+      return isPlain || gift == Honor;
+    case GiftRoad::Fragments:
+      return isPlainOrFragment;
+    case GiftRoad::Drawn:
+      return isPlainOrFragment || gift == Booster_Random;
+    case GiftRoad::Vip:
+      return isPlainOrFragment || IsChest(gift);
+    case GiftRoad::Event:
+      return isPlainOrFragment || (IsChest(gift) && gift != King_Chest);
+    case GiftRoad::Pack:
+      return IsPackGift(gift);
+    case GiftRoad::Pass:
+      return IsStock(gift) || IsRandomFragment(gift);
   }
   return false;
 }

@@ -1,10 +1,10 @@
 #include "foundation/tables/HonorConfig.h"
 
 #include "foundation/ids/UnitIds.h"
-#include "foundation/rules/GameConstants.h"
-#include "foundation/tables/TableRules.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/rules/GameConstants.h"
+#include "foundation/tables/TableRules.h"
 
 namespace pyre {
 namespace {
@@ -35,12 +35,15 @@ void HonorConfig::Bind(Fields& fields) {
   ExpectRising(fields, "listHonor", listHonor, &ElementHonorConfig::numHonor);
   RequireExactly(fields, "listHonorUnlockDragonest", listHonorUnlockDragonest, kTeamSlotCount);
   for (const ElementUnlockConfig& slot : listHonorUnlockDragonest) {
-    ExpectOf(fields, "listHonorUnlockDragonest", slot.idHonorUnlock >= 0 && slot.idHonorUnlock < std::ssize(listHonor), "names a rank that does not exist");
+    ExpectOf(fields, "listHonorUnlockDragonest", slot.idHonorUnlock >= 0 && slot.idHonorUnlock < std::ssize(listHonor),
+             "names a rank that does not exist");
   }
 }
 
 int HonorConfig::RankOf(int honor) const {
-  return static_cast<int>(std::ranges::upper_bound(listHonor, honor, {}, &ElementHonorConfig::numHonor) - listHonor.begin()) - 1;
+  return static_cast<int>(std::ranges::upper_bound(listHonor, honor, {}, &ElementHonorConfig::numHonor) -
+                          listHonor.begin()) -
+         1;
 }
 
 int HonorConfig::RankHonorCurrent() const { return RankOf(RunningProfile().GetHonorCache()); }

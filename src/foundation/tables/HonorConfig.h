@@ -39,7 +39,9 @@ class HonorConfig {
   float GetPercentAtkBonus() const;
   float GetPercentHpBonus() const;
 
-  int GetHonorUnlockDragonNest(int indexSlot) const { return listHonor.at(listHonorUnlockDragonest.at(indexSlot).idHonorUnlock).numHonor; }
+  int GetHonorUnlockDragonNest(int indexSlot) const {
+    return listHonor.at(listHonorUnlockDragonest.at(indexSlot).idHonorUnlock).numHonor;
+  }
   int GetGemUnlockDragonNest(int indexSlot) const { return listHonorUnlockDragonest.at(indexSlot).gemUnlock; }
 
   std::vector<ElementHonorConfig> listHonor;

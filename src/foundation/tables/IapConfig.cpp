@@ -20,7 +20,8 @@ InfoPackage ReadPack(IdPack id, const Data& row) {
   fields.Optional("numBuy", pack.numBuy);
   fields.Required("vippoint", pack.vippoint);
   RequireGifts(fields, "listRewardPack", pack.listRewardPack, IsPass(id) ? GiftRoad::Pass : GiftRoad::Pack);
-  ExpectOf(fields, "listRewardPack", !IsDragonPack(id) || std::ssize(pack.listRewardPack) >= kGiftsInDragonPack, "of a dragon pack needs a fourth gift, its bonus");
+  ExpectOf(fields, "listRewardPack", !IsDragonPack(id) || std::ssize(pack.listRewardPack) >= kGiftsInDragonPack,
+           "of a dragon pack needs a fourth gift, its bonus");
   fields.RejectUnreadKeys();
   return pack;
 }
@@ -28,13 +29,15 @@ InfoPackage ReadPack(IdPack id, const Data& row) {
 }  // namespace
 
 void IapConfig::Bind(Fields& fields) {
-  for (const auto& [id, row] : fields.Get<std::map<IdPack, Data>>("dictInfoPackage")) dictInfoPackage[id] = ReadPack(id, row);
+  for (const auto& [id, row] : fields.Get<std::map<IdPack, Data>>("dictInfoPackage"))
+    dictInfoPackage[id] = ReadPack(id, row);
   for (const IdPack id : ValuesOf<IdPack>()) {
     const bool isMarker = id < IdPack::GEM_1;
     ExpectOf(fields, "dictInfoPackage", isMarker || dictInfoPackage.contains(id), "lacks " + NameOf(id));
   }
   RequireExactly(fields, "listPercentSalePacks", listPercentSalePacks, kValueTiers);
-  for (const auto kind : fields.Get<std::vector<TypePackXSpecialDeal>>("listInfoSlotPacks")) listInfoSlotPacks.push_back({kind});
+  for (const auto kind : fields.Get<std::vector<TypePackXSpecialDeal>>("listInfoSlotPacks"))
+    listInfoSlotPacks.push_back({kind});
 }
 
 }  // namespace pyre

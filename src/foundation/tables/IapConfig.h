@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
+#include "engine/data/Localization.h"
 #include "foundation/ids/ShopIds.h"
 #include "foundation/tables/Gift.h"
-#include "engine/data/Localization.h"
 
 namespace pyre {
 

@@ -1,11 +1,11 @@
 #include "foundation/tables/PetData.h"
 
-#include "foundation/rules/ProgressRules.h"
-#include "foundation/tables/GameData.h"
-#include "foundation/tables/TableRules.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/rules/ProgressRules.h"
 #include "foundation/save/PlayerDataManager.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/tables/TableRules.h"
 
 namespace pyre {
 namespace {
@@ -29,7 +29,8 @@ void PetData::Bind(Fields& fields) {
 }
 
 int PetData::GetRank(int type) const {
-  const bool startsOver = Helper::TypeTryNow() == TAB_DRAGON::PET || RunningProfile().CurrentGameMode == GameMode::ENDLESS;
+  const bool startsOver =
+      Helper::TypeTryNow() == TAB_DRAGON::PET || RunningProfile().CurrentGameMode == GameMode::ENDLESS;
   return startsOver ? 1 : PlayerDataManager::GetStarPet(type);
 }
 
@@ -48,18 +49,25 @@ float PetData::GetATK(int type) const { return listInfoPet.at(type).DamagePerBul
 
 float PetData::GetATKLevelNext(int type) const { return listInfoPet.at(type).DamagePerBullet(GetDPSLevelNext(type)); }
 
-float PetData::GetAtkReal(int type) const { return WithBonuses(type, GetATK(type), PlayerDataManager::GetStarPet(type)); }
+float PetData::GetAtkReal(int type) const {
+  return WithBonuses(type, GetATK(type), PlayerDataManager::GetStarPet(type));
+}
 
-float PetData::GetAtkRealLevelNext(int type) const { return WithBonuses(type, GetATKLevelNext(type), NextGrade(type).star); }
+float PetData::GetAtkRealLevelNext(int type) const {
+  return WithBonuses(type, GetATKLevelNext(type), NextGrade(type).star);
+}
 
 UnitGrade PetData::NextGrade(int type) const {
-  return UnitGrade{GetRank(type), PlayerDataManager::GetLevelPet(type)}.Next(Tables().dataGameConfig.levelPetUpgradeMax);
+  return UnitGrade{GetRank(type), PlayerDataManager::GetLevelPet(type)}.Next(
+      Tables().dataGameConfig.levelPetUpgradeMax);
 }
 
 float PetData::WithBonuses(int type, float attack, int star) const {
   float total = attack + attack * listAtkBonusSkillPassive1.at(type);
-  if (star >= Tables().dataGameConfig.starUnlockPetSkill[kSecondAttackSkill]) total += attack * listAtkBonusSkillPassive3.at(type);
-  return total + PercentOf(attack, static_cast<float>(PlayerDataManager::GetPercentAtkPetByVip(PlayerDataManager::GetVip())));
+  if (star >= Tables().dataGameConfig.starUnlockPetSkill[kSecondAttackSkill])
+    total += attack * listAtkBonusSkillPassive3.at(type);
+  return total +
+         PercentOf(attack, static_cast<float>(PlayerDataManager::GetPercentAtkPetByVip(PlayerDataManager::GetVip())));
 }
 
 }  // namespace pyre

@@ -1,13 +1,13 @@
 #include "foundation/tables/PlayerData.h"
 
+#include "foundation/managers/GameManager.h"
+#include "foundation/profile/Profile.h"
 #include "foundation/rules/BorrowedDragon.h"
 #include "foundation/rules/GameConstants.h"
 #include "foundation/rules/ProgressRules.h"
+#include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/TableRules.h"
-#include "foundation/managers/GameManager.h"
-#include "foundation/profile/Profile.h"
-#include "foundation/save/PlayerDataManager.h"
 
 namespace pyre {
 namespace {
@@ -21,29 +21,36 @@ UnitGrade EffectiveGrade(int typeDragon) {
   const UnitGrade stored = Helper::StoredGrade(TAB_DRAGON::DRAGON, typeDragon);
   if (!IsInBattle()) return stored;
   if (Helper::TypeTryNow() != TAB_DRAGON::NONE) return {};
-  if (RunningProfile().CurrentGameMode == GameMode::ENDLESS) return {PlayerDataManager::GetStarDragonEndless(), PlayerDataManager::GetLevelDragonEndless()};
+  if (RunningProfile().CurrentGameMode == GameMode::ENDLESS)
+    return {PlayerDataManager::GetStarDragonEndless(), PlayerDataManager::GetLevelDragonEndless()};
   return BorrowedDragon::Over(stored);
 }
 
 /// Health and the previews go by the stored level even where the damage does not.
-UnitGrade GradeAtStoredLevel(int typeDragon) { return {EffectiveGrade(typeDragon).star, PlayerDataManager::GetLevelDragon(typeDragon)}; }
+UnitGrade GradeAtStoredLevel(int typeDragon) {
+  return {EffectiveGrade(typeDragon).star, PlayerDataManager::GetLevelDragon(typeDragon)};
+}
 
 UnitGrade NextGrade(int typeDragon) {
   return GradeAtStoredLevel(typeDragon).Next(Tables().dataGameConfig.levelDragonUpgradeMax);
 }
 
 float SoulBonus(int typeDragon, TypeVy stat) {
-  if (PlayerDataManager::GetStarDragon(typeDragon) < Helper::STAR_DRAGON_SOUL_ACTIVE || !PlayerDataManager::GetUnlockDragon(typeDragon)) return 0;
+  if (PlayerDataManager::GetStarDragon(typeDragon) < Helper::STAR_DRAGON_SOUL_ACTIVE ||
+      !PlayerDataManager::GetUnlockDragon(typeDragon))
+    return 0;
   return Tables().dataDragonSoul.GetBonus(stat, PlayerDataManager::GetLevelDragonSoul(typeDragon, stat));
 }
 
 float WithAttackBonuses(int typeDragon, float attack) {
   const auto vipPercent = static_cast<float>(PlayerDataManager::GetPercentAtkDragonByVip(PlayerDataManager::GetVip()));
-  return attack + PercentOf(attack, Tables().honorConfig.GetPercentAtkBonus()) + SoulBonus(typeDragon, TypeVy::VY_ATTACK) + PercentOf(attack, vipPercent);
+  return attack + PercentOf(attack, Tables().honorConfig.GetPercentAtkBonus()) +
+         SoulBonus(typeDragon, TypeVy::VY_ATTACK) + PercentOf(attack, vipPercent);
 }
 
 float WithHealthBonuses(int typeDragon, float health) {
-  return health + PercentOf(health, Tables().honorConfig.GetPercentHpBonus()) + SoulBonus(typeDragon, TypeVy::VY_HEALTH);
+  return health + PercentOf(health, Tables().honorConfig.GetPercentHpBonus()) +
+         SoulBonus(typeDragon, TypeVy::VY_HEALTH);
 }
 
 }  // namespace
@@ -116,7 +123,9 @@ float PlayerData::GetDPSLevelNext(int typeDragon) const {
   return DpsAt(NextGrade(typeDragon)) + SoulBonus(typeDragon, TypeVy::VY_POWER);
 }
 
-float PlayerData::GetATK(int typeDragon) const { return dataPlayers.at(typeDragon).DamagePerBullet(GetDPS(typeDragon)); }
+float PlayerData::GetATK(int typeDragon) const {
+  return dataPlayers.at(typeDragon).DamagePerBullet(GetDPS(typeDragon));
+}
 
 float PlayerData::GetATKLevelNext(int typeDragon) const {
   return dataPlayers.at(typeDragon).DamagePerBullet(GetDPSLevelNext(typeDragon));
@@ -124,7 +133,9 @@ float PlayerData::GetATKLevelNext(int typeDragon) const {
 
 float PlayerData::GetATKReal(int typeDragon) const { return WithAttackBonuses(typeDragon, GetATK(typeDragon)); }
 
-float PlayerData::GetATKRealLevelNext(int typeDragon) const { return WithAttackBonuses(typeDragon, GetATKLevelNext(typeDragon)); }
+float PlayerData::GetATKRealLevelNext(int typeDragon) const {
+  return WithAttackBonuses(typeDragon, GetATKLevelNext(typeDragon));
+}
 
 float PlayerData::GetHP(int typeDragon) const { return HpAt(GradeAtStoredLevel(typeDragon)); }
 
@@ -132,11 +143,15 @@ float PlayerData::GetHPLevelNext(int typeDragon) const { return HpAt(NextGrade(t
 
 float PlayerData::GetHPReal(int typeDragon) const { return WithHealthBonuses(typeDragon, GetHP(typeDragon)); }
 
-float PlayerData::GetHPRealLevelNext(int typeDragon) const { return WithHealthBonuses(typeDragon, GetHPLevelNext(typeDragon)); }
+float PlayerData::GetHPRealLevelNext(int typeDragon) const {
+  return WithHealthBonuses(typeDragon, GetHPLevelNext(typeDragon));
+}
 
 float PlayerData::GetAtkSkill(int typeDragon) const { return SkillDamage(typeDragon, GetDPS(typeDragon)); }
 
-float PlayerData::GetAtkSkillLevelNext(int typeDragon) const { return SkillDamage(typeDragon, GetDPSLevelNext(typeDragon)); }
+float PlayerData::GetAtkSkillLevelNext(int typeDragon) const {
+  return SkillDamage(typeDragon, GetDPSLevelNext(typeDragon));
+}
 
 float PlayerData::GetAtkSkillPassiveWingAttack(int typeDragon) const {
   return listConfigWingAttack.at(typeDragon).GetAtk(GetDPS(typeDragon));

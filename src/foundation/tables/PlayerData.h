@@ -39,8 +39,8 @@ struct DataSkillPassiveBreath : DataSkillPassive {
   DataSkillPassiveBreath() : DataSkillPassive(0.15f) {}
 };
 
-/// The dragons' table, and the formulas that turn a dragon's level and star into its figures. "Real" figures include the
-/// honor, soul and VIP bonuses; "LevelNext" ones preview the next upgrade.
+/// The dragons' table, and the formulas that turn a dragon's level and star into its figures. "Real" figures include
+/// the honor, soul and VIP bonuses; "LevelNext" ones preview the next upgrade.
 class PlayerData : public UnitGrowth {
  public:
   void Bind(Fields& fields);

@@ -35,7 +35,8 @@ Stage StageOf(int levelNumber) {
   return placeInZone == 4 || placeInZone == 7 ? kBoss : kOrdinary;
 }
 
-void RequireLevels(Fields& fields, std::string_view key, std::vector<LevelRewardCampainEasyMode>& levels, int count, GiftRoad road) {
+void RequireLevels(Fields& fields, std::string_view key, std::vector<LevelRewardCampainEasyMode>& levels, int count,
+                   GiftRoad road) {
   std::vector<Data> rows;
   RequireAtLeast(fields, key, rows, count);
   for (const Data& row : rows) levels.push_back({ReadGifts(row, road)});
@@ -52,7 +53,8 @@ RewardCampaign RewardCampaign::ReadCampaign(const Data& table) {
   Fields fields(table);
   RewardCampaign rewards;
   rewards.BindLevels(fields, kAuthoredCampaignLevels, GiftRoad::FirstClear);
-  ExpectOf(fields, "listRewardEasyMode", AmountOf(rewards.listRewardEasyMode[kCoinBaseIndex].dictGifts, TypeGift::Coin) > 0,
+  ExpectOf(fields, "listRewardEasyMode",
+           AmountOf(rewards.listRewardEasyMode[kCoinBaseIndex].dictGifts, TypeGift::Coin) > 0,
            "needs coins at level 59, from which the later levels count");
   RequireFragments(fields, "listFragmentDragon", rewards.listFragmentDragon);
   RequireFragments(fields, "listFragmentPet", rewards.listFragmentPet);

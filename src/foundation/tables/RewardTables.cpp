@@ -8,7 +8,8 @@ namespace {
 void RequireChestGifts(Fields& fields, std::string_view key, GiftList& gifts) {
   RequireGifts(fields, key, gifts, GiftRoad::Drawn);
   for (const auto& [type, amount] : gifts) {
-    ExpectOf(fields, key, !IsRandomFragment(type) || amount % 2 == 0, "needs even amounts of random fragments, which two units share");
+    ExpectOf(fields, key, !IsRandomFragment(type) || amount % 2 == 0,
+             "needs even amounts of random fragments, which two units share");
   }
 }
 

@@ -53,7 +53,9 @@ float SSData::GetATKLevelNext(int type) const { return listInfoSS.at(type).Damag
 
 float SSData::GetATKReal(int type) const { return WithSkills(type, GetATK(type), Stored(type).star); }
 
-float SSData::GetATKRealLevelNext(int type) const { return WithSkills(type, GetATKLevelNext(type), NextGrade(type).star); }
+float SSData::GetATKRealLevelNext(int type) const {
+  return WithSkills(type, GetATKLevelNext(type), NextGrade(type).star);
+}
 
 float SSData::GetCooldownReal(int type) const { return CooldownAt(type, Stored(type).star); }
 

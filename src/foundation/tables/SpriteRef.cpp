@@ -8,12 +8,13 @@
 #include "engine/core/Strings.h"
 #include "engine/data/Fields.h"
 #include "engine/render/ArtCatalog.h"
+#include "engine/ui/Image.h"
 
 namespace pyre {
 namespace {
 
 /// Art folders that are still being drawn. Every id outside them must exist.
-const std::vector<std::string_view> kUnfinishedFolders = {"badges/", "event/", "fragments/", "icons/", "portraits/", "runes/", "skills/"};
+const std::vector<std::string_view> kUnfinishedFolders = {"event/", "fragments/", "portraits/", "runes/", "skills/"};
 
 constexpr std::string_view kDigits = "0123456789";
 
@@ -44,6 +45,11 @@ Data::List ExpandRun(const Data& run) {
 }  // namespace
 
 const Sprite* SpriteRef::Get() const { return Service<ArtCatalog>().FindSprite(id); }
+
+void SpriteRef::ShowOn(Image& image) const {
+  image.SetSprite(Get());
+  image.SetGrey(isGreyed);
+}
 
 SpriteRefs Greyed(SpriteRefs sprites) {
   for (SpriteRef& sprite : sprites) sprite.isGreyed = true;

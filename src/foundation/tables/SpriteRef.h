@@ -7,6 +7,7 @@ namespace pyre {
 
 class Data;
 class Fields;
+class Image;
 struct Sprite;
 
 /// A sprite that a table names. What is locked or spent has no art of its own: it is the same sprite drawn in grey.
@@ -14,6 +15,7 @@ struct SpriteRef {
   explicit operator bool() const { return !id.empty(); }
   /// Null when there is no such art.
   const Sprite* Get() const;
+  void ShowOn(Image& image) const;
   SpriteRef Greyed() const { return {id, true}; }
 
   std::string id;
