@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/DamagedSaveNotice.h"
 #include "engine/data/Preferences.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kSplashScene = 0;
 
+void LoadSplash() { Service<Scenes>().Load(kSplashScene); }
+
 }  // namespace
 
 Game::Game(EngineConfig config) : engine(std::move(config)) {
@@ -19,6 +22,12 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   Service<UiSystem>().onClickSound.Add(Life(), [] { SoundManager::Instance()->PlaySoundButton(); });
 }
 
-void Game::Boot() { Service<Scenes>().Load(kSplashScene); }
+void Game::Boot() {
+  if (const auto& damaged = DevicePreferences().DamagedSave()) {
+    DamagedSaveNotice::Show(*damaged, LoadSplash);
+  } else {
+    LoadSplash();
+  }
+}
 
 }  // namespace pyre

@@ -10,7 +10,7 @@ class Game {
   /// Opens the saved game; no scene is loaded yet. Throws, in words meant for the player, when that cannot be done.
   explicit Game(EngineConfig config);
 
-  /// Has the splash load with the next frame.
+  /// Has the splash load with the next frame or, if the save was damaged, once the player has been told.
   void Boot();
 
   Engine engine;

@@ -15,7 +15,9 @@ namespace pyre {
 namespace {
 
 /// Finds a broken file now rather than in the middle of a battle, and leaves all content parsed.
-void RequireSoundContent(const EngineConfig& config) {
+void RequireSoundContent(EngineConfig config) {
+  const TemporaryFolder unusedSave;
+  config.dataDir = unusedSave.Path();
   const Engine scratch(config);
   const std::vector<std::string> faults = Content::Check();
   if (!faults.empty()) throw ContentError(faults.front());
