@@ -18,6 +18,8 @@ Window& Display::Open(const std::string& title, Window::Mode mode) {
   gpu.reset();
   window.emplace(title, mode);
   gpu.emplace(Service<ArtCatalog>(), Service<Font>());
+  // Made now, the common glyphs cost no frames when a screen first opens.
+  for (char32_t code = U'!'; mode != Window::Mode::Offscreen && code <= U'z'; ++code) Service<Font>().GlyphOf(code);
   return *window;
 }
 

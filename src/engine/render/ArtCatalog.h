@@ -78,7 +78,7 @@ class ArtCatalog {
   const Sprite& GetSprite(std::string_view id) const;
   const Puppet& GetPuppet(std::string_view id) const;
 
-  /// The sprites whose ids fit a pattern with `*`, shorter ids first so that "flame9" comes before "flame10".
+  /// The sprites whose ids fit a pattern with `*`, shorter ids first, so that "flame9" precedes "flame10".
   std::vector<const Sprite*> SpritesLike(std::string_view pattern) const;
 
   const std::vector<ArtPage>& Pages() const { return pages; }

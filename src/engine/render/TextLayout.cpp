@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "engine/core/Engine.h"
 #include "engine/data/Fields.h"
