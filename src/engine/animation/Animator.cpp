@@ -58,8 +58,9 @@ void Animator::Play(std::string_view stateName) {
 }
 
 bool Animator::IsInState(std::string_view stateName) const {
-  return std::ranges::any_of(
-      layers, [&](const Layer& layer) { return layer.state != kNoClip && graph->states[layer.state].name == stateName; });
+  return std::ranges::any_of(layers, [&](const Layer& layer) {
+    return layer.state != kNoClip && graph->states[layer.state].name == stateName;
+  });
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
@@ -107,13 +108,15 @@ const Animator::Transition* Animator::ChooseTransition(const Layer& layer, const
 
 bool Animator::IsDue(const Transition& transition, const Layer& layer) const {
   if (transition.atEnd && !layer.passEnded) return false;
-  const bool allHold = std::ranges::all_of(
-      transition.conditions, [this](const auto& condition) { return condition.HoldsFor(parameters[condition.parameter].value); });
+  const bool allHold = std::ranges::all_of(transition.conditions, [this](const auto& condition) {
+    return condition.HoldsFor(parameters[condition.parameter].value);
+  });
   return allHold != transition.inverted;
 }
 
 bool Animator::UsesTrigger(const Transition& transition) const {
-  return std::ranges::any_of(transition.conditions, [this](const auto& condition) { return parameters[condition.parameter].isTrigger; });
+  return std::ranges::any_of(transition.conditions,
+                             [this](const auto& condition) { return parameters[condition.parameter].isTrigger; });
 }
 
 void Animator::EnterNextState(Layer& layer) {

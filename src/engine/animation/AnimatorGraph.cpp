@@ -91,7 +91,8 @@ class LayerReader {
 
   std::vector<Transition> ReadTransitions(const Data& data) {
     std::vector<Transition> transitions;
-    for (const auto& [condition, to] : data.Entries()) transitions.push_back(ReadTransition(to.WithText(condition), FindState(to)));
+    for (const auto& [condition, to] : data.Entries())
+      transitions.push_back(ReadTransition(to.WithText(condition), FindState(to)));
     return transitions;
   }
 
@@ -137,10 +138,14 @@ class LayerReader {
 
 bool AnimatorGraph::Condition::HoldsFor(int value) const {
   switch (test) {
-    case Test::Equal: return value == operand;
-    case Test::NotEqual: return value != operand;
-    case Test::Greater: return value > operand;
-    case Test::Less: return value < operand;
+    case Test::Equal:
+      return value == operand;
+    case Test::NotEqual:
+      return value != operand;
+    case Test::Greater:
+      return value > operand;
+    case Test::Less:
+      return value < operand;
   }
   return false;
 }

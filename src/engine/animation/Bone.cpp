@@ -116,17 +116,28 @@ void Bone::Show(Channel channel, bool atRest) {
 float Bone::ReadNode(Channel channel) const {
   const Node& node = *GetNode();
   switch (channel) {
-    case Channel::X: return node.LocalPosition().x;
-    case Channel::Y: return node.LocalPosition().y;
-    case Channel::Angle: return node.LocalAngle();
-    case Channel::ScaleX: return node.LocalScale().x;
-    case Channel::ScaleY: return node.LocalScale().y;
-    case Channel::Red: return tint->color.r;
-    case Channel::Green: return tint->color.g;
-    case Channel::Blue: return tint->color.b;
-    case Channel::Alpha: return tint->color.a;
-    case Channel::Active: return node.IsActiveSelf() ? 1 : 0;
-    case Channel::Sprite: break;
+    case Channel::X:
+      return node.LocalPosition().x;
+    case Channel::Y:
+      return node.LocalPosition().y;
+    case Channel::Angle:
+      return node.LocalAngle();
+    case Channel::ScaleX:
+      return node.LocalScale().x;
+    case Channel::ScaleY:
+      return node.LocalScale().y;
+    case Channel::Red:
+      return tint->color.r;
+    case Channel::Green:
+      return tint->color.g;
+    case Channel::Blue:
+      return tint->color.b;
+    case Channel::Alpha:
+      return tint->color.a;
+    case Channel::Active:
+      return node.IsActiveSelf() ? 1 : 0;
+    case Channel::Sprite:
+      break;
   }
   return 0;
 }
@@ -137,17 +148,28 @@ void Bone::WriteNode(Channel channel, float value) {
     if (tint) tint->color.*part = Clamp01(value);
   };
   switch (channel) {
-    case Channel::X: return node.SetLocalPosition({value, node.LocalPosition().y});
-    case Channel::Y: return node.SetLocalPosition({node.LocalPosition().x, value});
-    case Channel::Angle: return node.SetLocalAngle(value);
-    case Channel::ScaleX: return node.SetLocalScale({value, node.LocalScale().y});
-    case Channel::ScaleY: return node.SetLocalScale({node.LocalScale().x, value});
-    case Channel::Red: return setTint(&Color::r);
-    case Channel::Green: return setTint(&Color::g);
-    case Channel::Blue: return setTint(&Color::b);
-    case Channel::Alpha: return setTint(&Color::a);
-    case Channel::Active: return node.SetActive(value != 0);
-    case Channel::Sprite: return;
+    case Channel::X:
+      return node.SetLocalPosition({value, node.LocalPosition().y});
+    case Channel::Y:
+      return node.SetLocalPosition({node.LocalPosition().x, value});
+    case Channel::Angle:
+      return node.SetLocalAngle(value);
+    case Channel::ScaleX:
+      return node.SetLocalScale({value, node.LocalScale().y});
+    case Channel::ScaleY:
+      return node.SetLocalScale({node.LocalScale().x, value});
+    case Channel::Red:
+      return setTint(&Color::r);
+    case Channel::Green:
+      return setTint(&Color::g);
+    case Channel::Blue:
+      return setTint(&Color::b);
+    case Channel::Alpha:
+      return setTint(&Color::a);
+    case Channel::Active:
+      return node.SetActive(value != 0);
+    case Channel::Sprite:
+      return;
   }
 }
 

@@ -12,7 +12,8 @@ class Tint;
 struct Sprite;
 
 /// Where all clips that move one node meet. It writes only what they key, on top of the pose that the node had before,
-/// and puts that back when they let go. Anything placed under the node follows it. Reach it as `node->GetOrAdd<Bone>()`.
+/// and puts that back when they let go. Anything placed under the node follows it. Reach it as
+/// `node->GetOrAdd<Bone>()`.
 class Bone final : public Behaviour {
  public:
   enum class Mode {

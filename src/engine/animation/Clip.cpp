@@ -27,7 +27,8 @@ std::vector<ClipEvent> ReadEvents(const Data& written, float length) {
     if (times.IsNull()) times.Fail("the event '" + name + "' has no time");
     for (const Data& time : OneOrMany(times)) {
       events.push_back({IsEnd(time) ? length : Read<float>(time), name});
-      if (events.back().time < 0 || events.back().time > length) time.Fail("the event '" + name + "' is outside the clip");
+      if (events.back().time < 0 || events.back().time > length)
+        time.Fail("the event '" + name + "' is outside the clip");
     }
   }
   std::ranges::stable_sort(events, {}, &ClipEvent::time);

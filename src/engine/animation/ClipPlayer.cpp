@@ -32,7 +32,8 @@ std::vector<Node*> FindPieces(const Motion& motion, const Fields& fields) {
 
 bool IsLinkOfChain(const Node& node, const Motion& motion) {
   return std::ranges::any_of(PatternsOf(motion), [&](const Data& pattern) {
-    return pattern.Text().find('*') != std::string::npos && MatchesPattern(node.Name(), Split(pattern.Text(), '/').back());
+    return pattern.Text().find('*') != std::string::npos &&
+           MatchesPattern(node.Name(), Split(pattern.Text(), '/').back());
   });
 }
 

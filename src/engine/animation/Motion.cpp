@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Strings.h"
 #include "engine/data/Content.h"
 #include "engine/render/ArtCatalog.h"
@@ -18,8 +19,8 @@ struct NumberKey {
 };
 
 constexpr NumberKey kNumberKeys[] = {
-    {"x", Channel::X},           {"y", Channel::Y},           {"angle", Channel::Angle},   {"scale", Channel::ScaleX},
-    {"scale", Channel::ScaleY},  {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY}, {"alpha", Channel::Alpha},
+    {"x", Channel::X},          {"y", Channel::Y},           {"angle", Channel::Angle},   {"scale", Channel::ScaleX},
+    {"scale", Channel::ScaleY}, {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY}, {"alpha", Channel::Alpha},
 };
 
 constexpr std::pair<Channel, float Color::*> kColorKeys[] = {
@@ -31,7 +32,8 @@ class TrackReader {
   TrackReader(Motion& into, Fields& from) : motion(into), fields(from) { fields.Optional("ease", ease); }
 
   void ReadAll() {
-    for (const auto& [name, channel] : kNumberKeys) Add(name, channel, [](const Data& key) { return Read<float>(key); });
+    for (const auto& [name, channel] : kNumberKeys)
+      Add(name, channel, [](const Data& key) { return Read<float>(key); });
     for (const auto& [channel, part] : kColorKeys) {
       Add("color", channel, [part = part](const Data& key) { return Read<Color>(key).*part; });
     }
@@ -106,7 +108,8 @@ class MotionLibrary {
     for (const std::string& path : Content::List("motions")) {
       const Data file = Content::Load(path);
       for (const auto& [name, written] : file.Entries()) {
-        if (!motions.emplace(name, Read<Motion>(written)).second) written.Fail("there is another motion '" + name + "'");
+        if (!motions.emplace(name, Read<Motion>(written)).second)
+          written.Fail("there is another motion '" + name + "'");
       }
     }
   }

@@ -29,7 +29,8 @@ void Skeleton::Bind(Fields& fields) {
   ClipPlayer::Bind(fields);
   library = &Shared<Library>(fields);
   for (const Clip& clip : library->clips) AddClip(clip, fields);
-  if (fields.Optional("start", startClip)) fields.Expect(HasAnimation(startClip), "there is no clip '" + startClip + "'");
+  if (fields.Optional("start", startClip))
+    fields.Expect(HasAnimation(startClip), "there is no clip '" + startClip + "'");
   Rebind();
 }
 
@@ -67,7 +68,9 @@ void Skeleton::ClearTracks() {
   for (int track = 0; track < kTrackCount; ++track) ClearTrack(track);
 }
 
-TrackEntry* Skeleton::GetCurrent(int track) const { return tracks.at(track).empty() ? nullptr : tracks[track].front().get(); }
+TrackEntry* Skeleton::GetCurrent(int track) const {
+  return tracks.at(track).empty() ? nullptr : tracks[track].front().get();
+}
 
 Bone& Skeleton::GetBone(std::string_view name) const {
   Node* piece = GetNode()->Find(name);

@@ -5,9 +5,9 @@
 #include "engine/scene/Behaviour.h"
 
 /// In a state script's .cpp, lets an animator's state name the class as its `script`.
-#define PYRE_STATE_SCRIPT(Class)                        \
-  static const bool PYRE_JOIN(kRegistered, __LINE__) = \
-      ::pyre::StateScript::Register(#Class, []() -> std::unique_ptr<::pyre::StateScript> { return std::make_unique<Class>(); })
+#define PYRE_STATE_SCRIPT(Class)                                                      \
+  static const bool PYRE_JOIN(kRegistered, __LINE__) = ::pyre::StateScript::Register( \
+      #Class, []() -> std::unique_ptr<::pyre::StateScript> { return std::make_unique<Class>(); })
 
 namespace pyre {
 

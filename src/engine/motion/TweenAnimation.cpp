@@ -19,19 +19,25 @@ void TweenAnimation::Bind(Fields& fields) {
   fields.Optional("autoPlay", autoPlay);
 
   Node* node = GetNode();
-  BindChange<Vec2>(fields, "move", std::bind_front(&Node::LocalPosition, node), std::bind_front(&Node::SetLocalPosition, node));
-  BindChange<float>(fields, "rotate", std::bind_front(&Node::LocalAngle, node), std::bind_front(&Node::SetLocalAngle, node));
-  BindChange<Vec2>(fields, "scale", std::bind_front(&Node::LocalScale, node), [node](Vec2 scale) { node->SetLocalScale(scale); });
+  BindChange<Vec2>(fields, "move", std::bind_front(&Node::LocalPosition, node),
+                   std::bind_front(&Node::SetLocalPosition, node));
+  BindChange<float>(fields, "rotate", std::bind_front(&Node::LocalAngle, node),
+                    std::bind_front(&Node::SetLocalAngle, node));
+  BindChange<Vec2>(fields, "scale", std::bind_front(&Node::LocalScale, node),
+                   [node](Vec2 scale) { node->SetLocalScale(scale); });
   if (fields.Has("fade") || fields.Has("color")) {
     Color& color = node->GetOrAdd<Tint>().color;
-    BindChange<Color>(fields, "color", [&color] { return color; }, [&color](Color now) { color = now.WithAlpha(color.a); });
-    BindChange<float>(fields, "fade", [&color] { return color.a; }, [&color](float alpha) { color.a = alpha; });
+    BindChange<Color>(
+        fields, "color", [&color] { return color; }, [&color](Color now) { color = now.WithAlpha(color.a); });
+    BindChange<float>(
+        fields, "fade", [&color] { return color.a; }, [&color](float alpha) { color.a = alpha; });
   }
   fields.Expect(!changes.empty(), "a tween needs 'move', 'rotate', 'scale', 'fade' or 'color'");
 }
 
 template <class T>
-void TweenAnimation::BindChange(Fields& fields, const std::string& key, std::function<T()> get, std::function<void(T)> set) {
+void TweenAnimation::BindChange(Fields& fields, const std::string& key, std::function<T()> get,
+                                std::function<void(T)> set) {
   const Data* written = fields.Take(key);
   if (!written) return;
   Fields ends(written->IsMap() ? *written : written->WithEntries({{"to", *written}}));
@@ -50,7 +56,8 @@ void TweenAnimation::BindChange(Fields& fields, const std::string& key, std::fun
       return end.value_or(*own);
     };
     set(resolve(from));
-    return tween::To(this, [start = resolve(from)] { return start; }, resolve(to), set, seconds);
+    return tween::To(
+        this, [start = resolve(from)] { return start; }, resolve(to), set, seconds);
   };
   changes.push_back({std::move(begin), {}});
 }

@@ -97,6 +97,11 @@ class Node final : public Object {
   /// Adds a behaviour with its default fields. Defined in Behaviour.h.
   template <class T>
   T* Add();
+  template <class T>
+  T& GetOrAdd() {
+    T* found = Get<T>();
+    return found ? *found : *Add<T>();
+  }
   const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours; }
 
   /// This node's first behaviour of a class, base class or interface, or null.

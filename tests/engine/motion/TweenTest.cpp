@@ -1,6 +1,8 @@
 #include "engine/motion/Tween.h"
 
 #include "engine/motion/Spline.h"
+#include "engine/motion/TweenAnimation.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 
 namespace pyre {
@@ -202,6 +204,23 @@ TEST_F(TweenTest, AClosedPathReportsItsPointsOnEveryLap) {
   RunSeconds(3);
   EXPECT_THAT(waypoints, ElementsAre(0, 1, 2, 0, 1, 2));
   EXPECT_EQ(node->Position(), Vec2(0));
+}
+
+TEST_F(TweenTest, AnAuthoredTweenAlwaysStartsFromTheTemplatesPose) {
+  node = Make("{at: [1, 0], tween: {move: [2, 0], fade: {from: 0}, time: 1, ease: Linear, loops: -1, yoyo: true}}");
+  auto* animation = node->Get<TweenAnimation>();
+  EXPECT_EQ(node->Get<Tint>()->color.a, 0);
+  RunFrames(90);
+  animation->Kill();
+  RunFrames(10);
+  EXPECT_NEAR(X(), 2, 1e-3);
+  EXPECT_NEAR(node->Get<Tint>()->color.a, 0.5f, 1e-3);
+  animation->Play();
+  RunFrames(15);
+  EXPECT_NEAR(X(), 1.5f, 1e-3);
+  node->SetActive(false);
+  RunFrames(10);
+  EXPECT_EQ(X(), 1);
 }
 
 TEST(Spline, IsReadByLengthAndFollowsItsNodes) {
