@@ -8,7 +8,7 @@
 namespace pyre {
 namespace {
 
-constexpr Color kGreyTint{0.8f, 0.81f, 0.94f, 1};
+constexpr Color kGreyTint{0.82f, 0.83f, 0.9f, 1};
 /// The share of an entrance by which it is fully opaque.
 constexpr float kFadeShare = 0.55f;
 
@@ -21,6 +21,9 @@ class CanvasPainter {
     ForEachElement(node, [&](const UiElement& element) { element.Restyle(look); });
     if (look.paint.light.a <= 0) return;
     if (node.Get<WorldAnchor>()) return Service<Stage>().DrawSubtree(painter, node, look.paint);
+    if (const Tint* tint = node.Get<Tint>(); tint && tint->IsEnabled()) {
+      look.paint = Paint{tint->color, tint->darkColor, tint->grey}.Under(look.paint);
+    }
 
     const Affine toWorld = look.warp * node.World();
     const RectTransform* rect = node.Get<RectTransform>();
@@ -101,8 +104,9 @@ void Appear::Bind(Fields& fields) {
   fields.Expect(seconds > 0, "'time' must be above 0");
 }
 
+void Appear::OnCreate() { restScale = GetNode()->LocalScale(); }
+
 void Appear::OnEnable() {
-  restScale = GetNode()->LocalScale();
   elapsed = 0;
   ApplyScale();
 }

@@ -60,6 +60,7 @@ class CanvasGroup final : public UiElement {
 class Appear final : public UiElement {
  public:
   void Bind(Fields& fields) override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
   void OnDisable() override;

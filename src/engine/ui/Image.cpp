@@ -7,9 +7,11 @@ namespace {
 
 constexpr float kShineSeconds = 0.7f;
 constexpr float kShineSlant = -20;
-constexpr float kShineAlpha = 0.11f;
+constexpr float kShineAlpha = 0.05f;
 /// Bands of these half-widths add up to one with soft edges.
-constexpr float kShineBands[] = {30, 24, 18, 10};
+constexpr float kShineBands[] = {34, 31, 28, 25, 22, 19, 16, 12};
+/// Dark ink takes little of the light, so outlines stay.
+constexpr Color kShineOnInk{0.2f, 0.2f, 0.2f, 1};
 
 /// Keeps drawing to one side of a line, given in an image's own space, for as long as it lives.
 class Cut {
@@ -138,7 +140,7 @@ void Image::DrawShine(Pass pass) const {
   const Vec2 across = Rotated(kRight, kShineSlant);
   const float reach = glm::dot(pass.area.Size() / 2.0f, glm::abs(across)) + kShineBands[0];
   const float middle = Lerp(-reach, reach, progress);
-  pass.paint = {Color::White().WithAlpha(kShineAlpha * pass.paint.light.a), Color::White(), 0, true};
+  pass.paint = {Color::White().WithAlpha(kShineAlpha * pass.paint.light.a), kShineOnInk, 0, true};
   for (float halfWidth : kShineBands) {
     const Cut behind(pass.painter, pass.toWorld, across * (middle - halfWidth), across);
     const Cut ahead(pass.painter, pass.toWorld, across * (middle + halfWidth), -across);

@@ -77,7 +77,10 @@ void RectTransform::BindAnchor(Fields& fields) {
   }
 }
 
-void RectTransform::OnEnable() { Place(FindRoom()); }
+void RectTransform::OnEnable() {
+  Place(FindRoom());
+  if (HugContent()) Place(FindRoom());
+}
 
 void RectTransform::OnParentChanged(bool keptWorldPose) {
   const Vec2 position = GetNode()->LocalPosition();

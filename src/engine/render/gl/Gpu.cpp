@@ -43,7 +43,8 @@ constexpr const char* kRecolourShader = R"(
 void main() {
   vec4 texel = texture(page, uv, kMipBias);
   vec3 color = texel.rgb * light.rgb + (texel.a - texel.rgb) * dark.rgb;
-  pixel = vec4(mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), dark.a), texel.a * light.a);
+  vec3 coolGrey = dot(color, vec3(0.3, 0.59, 0.11)) * vec3(0.96, 0.97, 1.17);
+  pixel = vec4(mix(color, coolGrey, dark.a), texel.a * light.a);
 })";
 
 constexpr const char* kGlyphShader = R"(

@@ -1,0 +1,79 @@
+#include "engine/render/Stage.h"
+#include "engine/ui/UiTest.h"
+
+namespace pyre {
+namespace {
+
+class UiDrawingTest : public UiTest {
+ protected:
+  static DrawList Record() {
+    DrawList list;
+    list.view = kField;
+    Painter painter(list);
+    Service<Stage>().Draw(painter);
+    return list;
+  }
+
+  /// The square pixels that the frame's triangles cover.
+  static float DrawnArea() {
+    const DrawList list = Record();
+    float area = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (std::size_t first = 0; first < batch.indices.size(); first += 3) {
+        const auto corner = [&](int index) { return list.Vertices()[batch.indices[first + index]].position; };
+        const Vec2 a = (corner(1) - corner(0)) * kPixelsPerUnit;
+        const Vec2 b = (corner(2) - corner(0)) * kPixelsPerUnit;
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+      }
+    }
+    return area;
+  }
+};
+
+TEST_F(UiDrawingTest, BarsAndRingsDrawTheirShareAlsoWhenMirrored) {
+  for (const char* from : {"left", "top", "clockwise", "counterClockwise"}) {
+    for (const char* scale : {"1", "[-1, 1]"}) {
+      Node* canvas = Show(std::string("bar: {rect: {size: 100}, scale: ") + scale +
+                          ", image: {color: white, from: " + from + "}}");
+      for (float fill : {0.0f, 0.125f, 0.5f, 0.875f, 1.0f}) {
+        The<Image>("bar").SetFill(fill);
+        EXPECT_NEAR(DrawnArea(), fill * 100 * 100, 1) << from << " " << scale << " " << fill;
+      }
+      canvas->Destroy();
+    }
+  }
+}
+
+TEST_F(UiDrawingTest, AButtonGivesUnderTheFingerAndSpringsBack) {
+  Show("play: {rect: {at: [100, 0], size: 100}, button: {give: 0.1}, children: {face: {image: {color: white}}}}");
+  Press({100, 0});
+  EXPECT_NEAR(DrawnArea(), 90 * 90, 1);
+  Release();
+  Step(30);
+  EXPECT_NEAR(DrawnArea(), 100 * 100, 1);
+}
+
+TEST_F(UiDrawingTest, ABattleTemplateKeepsItsSizeAndFadesWithItsGroup) {
+  const std::string thing = "{sprite: {art: ui/white, size: 1}}";
+  Node* inBattle = Make(thing);
+  const float battleArea = DrawnArea();
+  inBattle->Destroy();
+
+  Show("stand: {group: {}, children: {anchor: {world: 2}}}");
+  Make(thing, The("anchor").GetNode());
+  EXPECT_NEAR(DrawnArea(), 4 * battleArea, 2);
+  tween::Fade(&The<CanvasGroup>("stand"), 0, 0.1f);
+  Step(10);
+  EXPECT_EQ(DrawnArea(), 0);
+}
+
+TEST_F(UiDrawingTest, ALiftedNodeIsDrawnOnceAndOnTop) {
+  Show("target: {image: {color: ff0000}}");
+  Show("shade: {image: {color: 0000ff}}", 9)->Get<Canvas>()->Lift(The("target").GetNode());
+  const DrawList list = Record();
+  ASSERT_EQ(list.Vertices().size(), 8u);
+  EXPECT_EQ(list.Vertices().back().light[0], 255);
+}
+
+}  // namespace
+}  // namespace pyre
