@@ -47,7 +47,10 @@ void Clip::Bind(Fields& fields) {
   length = fields.Get("length", NaturalLength(motions, writtenEvents));
   events = ReadEvents(writtenEvents, length);
 
-  const auto playsOnce = [](const Motion& motion) { return !motion.loop && motion.seconds > 0; };
+  // A motion that stays can share a loop, but not with events: those are timed to it, and must not come again.
+  const auto playsOnce = [this](const Motion& motion) {
+    return !motion.loop && motion.seconds > 0 && (!motion.stay || !events.empty());
+  };
   loop = fields.Get("loop", std::ranges::any_of(motions, &Motion::loop) && std::ranges::none_of(motions, playsOnce));
   fields.Optional("add", additive);
   mix = fields.Get("mix", std::ranges::any_of(motions, &Motion::snap) ? 0 : mix);

@@ -91,7 +91,7 @@ void ClipPlayer::Key(int clip, const Playhead& playhead) {
 
 void ClipPlayer::Key(const Binding& binding, const Playhead& playhead) {
   const Motion& motion = *binding.motion;
-  float time = playhead.PassTime() - binding.delay;
+  float time = (motion.stay ? static_cast<float>(playhead.TotalTime()) : playhead.PassTime()) - binding.delay;
   if (motion.loop && motion.seconds > 0) {
     // On its own clock, so that motions of different lengths share a clip without a jump at its wrap.
     const double turns = (playhead.TotalTime() - binding.delay) / motion.seconds;

@@ -95,6 +95,7 @@ void BindPlayback(Motion& motion, Fields& fields) {
   fields.Optional("stagger", motion.stagger);
   fields.Optional("lag", motion.lag);
   fields.Optional("loop", motion.loop);
+  fields.Optional("stay", motion.stay);
   fields.Optional("mirror", motion.mirror);
   fields.Optional("optional", motion.optional);
   fields.Optional("snap", motion.snap);

@@ -37,6 +37,8 @@ struct Motion {
   float stagger = 0;
   float lag = 0;
   bool loop = false;
+  /// It plays once and holds its end, even in a clip that loops.
+  bool stay = false;
   /// Whether a mirrored twin moves the mirrored way.
   bool mirror = true;
   /// It is no fault when the pieces do not exist.

@@ -1,9 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <set>
 
 #include "engine/data/Content.h"
+#include "engine/physics/BandIndex.h"
 #include "engine/scene/Scenes.h"
 
 namespace pyre {
@@ -27,11 +29,6 @@ std::vector<std::pair<int, int>> ReadCollidingLayers() {
     for (const Data& partner : partners.Items()) pairs.insert(std::minmax({layer, indexOf(partner)}));
   }
   return {pairs.begin(), pairs.end()};
-}
-
-/// Without short circuits: in the inner loop one predictable branch beats four erratic ones.
-bool Touch(const Rect& one, const Rect& two) {
-  return (one.min.x <= two.max.x) & (two.min.x <= one.max.x) & (one.min.y <= two.max.y) & (two.min.y <= one.max.y);
 }
 
 void Tell(Collider& listener, ContactHook hook, Collider& other) {
@@ -117,17 +114,16 @@ void PhysicsWorld::FindOverlaps(Layer& one, Layer& two) {
   const Layer& many = Measure(oneIsLarger ? one : two);
   const Layer& few = Measure(oneIsLarger ? two : one);
 
-  Rect roundTheFew = few.bounds.front();
-  for (const Rect& bounds : few.bounds) roundTheFew = roundTheFew.Union(bounds);
-
-  for (size_t outer = 0; outer < many.bounds.size(); ++outer) {
-    const Rect bounds = many.bounds[outer];
-    if (!Touch(bounds, roundTheFew)) continue;
-    const size_t count = &one == &two ? outer : few.bounds.size();
-    for (size_t inner = 0; inner < count; ++inner) {
-      if (!Touch(bounds, few.bounds[inner])) continue;
-      // The lower layer always hears first, whichever has more colliders.
-      NoteOverlap(*one.colliders[oneIsLarger ? outer : inner], *two.colliders[oneIsLarger ? inner : outer]);
+  for (size_t batch = 0; batch < few.bounds.size(); batch += BandIndex::kCapacity) {
+    const BandIndex index({&few.bounds[batch], std::min(BandIndex::kCapacity, few.bounds.size() - batch)});
+    for (size_t outer = 0; outer < many.bounds.size(); ++outer) {
+      for (std::uint64_t near = index.Near(many.bounds[outer]); near; near &= near - 1) {
+        const size_t inner = batch + std::countr_zero(near);
+        const bool isRepeat = &one == &two && inner >= outer;
+        if (isRepeat || !many.bounds[outer].Overlaps(few.bounds[inner])) continue;
+        // The lower layer always hears first, whichever has more colliders.
+        NoteOverlap(*one.colliders[oneIsLarger ? outer : inner], *two.colliders[oneIsLarger ? inner : outer]);
+      }
     }
   }
 }

@@ -42,6 +42,13 @@ TEST_F(RigTest, LoopsOfDifferentLengthsNeverJumpAndLeaveNoTraceInThePool) {
   EXPECT_EQ(AngleOf("body"), 30);
 }
 
+TEST_F(RigTest, AMotionThatStaysHoldsWhileItsClipLoops) {
+  MakeBird("animator: [flap, turn body]");
+  RunFrames(36 * 3 + 10);
+  EXPECT_EQ(AngleOf("body"), 20);
+  EXPECT_NEAR(AngleOf("wing-r"), 14, 0.1f);
+}
+
 TEST_F(RigTest, MistakesInATemplateAreNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {"animator: flop", "no motion 'flop'"},

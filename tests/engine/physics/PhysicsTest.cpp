@@ -1,6 +1,9 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/ParticleTrigger.h"
+#include "engine/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
 namespace pyre {
@@ -90,6 +93,21 @@ TEST_F(PhysicsTest, AnEnemyDestroyedByOneBulletSparesTheOthers) {
   EXPECT_THAT(second->Take(), IsEmpty());
 }
 
+TEST_F(PhysicsTest, ACrowdMeetsExactlyThoseItOverlaps) {
+  const auto scatter = [](const std::string& layer, int count) {
+    std::vector<ContactLog*> crowd;
+    while (count-- > 0) crowd.push_back(Place("one", layer, 9.0f * Random::Logic().InsideUnitCircle()));
+    return crowd;
+  };
+  const auto enemies = scatter("EnemySky", 150);
+  const auto bullets = scatter("PlayerBullet", 300);
+  RunFrames(3);
+  for (ContactLog* bullet : bullets) {
+    const auto touches = [&](ContactLog* enemy) { return Distance(enemy->Position(), bullet->Position()) <= 1; };
+    ASSERT_EQ(std::ssize(bullet->lines), std::ranges::count_if(enemies, touches));
+  }
+}
+
 TEST_F(PhysicsTest, AColliderFollowsTheTurnScaleAndLayerAboveIt) {
   Make("{layer: EnemySky, angle: 90, scale: [-2, 2], children: {arm: {collider: {box: [1, 0.2], offset: [1, 0]}}}}");
   const auto enemies = Layers::Mask({"EnemySky"});
@@ -115,6 +133,19 @@ TEST_F(PhysicsTest, CastsFindTheNearestOnTheirLayersWithoutWaitingForAStep) {
   EXPECT_EQ(Physics::OverlapCircle({0, 0}, 17, enemies), near->Get<Collider>());
   near->SetActive(false);
   EXPECT_EQ(Physics::OverlapCircleAll({0, 0}, 17, enemies).size(), 1u);
+}
+
+TEST_F(PhysicsTest, EachParticleEntersOnceOnItsWayThrough) {
+  const Collider& target = *Place("dragon", "Player", {0, 2})->Get<Collider>();
+  auto* flame = Make("particles: {art: ui/circle, size: 0.1, burst: 5, loop: false, arc: 0, speed: 4, lifetime: 1}")
+                    ->Get<ParticleSystem>();
+  ParticleTrigger trigger;
+  int entered = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    entered += trigger.CountEntered(*flame, target);
+  }
+  EXPECT_EQ(entered, 5);
 }
 
 TEST_F(PhysicsTest, ABodyMovesEveryFrame) {
