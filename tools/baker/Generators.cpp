@@ -5,13 +5,41 @@
 #include <string>
 #include <string_view>
 
+#include "generators/Landscape.h"
+
 namespace pyre {
 namespace {
 
 /// Returns SVG markup, which may itself ask for generators and refer to shared definitions.
 using Generator = std::string (*)(const pugi::xml_node& settings);
 
-const std::map<std::string_view, Generator> kGenerators = {};
+/// The `data-` attributes of an element and of the groups around it, without the prefix; the nearest one counts.
+std::map<std::string, std::string> SettingsOf(pugi::xml_node element) {
+  constexpr std::string_view kPrefix = "data-";
+  std::map<std::string, std::string> settings;
+  for (; element; element = element.parent()) {
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+      const std::string name = attribute.name();
+      if (name.starts_with(kPrefix)) settings.try_emplace(name.substr(kPrefix.size()), attribute.value());
+    }
+  }
+  return settings;
+}
+
+template <void (*Draw)(landscape::Sketch&, const landscape::Recipe&)>
+std::string Sketched(const pugi::xml_node& element) {
+  const landscape::Recipe recipe(SettingsOf(element));
+  landscape::Sketch sketch(recipe.Seed(), "made" + std::to_string(element.offset_debug()));
+  Draw(sketch, recipe);
+  return sketch.Finish();
+}
+
+const std::map<std::string_view, Generator> kGenerators = {
+    {"cells", Sketched<landscape::DrawCells>},     {"cloud", Sketched<landscape::DrawCloud>},
+    {"contour", Sketched<landscape::DrawContour>}, {"dunes", Sketched<landscape::DrawDunes>},
+    {"island", Sketched<landscape::DrawIsland>},   {"scatter", Sketched<landscape::DrawScatter>},
+    {"wall", Sketched<landscape::DrawWall>},
+};
 
 void Generate(pugi::xml_node element, const std::string& name) {
   const auto generator = kGenerators.find(name);
