@@ -26,10 +26,18 @@ std::map<std::string, std::string> SettingsOf(pugi::xml_node element) {
   return settings;
 }
 
+/// A name that no other element of the file has.
+std::string PlaceOf(pugi::xml_node element) {
+  if (!element.parent()) return "made";
+  int index = 0;
+  for (auto earlier = element.previous_sibling(); earlier; earlier = earlier.previous_sibling()) ++index;
+  return PlaceOf(element.parent()) + "-" + std::to_string(index);
+}
+
 template <void (*Draw)(landscape::Sketch&, const landscape::Recipe&)>
 std::string Sketched(const pugi::xml_node& element) {
   const landscape::Recipe recipe(SettingsOf(element));
-  landscape::Sketch sketch(recipe.Seed(), "made" + std::to_string(element.offset_debug()));
+  landscape::Sketch sketch(recipe.Seed(), PlaceOf(element));
   Draw(sketch, recipe);
   return sketch.Finish();
 }
