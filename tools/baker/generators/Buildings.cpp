@@ -18,9 +18,14 @@ void DrawWindow(Sketch& sketch, Point centre) {
 }
 
 void DrawFront(Sketch& sketch, float halfWidth, float height) {
-  sketch.Fill(Polygon({{-halfWidth, 0}, {-halfWidth + 14, 12}, {halfWidth + 20, 12}, {halfWidth + 20, -height - 24}, {0, -height}}), kShade, 0.28f);
-  sketch.Fill(Box({-halfWidth, -height}, {halfWidth * 2, height}), sketch.Downward({kPlaster.dark, kPlaster.light, kPlaster.mid}));
-  sketch.Stroke(Polyline({{-halfWidth, -height}, {-halfWidth, 0}, {halfWidth, 0}, {halfWidth, -height}}), kTimber, 2.5f, 0.7f);
+  sketch.Fill(
+      Polygon(
+          {{-halfWidth, 0}, {-halfWidth + 14, 12}, {halfWidth + 20, 12}, {halfWidth + 20, -height - 24}, {0, -height}}),
+      kShade, 0.28f);
+  sketch.Fill(Box({-halfWidth, -height}, {halfWidth * 2, height}),
+              sketch.Downward({kPlaster.dark, kPlaster.light, kPlaster.mid}));
+  sketch.Stroke(Polyline({{-halfWidth, -height}, {-halfWidth, 0}, {halfWidth, 0}, {halfWidth, -height}}), kTimber, 2.5f,
+                0.7f);
   sketch.Fill("M-6 0 V-14 Q0 -22 6 -14 V0Z", kTimber);
   for (const float side : {-0.58f, 0.58f}) DrawWindow(sketch, {side * halfWidth, -height * 0.45f});
 }
@@ -45,7 +50,8 @@ void DrawHippedHouse(Sketch& sketch, const Tones& roof, float height) {
   sketch.Fill(Box({-eave, ridgeY - 16}, {eave * 2, 52}), roof.light);
   sketch.Fill(Polygon({ridgeLeft, {-eave, -height}, {-eave, ridgeY - 16}}), roof.light.Toward(roof.mid, 0.55f));
   sketch.Fill(Polygon({ridgeRight, {eave, -height}, {eave, ridgeY - 16}}), roof.dark);
-  DrawPitch(sketch, {ridgeLeft, ridgeRight, {eave, -height}, {-eave, -height}}, roof.mid, roof.mid.Toward(roof.dark, 0.35f), roof.dark);
+  DrawPitch(sketch, {ridgeLeft, ridgeRight, {eave, -height}, {-eave, -height}}, roof.mid,
+            roof.mid.Toward(roof.dark, 0.35f), roof.dark);
   sketch.Stroke(Polyline({ridgeLeft, ridgeRight}), roof.light.Toward(kWhite, 0.35f), 3);
 }
 
@@ -77,8 +83,10 @@ void DrawCurtain(Sketch& sketch, Point from, Point to, float height, const Tones
   const Point up{0, -height};
   const Point shadow{height * 0.3f, height * 0.4f};
   sketch.Fill(Polygon({from, to, to + shadow, from + shadow}), kShade, 0.25f);
-  sketch.Fill(Polygon({from, to, to + up, from + up}), sketch.Downward({stone.mid, stone.mid.Toward(stone.dark, 0.6f)}));
-  for (const float course : {0.25f, 0.5f, 0.75f}) sketch.Stroke(Polyline({from + up * course, to + up * course}), stone.dark, 1.8f, 0.5f);
+  sketch.Fill(Polygon({from, to, to + up, from + up}),
+              sketch.Downward({stone.mid, stone.mid.Toward(stone.dark, 0.6f)}));
+  for (const float course : {0.25f, 0.5f, 0.75f})
+    sketch.Stroke(Polyline({from + up * course, to + up * course}), stone.dark, 1.8f, 0.5f);
   const Point walk = up + Point{0, -8};
   sketch.Stroke(Polyline({from + walk, to + walk}), stone.light, 20);
   sketch.Stroke(Polyline({from + walk, to + walk}), stone.dark, 9, 0.45f);

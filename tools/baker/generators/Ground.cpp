@@ -2,8 +2,8 @@
 #include <array>
 #include <cmath>
 #include <glm/glm.hpp>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 
 #include "Landscape.h"
 
@@ -33,7 +33,8 @@ class ContourTracer {
     std::string path;
     while (!next.empty()) {
       Outline line;
-      for (auto step = next.extract(next.begin()); step; step = next.extract(step.mapped())) line.push_back(Crossing(step.key()));
+      for (auto step = next.extract(next.begin()); step; step = next.extract(step.mapped()))
+        line.push_back(Crossing(step.key()));
       path += Polygon(line);
     }
     return path;
@@ -46,7 +47,9 @@ class ContourTracer {
   static constexpr int kColumns = int(kGroundSize.x / kContourStep) + 2 * kContourMargin;
   static constexpr int kRows = int(kGroundSize.y / kContourStep) + 2 * kContourMargin;
 
-  static Point Place(int corner) { return Point{corner % kColumns - kContourMargin, corner / kColumns - kContourMargin} * kContourStep; }
+  static Point Place(int corner) {
+    return Point{corner % kColumns - kContourMargin, corner / kColumns - kContourMargin} * kContourStep;
+  }
 
   Point Crossing(Side side) const {
     const auto [high, low] = side;
@@ -111,7 +114,8 @@ void DrawDune(Sketch& sketch, Point centre, float length, const Tones& sand) {
       const float along = float(step) / kSteps;
       const float fullness = std::pow(std::abs(std::sin(along * kTurn / 2)), 1.4f);
       const float x = (along - 0.5f) * length;
-      points.push_back(centre + Point{x, x * slant + std::sin(phase + along * 8) * height * sway + drop * height * fullness});
+      points.push_back(centre +
+                       Point{x, x * slant + std::sin(phase + along * 8) * height * sway + drop * height * fullness});
     }
     return points;
   };
@@ -158,7 +162,8 @@ float Relief::Noise(Point point, int rows) const {
     return glm::dot(Slope(int(origin.x) + right + rows * 100, row), inside - Point{right, down});
   };
   const Point ease = glm::smoothstep(0.f, 1.f, inside);
-  return std::lerp(std::lerp(corner(0, 0), corner(1, 0), ease.x), std::lerp(corner(0, 1), corner(1, 1), ease.x), ease.y);
+  return std::lerp(std::lerp(corner(0, 0), corner(1, 0), ease.x), std::lerp(corner(0, 1), corner(1, 1), ease.x),
+                   ease.y);
 }
 
 Point Relief::Slope(int column, int row) const {

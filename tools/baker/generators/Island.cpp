@@ -63,7 +63,8 @@ void DrawRoots(Sketch& sketch, const Outline& rim, float halfWidth, float depth,
   };
   const Rgb deep = rock.dark.Toward(kShade, 0.2f);
   const Rgb dusk = rock.mid.Toward(rock.dark, 0.5f);
-  for (const Row& row : {Row{0.55f, 1.5f, dusk, deep}, Row{0.8f, 1, rock.mid, rock.dark}, Row{0.98f, 0.55f, rock.light, dusk}}) {
+  for (const Row& row :
+       {Row{0.55f, 1.5f, dusk, deep}, Row{0.8f, 1, rock.mid, rock.dark}, Row{0.98f, 0.55f, rock.light, dusk}}) {
     for (const Facet& facet : FrontFacets(Scaled(rim, {row.spread, 0.5f + row.spread / 2}), kFacetWidth)) {
       const float centrality = 1.05f - 0.55f * std::abs(facet.Middle().x) / halfWidth;
       DrawShard(sketch, facet, depth * row.length * centrality * sketch.Roll(0.6f, 1.05f), row.upper, row.lower);
@@ -72,7 +73,8 @@ void DrawRoots(Sketch& sketch, const Outline& rim, float halfWidth, float depth,
 }
 
 Outline Face(const Facet& facet, float from, float to) {
-  return {facet.left + Point{0, from}, facet.right + Point{0, from}, facet.right + Point{0, to}, facet.left + Point{0, to}};
+  return {facet.left + Point{0, from}, facet.right + Point{0, from}, facet.right + Point{0, to},
+          facet.left + Point{0, to}};
 }
 
 void DrawStrata(Sketch& sketch, const Facet& facet, float depth, const Tones& rock) {
@@ -86,7 +88,8 @@ void DrawStrata(Sketch& sketch, const Facet& facet, float depth, const Tones& ro
 
 void DrawFissure(Sketch& sketch, const Facet& facet, float depth, const Tones& rock) {
   const float length = depth * sketch.Roll(0.35f, 0.85f);
-  sketch.Fill(Polygon({facet.left, glm::mix(facet.left, facet.right, 0.4f), facet.left + Point{2, length}}), rock.light, 0.7f);
+  sketch.Fill(Polygon({facet.left, glm::mix(facet.left, facet.right, 0.4f), facet.left + Point{2, length}}), rock.light,
+              0.7f);
   const Point root = facet.right + Point{0, length * 0.2f};
   sketch.Fill(Leaf(root, root + Point{0, length * 0.9f}, 7, 0), rock.dark, 0.6f);
 }
@@ -136,7 +139,8 @@ void DrawTurf(Sketch& sketch, const Outline& rim, Point radius, const Tones& tur
   for (int patch = 0; patch < kPatches; ++patch) {
     const Outline shape = Blob(sketch, radius * Point{sketch.Roll(0.12f, 0.34f), sketch.Roll(0.07f, 0.18f)}, 12, 0.35f);
     const bool sunny = patch % 2 == 0;
-    sketch.Fill(Polygon(Smoothed(Shifted(shape, sketch.Jitter(radius)), 2)), sunny ? turf.light : turf.dark, sunny ? 0.35f : 0.17f);
+    sketch.Fill(Polygon(Smoothed(Shifted(shape, sketch.Jitter(radius)), 2)), sunny ? turf.light : turf.dark,
+                sunny ? 0.35f : 0.17f);
   }
   sketch.End();
   sketch.Stroke(top, turf.light, 4, 0.85f);

@@ -16,7 +16,8 @@ std::string Foliage(Sketch& sketch, Point centre, float radius, int lobes) {
 
 void DrawCrown(Sketch& sketch, Point centre, const Tones& tones) {
   sketch.Fill(Foliage(sketch, centre, 48, 10), tones.dark);
-  const std::string leaves = sketch.Downward({tones.mid.Toward(tones.light, 0.45f), tones.mid, tones.mid.Toward(tones.dark, 0.7f)});
+  const std::string leaves =
+      sketch.Downward({tones.mid.Toward(tones.light, 0.45f), tones.mid, tones.mid.Toward(tones.dark, 0.7f)});
   for (const Point clump : {Point{0, -20}, Point{-22, 0}, Point{21, 4}}) {
     const Point place = centre + clump + sketch.Jitter({4, 4});
     sketch.Fill(Foliage(sketch, place, 26, 8), leaves);
@@ -39,8 +40,10 @@ void DrawBush(Sketch& sketch, const Tones& tones) {
 void DrawPine(Sketch& sketch, const Tones& tones) {
   DrawFootShadow(sketch, {42, 16});
   sketch.Fill(Box({-6, -20}, {12, 24}), kBark);
-  const Outline bough{{0, -62}, {20, -30}, {48, -2}, {28, -4}, {22, 8}, {8, 2}, {-4, 12}, {-14, 2}, {-30, 6}, {-32, -4}, {-48, -2}, {-20, -30}};
-  const Outline cap{{0, -63}, {19, -32}, {35, -15}, {18, -19}, {10, -9}, {0, -19}, {-14, -8}, {-20, -18}, {-39, -11}, {-20, -31}};
+  const Outline bough{{0, -62}, {20, -30}, {48, -2}, {28, -4},  {22, 8},   {8, 2},
+                      {-4, 12}, {-14, 2},  {-30, 6}, {-32, -4}, {-48, -2}, {-20, -30}};
+  const Outline cap{{0, -63}, {19, -32}, {35, -15},  {18, -19},  {10, -9},
+                    {0, -19}, {-14, -8}, {-20, -18}, {-39, -11}, {-20, -31}};
   for (int tier = 0; tier < 3; ++tier) {
     const float size = 1 - 0.24f * tier;
     sketch.Begin({sketch.Roll(-2, 2), -16.f - 36 * tier}, {size, 0.4f + size * 0.6f});
@@ -54,13 +57,16 @@ void DrawPine(Sketch& sketch, const Tones& tones) {
 void DrawPalm(Sketch& sketch, const Tones& tones) {
   DrawFootShadow(sketch, {40, 15});
   const Point top{sketch.Roll(-20, 20), sketch.Roll(-95, -70)};
-  sketch.Fill(Polygon({{-6, 3}, top * Point{0.2f, 0.5f} - Point{5, 0}, top, top * Point{0.2f, 0.5f} + Point{5, 0}, {7, 3}}), kBark.Toward(kWhite, 0.15f));
+  sketch.Fill(
+      Polygon({{-6, 3}, top * Point{0.2f, 0.5f} - Point{5, 0}, top, top * Point{0.2f, 0.5f} + Point{5, 0}, {7, 3}}),
+      kBark.Toward(kWhite, 0.15f));
   constexpr int kFronds = 8;
   for (const float reach : {56.f, 40.f}) {
     const float start = sketch.Roll(0, kTurn);
     for (int frond = 0; frond < kFronds; ++frond) {
       const Point way = Direction(start + frond * kTurn / kFronds) * Point{1, 0.7f};
-      const std::string paint = reach > 50 ? sketch.Downward({tones.mid, tones.dark}) : sketch.Downward({tones.light, tones.mid});
+      const std::string paint =
+          reach > 50 ? sketch.Downward({tones.mid, tones.dark}) : sketch.Downward({tones.light, tones.mid});
       sketch.Fill(Leaf(top, top + way * reach + Point{0, 10}, 11, way.x * 18), paint);
     }
   }
@@ -91,7 +97,8 @@ void DrawCrystal(Sketch& sketch, const Tones& tones) {
 /// Points from `from` to `to` that stray sideways in between.
 Outline Ragged(Sketch& sketch, Point from, Point to, int steps, Point stray) {
   Outline line{from};
-  for (int step = 1; step < steps; ++step) line.push_back(glm::mix(from, to, float(step) / steps) + sketch.Jitter(stray));
+  for (int step = 1; step < steps; ++step)
+    line.push_back(glm::mix(from, to, float(step) / steps) + sketch.Jitter(stray));
   line.push_back(to);
   return line;
 }
@@ -114,13 +121,15 @@ void DrawPeak(Sketch& sketch, const Tones& tones) {
   const std::string body = Polygon(lit) + Polygon(shaded);
 
   Outline cap{{60, -100}, {-60, -100}};
-  for (int tooth = 0; tooth <= 16; ++tooth) cap.emplace_back(tooth * 6 - 48, summit.y * sketch.Roll(0.2f, 0.38f) - tooth % 2 * 14);
+  for (int tooth = 0; tooth <= 16; ++tooth)
+    cap.emplace_back(tooth * 6 - 48, summit.y * sketch.Roll(0.2f, 0.38f) - tooth % 2 * 14);
   DrawFootShadow(sketch, {52, 15});
   sketch.Fill(body, sketch.Downward({tones.dark, tones.dark.Toward(tones.mid, 0.5f), tones.mid}));
   sketch.BeginClip(body);
   sketch.Fill(Polygon(cap), tones.light);
   for (size_t i = 1; i + 1 < ridge.size(); ++i) {
-    sketch.Fill(Polygon({ridge[i], ridge[i] + Point{-sketch.Roll(10, 22), 20}, ridge[i] + Point{-3, 7}}), tones.dark, 0.3f);
+    sketch.Fill(Polygon({ridge[i], ridge[i] + Point{-sketch.Roll(10, 22), 20}, ridge[i] + Point{-3, 7}}), tones.dark,
+                0.3f);
   }
   sketch.End();
   sketch.Fill(Polygon(shaded), tones.dark.Toward(kShade, 0.25f), 0.42f);
@@ -128,7 +137,8 @@ void DrawPeak(Sketch& sketch, const Tones& tones) {
 
 void DrawTuft(Sketch& sketch, const Tones& tones) {
   for (const float lean : {-40.f, -16.f, 12.f, 38.f}) {
-    sketch.Fill(Leaf({lean * 0.3f, 0}, {lean, -sketch.Roll(40, 75)}, 12, lean * 0.2f), lean < 0 ? tones.dark : tones.mid);
+    sketch.Fill(Leaf({lean * 0.3f, 0}, {lean, -sketch.Roll(40, 75)}, 12, lean * 0.2f),
+                lean < 0 ? tones.dark : tones.mid);
   }
   if (sketch.Chance(0.35f)) sketch.Fill(Foliage(sketch, {8, -62}, 15, 5), tones.light);
 }
@@ -136,14 +146,17 @@ void DrawTuft(Sketch& sketch, const Tones& tones) {
 /// A crest on water, or a ripple in sand or snow.
 void DrawRipple(Sketch& sketch, const Tones& tones) {
   const Point join{sketch.Roll(-15, 15), -3};
-  const std::string crest = Leaf({-50, sketch.Roll(-3, 5)}, join, 3.5f, -7) + Leaf(join, {50, sketch.Roll(-3, 5)}, 3.5f, -7);
+  const std::string crest =
+      Leaf({-50, sketch.Roll(-3, 5)}, join, 3.5f, -7) + Leaf(join, {50, sketch.Roll(-3, 5)}, 3.5f, -7);
   sketch.Fill(Leaf({-40, 9}, {44, 9}, 6, 0), tones.dark, 0.5f);
   sketch.Fill(crest, sketch.Chance(0.3f) ? tones.light : tones.mid);
 }
 
 }  // namespace
 
-void DrawFootShadow(Sketch& sketch, Point radius) { sketch.Fill(Ellipse(radius * Point{0.28f, 0.3f}, radius), kShade, 0.26f); }
+void DrawFootShadow(Sketch& sketch, Point radius) {
+  sketch.Fill(Ellipse(radius * Point{0.28f, 0.3f}, radius), kShade, 0.26f);
+}
 
 const Prop& Prop::Named(const std::string& name) {
   constexpr const char* kLeafTones = "#b0dc84 #469a64 #1f5f58";

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kTriesPerPlace = 40;
 
-/// Where things may stand: in an ellipse, in a box or anywhere on a ground tile, there perhaps only between two heights.
+/// Where things may stand: in an ellipse, in a box or anywhere on a ground tile, there perhaps only between two
+/// heights.
 class Plot {
  public:
   explicit Plot(const Recipe& recipe) {
@@ -87,7 +88,8 @@ void DrawScatter(Sketch& sketch, const Recipe& recipe) {
   const Plot plot(recipe);
   const Point sizes = recipe.Pair("size");
   const float gap = recipe.Number("gap", sizes.x * 0.7f);
-  Outline places = recipe.Has("places") ? recipe.Points("places") : FindPlaces(sketch, plot, size_t(recipe.Number("count")), gap);
+  Outline places =
+      recipe.Has("places") ? recipe.Points("places") : FindPlaces(sketch, plot, size_t(recipe.Number("count")), gap);
   const bool wraps = plot.IsGroundTile() && !recipe.Has("places");
 
   // What hangs over from the tile above lies behind everything, and what reaches up from the tile below lies in front.

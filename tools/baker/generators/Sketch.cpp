@@ -95,7 +95,8 @@ Outline Recipe::Points(const std::string& name) const {
 
 std::vector<Tones> Recipe::Materials(const std::string& name, const std::string& fallback) const {
   const auto words = Words(Text(name, fallback));
-  if (words.empty() || words.size() % 3 != 0) throw std::runtime_error(fmt::format("'{}' takes colours in threes", name));
+  if (words.empty() || words.size() % 3 != 0)
+    throw std::runtime_error(fmt::format("'{}' takes colours in threes", name));
   std::vector<Tones> materials;
   for (size_t i = 0; i < words.size(); i += 3) {
     materials.push_back({Rgb::Parse(words[i]), Rgb::Parse(words[i + 1]), Rgb::Parse(words[i + 2])});
@@ -128,7 +129,8 @@ std::string Sketch::Rounded(const Tones& tones) {
 
 std::string Sketch::TopLit(const Tones& tones) {
   const Rgb shoulder = tones.light.Toward(tones.mid, 0.25f);
-  return Define("radialGradient", R"(cx=".46" cy=".14" r=".92")", Stops({tones.light, shoulder, tones.mid, tones.dark}));
+  return Define("radialGradient", R"(cx=".46" cy=".14" r=".92")",
+                Stops({tones.light, shoulder, tones.mid, tones.dark}));
 }
 
 void Sketch::Fill(std::string_view path, std::string_view paint, float opacity) {
