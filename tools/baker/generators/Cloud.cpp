@@ -29,7 +29,7 @@ std::vector<Puff> Heap(Sketch& sketch, Point radius, int count) {
 void DrawCloud(Sketch& sketch, const Recipe& recipe) {
   const Point radius = recipe.Pair("radius");
   const Tones tones = recipe.Material("tones", "#ffffff #dcecfa #a3c0e8");
-  sketch.Fill(Ellipse({0, radius.y * 0.55f}, radius * Point{1.02f, 0.3f}), tones.dark);
+  sketch.Fill(Ellipse({0, radius.y * 0.48f}, radius * Point{0.92f, 0.3f}), tones.dark);
   for (const Puff& puff : Heap(sketch, radius, int(recipe.Number("count", 44)))) {
     const float lowness = std::clamp(puff.centre.y / radius.y, 0.f, 1.f);
     const Tones lit{tones.light.Toward(tones.mid, lowness), tones.mid.Toward(tones.dark, lowness * 0.4f), tones.dark};

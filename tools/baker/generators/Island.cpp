@@ -41,9 +41,9 @@ std::vector<Facet> FrontFacets(const Outline& rim, float leastWidth) {
 
 void DrawShard(Sketch& sketch, const Facet& facet, float length, Rgb upper, Rgb lower) {
   const Point middle = facet.Middle();
-  const float halfWidth = (facet.right.x - facet.left.x) * 0.62f;
-  const Point tip{middle.x * 0.86f, middle.y + length};
-  const Point waist = glm::mix(middle, tip, sketch.Roll(0.45f, 0.7f));
+  const float halfWidth = (facet.right.x - facet.left.x) * 0.7f;
+  const Point tip{middle.x * 0.9f, middle.y + length};
+  const Point waist = glm::mix(middle, tip, sketch.Roll(0.58f, 0.8f));
   const Point leftHip = waist + Point{-halfWidth, sketch.Roll(-20, 20)};
   const Point rightHip = waist + Point{halfWidth * 0.9f, sketch.Roll(-20, 20)};
   const Point spine = waist + Point{halfWidth * sketch.Roll(-0.3f, 0.3f), 10};
@@ -64,9 +64,9 @@ void DrawRoots(Sketch& sketch, const Outline& rim, float halfWidth, float depth,
   const Rgb deep = rock.dark.Toward(kShade, 0.2f);
   const Rgb dusk = rock.mid.Toward(rock.dark, 0.5f);
   for (const Row& row :
-       {Row{0.55f, 1.5f, dusk, deep}, Row{0.8f, 1, rock.mid, rock.dark}, Row{0.98f, 0.55f, rock.light, dusk}}) {
+       {Row{0.6f, 1.4f, dusk, deep}, Row{0.84f, 1, rock.mid, rock.dark}, Row{0.98f, 0.55f, rock.light, dusk}}) {
     for (const Facet& facet : FrontFacets(Scaled(rim, {row.spread, 0.5f + row.spread / 2}), kFacetWidth)) {
-      const float centrality = 1.05f - 0.55f * std::abs(facet.Middle().x) / halfWidth;
+      const float centrality = 1.05f - 0.42f * std::abs(facet.Middle().x) / halfWidth;
       DrawShard(sketch, facet, depth * row.length * centrality * sketch.Roll(0.6f, 1.05f), row.upper, row.lower);
     }
   }

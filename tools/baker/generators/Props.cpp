@@ -164,6 +164,7 @@ const Prop& Prop::Named(const std::string& name) {
   static const std::map<std::string, Prop> kProps{
       {"tree", {DrawTree, kLeafTones}},
       {"bush", {DrawBush, kLeafTones}},
+      {"crown", {[](Sketch& sketch, const Tones& tones) { DrawCrown(sketch, {}, tones); }, kLeafTones}},
       {"palm", {DrawPalm, kLeafTones}},
       {"pine", {DrawPine, "#6fb87c #2f7d68 #1c4f5c"}},
       {"rock", {DrawRock, "#dcdad0 #9fa0b4 #686c96"}},
