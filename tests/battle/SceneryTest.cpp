@@ -106,7 +106,8 @@ TEST_F(SceneryTest, PooledEffectsPlayOutBeforeTheyEndAndStartAfresh) {
     effect->SetActive(true);
     RunSeconds(fx.timeDespawn - 0.02f);
     ASSERT_TRUE(effect->IsActive());
-    EXPECT_EQ(std::ranges::any_of(effect->GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsAlive), marksAnItem);
+    const auto shows = [](ParticleSystem* system) { return !system->Particles().empty(); };
+    EXPECT_EQ(std::ranges::any_of(effect->GetAllInChildren<ParticleSystem>(), shows), marksAnItem);
     RunFrames(4);
     EXPECT_FALSE(effect->IsActive());
   }

@@ -123,7 +123,7 @@ void DrawPeak(Sketch& sketch, const Tones& tones) {
   Outline cap{{60, -100}, {-60, -100}};
   for (int tooth = 0; tooth <= 16; ++tooth)
     cap.emplace_back(tooth * 6 - 48, summit.y * sketch.Roll(0.2f, 0.38f) - tooth % 2 * 14);
-  DrawFootShadow(sketch, {52, 15});
+  DrawFootShadow(sketch, {42, 14});
   sketch.Fill(body, sketch.Downward({tones.dark, tones.dark.Toward(tones.mid, 0.5f), tones.mid}));
   sketch.BeginClip(body);
   sketch.Fill(Polygon(cap), tones.light);
