@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/Json.h"
+
+namespace pyre {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::HasSubstr;
+using testing::Pointwise;
+
+/// Runs the real baker on a scratch art folder.
+class ArtBakerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Write("defs", "", R"svg(<linearGradient id="paint"><stop stop-color="red"/></linearGradient>
+                         <filter id="cast-shadow"><feOffset/></filter>)svg");
+  }
+
+  void TearDown() override { fs::remove_all(folder); }
+
+  void Write(const std::string& name, const std::string& attributes, const std::string& body) {
+    const fs::path path = folder / "art" / (name + ".svg");
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" data-density="1" )" << attributes << ">" << body
+                        << "</svg>";
+  }
+
+  bool Bake() {
+    const fs::path baker = fs::canonical("/proc/self/exe").parent_path() / "pyrelune-baker";
+    const std::string command = fmt::format("cd '{}' && PYRELUNE_BAKE_CACHE=cache '{}' bake art assets 2>errors",
+                                            folder.string(), baker.string());
+    const bool succeeded = std::system(command.c_str()) == 0;
+    manifest = Json::Parse(Read("assets/art.json"));
+    return succeeded;
+  }
+
+  std::string Read(const std::string& name) const {
+    std::ostringstream text;
+    text << std::ifstream(folder / name).rdbuf();
+    return text.str();
+  }
+
+  std::vector<float> Numbers(const std::string& sprite, const std::string& field) const {
+    return manifest["sprites"][sprite][field].AsFloats().value();
+  }
+
+  std::string PageOf(const std::string& sprite) const {
+    return "assets/" + manifest["pages"].Items().at(manifest["sprites"][sprite]["page"].AsInt(-1))["file"].AsString();
+  }
+
+  /// RGBA, counted from the sprite's top left corner on its page.
+  std::vector<int> Pixel(const std::string& sprite, int x, int y) const {
+    png_image page{};
+    page.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_file(&page, (folder / PageOf(sprite)).c_str());
+    page.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(page));
+    png_image_finish_read(&page, nullptr, bytes.data(), 0, nullptr);
+    const std::vector<int> rect = manifest["sprites"][sprite]["rect"].AsInts().value();
+    const std::size_t first = 4 * ((rect[1] + y) * page.width + rect[0] + x);
+    return {bytes.at(first), bytes.at(first + 1), bytes.at(first + 2), bytes.at(first + 3)};
+  }
+
+  static constexpr const char* kFrame = R"(viewBox="-20 -20 40 40")";
+  static constexpr const char* kBlock = R"svg(<rect x="-5" y="-11" width="16" height="10" fill="url(#paint)"/>)svg";
+  fs::path folder = fs::temp_directory_path() / fmt::format("pyrelune-baker-test-{}", getpid());
+  Json manifest;
+};
+
+TEST_F(ArtBakerTest, TrimsSpritesAroundTheirPivotsAndBleedsTheirColour) {
+  Write("ui/block", kFrame, kBlock);
+  Write("ui/sliced", std::string(kFrame) + R"( data-slice="2 4 6 8")", kBlock);
+  Write("ui/set", R"(data-kind="sheet")", fmt::format(R"svg(<g id="one" transform="translate(300 70)">{}</g>)svg", kBlock));
+  ASSERT_TRUE(Bake()) << Read("errors");
+
+  EXPECT_THAT(Numbers("ui/block", "bounds"), ElementsAre(-3, 0, 6, 6));
+  EXPECT_THAT(Numbers("ui/block", "frame"), ElementsAre(-10, -10, 10, 10));
+  EXPECT_EQ(Numbers("ui/set/one", "bounds"), Numbers("ui/block", "bounds"));
+  EXPECT_EQ(Numbers("ui/sliced", "bounds"), Numbers("ui/sliced", "frame"));
+  EXPECT_THAT(Numbers("ui/sliced", "slice"), ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(Pixel("ui/block", 1, 5), ElementsAre(255, 0, 0, 255));
+  EXPECT_THAT(Pixel("ui/block", 0, 5), ElementsAre(255, 0, 0, 0));
+}
+
+TEST_F(ArtBakerTest, PlacesPiecesInTheSpaceOfAMirroredParent) {
+  Write("foes/bat", R"(data-kind="puppet")", fmt::format(R"svg(
+      <g id="wing" transform="translate(20 -10) rotate(90)">{0}</g>
+      <use id="twin" href="#wing" transform="scale(-1 1)"/>
+      <g id="muzzle" data-parent="twin" data-hidden="true" transform="translate(-20 30)"/>)svg", kBlock));
+  ASSERT_TRUE(Bake()) << Read("errors");
+
+  const Json::Array& pieces = manifest["puppets"]["foes/bat"]["pieces"].Items();
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0]["rotation"].AsFloat(), -90);
+  EXPECT_EQ(pieces[1]["rotation"].AsFloat(), 90);
+  EXPECT_EQ(pieces[1]["sprite"].AsString(), "foes/bat/wing");
+  EXPECT_TRUE(pieces[1]["mirrored"].AsBool());
+  EXPECT_THAT(*pieces[1]["position"].AsFloats(), ElementsAre(-10, 5));
+  EXPECT_THAT(*pieces[2]["position"].AsFloats(), Pointwise(FloatNear(0.01f), {20, 0}));
+  EXPECT_EQ(pieces[2]["sprite"].AsString("?"), "");
+  EXPECT_TRUE(pieces[2]["hidden"].AsBool());
+  EXPECT_THAT(Numbers("foes/bat/wing", "bounds"), ElementsAre(-3, 0, 6, 6));
+  EXPECT_TRUE(manifest["sprites"].Has("foes/bat/shadow"));
+}
+
+TEST_F(ArtBakerTest, AChangedDefinitionRebakesOnlyWhatUsesIt) {
+  Write("base/block", kFrame, kBlock);
+  Write("recolour/block", R"(data-base="../base/block.svg")",
+        R"(<linearGradient id="paint"><stop stop-color="blue"/></linearGradient>)");
+  ASSERT_TRUE(Bake()) << Read("errors");
+  const std::string basePage = PageOf("base/block");
+  const std::string recolourPage = PageOf("recolour/block");
+
+  Write("base/defs", "", R"(<linearGradient id="paint"><stop stop-color="lime"/></linearGradient>)");
+  ASSERT_TRUE(Bake()) << Read("errors");
+  EXPECT_THAT(Pixel("base/block", 5, 5), ElementsAre(0, 255, 0, 255));
+  EXPECT_THAT(Pixel("recolour/block", 5, 5), ElementsAre(0, 0, 255, 255));
+  EXPECT_EQ(PageOf("recolour/block"), recolourPage);
+  EXPECT_FALSE(fs::exists(folder / basePage));
+}
+
+TEST_F(ArtBakerTest, NamesEveryBadSource) {
+  Write("a/dangling", kFrame, R"svg(<circle r="4" fill="url(#lost)"/>)svg");
+  Write("a/unclosed", kFrame, "\n<g>");
+  Write("a/orphan", R"(data-kind="puppet")", R"(<g id="arm" data-parent="body"/>)");
+  Write("a/loop", R"(data-base="loop.svg")", "");
+  EXPECT_FALSE(Bake());
+  for (const char* message : {"dangling.svg: refers to #lost", "unclosed.svg: line 2", "orphan.svg: the parent 'body'",
+                              "loop.svg: data-base leads in a circle"}) {
+    EXPECT_THAT(Read("errors"), HasSubstr(message));
+  }
+}
+
+}  // namespace
+}  // namespace pyre
