@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr double kDefaultDensity = 0.75;
 constexpr double kShadowDensity = 0.25;
+/// The pieces' own filters are switched off: they are slow and add nothing to a blurred silhouette.
+constexpr const char* kShadowMarkup = "<style>* {{ filter: none }}</style><g style='filter: url(#cast-shadow)'>{}</g>";
 
 std::vector<double> FourNumbers(pugi::xml_attribute attribute) {
   std::vector<double> numbers = ParseNumbers(attribute.value());
@@ -109,7 +111,7 @@ class SourceReader {
       if (piece.isShown && !piece.isAdditive && !piece.sprite.empty()) silhouette += MarkupOf(elements[index]);
     }
     if (silhouette.empty()) silhouette = R"(<circle r="8"/>)";
-    AddSprite(source.ShadowId(), "<g filter=\"url(#cast-shadow)\">" + silhouette + "</g>").density = kShadowDensity;
+    AddSprite(source.ShadowId(), fmt::format(kShadowMarkup, silhouette)).density = kShadowDensity;
   }
 
   PuppetPiece ReadPiece(pugi::xml_node element) {
