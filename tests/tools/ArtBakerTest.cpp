@@ -81,7 +81,8 @@ class ArtBakerTest : public testing::Test {
 TEST_F(ArtBakerTest, TrimsSpritesAroundTheirPivotsAndBleedsTheirColour) {
   Write("ui/block", kFrame, kBlock);
   Write("ui/sliced", std::string(kFrame) + R"( data-slice="2 4 6 8")", kBlock);
-  Write("ui/set", R"(data-kind="sheet")", fmt::format(R"svg(<g id="one" transform="translate(300 70)">{}</g>)svg", kBlock));
+  Write("ui/set", R"(data-kind="sheet")",
+        fmt::format(R"svg(<g id="one" transform="translate(300 70)">{}</g>)svg", kBlock));
   ASSERT_TRUE(Bake()) << Read("errors");
 
   EXPECT_THAT(Numbers("ui/block", "bounds"), ElementsAre(-3, 0, 6, 6));
@@ -94,10 +95,12 @@ TEST_F(ArtBakerTest, TrimsSpritesAroundTheirPivotsAndBleedsTheirColour) {
 }
 
 TEST_F(ArtBakerTest, PlacesPiecesInTheSpaceOfAMirroredParent) {
-  Write("foes/bat", R"(data-kind="puppet")", fmt::format(R"svg(
+  Write("foes/bat", R"(data-kind="puppet")",
+        fmt::format(R"svg(
       <g id="wing" transform="translate(20 -10) rotate(90)">{0}</g>
       <use id="twin" href="#wing" transform="scale(-1 1)"/>
-      <g id="muzzle" data-parent="twin" data-hidden="true" transform="translate(-20 30)"/>)svg", kBlock));
+      <g id="muzzle" data-parent="twin" data-hidden="true" transform="translate(-20 30)"/>)svg",
+                    kBlock));
   ASSERT_TRUE(Bake()) << Read("errors");
 
   const Json::Array& pieces = manifest["puppets"]["foes/bat"]["pieces"].Items();
