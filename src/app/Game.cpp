@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/sound/SoundManager.h"
+#include "online/ApplicationStart.h"
 
 namespace pyre {
 namespace {
@@ -20,6 +21,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   DevicePreferences();
   Service<Input>();
   Service<UiSystem>().onClickSound.Add(Life(), [] { SoundManager::Instance()->PlaySoundButton(); });
+  ApplicationStart::OnStartBeforeSceneLoad();
 }
 
 void Game::Boot() {
