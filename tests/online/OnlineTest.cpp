@@ -1,7 +1,7 @@
+#include "online/OnlineTest.h"
 #include "foundation/config/ZentorRemoteConfig.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
-#include "online/OnlineTest.h"
 #include "online/analytics/Analytics.h"
 #include "online/services/GameService.h"
 #include "online/services/Links.h"
@@ -44,7 +44,8 @@ TEST_F(OnlineTest, OnlyALevelsFirstWinReportsItsRate) {
   Analytics::LogEndGameWin(7, played);
   Analytics::LogEndGameWin(7, played);
   const std::string win = R"(level_win_7{"type_mode":2,"number_respawn":1,"dragons":"0,4,"})";
-  EXPECT_THAT(TakeEvents(), ElementsAre(R"(level_up{"character":"Captain","level":7})", R"(first_winrate_7{"first_winrate":0.5})", win, win));
+  EXPECT_THAT(TakeEvents(), ElementsAre(R"(level_up{"character":"Captain","level":7})",
+                                        R"(first_winrate_7{"first_winrate":0.5})", win, win));
 }
 
 TEST_F(OnlineTest, CurrencyAndContentEventsCarryTheirParameters) {
@@ -53,7 +54,9 @@ TEST_F(OnlineTest, CurrencyAndContentEventsCarryTheirParameters) {
   RunningProfile().AddGem(0, Analytics::daily_gift);
   Analytics::LogSelectContent(Analytics::main_shop);
   EXPECT_THAT(TakeEvents(), ElementsAre(R"(spend_virtual_currency{"virtual_currency_name":"COIN","currency":"USD",)"
-  R"("item_name":"upgrade_dragon","value":-250})", R"(select_content_main_shop{"content_type":"main_shop"})", R"(select_content{"content_type":"main_shop"})"));
+                                        R"("item_name":"upgrade_dragon","value":-250})",
+                                        R"(select_content_main_shop{"content_type":"main_shop"})",
+                                        R"(select_content{"content_type":"main_shop"})"));
 }
 
 TEST_F(OnlineTest, TheLogIsCappedInSize) {

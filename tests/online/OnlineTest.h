@@ -11,6 +11,8 @@ namespace pyre {
 /// The real game, with a reader for its analytics log.
 class OnlineTest : public GameTest {
  protected:
+  OnlineTest() { game->SkipBoot(); }
+
   /// The events logged since the last call, each with its parameters if it has any.
   static std::vector<std::string> TakeEvents() {
     std::vector<std::string> events;

@@ -41,6 +41,8 @@ class Driver {
   /// Puts a template on the screen, and shows it if it is a screen.
   Node* Open(const std::string& templatePath);
   void LoadScene(int index);
+  /// Runs with no scene at all, for a test of the services alone.
+  void SkipBoot() { started = true; }
 
   int Scene() const;
   /// The class names of the open screens.

@@ -42,7 +42,8 @@ Node* FlyingItems::SpawnItemMove(TypeMoveItem type, Vec2 position) {
 
 void FlyingItems::Fly(TypeMoveItem type, Vec2 from, Vec2 to, float waitSeconds) {
   Node* icon = SpawnItemMove(type, from);
-  const Vec2 scattered = from + Vec2{Random::Looks().Range(-offsetX, offsetX), Random::Looks().Range(-offsetY, offsetY)};
+  const Vec2 scattered =
+      from + Vec2{Random::Looks().Range(-offsetX, offsetX), Random::Looks().Range(-offsetY, offsetY)};
   tween::NewSequence(icon)
       .Append(tween::Move(icon, scattered, kScatterSeconds).SetEase(Ease::OutBack))
       .AppendInterval(waitSeconds)

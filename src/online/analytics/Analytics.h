@@ -21,7 +21,8 @@ struct EndGameParameter {
   int typeMode = 0;
 };
 
-PYRE_ENUM(LevelUpLocation, normal_unlocked, boss_fight_unlocked, ship_level, mini_ship_level, ship_skill_level, ship_limit_break, vip_level, daily_login, quest_progress, daily_quest, path_of_captain);
+PYRE_ENUM(LevelUpLocation, normal_unlocked, boss_fight_unlocked, ship_level, mini_ship_level, ship_skill_level,
+          ship_limit_break, vip_level, daily_login, quest_progress, daily_quest, path_of_captain);
 PYRE_ENUM(VirtualCurrency, Gem, Coin);
 
 /// What every screen, mode and service reports the player's doings through.
@@ -99,7 +100,8 @@ void LogSyncData();
 void LogClickCrossPromotion(std::string_view package);
 void LogUserSegment(std::string_view segment, std::string_view campaign);
 void LogCountSalePopup(std::string_view type, std::string_view pack, std::string_view event);
-void LogConversionData(std::string_view status, std::string_view source, std::string_view campaign, bool showInterstitial);
+void LogConversionData(std::string_view status, std::string_view source, std::string_view campaign,
+                       bool showInterstitial);
 void LogMonetize(std::string_view name);
 void LogNONERegion(std::string_view name);
 void LogCantConnect(std::string_view provider, int code);

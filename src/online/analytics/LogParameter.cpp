@@ -10,7 +10,8 @@ Json LogParameter::GetServiceParameter() const {
 }
 
 std::string LogParameter::ToString() const {
-  return std::visit([this](const auto& held) { return Format("{0} {1} {2}", ParameterName, NameOf(Type()), held); }, value);
+  return std::visit([this](const auto& held) { return Format("{0} {1} {2}", ParameterName, NameOf(Type()), held); },
+                    value);
 }
 
 }  // namespace pyre

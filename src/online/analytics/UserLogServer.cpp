@@ -9,7 +9,9 @@
 namespace pyre {
 namespace {
 
-constexpr std::string_view kConversionContents[] = {"vip_system", "quest", "main_shop", "treasure", "inapp_tab", "boss_fight_mode", "treasure_chest", "wheel", "pvp_mode", "online_gift", "arena_mode"};
+constexpr std::string_view kConversionContents[] = {"vip_system", "quest",           "main_shop",      "treasure",
+                                                    "inapp_tab",  "boss_fight_mode", "treasure_chest", "wheel",
+                                                    "pvp_mode",   "online_gift",     "arena_mode"};
 
 }  // namespace
 

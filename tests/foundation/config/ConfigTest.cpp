@@ -87,7 +87,8 @@ TEST_F(SaleTest, ANewDayReplacesTheGemPacksButShowsNoSecondPopup) {
 
   Clock::Advance(TimeSpan::FromDays(1));
   EXPECT_FALSE(RunningProfile().IsShowBigSaleGem());
-  EXPECT_THAT(Helper::GetIdSaleBigGems(), ElementsAre(IdPack::BIG_SALE_GEM_2, IdPack::BIG_SALE_GEM_3, IdPack::BIG_SALE_GEM_1));
+  EXPECT_THAT(Helper::GetIdSaleBigGems(),
+              ElementsAre(IdPack::BIG_SALE_GEM_2, IdPack::BIG_SALE_GEM_3, IdPack::BIG_SALE_GEM_1));
 }
 
 TEST_F(SaleTest, PacksFollowWhatThePlayerOwns) {

@@ -90,7 +90,9 @@ TEST_F(PlayerDataTest, IndexedKeysSurviveARestartUnderTheirExactNames) {
 
   std::vector<std::string> keys;
   for (const auto& entry : DevicePreferences().All()) keys.push_back(entry.first);
-  EXPECT_THAT(keys, UnorderedElementsAre("P/CLAIMED_REWARD_ZONEEasy3", "P/MODE_HEROEICBOSS2", "P/LEVEL_DRAGON_SOULVY_POWER3", "P/PROCESS_QUESTSee_Ads_2", "P/IsBuyPack-2", "P/PET_CHOSEN1WS2", "TUTORIALS6", "PercentDragon5"));
+  EXPECT_THAT(keys, UnorderedElementsAre("P/CLAIMED_REWARD_ZONEEasy3", "P/MODE_HEROEICBOSS2",
+                                         "P/LEVEL_DRAGON_SOULVY_POWER3", "P/PROCESS_QUESTSee_Ads_2", "P/IsBuyPack-2",
+                                         "P/PET_CHOSEN1WS2", "TUTORIALS6", "PercentDragon5"));
   EXPECT_EQ(SavedKeyCatalog::Read("LEVEL_DRAGON_SOULVY_POWER3"), "7");
   EXPECT_EQ(Save::GetPercentDragonEndless(5), 2.5f);
 }
@@ -103,7 +105,8 @@ TEST_F(PlayerDataTest, TheSteeringSettingIsConvertedForTheBattle) {
 
 TEST_F(PlayerDataTest, EnoughVideosUnlockAUnit) {
   const auto& dragons = Tables().playerData.dataPlayers;
-  const auto byVideo = std::find_if(dragons.begin() + 2, dragons.end(), [](const auto& row) { return row.typeUnlock == TypeUnlock::VIDEO; });
+  const auto byVideo = std::find_if(dragons.begin() + 2, dragons.end(),
+                                    [](const auto& row) { return row.typeUnlock == TypeUnlock::VIDEO; });
   ASSERT_NE(byVideo, dragons.end());
   const int type = byVideo - dragons.begin();
   Save::SetCountVideoDragon(type, byVideo->countVideoUnlock - 1);
@@ -114,7 +117,8 @@ TEST_F(PlayerDataTest, EnoughVideosUnlockAUnit) {
 
 TEST_F(PlayerDataTest, ARiseOfTwoVipLevelsIsAnnouncedOnce) {
   std::vector<int> announced;
-  EventManager::Instance().AddListener<EventUPVIP>({}, [&](const EventUPVIP& event) { announced.push_back(event.vip); });
+  EventManager::Instance().AddListener<EventUPVIP>({},
+                                                   [&](const EventUPVIP& event) { announced.push_back(event.vip); });
   const int secondLevel = Tables().configDataVip.PointVip.at(1).pointVip;
   for (const int points : {secondLevel, 0, secondLevel}) Save::SetVipPoint(points);
   EXPECT_THAT(announced, ElementsAre(2));
