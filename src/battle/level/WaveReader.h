@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/level/InfoWave.h"
+#include "engine/data/Data.h"
+
+namespace pyre {
+
+/// Turns a level's `waves`, each over the `defaults`, into waves in release order. docs/content.md has the format.
+std::vector<PathData> ReadWaves(const Data& waves, const Data& defaults);
+
+}  // namespace pyre

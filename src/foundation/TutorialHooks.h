@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/Hooks.h"
+#include "foundation/ids/GameIds.h"
+
+namespace pyre {
+
+class Node;
+
+/// What the loading scene and the battle ask of the tutorial.
+struct TutorialHooks {
+  virtual ~TutorialHooks() = default;
+
+  /// Whether the step is due now.
+  virtual bool CheckStatusTutorials(StepTut) { return false; }
+  virtual void RunTutorials(StepTut, Node* /*target*/) {}
+  /// One frame of a step's action.
+  virtual void UpdateTutorials(StepTut) {}
+  virtual void DoneAction(StepTut) {}
+  virtual void HideTutorial() {}
+  virtual bool IsRunning() const { return false; }
+};
+
+}  // namespace pyre
