@@ -1,0 +1,125 @@
+#include "battle/flow/IngameData.h"
+
+#include <numeric>
+
+#include "battle/modes/ModeHooks.h"
+#include "engine/core/Random.h"
+#include "engine/data/Json.h"
+#include "engine/data/Preferences.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/Template.h"
+#include "foundation/config/ZentorRemoteConfig.h"
+#include "foundation/managers/GameManager.h"
+#include "foundation/profile/Profile.h"
+#include "foundation/save/PlayerDataManager.h"
+#include "foundation/tables/GameData.h"
+
+namespace pyre {
+namespace {
+
+constexpr float kMatchSeconds = 180;
+
+/// The remote list under `key`; `fallback` when that is no list of at least as many numbers.
+InfoBaseHpPathEnemy RemoteNumbers(const std::string& key, std::vector<float> fallback) {
+  std::vector<float> numbers;
+  const Json remote = Json::Parse(ZentorRemoteConfig::GetStringValue(key, ""));
+  for (const Json& entry : remote["config"].Items()) {
+    if (!entry.IsNumber()) return {fallback};
+    numbers.push_back(entry.AsFloat());
+  }
+  return {numbers.size() >= fallback.size() ? numbers : fallback};
+}
+
+}  // namespace
+
+void IngameData::Bind(Fields& fields) {
+  fields.Required("spriteHpBar", spriteHpBar);
+  fields.Optional("levelDifficultyHpBonus", levelDifficultyHpBonus);
+  fields.Optional("IsConfigNewHp", IsConfigNewHp);
+  fields.Expect(!spriteHpBar.empty(), "HP bars need a sprite");
+}
+
+void IngameData::Init() {
+  InitBaseHpPathEnemy();
+  InitDragonInEgg();
+  distanceMaxItem = Tables().playerData.distanceNormalItem;
+  if (RunningProfile().CurrentGameMode == GameMode::PVP) InitModePvp();
+}
+
+void IngameData::InitBaseHpPathEnemy() {
+  const bool endless = RunningProfile().CurrentGameMode == GameMode::ENDLESS;
+  MaxPercentIncreaseHp = ZentorRemoteConfig::GetFloatValue("max_percent_increase_hp_enemy", 20);
+  MinPercentIncreaseHp = ZentorRemoteConfig::GetFloatValue("min_percent_increase_hp_enemy", 4);
+  InfoBaseHpPathEnemy =
+      RemoteNumbers(endless ? "hp_base_path_enemy_endless_mode" : "hp_base_path_enemy", {0.5f, 2, 5, 8, 8});
+  InfoMinPercentHpBonus2 = RemoteNumbers("config_min_percent_hp_bonus_2", {100, 1});
+}
+
+void IngameData::InitModePvp() {
+  timeFinishPVP = kMatchSeconds;
+  timeUpdateUiPvP = 1;
+  NumberLosePvp = PlayerDataManager::GetNumberLosePvp();
+  NumberWinPvp = PlayerDataManager::GetNumberWinPvp();
+  PercentBotPvpDie = NumberLosePvp > 5 ? 60 : NumberLosePvp > 3 ? 40 : NumberLosePvp > 1 ? 20 : 10;
+  if (Hooks<PvpHooks>().HasRoom()) LvlHpBonusPvp = Hooks<PvpHooks>().LevelHpBonus();
+}
+
+void IngameData::ResetDragonItem() {
+  LevelDragonItem = kNotBorrowed;
+  StarDragonItem = kNotBorrowed;
+  TimeDragonItemLive = 0;
+  IsActiveDragonItem = false;
+}
+
+void IngameData::InitDragonInEgg() {
+  listIdItemDragon.resize(CountOf<TypeDragon>());
+  std::iota(listIdItemDragon.begin(), listIdItemDragon.end(), 0);
+}
+
+int IngameData::GetIdItemDragon(int currentId) {
+  constexpr float kChanceAfterOwn = 1;
+  constexpr float kChancePerMiss = 2;
+  constexpr float kHighestChance = 50;
+
+  const float roll = Random::Range(0.0f, 100.0f);
+  const float ownChance = PlayerDataManager::GetPercentItemDragonCampaign(currentId);
+  if (listIdItemDragon.empty()) InitDragonInEgg();
+
+  std::vector<int> others = listIdItemDragon;
+  const bool holdsOwn = std::erase(others, currentId) > 0;
+  const bool drawsOwn = holdsOwn && (roll <= ownChance || others.empty());
+  const int drawn = drawsOwn ? currentId : Random::Pick(others);
+  if (holdsOwn) {
+    PlayerDataManager::SetPercentItemDragonCampaign(
+        currentId, drawsOwn ? kChanceAfterOwn : std::min(ownChance + kChancePerMiss, kHighestChance));
+  }
+  listIdItemDragon.erase(std::ranges::find(listIdItemDragon, drawn));
+  return drawn;
+}
+
+VyEggColor IngameData::GetRandomVyEggColor() {
+  constexpr const char* kLastPickKey = "VyEgg_LastPick_Id";
+  if (listEggColor.empty()) {
+    listEggColor = ValuesOf<VyEggColor>();
+    std::erase(listEggColor, static_cast<VyEggColor>(DevicePreferences().GetInt(kLastPickKey, 0)));
+  }
+  const VyEggColor color = Random::Pick(listEggColor);
+  std::erase(listEggColor, color);
+  DevicePreferences().SetInt(kLastPickKey, ToInt(color));
+  return color;
+}
+
+Template IngameData::GetAircraft(TypeDragon type) { return Template::Load("00 Player/" + NameOf(type)); }
+Template IngameData::GetMonster(TypeEnemy type) { return Template::Load("00 Enemy/" + NameOf(type)); }
+Template IngameData::GetPet(TypePet type) { return Template::Load("00 Pet/" + NameOf(type)); }
+Template IngameData::GetSS(TypeSS type) { return Template::Load("00 SS/" + NameOf(type)); }
+Template IngameData::GetLighting() { return Template::Load("01 Others/LightDragon05"); }
+Template IngameData::GetLightingSS03() { return Template::Load("01 Others/LightDragonSkillSS03"); }
+Template IngameData::GetSoundIngame(TypeSoundIngame type) { return Template::Load("00 Sounds/" + NameOf(type)); }
+Template IngameData::GetEffect(TypeEffectExploision type) { return Template::Load("00 Effects/" + NameOf(type)); }
+
+Template IngameData::GetSkillActive(TypeSkillActiveDragon type) {
+  return Template::Load("00 Player/SkillActive/" + NameOf(type));
+}
+
+}  // namespace pyre
