@@ -37,16 +37,13 @@ std::string LayoutPath(GameMode mode, int level) {
   const char* family = "LevelMap";
   if (mode == GameMode::BOSS_MODE) {
     family = "LevelBoss";
-  } else if (campaign && ZentorRemoteConfig::GetBoolValue("config_test_level_campaign", false)) {
+  } else if (campaign && ZentorRemoteConfig::GetBoolConfig("config_test_level_campaign", false)) {
     family = "LevelTest";
-  } else if (campaign && level <= kLastLevelOfFirstZone && ZentorRemoteConfig::GetBoolValue("config_test_lvl_zone_1", false)) {
+  } else if (campaign && level <= kLastLevelOfFirstZone && ZentorRemoteConfig::GetBoolConfig("config_test_lvl_zone_1", false)) {
     family = "LevelMap_Vy";
   }
   return fmt::format("{}/Level_{}", family, level);
 }
-
-/// The setting counts the other way round from `TypeControl`.
-TypeControl StoredControl() { return PlayerDataManager::GetTypeControl() == 1 ? TypeControl::TOUCH : TypeControl::SWIPE; }
 
 }  // namespace
 
@@ -66,8 +63,7 @@ void GameController::Bind(Fields& fields) {
 GameMode GameController::Mode() { return RunningProfile().CurrentGameMode; }
 
 bool GameController::IsTryNow() {
-  return GameManager::Instance()->currentScreenLobby == TypeScreenLooby::TRYNOW &&
-         RunningProfile().typeTryNow != TAB_DRAGON::NONE;
+  return Helper::TypeTryNow() != TAB_DRAGON::NONE;
 }
 
 UiMainInGame& GameController::Hud() const { return *uiIngame->uiMain; }
@@ -84,7 +80,7 @@ void GameController::OnStart() {
   Hooks<WorldScoreHooks>().ActiveCanvas(false);
   InitPlayerSide();
   if (!InitLevel()) return;
-  typeControl = StoredControl();
+  typeControl = PlayerDataManager::GetSteering();
   FsmController.ChangeState(GameState::PrepareStartGame);
 }
 
@@ -105,10 +101,10 @@ bool GameController::InitLevel() {
 
 void GameController::InitSpeedup() {
   if (Mode() == GameMode::CAMPAIGN) {
-    IsHaveSpeedup = ZentorRemoteConfig::GetBoolValue("config_speed_up_campaign", false) &&
-                    RunningProfile().CurrentLevelSelect >= ZentorRemoteConfig::GetIntValue("config_New_lvl_campaigns_speed_up", 6);
+    IsHaveSpeedup = ZentorRemoteConfig::GetBoolConfig("config_speed_up_campaign", false) &&
+                    RunningProfile().CurrentLevelSelect >= ZentorRemoteConfig::GetIntConfig("config_New_lvl_campaigns_speed_up", 6);
   } else {
-    IsHaveSpeedup = Mode() != GameMode::PVP && ZentorRemoteConfig::GetBoolValue("config_speed_up_other_mode", false);
+    IsHaveSpeedup = Mode() != GameMode::PVP && ZentorRemoteConfig::GetBoolConfig("config_speed_up_other_mode", false);
   }
 }
 
@@ -136,7 +132,7 @@ void GameController::InitPlayerSide() {
 }
 
 void GameController::SpawnPlayerCampaign() {
-  if (IsTryNow() && RunningProfile().typeTryNow == TAB_DRAGON::DRAGON) {
+  if (Helper::TypeTryNow() == TAB_DRAGON::DRAGON) {
     SpawnPlayer(static_cast<TypeDragon>(RunningProfile().idTryNow), kDragonEntry, true);
   } else {
     SpawnMainDragon();
@@ -150,7 +146,7 @@ void GameController::SpawnPlayerEndlessMode() {
   SpawnMainDragon();
   endless.InitEggPanel();
   endless.ShowLevelInfo(0, 1);
-  if (ZentorRemoteConfig::GetBoolValue("show_dragon_support", false)) {
+  if (ZentorRemoteConfig::GetBoolConfig("show_dragon_support", false)) {
     dragonSupport = Template::Load("00 Player/DragonSupport").Instantiate<DragonSupport>();
     dragonSupport->Init();
   }

@@ -21,13 +21,8 @@ constexpr float kMatchSeconds = 180;
 
 /// The remote list under `key`; `fallback` when that is no list of at least as many numbers.
 InfoBaseHpPathEnemy RemoteNumbers(const std::string& key, std::vector<float> fallback) {
-  std::vector<float> numbers;
-  const Json remote = Json::Parse(ZentorRemoteConfig::GetStringValue(key, ""));
-  for (const Json& entry : remote["config"].Items()) {
-    if (!entry.IsNumber()) return {fallback};
-    numbers.push_back(entry.AsFloat());
-  }
-  return {numbers.size() >= fallback.size() ? numbers : fallback};
+  const auto numbers = Json::Parse(ZentorRemoteConfig::GetStringConfig(key, ""))["config"].AsFloats();
+  return {numbers && numbers->size() >= fallback.size() ? *numbers : fallback};
 }
 
 }  // namespace
@@ -48,8 +43,8 @@ void IngameData::Init() {
 
 void IngameData::InitBaseHpPathEnemy() {
   const bool endless = RunningProfile().CurrentGameMode == GameMode::ENDLESS;
-  MaxPercentIncreaseHp = ZentorRemoteConfig::GetFloatValue("max_percent_increase_hp_enemy", 20);
-  MinPercentIncreaseHp = ZentorRemoteConfig::GetFloatValue("min_percent_increase_hp_enemy", 4);
+  MaxPercentIncreaseHp = ZentorRemoteConfig::GetFloatConfig("max_percent_increase_hp_enemy", 20);
+  MinPercentIncreaseHp = ZentorRemoteConfig::GetFloatConfig("min_percent_increase_hp_enemy", 4);
   InfoBaseHpPathEnemy =
       RemoteNumbers(endless ? "hp_base_path_enemy_endless_mode" : "hp_base_path_enemy", {0.5f, 2, 5, 8, 8});
   InfoMinPercentHpBonus2 = RemoteNumbers("config_min_percent_hp_bonus_2", {100, 1});
@@ -65,8 +60,8 @@ void IngameData::InitModePvp() {
 }
 
 void IngameData::ResetDragonItem() {
-  LevelDragonItem = kNotBorrowed;
-  StarDragonItem = kNotBorrowed;
+  LevelDragonItem = -1;
+  StarDragonItem = -1;
   TimeDragonItemLive = 0;
   IsActiveDragonItem = false;
 }

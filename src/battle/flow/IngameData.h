@@ -6,6 +6,7 @@
 #include "foundation/ids/BattleIds.h"
 #include "foundation/ids/TypeEnemy.h"
 #include "foundation/ids/UnitIds.h"
+#include "foundation/rules/BorrowedDragon.h"
 
 namespace pyre {
 
@@ -21,9 +22,7 @@ struct InfoBaseHpPathEnemy {
 };
 
 /// The counters and flags of one battle.
-struct IngameData {
-  static constexpr int kNotBorrowed = -1;
-
+struct IngameData : BorrowedDragon {
   void Bind(Fields& fields);
   void Init();
   void InitBaseHpPathEnemy();
@@ -89,8 +88,6 @@ struct IngameData {
   /// The wave time of the last borrowed dragon's drop.
   float TimeSpawnItemDragon = 0;
   bool IsActiveDragonItem = false;
-  int LevelDragonItem = kNotBorrowed;
-  int StarDragonItem = kNotBorrowed;
   /// The health that passes to and from a borrowed dragon.
   float CurrentHpDragonItem = 0;
   float TimeDragonItemLive = 0;

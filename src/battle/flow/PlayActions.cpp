@@ -9,6 +9,7 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/rules/ProgressRules.h"
 #include "foundation/tables/GameData.h"
 #include "player/DragonSupport.h"
 #include "player/ShipController.h"
@@ -28,10 +29,7 @@ constexpr float kBackupSeconds = 0.5f;
 bool IsMode(GameMode mode) { return GameController::Mode() == mode; }
 
 int RandomOccupiedSlot() {
-  std::vector<int> slots;
-  for (int slot = 0; slot < Tables().playerData.maxSlotDragon; ++slot) {
-    if (RunningProfile().GetDataShipEquipOnSlot(slot) >= 0) slots.push_back(slot);
-  }
+  const std::vector<int> slots = Helper::GetSlotDragonEquiped();
   return slots.empty() ? 0 : Random::Pick(slots);
 }
 

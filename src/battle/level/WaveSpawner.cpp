@@ -3,7 +3,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/level/LevelController.h"
 #include "battle/level/Route.h"
-#include "combat/enemy/EnemyMovePathLoop.h"
+#include "combat/movers/EnemyMovePathLoop.h"
 #include "engine/data/Content.h"
 #include "engine/scene/Template.h"
 

@@ -6,6 +6,7 @@
 #include "combat/enemy/EnemyController.h"
 #include "combat/enemy/HealthBarManager.h"
 #include "engine/motion/Tween.h"
+#include "foundation/Hooks.h"
 #include "foundation/sound/SoundFxIngame.h"
 
 namespace pyre {
@@ -28,6 +29,14 @@ struct ScenePools {
   Ref<PoolController> controller;
 };
 
+struct PooledSounds final : SoundPoolHooks {
+  SoundFxIngame* SpawnSoundIngame(TypeSoundIngame type) override {
+    PoolController* pools = Service<ScenePools>().controller;
+    return pools ? pools->SpawnSoundIngame(type) : nullptr;
+  }
+  void RestoreSoundIngame(SoundFxIngame& sound, TypeSoundIngame) override { PoolController::Instance().Restore(&sound); }
+};
+
 struct IslandSets {
   std::map<TypeMap, std::vector<std::string>> paths;
 };
@@ -43,7 +52,7 @@ PoolController& PoolController::Instance() {
   return *controller;
 }
 
-void PoolController::OnCreate() { Service<ScenePools>().controller = this; }
+void PoolController::OnCreate() { Service<ScenePools>().controller = this; InstallHooks<SoundPoolHooks>(std::make_unique<PooledSounds>()); }
 
 void PoolController::Init() {
   for (auto& [source, pool] : pools) pool.DestroyStored();
@@ -113,9 +122,7 @@ FX* PoolController::SpawnFXExloision(Vec2 position, TypeEffectExploision effectT
 }
 
 SoundFxIngame* PoolController::SpawnSoundIngame(TypeSoundIngame type) {
-  auto* sound = Spawn<SoundFxIngame>(IngameData::GetSoundIngame(type), {0, 0});
-  sound->Init(type);
-  return sound;
+  return Spawn<SoundFxIngame>(IngameData::GetSoundIngame(type), {0, 0});
 }
 
 void PoolController::RestoreAllBullet() {

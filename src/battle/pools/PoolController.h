@@ -49,7 +49,7 @@ class PoolController final : public Behaviour {
   EnemyController* SpawnEnemy(TypeEnemy type, Vec2 position);
   /// The enemy gets back its template's looks. `GameController::RemoveEnemy` also takes it off the battle's list.
   void RestoreEnemy(EnemyController* enemy);
-  /// These two return by themselves when they are over.
+  /// These two return by themselves when they are over. `PlaySoundIngame` takes a sound and starts it.
   FX* SpawnFXExloision(Vec2 position, TypeEffectExploision effectType);
   SoundFxIngame* SpawnSoundIngame(TypeSoundIngame type);
   /// Returns every enemy bullet that flies outside the shot engine.

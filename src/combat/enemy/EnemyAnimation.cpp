@@ -1,0 +1,65 @@
+#include "combat/enemy/EnemyAnimation.h"
+
+#include <cctype>
+
+#include "combat/enemy/EnemyController.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Log.h"
+
+namespace pyre {
+namespace {
+
+std::string DefaultClipName(EAnimState state) {
+  std::string name = NameOf(state).substr(std::string_view("ANI_").size());
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return name;
+}
+
+}  // namespace
+
+PYRE_BEHAVIOUR(EnemyAnimationManager);
+PYRE_BEHAVIOUR(EnemyAnimationEventHandler);
+
+void EnemyAnimationManager::Bind(Fields& fields) {
+  skeletonAnimation = GetNode()->GetInChildren<Skeleton>(true);
+  fields.Optional("skeletonAnimation", skeletonAnimation);
+  fields.Expect(skeletonAnimation, "skeletonAnimation is null");
+  fields.Optional("EVENT_ATTACK", EVENT_ATTACK);
+  for (const EAnimState state : ValuesOf<EAnimState>()) clipNames[state] = fields.Get(NameOf(state), DefaultClipName(state));
+}
+
+void EnemyAnimationManager::ChangeAnimation(EAnimState state, bool loop, float timeScale, Action onComplete, bool isOverride) {
+  SetAnimation(clipNames.at(state), loop, timeScale, std::move(onComplete), isOverride);
+}
+
+void EnemyAnimationManager::SetAnimation(const std::string& name, bool loop, float timeScale, Action onComplete,
+                                         bool isOverride, EventCallback onEvent) {
+  if (!skeletonAnimation->HasAnimation(name)) return ReportError(fmt::format("The animation \"{0}\" doesn't existed.", name), this);
+  if (!isOverride && name == currentAnim) return;
+
+  auto& entry = skeletonAnimation->SetAnimation(0, name, loop);
+  skeletonAnimation->timeScale = timeScale;
+  currentAnim = name;
+  currentTimeScale = timeScale;
+  if (loop) return;
+  entry.onComplete = std::move(onComplete);
+  entry.onEvent = std::move(onEvent);
+}
+
+void EnemyAnimationEventHandler::Bind(Fields&) {
+  Offer("attack", &EnemyAnimationEventHandler::attack);
+  Offer("end", &EnemyAnimationEventHandler::end);
+}
+
+void EnemyAnimationEventHandler::Init(EnemyController* controller) { enemyController = controller; }
+
+// Copies are called, since a listener may replace or clear itself.
+void EnemyAnimationEventHandler::attack(int number) {
+  if (const auto listener = OnAttackEvent) listener(number);
+}
+
+void EnemyAnimationEventHandler::end(int number) {
+  if (const auto listener = OnAttackEndEvent) listener(number);
+}
+
+}  // namespace pyre

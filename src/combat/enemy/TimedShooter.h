@@ -1,0 +1,43 @@
+#pragma once
+
+#include "combat/bullets/BulletController.h"
+#include "combat/enemy/VolleyClock.h"
+#include "combat/shots/SkornBaseShot.h"
+
+namespace pyre {
+
+/// The most common enemy: a mover that, on the screen, rolls for a volley every `timeShoot` seconds.
+/// By default every wave of its emitter takes the first weapon slot, and a volley is wave 0.
+template <class Mover>
+class TimedShooter : public Mover {
+ public:
+  void Check(Fields& fields) override {
+    Mover::Check(fields);
+    this->ExpectWeapons(fields, 1);
+  }
+
+  void InitInfor(const InfoWave* wave) override {
+    Mover::InitInfor(wave);
+    volley.Start(this->timeShoot, this->firstTimeShoot);
+    ArmWeapons();
+  }
+
+  void Shoot() override {
+    if (volley.Fires(this->shootPercent)) DoShot();
+  }
+
+ protected:
+  virtual void ArmWeapons() { this->ArmAllWaves(); }
+  virtual void DoShot() { this->Wave(0).Shot(); }
+
+  VolleyClock volley;
+};
+
+/// A timed shooter whose volley is all its waves at once.
+template <class Mover>
+class SalvoShooter : public TimedShooter<Mover> {
+ protected:
+  void DoShot() override { this->Emitter().Shoot(); }
+};
+
+}  // namespace pyre

@@ -1,0 +1,29 @@
+#include "combat/movers/EnemyMovePath.h"
+
+namespace pyre {
+
+void EnemyMovePath::InitInfor(const InfoWave* wave) {
+  EnemyController::InitInfor(wave);
+  isCompletePathInScreen = false;
+  isMovePathSpline = true;
+  splineAnimator.spline.reset();
+}
+
+void EnemyMovePath::InitPath(std::shared_ptr<Spline> path, WrapMode wrapMode, float offset) {
+  splineAnimator.spline = std::move(path);
+  splineAnimator.timeWait = offset;
+  splineAnimator.speed = moveSpeed();
+  splineAnimator.Init(*this, wrapMode, componentData->rotationEnemy);
+}
+
+void EnemyMovePath::Move() {
+  if (isMovePathSpline) splineAnimator.UpdateSpline();
+  if (isCompletePathInScreen) DriftWithGround();
+}
+
+void EnemyMovePath::OnCompletePathInScreen() {
+  isCompletePathInScreen = true;
+  RemoveEnemyToPool();
+}
+
+}  // namespace pyre
