@@ -5,15 +5,14 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/screens/LoadingScene.h"
 #include "foundation/sound/SoundManager.h"
 #include "online/ApplicationStart.h"
 
 namespace pyre {
 namespace {
 
-constexpr int kSplashScene = 0;
-
-void LoadSplash() { Service<Scenes>().Load(kSplashScene); }
+void LoadSplash() { Service<Scenes>().Load(LoadingScene::kSplash); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/rules/Utilities.h"
 #include "foundation/screens/UICanvas.h"
+#include "foundation/screens/WaitingCanvas.h"
 
 namespace pyre {
 
@@ -48,11 +49,14 @@ Routine GameManager::LoadScreen(Node* existing, std::function<void(Node&)> deliv
                                 Ref<Node> parent) {
   if (existing) {
     deliver(*existing);
-  } else {
-    const Life ofParent(parent.Get());
-    co_await NextFrame();
-    if (!ofParent.IsOver()) deliver(*GetInstance(resourcePath, parent));
+    co_return;
   }
+  const Life ofParent(parent.Get());
+  WaitingCanvas::Instance()->Show();
+  co_await NextFrame();
+  // First, so that the screen may put up a wait of its own.
+  WaitingCanvas::Instance()->Hide();
+  if (!ofParent.IsOver() && currentScreen != TypeScreenGame::LOADING) deliver(*GetInstance(resourcePath, parent));
 }
 
 Node* GameManager::InstanceDragon(TypeDragon type, Node* parent) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+
+namespace pyre {
+
+class DragonSupport : public Behaviour {
+ public:
+ void Init();
+ void UpdateState();
+};
+
+}  // namespace pyre

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "foundation/ids/UnitIds.h"
+
+namespace pyre {
+
+class ShipData : public Behaviour {
+ public:
+ void SetAnimation(TypeAniDragon type);
+ void ActiveShieldRivive(bool isActive);
+};
+
+}  // namespace pyre
