@@ -114,10 +114,10 @@ void GameOverAction::LogEventEndGame(bool isWin) const {
   EndGameParameter parameter;
   for (int slot = 0; slot < Tables().playerData.maxSlotDragon; ++slot) {
     const int dragon = PlayerDataManager::GetDragonChosen(slot);
-    if (dragon >= 0) parameter.listDragon.push_back(dragon);
+    if (dragon >= 0) parameter.dragons.push_back(dragon);
   }
-  parameter.numberRevive = gameController.data.NumberResqawn;
-  parameter.mode = profile.CurrentModeSelect;
+  parameter.number_resqawn = gameController.data.NumberResqawn;
+  parameter.typeMode = profile.CurrentModeSelect;
   (isWin ? Analytics::LogEndGameWin : Analytics::LogEndGameLose)(profile.CurrentLevelSelect, parameter);
 }
 

@@ -1,5 +1,6 @@
 #include "combat/enemy/AuthoredLook.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Renderer.h"
 
@@ -22,12 +23,16 @@ void AuthoredLook::Record(Node& root) {
   for (const auto& behaviour : root.Behaviours()) {
     switches.emplace_back(behaviour.get(), behaviour->IsEnabled());
     if (auto* renderer = dynamic_cast<Renderer*>(behaviour.get())) renderers.push_back({renderer, renderer->color, renderer->darkColor});
+    if (auto* player = dynamic_cast<ClipPlayer*>(behaviour.get())) players.emplace_back(player);
     if (auto* tint = dynamic_cast<Tint*>(behaviour.get())) tints.push_back({tint, tint->color, tint->darkColor});
   }
   for (const auto& child : root.Children()) Record(*child);
 }
 
 void AuthoredLook::Restore() const {
+  for (ClipPlayer* player : players) {
+    if (player) player->Rebind();
+  }
   for (const Pose& pose : poses) {
     if (!pose.node) continue;
     if (pose.parent && pose.node->Parent() != pose.parent) {

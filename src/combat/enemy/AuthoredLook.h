@@ -8,6 +8,7 @@
 namespace pyre {
 
 class Behaviour;
+class ClipPlayer;
 class Node;
 class Renderer;
 class Tint;
@@ -16,7 +17,7 @@ class Tint;
 class AuthoredLook {
  public:
   void Record(Node& root);
-  /// Puts back parents, poses, active and enabled flags and colours. The root keeps its position and stays off.
+  /// Puts back animations, parents, poses, active and enabled flags and colours. The root keeps its position and stays off.
   void Restore() const;
 
  private:
@@ -38,6 +39,7 @@ class AuthoredLook {
   };
 
   std::vector<Pose> poses;
+  std::vector<Ref<ClipPlayer>> players;
   std::vector<std::pair<Ref<Behaviour>, bool>> switches;
   std::vector<Colors<Renderer>> renderers;
   std::vector<Colors<Tint>> tints;

@@ -42,13 +42,18 @@ void EnemyAnimationManager::SetAnimation(const std::string& name, bool loop, flo
   currentAnim = name;
   currentTimeScale = timeScale;
   if (loop) return;
-  entry.onComplete = std::move(onComplete);
-  entry.onEvent = std::move(onEvent);
+  if (onComplete) entry.completed.Add(ThisLife(), [onComplete](TrackEntry&) { onComplete(); });
+  if (onEvent) entry.eventRaised.Add(ThisLife(), [onEvent](TrackEntry&, const std::string& event) { onEvent(event); });
 }
 
-void EnemyAnimationEventHandler::Bind(Fields&) {
-  Offer("attack", &EnemyAnimationEventHandler::attack);
-  Offer("end", &EnemyAnimationEventHandler::end);
+void EnemyAnimationEventHandler::Bind(Fields& fields) {
+  OfferEvents("", fields.Get("number", 0));
+  for (const auto& [part, number] : fields.Get<std::map<std::string, int>>("parts")) OfferEvents(part + "_", number);
+}
+
+void EnemyAnimationEventHandler::OfferEvents(const std::string& prefix, int number) {
+  Offer(prefix + "attack", [this, number](int) { attack(number); });
+  Offer(prefix + "end", [this, number](int) { end(number); });
 }
 
 void EnemyAnimationEventHandler::Init(EnemyController* controller) { enemyController = controller; }

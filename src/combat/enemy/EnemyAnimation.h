@@ -36,7 +36,8 @@ class EnemyAnimationManager final : public Behaviour {
   std::map<EAnimState, std::string> clipNames;
 };
 
-/// Passes the clip events `attack` and `end` on to the enemy's script, with their number, which may tell a part.
+/// Passes the clip events `attack` and `end` on to the enemy's script, with the template's `number`.
+/// `parts: {arm: 1, tail: 2}` adds the events `arm_attack`, `arm_end` and so on, each with its part's number.
 class EnemyAnimationEventHandler : public Behaviour {
  public:
   using delegateAttackEvent = std::function<void(int)>;
@@ -57,6 +58,9 @@ class EnemyAnimationEventHandler : public Behaviour {
   Ref<EnemyController> enemyController;
   delegateAttackEvent OnAttackEvent;
   delegateAttackEvent OnAttackEndEvent;
+
+ private:
+  void OfferEvents(const std::string& prefix, int number);
 };
 
 }  // namespace pyre
