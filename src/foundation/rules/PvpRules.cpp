@@ -102,8 +102,8 @@ Json RoomProperties(TypeMoney type, int n, bool random, int levelShip) {
 void SyncPvpInfo() {
   const InfoSlotsDragon team = InfoSlotsDragon::OfLocalPlayer();
   const std::string country = Hooks<OnlineHooks>().CountryCode();
-  Hooks<PvpHooks>().SetNickName(PlayerDataManager::GetUserName());
-  Hooks<PvpHooks>().SetPlayerProperties(Json::Object{
+  Hooks<PvpRoomHooks>().SetNickName(PlayerDataManager::GetUserName());
+  Hooks<PvpRoomHooks>().SetPlayerProperties(Json::Object{
       {PVPPlayer_Avatar, 0},
       {PVPPlayer_AvatarUrl, PlayerDataManager::GetAvaFbLink()},
       {PvpPlayer_PvpPoint, PlayerDataManager::GetPvpPoint()},
@@ -116,7 +116,7 @@ void SyncPvpInfo() {
 }
 
 Level_Mode GetLevelMode() {
-  if (const auto forced = Hooks<PvpHooks>().ForcedLevel()) return {*forced};
+  if (const auto forced = Hooks<PvpRoomHooks>().ForcedLevel()) return {*forced};
   std::vector<int>& bag = RunningProfile().ListLvlPvp;
   if (bag.empty()) {
     bag.resize(kLevelsInBag);

@@ -31,8 +31,8 @@ struct InfoSlotsDragon {
 };
 
 /// What the PvP rules ask of the room service and of the developer tools.
-struct PvpHooks {
-  virtual ~PvpHooks() = default;
+struct PvpRoomHooks {
+  virtual ~PvpRoomHooks() = default;
   virtual void SetNickName(const std::string& /*name*/) {}
   virtual void SetPlayerProperties(const Json& /*properties*/) {}
   /// A level that a tester wants in place of the draw.

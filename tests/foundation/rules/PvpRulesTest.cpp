@@ -12,7 +12,7 @@ namespace {
 
 using PvpRulesTest = EngineTest;
 
-struct RecordingRoom : PvpHooks {
+struct RecordingRoom : PvpRoomHooks {
   explicit RecordingRoom(Json& record) : published(record) {}
   void SetPlayerProperties(const Json& properties) override { published = properties; }
 
@@ -21,7 +21,7 @@ struct RecordingRoom : PvpHooks {
 
 TEST_F(PvpRulesTest, APlayerWithNoAccountCanBePublished) {
   Json published;
-  InstallHooks<PvpHooks>(std::make_unique<RecordingRoom>(published));
+  InstallHooks<PvpRoomHooks>(std::make_unique<RecordingRoom>(published));
   PlayerDataManager::SetDragonChosenBySlot(1, 2);
   PlayerDataManager::SetLevelDragon(1, 4);
   Helper::SyncPvpInfo();
