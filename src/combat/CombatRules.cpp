@@ -11,30 +11,38 @@ namespace {
 
 using enum TypeEnemy;
 
-bool IsAnyOf(TypeEnemy kind, std::initializer_list<TypeEnemy> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); }
+bool IsAnyOf(TypeEnemy kind, std::initializer_list<TypeEnemy> kinds) {
+  return std::ranges::find(kinds, kind) != kinds.end();
+}
 
 /// The leader's place, or the wing's mirrored to the left (1) or the right (2).
-Vec2 TeamPlace(int index, Vec2 leader, Vec2 wing) { return index == 1 ? Vec2(-wing.x, wing.y) : index == 2 ? wing : leader; }
+Vec2 TeamPlace(int index, Vec2 leader, Vec2 wing) {
+  return index == 1 ? Vec2(-wing.x, wing.y) : index == 2 ? wing : leader;
+}
 
 }  // namespace
 
 bool IsEnemyCanDie(TypeEnemy typeEnemy) {
-  return !IsAnyOf(typeEnemy, {Enemy_L1, Enemy_R1, Enemy_R2, Warning_Boss, Warning_Normal, Enemy_VyR1, Enemy_VyEgg, Enemy_VyEgg_Creep, Enemy_VyTrap1, Enemy_VyB3, Enemy_VyG2, Enemy_VyTrap2_Path});
+  return !IsAnyOf(typeEnemy, {Enemy_L1, Enemy_R1, Enemy_R2, Warning_Boss, Warning_Normal, Enemy_VyR1, Enemy_VyEgg,
+                              Enemy_VyEgg_Creep, Enemy_VyTrap1, Enemy_VyB3, Enemy_VyG2, Enemy_VyTrap2_Path});
 }
 
 bool IsEnemyFire(TypeEnemy typeEnemy) {
   const bool isRock = typeEnemy >= Enemy_Rock_Left_Normal && typeEnemy <= Enemy_2_Rock_Move_Together;
-  return isRock || IsAnyOf(typeEnemy, {Enemy_R1, Enemy_VyR2, Enemy_VyA4_Path, Enemy_VyF2, Enemy_VyH1_PathLoop, Enemy_VyC2_AI,
-                                       VyBoss2, Enemy_VyR2_Small, Enemy_VyTrap1, Enemy_VyTrap2_Path});
+  return isRock || IsAnyOf(typeEnemy, {Enemy_R1, Enemy_VyR2, Enemy_VyA4_Path, Enemy_VyF2, Enemy_VyH1_PathLoop,
+                                       Enemy_VyC2_AI, VyBoss2, Enemy_VyR2_Small, Enemy_VyTrap1, Enemy_VyTrap2_Path});
 }
 
 bool IsEnemyCanExplode(TypeEnemy typeEnemy) {
-  return !IsAnyOf(typeEnemy, {Enemy_L1, Warning_Boss, Warning_Normal, Enemy_VyEgg, Enemy_VyEgg_Creep, Enemy_VyF2, Enemy_VyTrap2_Path});
+  return !IsAnyOf(typeEnemy, {Enemy_L1, Warning_Boss, Warning_Normal, Enemy_VyEgg, Enemy_VyEgg_Creep, Enemy_VyF2,
+                              Enemy_VyTrap2_Path});
 }
 
 bool IsLinkedEnemyType(TypeEnemy typeEnemy) { return IsAnyOf(typeEnemy, {Enemy_U2, Enemy_U3}); }
 
-bool IsCheckEnemyTarget(Vec2 position, float margin) { return Rect{kField.min - margin, kField.max + margin}.Contains(position); }
+bool IsCheckEnemyTarget(Vec2 position, float margin) {
+  return Rect{kField.min - margin, kField.max + margin}.Contains(position);
+}
 
 std::vector<EnemyController*> GetListEnemyCanAttack(int number) {
   std::vector<EnemyController*> targets;
@@ -65,7 +73,9 @@ float GetPercent(int lvl) {
   const float early = std::max(data.MinPercentIncreaseHp, data.MaxPercentIncreaseHp - (level - 2));
   if (level < std::trunc(data.InfoMinPercentHpBonus2.config.at(0))) return early / 100;
   const float late = data.InfoMinPercentHpBonus2.config.at(1);
-  return (late < data.MinPercentIncreaseHp ? std::max(late, early - (level + 1)) : std::min(late, early + (level + 1))) / 100;
+  return (late < data.MinPercentIncreaseHp ? std::max(late, early - (level + 1))
+                                           : std::min(late, early + (level + 1))) /
+         100;
 }
 
 int GetScoreEnemy(int hpBase) {

@@ -2,13 +2,12 @@
 
 #include "engine/scene/Behaviour.h"
 
-
 namespace pyre {
 
 class DragonSupport : public Behaviour {
  public:
- void Init();
- void UpdateState();
+  void Init();
+  void UpdateState();
 };
 
 }  // namespace pyre

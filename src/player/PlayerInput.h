@@ -7,8 +7,8 @@ namespace pyre {
 
 class PlayerInput : public Behaviour {
  public:
- void Init(TypeControl type);
- void CheckUserInput(TypeControl type, float speedDefault, float speed, bool isReceiveInput);
+  void Init(TypeControl type);
+  void CheckUserInput(TypeControl type, float speedDefault, float speed, bool isReceiveInput);
 };
 
 }  // namespace pyre

@@ -7,8 +7,8 @@ namespace pyre {
 
 class ShipData : public Behaviour {
  public:
- void SetAnimation(TypeAniDragon type);
- void ActiveShieldRivive(bool isActive);
+  void SetAnimation(TypeAniDragon type);
+  void ActiveShieldRivive(bool isActive);
 };
 
 }  // namespace pyre

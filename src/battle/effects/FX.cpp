@@ -1,12 +1,10 @@
 #include "battle/effects/FX.h"
 
-#include "foundation/Hooks.h"
+#include "battle/pools/PoolController.h"
 
 namespace pyre {
 
 PYRE_BEHAVIOUR(FX);
-
-void EffectPoolHooks::RemoveFX(FX* fx, TypeEffectExploision) { fx->SetActive(false); }
 
 void FX::Bind(Fields& fields) {
   fields.Optional("effectType", effectType);
@@ -17,12 +15,7 @@ void FX::OnFrame() {
   timeActive += Time::Delta();
   if (timeActive <= timeDespawn) return;
   timeActive = 0;
-  if (effectType == TypeEffectExploision::NONE) {
-    SetActive(false);
-    return;
-  }
-  GetNode()->SetParent(nullptr);
-  Hooks<EffectPoolHooks>().RemoveFX(this, effectType);
+  if (!PoolController::Instance().Restore(this)) SetActive(false);
 }
 
 }  // namespace pyre

@@ -5,15 +5,7 @@
 
 namespace pyre {
 
-class FX;
-
-/// Where a spent effect goes. Without a battle there is no pool, and it only switches off.
-struct EffectPoolHooks {
-  virtual ~EffectPoolHooks() = default;
-  virtual void RemoveFX(FX* fx, TypeEffectExploision effectType);
-};
-
-/// An effect that ends by itself: back into the pool of its type, or switched off when it has none.
+/// An effect that ends by itself: back into its pool, or switched off when it came from none.
 class FX final : public Behaviour {
  public:
   void Bind(Fields& fields) override;

@@ -113,7 +113,7 @@ void GameOverAction::LogEventEndGame(bool isWin) const {
   const Profile& profile = RunningProfile();
   EndGameParameter parameter;
   for (int slot = 0; slot < Tables().playerData.maxSlotDragon; ++slot) {
-    const int dragon = PlayerDataManager::GetDragonChosen(slot);
+    const int dragon = profile.GetDataShipEquipOnSlot(slot);
     if (dragon >= 0) parameter.dragons.push_back(dragon);
   }
   parameter.number_resqawn = gameController.data.NumberResqawn;
@@ -141,7 +141,8 @@ void GameOverAction::EndGamePvP() {
 }
 
 void GameOverAction::OnUpdate() {
-  const bool isMourning = !gameController.isVictory && gameController.data.typeReasonGameover == TypeReasonGameOver::DIE;
+  const bool isMourning =
+      !gameController.isVictory && gameController.data.typeReasonGameover == TypeReasonGameOver::DIE;
   if (isMourning && GameController::Mode() != GameMode::WORLD_SCORE) UpdateWorld();
 }
 

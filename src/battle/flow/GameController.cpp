@@ -39,7 +39,8 @@ std::string LayoutPath(GameMode mode, int level) {
     family = "LevelBoss";
   } else if (campaign && ZentorRemoteConfig::GetBoolConfig("config_test_level_campaign", false)) {
     family = "LevelTest";
-  } else if (campaign && level <= kLastLevelOfFirstZone && ZentorRemoteConfig::GetBoolConfig("config_test_lvl_zone_1", false)) {
+  } else if (campaign && level <= kLastLevelOfFirstZone &&
+             ZentorRemoteConfig::GetBoolConfig("config_test_lvl_zone_1", false)) {
     family = "LevelMap_Vy";
   }
   return fmt::format("{}/Level_{}", family, level);
@@ -62,9 +63,7 @@ void GameController::Bind(Fields& fields) {
 
 GameMode GameController::Mode() { return RunningProfile().CurrentGameMode; }
 
-bool GameController::IsTryNow() {
-  return Helper::TypeTryNow() != TAB_DRAGON::NONE;
-}
+bool GameController::IsTryNow() { return Helper::TypeTryNow() != TAB_DRAGON::NONE; }
 
 UiMainInGame& GameController::Hud() const { return *uiIngame->uiMain; }
 
@@ -101,8 +100,9 @@ bool GameController::InitLevel() {
 
 void GameController::InitSpeedup() {
   if (Mode() == GameMode::CAMPAIGN) {
-    IsHaveSpeedup = ZentorRemoteConfig::GetBoolConfig("config_speed_up_campaign", false) &&
-                    RunningProfile().CurrentLevelSelect >= ZentorRemoteConfig::GetIntConfig("config_New_lvl_campaigns_speed_up", 6);
+    IsHaveSpeedup =
+        ZentorRemoteConfig::GetBoolConfig("config_speed_up_campaign", false) &&
+        RunningProfile().CurrentLevelSelect >= ZentorRemoteConfig::GetIntConfig("config_New_lvl_campaigns_speed_up", 6);
   } else {
     IsHaveSpeedup = Mode() != GameMode::PVP && ZentorRemoteConfig::GetBoolConfig("config_speed_up_other_mode", false);
   }
@@ -240,7 +240,9 @@ void GameController::ResetSpeedup() {
   time = 0;
 }
 
-EnemyController* GameController::SpawnEnemy(TypeEnemy type, Vec2 position) { return poolController->SpawnEnemy(type, position); }
+EnemyController* GameController::SpawnEnemy(TypeEnemy type, Vec2 position) {
+  return poolController->SpawnEnemy(type, position);
+}
 
 void GameController::RemoveEnemy(EnemyController* enemy, bool isDisable) {
   if (isDisable) {

@@ -55,7 +55,8 @@ void PreStartGameAction::OnEnter() {
 Routine PreStartGameAction::IEDragonLanding() {
   co_await Seconds(kLandingSeconds);
   if (IsMode(GameMode::PVP)) {
-    Dragon().RunAnimationScale(Vec2(1), kLandingSeconds, 0, [this] { Dragon().shipData->SetAnimation(TypeAniDragon::FLY); });
+    Dragon().RunAnimationScale(Vec2(1), kLandingSeconds, 0,
+                               [this] { Dragon().shipData->SetAnimation(TypeAniDragon::FLY); });
   } else {
     Dragon().RunAnimationScale(Vec2(1), kLandingSeconds, 0, {});
     Hud().ActiveNotiMission();
@@ -141,7 +142,8 @@ void PrepareResumeGameAction::OnEnter() {
 
 Routine PrepareResumeGameAction::Resume() {
   co_await RealSeconds(kResumeSeconds);
-  if (gameController.FsmController.Is(GameState::PrepareResumGame)) gameController.FsmController.ChangeState(GameState::InGame);
+  if (gameController.FsmController.Is(GameState::PrepareResumGame))
+    gameController.FsmController.ChangeState(GameState::InGame);
   Hud().SetAlphaPanelBG(0);
 }
 
@@ -155,7 +157,8 @@ void PrepareBackupAction::OnEnter() {
   EventManager::Instance().Raise(EventUpdateUiHp(1));
   gameController.SpawnPlayer(ChooseDragon(), GameController::kDragonEntry, true);
   Dragon().SetScale(Vec2(kBackupScale));
-  Dragon().MoveStartGame(kBackupPlace, kBackupSeconds, [this] { gameController.FsmController.ChangeState(GameState::InGame); });
+  Dragon().MoveStartGame(kBackupPlace, kBackupSeconds,
+                         [this] { gameController.FsmController.ChangeState(GameState::InGame); });
   gameController.StartRoutine(Land());
   Dragon().shipData->ActiveShieldRivive(true);
 }

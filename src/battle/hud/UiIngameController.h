@@ -2,22 +2,21 @@
 
 #include "engine/scene/Behaviour.h"
 
-
 namespace pyre {
 
 class UiMainInGame;
 
 class UiIngameController : public Behaviour {
  public:
- void Init();
- void OpenUiUiResqawn();
- void OpenUiUiVictory();
- void OpenUiUiLose();
- void OpenUiUiLoseEndless();
- void OpenUiVictoryBossMode();
- void OpenUiUiLoseBossMode();
+  void Init();
+  void OpenUiUiResqawn();
+  void OpenUiUiVictory();
+  void OpenUiUiLose();
+  void OpenUiUiLoseEndless();
+  void OpenUiVictoryBossMode();
+  void OpenUiUiLoseBossMode();
 
- Ref<UiMainInGame> uiMain;
+  Ref<UiMainInGame> uiMain;
 };
 
 }  // namespace pyre

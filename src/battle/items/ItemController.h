@@ -9,10 +9,10 @@ struct InfoWave;
 
 class ItemController : public Behaviour {
  public:
- void Init();
- void UpdateItems();
- void SpawnItem(TypeItem type, Vec2 position);
- void DropItemDragon(const InfoWave* infoWave, Vec2 position);
+  void Init();
+  void UpdateItems();
+  void SpawnItem(TypeItem type, Vec2 position);
+  void DropItemDragon(const InfoWave* infoWave, Vec2 position);
 };
 
 }  // namespace pyre

@@ -17,7 +17,8 @@ void Islands::InitIsLand(const LevelController& level, Node* parent, float lead)
   for (Node* tile : std::exchange(listIslandAppear, {})) PoolController::Instance().Restore(tile);
   layout = &level;
   for (const IslandData& island : level.listIsLand) {
-    listIslandAppear.emplace_back(PoolController::Instance().SpawnIsland(island.isLandId, island.pos, parent, level.typeMap));
+    listIslandAppear.emplace_back(
+        PoolController::Instance().SpawnIsland(island.isLandId, island.pos, parent, level.typeMap));
   }
   if (level.listIsLand.empty()) return;
   const float gaps = level.listIsLand.back().pos.y - kHeight * static_cast<float>(level.listIsLand.size() - 1);

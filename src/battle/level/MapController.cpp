@@ -13,15 +13,26 @@ namespace pyre {
 namespace {
 
 Template GetBG(int idZone) { return Template::Load("11 BG/BGZone" + std::to_string(idZone)); }
-Template GetCloudIngame(TypeMap typeMap) { return Template::Load("00 Cloud/CloudZone" + std::to_string(ToInt(typeMap))); }
+Template GetCloudIngame(TypeMap typeMap) {
+  return Template::Load("00 Cloud/CloudZone" + std::to_string(ToInt(typeMap)));
+}
 Template GetCloudStartGame() { return Template::Load("00 CloudStart/CloudStartZone0"); }
 Template GetObjFxEnvironment(TypeFxEnvironment type) { return Template::Load("FxEnvironment/Fx_" + NameOf(type)); }
+
+struct BattleScenery final : SceneryHooks {
+  float RatioSpeedBonusLvl() override { return battle ? battle->data.RatioSpeedBonusLvl : 1; }
+  bool IsHideCloundInGame() override { return battle && battle->levelController->IsHideCloundInGame; }
+  bool IsInGame() override { return battle && battle->isActionIngame; }
+
+  Ref<GameController> battle = GameController::Existing();
+};
 
 }  // namespace
 
 PYRE_BEHAVIOUR(MapController);
 
 void MapController::InitData() {
+  InstallHooks<SceneryHooks>(std::make_unique<BattleScenery>());
   StartLevel();
   eggs.InitVyEggVariables(*level);
   PoolPreLoadEnemy();

@@ -2,6 +2,7 @@
 
 #include "battle/level/Hazards.h"
 #include "battle/level/Islands.h"
+#include "battle/scenery/SceneryHooks.h"
 
 namespace pyre {
 
@@ -28,7 +29,7 @@ class MapController final : public Behaviour {
   float PlayClock() const { return tmpTimePlay; }
 
   /// The ground's speed, in units a second.
-  float moveSpeed = 0.65f;
+  float moveSpeed = kGroundSpeed;
   /// Big enemies stop the ground while they fight; the waves go on.
   bool isRunUpdateBackground = true;
   /// The last wave is out.

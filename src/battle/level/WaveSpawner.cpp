@@ -10,7 +10,9 @@
 namespace pyre {
 namespace {
 
-std::shared_ptr<Spline> CreatePath(const std::vector<Vec2>& nodes, bool isLoop) { return std::make_shared<Spline>(nodes, isLoop); }
+std::shared_ptr<Spline> CreatePath(const std::vector<Vec2>& nodes, bool isLoop) {
+  return std::make_shared<Spline>(nodes, isLoop);
+}
 
 void GiveDrops(EnemyController& enemy, const InfoWave& wave, int index) {
   const auto drop = std::ranges::find(wave.listItemDrop, index, &ItemDrop::indexEnemy);
@@ -58,7 +60,8 @@ void CheckWaves(const std::string& path) {
   for (const PathData& wave : level->listPath) {
     for (const TypeEnemy kind : wave.infoWave.listEnemy) {
       const std::string fault = WhyNotInWave(kind, wave.typeMove);
-      if (!fault.empty()) Template::Load(path).Description().Fail(fmt::format("the wave at {} s: {}", wave.timeDelay, fault));
+      if (!fault.empty())
+        Template::Load(path).Description().Fail(fmt::format("the wave at {} s: {}", wave.timeDelay, fault));
     }
   }
 }

@@ -34,7 +34,9 @@ struct PooledSounds final : SoundPoolHooks {
     PoolController* pools = Service<ScenePools>().controller;
     return pools ? pools->SpawnSoundIngame(type) : nullptr;
   }
-  void RestoreSoundIngame(SoundFxIngame& sound, TypeSoundIngame) override { PoolController::Instance().Restore(&sound); }
+  void RestoreSoundIngame(SoundFxIngame& sound, TypeSoundIngame) override {
+    PoolController::Instance().Restore(&sound);
+  }
 };
 
 struct IslandSets {
@@ -52,7 +54,10 @@ PoolController& PoolController::Instance() {
   return *controller;
 }
 
-void PoolController::OnCreate() { Service<ScenePools>().controller = this; InstallHooks<SoundPoolHooks>(std::make_unique<PooledSounds>()); }
+void PoolController::OnCreate() {
+  Service<ScenePools>().controller = this;
+  InstallHooks<SoundPoolHooks>(std::make_unique<PooledSounds>());
+}
 
 void PoolController::Init() {
   for (auto& [source, pool] : pools) pool.DestroyStored();

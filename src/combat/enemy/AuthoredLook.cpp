@@ -19,10 +19,12 @@ void RestoreColors(const List& list) {
 }  // namespace
 
 void AuthoredLook::Record(Node& root) {
-  poses.push_back({&root, root.Parent(), root.LocalPosition(), root.LocalAngle(), root.LocalScale(), root.IsActiveSelf(), root.Layer()});
+  poses.push_back({&root, root.Parent(), root.LocalPosition(), root.LocalAngle(), root.LocalScale(),
+                   root.IsActiveSelf(), root.Layer()});
   for (const auto& behaviour : root.Behaviours()) {
     switches.emplace_back(behaviour.get(), behaviour->IsEnabled());
-    if (auto* renderer = dynamic_cast<Renderer*>(behaviour.get())) renderers.push_back({renderer, renderer->color, renderer->darkColor});
+    if (auto* renderer = dynamic_cast<Renderer*>(behaviour.get()))
+      renderers.push_back({renderer, renderer->color, renderer->darkColor});
     if (auto* player = dynamic_cast<ClipPlayer*>(behaviour.get())) players.emplace_back(player);
     if (auto* tint = dynamic_cast<Tint*>(behaviour.get())) tints.push_back({tint, tint->color, tint->darkColor});
   }

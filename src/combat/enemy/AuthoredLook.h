@@ -17,7 +17,8 @@ class Tint;
 class AuthoredLook {
  public:
   void Record(Node& root);
-  /// Puts back animations, parents, poses, active and enabled flags and colours. The root keeps its position and stays off.
+  /// Puts back animations, parents, poses, active and enabled flags and colours. The root keeps its position and stays
+  /// off.
   void Restore() const;
 
  private:

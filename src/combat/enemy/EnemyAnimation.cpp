@@ -25,16 +25,19 @@ void EnemyAnimationManager::Bind(Fields& fields) {
   fields.Optional("skeletonAnimation", skeletonAnimation);
   fields.Expect(skeletonAnimation, "skeletonAnimation is null");
   fields.Optional("EVENT_ATTACK", EVENT_ATTACK);
-  for (const EAnimState state : ValuesOf<EAnimState>()) clipNames[state] = fields.Get(NameOf(state), DefaultClipName(state));
+  for (const EAnimState state : ValuesOf<EAnimState>())
+    clipNames[state] = fields.Get(NameOf(state), DefaultClipName(state));
 }
 
-void EnemyAnimationManager::ChangeAnimation(EAnimState state, bool loop, float timeScale, Action onComplete, bool isOverride) {
+void EnemyAnimationManager::ChangeAnimation(EAnimState state, bool loop, float timeScale, Action onComplete,
+                                            bool isOverride) {
   SetAnimation(clipNames.at(state), loop, timeScale, std::move(onComplete), isOverride);
 }
 
 void EnemyAnimationManager::SetAnimation(const std::string& name, bool loop, float timeScale, Action onComplete,
                                          bool isOverride, EventCallback onEvent) {
-  if (!skeletonAnimation->HasAnimation(name)) return ReportError(fmt::format("The animation \"{0}\" doesn't existed.", name), this);
+  if (!skeletonAnimation->HasAnimation(name))
+    return ReportError(fmt::format("The animation \"{0}\" doesn't existed.", name), this);
   if (!isOverride && name == currentAnim) return;
 
   auto& entry = skeletonAnimation->SetAnimation(0, name, loop);

@@ -23,7 +23,8 @@ class EnemyAnimationManager final : public Behaviour {
   void OnDisable() override { currentAnim.clear(); }
 
   /// The clip that is playing goes on, unless `isOverride`. The callbacks are only for one that does not loop.
-  void ChangeAnimation(EAnimState state, bool loop, float timeScale = 1, Action onComplete = {}, bool isOverride = false);
+  void ChangeAnimation(EAnimState state, bool loop, float timeScale = 1, Action onComplete = {},
+                       bool isOverride = false);
   void SetAnimation(const std::string& name, bool loop, float timeScale = 1, Action onComplete = {},
                     bool isOverride = false, EventCallback onEvent = {});
 

@@ -59,7 +59,8 @@ void DataExplosion::Init() const {
 
 void DataExplosion::ActiveExplosion() const {
   if (objExploDie) objExploDie->SetActive(true);
-  if (Node* second = objExploDieFinish) Timers::After(second->ThisLife(), kSecondBlastSeconds, [second] { second->SetActive(true); });
+  if (Node* second = objExploDieFinish)
+    Timers::After(second->ThisLife(), kSecondBlastSeconds, [second] { second->SetActive(true); });
 }
 
 void EnemyComponentData::Bind(Fields& fields) {

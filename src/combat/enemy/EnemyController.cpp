@@ -27,7 +27,8 @@ void EnemyController::Bind(Fields& fields) {
 }
 
 void EnemyController::Check(Fields& fields) {
-  groupLayerEnemy = fields.Get("groupLayerEnemy", componentData->IsOnGround() ? EnemyGroupLayer::Enemy_Ground : EnemyGroupLayer::Enemy_Sky);
+  groupLayerEnemy = fields.Get(
+      "groupLayerEnemy", componentData->IsOnGround() ? EnemyGroupLayer::Enemy_Ground : EnemyGroupLayer::Enemy_Sky);
   if (GetNode()->Parent()) return;
   fields.Expect(Tables().listDataEnemy.Find(typeEnemy), "the enemy table has no record for " + GetNode()->Name());
   look.Record(*GetNode());
@@ -35,7 +36,8 @@ void EnemyController::Check(Fields& fields) {
 
 void EnemyController::ExpectWeapons(const Fields& fields, int waves, int slots) const {
   const auto* emitter = componentData->bulletController.As<MultiBulletController>();
-  fields.Expect(waves == 0 || (emitter && std::ssize(emitter->listWave) >= waves), fmt::format("the emitter needs {} waves", waves));
+  fields.Expect(waves == 0 || (emitter && std::ssize(emitter->listWave) >= waves),
+                fmt::format("the emitter needs {} waves", waves));
   const EnemyData* record = Tables().listDataEnemy.Find(typeEnemy);
   fields.Expect(!record || (std::ssize(record->bulletSpeeds) >= slots && std::ssize(record->bulletAtks) >= slots),
                 fmt::format("the kind's record needs {} weapon slots", slots));
@@ -161,7 +163,9 @@ void EnemyController::Escape() {
   RemoveEnemyToPool();
 }
 
-MultiBulletController& EnemyController::Emitter() const { return *Ref(componentData->bulletController.As<MultiBulletController>()); }
+MultiBulletController& EnemyController::Emitter() const {
+  return *Ref(componentData->bulletController.As<MultiBulletController>());
+}
 
 SkornBaseShot& EnemyController::Wave(int index) const { return *Emitter().listWave.at(index); }
 
@@ -189,11 +193,15 @@ Tween EnemyController::FlyTo(Vec2 target, float unitsPerSecond, Ease ease) const
   return tween::Move(GetNode(), target, Distance(Position(), target) / unitsPerSecond).SetEase(ease);
 }
 
-void EnemyController::DriftWithGround(float factor) const { GetNode()->Translate(kDown * (Battle().mapController->ScrollStep() * factor)); }
+void EnemyController::DriftWithGround(float factor) const {
+  GetNode()->Translate(kDown * (Battle().mapController->ScrollStep() * factor));
+}
 
 Vec2 EnemyController::DragonPosition() { return Battle().shipController->Position(); }
 
-void EnemyController::TurnToward(Node& node, float angle, float rate) { node.SetAngle(NlerpAngle(node.Angle(), angle, rate * Time::Delta())); }
+void EnemyController::TurnToward(Node& node, float angle, float rate) {
+  node.SetAngle(NlerpAngle(node.Angle(), angle, rate * Time::Delta()));
+}
 
 EnemyController* EnemyController::Summon(TypeEnemy kind, Vec2 position) const {
   EnemyController* summoned = Battle().SpawnEnemy(kind, position);

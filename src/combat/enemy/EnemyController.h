@@ -113,7 +113,9 @@ class EnemyController : public BaseEnemy, public IHealth {
   static float FacingAngle(Vec2 from, Vec2 to) { return HeadingOf(from - to); }
   /// One frame of a node's turn toward an angle, by the blend `rate` x frame time.
   static void TurnToward(Node& node, float angle, float rate);
-  static void TurnToDragon(Node& node, float rate) { TurnToward(node, FacingAngle(node.Position(), DragonPosition()), rate); }
+  static void TurnToDragon(Node& node, float rate) {
+    TurnToward(node, FacingAngle(node.Position(), DragonPosition()), rate);
+  }
 
   /// Another enemy with this one's wave, set up and in the battle; its death is no progress.
   EnemyController* Summon(TypeEnemy kind, Vec2 position) const;
@@ -131,8 +133,8 @@ class EnemyController : public BaseEnemy, public IHealth {
   /// Leaves without being killed, which in a match the bot counts as its own kill.
   void Escape();
 
-  /// The table's HP grown for the mode, the level and the difficulty. Parts and creeps have no rule of their own for the
-  /// world-score mode, and grow there as in the campaign.
+  /// The table's HP grown for the mode, the level and the difficulty. Parts and creeps have no rule of their own for
+  /// the world-score mode, and grow there as in the campaign.
   float GrownHp(float startHp, bool growsByRound = true) const;
   /// The campaign's and the boss mode's rule, with `share` of the campaign's growth.
   float GrownByLevel(float startHp, float share = 1) const;

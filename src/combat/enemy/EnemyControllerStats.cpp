@@ -28,7 +28,8 @@ constexpr float kBoss = 500;
 constexpr int kFeatherChance = 30;
 
 int CoinsFor(float tableHp) {
-  const bool hasClass = tableHp == kSmall || tableHp == kMedium || tableHp == kLarge || tableHp == kElite || tableHp == kBoss;
+  const bool hasClass =
+      tableHp == kSmall || tableHp == kMedium || tableHp == kLarge || tableHp == kElite || tableHp == kBoss;
   return hasClass ? Helper::GetScoreEnemy(static_cast<int>(tableHp)) : 0;
 }
 
@@ -40,7 +41,8 @@ bool DropsFeathers(bool isBig) {
       return isBig || roll <= kFeatherChance;
     case GameMode::ENDLESS:
       return ZentorRemoteConfig::GetBoolConfig("on_off_feather_on_endless", false) &&
-             ZentorRemoteConfig::GetFloatConfig("config_percent_drop_feather_endless", kFeatherChance) >= static_cast<float>(roll);
+             ZentorRemoteConfig::GetFloatConfig("config_percent_drop_feather_endless", kFeatherChance) >=
+                 static_cast<float>(roll);
     default:
       return false;
   }
@@ -75,13 +77,15 @@ float EnemyController::GrownByLevel(float startHp, float share) const {
     if (data.IsConfigNewHp) growth = Helper::GetHpPath(enemyData->hp, RunningProfile().CurrentLevelSelect);
     growth *= share;
   }
-  const float factor = data.levelDifficultyHpBonus.empty() ? 0 : data.levelDifficultyHpBonus.at(ToInt(Helper::Difficulty()));
+  const float factor =
+      data.levelDifficultyHpBonus.empty() ? 0 : data.levelDifficultyHpBonus.at(ToInt(Helper::Difficulty()));
   return (startHp + startHp * growth) * (factor == 0 ? 1 : factor);
 }
 
 void EnemyController::SetAtk() {
   const float waveBonus = infoWave ? infoWave->pathDamageBonus : 0;
-  const float bulletBonus = GameController::Mode() == GameMode::ENDLESS ? Hooks<EndlessHooks>().RatioBonusAtk : waveBonus;
+  const float bulletBonus =
+      GameController::Mode() == GameMode::ENDLESS ? Hooks<EndlessHooks>().RatioBonusAtk : waveBonus;
   atk = enemyData->atk * Battle().shipController->HpMax / 100 * (1 + waveBonus);
   bulletAtks.assign(enemyData->bulletAtks.begin(), enemyData->bulletAtks.end());
   for (float& percent : bulletAtks) percent += percent * bulletBonus;
@@ -96,7 +100,8 @@ void EnemyController::UpdateGamePlayUI() {
   if (data.TotalEnemy > 0) data.percentCompleted = data.numEnemyDie * 100 / data.TotalEnemy;
 
   if (mode != GameMode::WORLD_SCORE && mode != GameMode::PVP) {
-    return Battle().Hud().UpdateUiTarget(data.percentCompleted, Helper::TargetPercent() <= static_cast<float>(data.percentCompleted));
+    return Battle().Hud().UpdateUiTarget(data.percentCompleted,
+                                         Helper::TargetPercent() <= static_cast<float>(data.percentCompleted));
   }
   data.score += Helper::GetScoreEnemy(static_cast<int>(enemyData->hp));
   if (mode == GameMode::WORLD_SCORE) return Hooks<WorldScoreHooks>().UpdateScore();
@@ -111,7 +116,8 @@ void EnemyController::CreditBot() const {
 
 void EnemyController::PlaySoundDestroy() {
   if (!IsEnemyInScreen() || enemyData->hp <= 0) return;
-  PlaySoundIngame(enemyData->hp >= kLarge ? TypeSoundIngame::Sound_Fx_Explosion_Enemy_150 : TypeSoundIngame::Sound_Fx_Explosion_Enemy);
+  PlaySoundIngame(enemyData->hp >= kLarge ? TypeSoundIngame::Sound_Fx_Explosion_Enemy_150
+                                          : TypeSoundIngame::Sound_Fx_Explosion_Enemy);
 }
 
 void EnemyController::FXExploision() {
@@ -122,7 +128,8 @@ void EnemyController::FXExploision() {
 void EnemyController::SpawnExplosion() const {
   using enum TypeEffectExploision;
   constexpr std::array kPlain = {Effect_Explosion_Enemy_50, Effect_Explosion_Enemy_100, Effect_Explosion_Enemy_150};
-  constexpr std::array kFiery = {Effect_Explosion_Enemy_Fire_50, Effect_Explosion_Enemy_Fire_100, Effect_Explosion_Enemy_Fire_150};
+  constexpr std::array kFiery = {Effect_Explosion_Enemy_Fire_50, Effect_Explosion_Enemy_Fire_100,
+                                 Effect_Explosion_Enemy_Fire_150};
   const bool isMediumOnGround = enemyData->hp <= kMedium && groupLayerEnemy == EnemyGroupLayer::Enemy_Ground;
   const int size = enemyData->hp <= kSmall ? 0 : isMediumOnGround ? 1 : 2;
   Battle().poolController->SpawnFXExloision(Position(), (Helper::IsEnemyFire(typeEnemy) ? kFiery : kPlain)[size]);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "combat/enemy/PartEnemy.h"
 #include "combat/movers/EnemyMoveAI.h"
 #include "combat/movers/EnemyMovePathLoop.h"
-#include "combat/enemy/PartEnemy.h"
 
 namespace pyre {
 

@@ -69,7 +69,8 @@ void HealthBarManager::Init(EnemyComponentData& owner, float totalHp, int totalB
 
   const auto& sprites = Battle().data.spriteHpBar;
   for (int index = 0; index < totalBar; ++index) {
-    auto* segment = PoolController::Instance().SpawnUnder<HealthBarScript>(HealthBarScript::Source(), background->GetNode());
+    auto* segment =
+        PoolController::Instance().SpawnUnder<HealthBarScript>(HealthBarScript::Source(), background->GetNode());
     segment->Init(index, sprites[index % sprites.size()], size, isLimitedMinScaleX);
     arrHealthBar.emplace_back(segment);
   }

@@ -54,7 +54,8 @@ void PartEnemy::Disarm() {
 }
 
 void PartEnemy::ArmFromBody(int wave, int slot) const {
-  Wave(wave).SetBulletSpeedAndDamagePercent(enemyController->bulletSpeeds.at(slot), enemyController->bulletAtks.at(slot));
+  Wave(wave).SetBulletSpeedAndDamagePercent(enemyController->bulletSpeeds.at(slot),
+                                            enemyController->bulletAtks.at(slot));
 }
 
 void PartEnemy::Shoot() {

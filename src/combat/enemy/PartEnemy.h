@@ -68,7 +68,9 @@ class PartEnemyChildCollider final : public Behaviour, public IHealth {
   void Init(PartEnemy* part) { partController = part; }
 
   void HP(float damage) override { partController->HP(damage); }
-  TypeEffectExploision GetTypeBulletImpact() override { return TypeEffectExploision::Effect_Explosion_Bullet_UnDestroyable; }
+  TypeEffectExploision GetTypeBulletImpact() override {
+    return TypeEffectExploision::Effect_Explosion_Bullet_UnDestroyable;
+  }
 
  private:
   Ref<PartEnemy> partController;

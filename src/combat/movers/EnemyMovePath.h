@@ -15,7 +15,8 @@ class EnemyMovePath : public EnemyController {
 
   /// `offset` is the seconds that it waits for those ahead of it.
   virtual void InitPath(std::shared_ptr<Spline> path, WrapMode wrapMode, float offset);
-  virtual void InitPath(std::shared_ptr<Spline> /*path*/, std::shared_ptr<Spline> /*pathLoop*/, WrapMode, float /*offset*/) {}
+  virtual void InitPath(std::shared_ptr<Spline> /*path*/, std::shared_ptr<Spline> /*pathLoop*/, WrapMode,
+                        float /*offset*/) {}
   /// A kind that stays overrides this to set only `isCompletePathInScreen`, and then drifts with the ground.
   virtual void OnCompletePathInScreen();
   virtual void OnCompletePath() { RemoveEnemyToPool(); }

@@ -40,7 +40,8 @@ void EnemyMovePathLoop::MoveByTweenPath(EMovePhase phase, std::optional<float> s
                   .OnWaypoint([this](int index) { OnWaypointChanged(index); })
                   .OnComplete([this] { OnCompletePath(currentMovePhase); })
                   .OnUpdate([this] {
-                    if (currentMovePhase == EMovePhase::MoveCustom || HoldUnlessInPlay(*this, tweenMove)) OnUpdateMovePath();
+                    if (currentMovePhase == EMovePhase::MoveCustom || HoldUnlessInPlay(*this, tweenMove))
+                      OnUpdateMovePath();
                   });
   nextPointIndex = 0;
 }

@@ -29,7 +29,8 @@ class EnemyMovePathLoop : public EnemyMovePath {
   void OnDied() override { tweenMove.Kill(); }
 
   /// Replaces the running flight.
-  void MoveByTweenPath(EMovePhase phase, std::optional<float> speedOverride = {}, Ease ease = Ease::Linear, Vec2 offset = {0, 0});
+  void MoveByTweenPath(EMovePhase phase, std::optional<float> speedOverride = {}, Ease ease = Ease::Linear,
+                       Vec2 offset = {0, 0});
   void InitPathCustom(std::vector<Vec2> points) { listPosMoveCustom = std::move(points); }
   /// The `MoveCustom` phase along a route that is shifted to start where the enemy is.
   void FlyAway(const Route& route, float unitsPerSecond);

@@ -9,7 +9,9 @@ PYRE_BEHAVIOUR(DialogBehaviour);
 
 std::string StringLocalize::tit_Warning() { return Localize("tit_Warning"); }
 
-void DialogBehaviour::Warn(std::string_view textKey) { Instance()->ShowDialogConfirm(StringLocalize::tit_Warning(), Localize(textKey)); }
+void DialogBehaviour::Warn(std::string_view textKey) {
+  Instance()->ShowDialogConfirm(StringLocalize::tit_Warning(), Localize(textKey));
+}
 
 void DialogBehaviour::Bind(Fields& fields) {
   UICanvas::Bind(fields);
@@ -28,8 +30,9 @@ void DialogBehaviour::ShowDialogConfirm(const std::string& strTitle, const std::
   Open(strTitle, strContent, false);
 }
 
-void DialogBehaviour::ShowDialogYesNo(const std::string& strTitle, const std::string& strContent, const std::string& strYes,
-                                      const std::string& strNo, Action actionYes, Action actionNo) {
+void DialogBehaviour::ShowDialogYesNo(const std::string& strTitle, const std::string& strContent,
+                                      const std::string& strYes, const std::string& strNo, Action actionYes,
+                                      Action actionNo) {
   onYes = std::move(actionYes);
   onDismiss = std::move(actionNo);
   txtBtnYes->SetText(strYes);

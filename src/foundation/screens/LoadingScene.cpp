@@ -87,7 +87,8 @@ class UILoading final : public LoadingBar {
   static constexpr int kHalloweenChance = 26;
 
   void ChooseBackground() {
-    const bool isWorldScore = std::exchange(GameManager::Instance()->typeLoading, TypeLoading::NONE) == TypeLoading::WORLSCORE;
+    const bool isWorldScore =
+        std::exchange(GameManager::Instance()->typeLoading, TypeLoading::NONE) == TypeLoading::WORLSCORE;
     const bool isHalloween = Helper::TypePackBigSaleSpecialEvent() == ToInt(TypePackBigSaleDeal::BIG_SALE_HALLOWEEN) &&
                              Random::Looks().Range(0, 100) < kHalloweenChance;
     gBGBigSaleHalloween->SetActive(isHalloween);

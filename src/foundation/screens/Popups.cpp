@@ -45,7 +45,8 @@ void PopupCheckUnlock::Bind(Fields& fields) {
   fields.Required("imgIcon", imgIcon);
 }
 
-void PopupCheckUnlock::InitInfo(const std::string& strUnlock, const std::string& strRequirementUnlock, const Sprite* spr) {
+void PopupCheckUnlock::InitInfo(const std::string& strUnlock, const std::string& strRequirementUnlock,
+                                const Sprite* spr) {
   txtUnlock->SetText(strUnlock);
   txtRequirementUnlock->SetText(strRequirementUnlock);
   imgIcon->SetSprite(spr);

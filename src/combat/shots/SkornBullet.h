@@ -1,0 +1,128 @@
+#pragma once
+
+#include "combat/shots/ShotCue.h"
+#include "combat/shots/SkornTimer.h"
+#include "foundation/ids/BattleIds.h"
+
+namespace pyre {
+
+class SkornObjectPool;
+class SkornTentacleBullet;
+
+/// What a pattern adds to a bullet's plain flight: `{.wave = true, .waveSpeed = 10, .waveRangeSize = 40}`.
+struct Steering {
+  bool homing = false;
+  Node* homingTarget = nullptr;
+  float homingAngleSpeed = 0;
+  bool wave = false;
+  float waveSpeed = 0;
+  float waveRangeSize = 0;
+  Node* targetTurn = nullptr;
+  bool isTurnTarget = false;
+};
+
+/// Everything that a bullet is fired with. Headings are degrees, 0 up the screen and counter-clockwise.
+struct BulletMotion {
+  float speed = 0;
+  float angle = 0;
+  float accelSpeed = 0;
+  float accelTurn = 0;
+  bool pauseAndResume = false;
+  float pauseTime = 0;
+  float resumeTime = 0;
+  Steering steering{};
+};
+
+/// A pooled bullet of the shot engine. It flies along its node's up direction, moved by the bullet list, and hurts the
+/// first thing it touches. What it can touch is its layer's matter.
+class SkornBullet : public Behaviour {
+ public:
+  void Bind(Fields& fields) override;
+  /// Overrides of these two call them.
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnContactEnter(Collider& other) override;
+
+  /// After `Shot`: takes damage and side from the shooter.
+  virtual void Init(Behaviour* /*character*/) {}
+  virtual void SetDamage(float atkDamage) { atk = atkDamage; }
+  /// Does nothing to a bullet in flight; `ApplyNewMovement` re-aims one.
+  virtual void Shot(const BulletMotion& motion);
+  void ApplyNewMovement(const BulletMotion& motion);
+
+  /// Once a frame, but not while the game is paused.
+  virtual void UpdateMove();
+  virtual void AutoReleaseBullet();
+  /// Has the bullet recycled after that many seconds.
+  void ReleaseBullet(float time);
+  virtual void RecycleToPool();
+  /// Recycles a bullet of either side that has passed the top of the field.
+  void CheckRemoveBulletPlayer();
+  virtual void ShowExploision(TypeEffectExploision type);
+
+  bool shooting() const { return isShooting; }
+  Vec2 PosHommingTarget() const;
+
+  float atk = 0;
+  float m_speed = 0;
+  /// The heading it was fired at; only the wave motion keeps it up to date.
+  float m_angle = 0;
+  float m_accelSpeed = 0;
+  float m_accelTurn = 0;
+  bool m_homing = false;
+  bool m_wave = false;
+  bool m_pauseAndResume = false;
+  /// An enemy bullet whose speed has turned negative flies back to `targetTurn`.
+  bool isTurnTarget = false;
+  bool isEnemyBullet = false;
+  float m_homingAngleSpeed = 0;
+  float m_waveSpeed = 0;
+  float m_waveRangeSize = 0;
+  float m_pauseTime = 0;
+  float m_resumeTime = 0;
+  /// Since the shot: sixtieths of a second of wave motion, and seconds.
+  float m_selfFrameCnt = 0;
+  float m_selfTimeCount = 0;
+  Ref<Node> m_homingTarget;
+  Ref<Node> targetTurn;
+  /// What is seen and heard at the muzzle, unless the shot has its own.
+  ShotCue cue;
+
+ protected:
+  virtual void CustomBulletAccelerationTurning();
+  virtual void CustomBulletSpeed();
+  /// The shot engine's frame time.
+  float Delta() const { return clock->deltaTime(); }
+
+  bool isShooting = false;
+
+ private:
+  friend class SkornBulletManager;
+  friend class SkornObjectPool;
+
+  static constexpr int kNoSlot = -1;
+
+  bool IsHeld() const;
+  void TurnToTarget();
+  void Advance();
+  void FlyBack();
+
+  bool isAutoRelease = false;
+  float countUpTime = 0;
+  float m_autoReleaseTime = 0;
+  Ref<SkornTimer> clock;
+  Ref<SkornTentacleBullet> m_tentacleBullet;
+  /// A picture that whirls, whichever way the bullet flies.
+  Ref<Node> spinner;
+  float spin = 0;
+
+  Ref<SkornObjectPool> pool;
+  Template source;
+  int shelfPlace = 0;
+  int listSlot = kNoSlot;
+};
+
+/// The sound and the effect of a bullet's hit. Shows nothing at the origin, where pooled bullets lie.
+void ShowBulletImpact(Vec2 position, TypeEffectExploision type);
+
+}  // namespace pyre

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <queue>
+#include <vector>
+
+#include "combat/shots/SkornSingletonMonoBehavior.h"
+
+namespace pyre {
+
+class SkornBullet;
+
+/// The list of the shot engine's bullets that are out of their pool. They move in the order of their slots.
+class SkornBulletManager final : public SkornSingletonMonoBehavior<SkornBulletManager> {
+ public:
+  /// Takes the first empty slot.
+  void AddBullet(SkornBullet* bullet);
+  void RemoveBullet(SkornBullet* bullet);
+  void UpdateBullets();
+
+  /// These return bullets to the pool: all, the player side's, the enemies'.
+  void RemoveAllBulletAppear();
+  void RemoveAllBulletPlayer();
+  void RemoveAllBulletEnemy();
+
+  int Count() const { return static_cast<int>(m_bulletList.size() - emptySlots.size()); }
+  /// An empty slot is null.
+  const std::vector<Ref<SkornBullet>>& Slots() const { return m_bulletList; }
+
+ private:
+  void OnAwake() override;
+  void RecycleWhere(bool (*isWanted)(const SkornBullet&));
+
+  std::vector<Ref<SkornBullet>> m_bulletList;
+  std::priority_queue<int, std::vector<int>, std::greater<>> emptySlots;
+};
+
+}  // namespace pyre
