@@ -1,6 +1,7 @@
 #include "online/ApplicationStart.h"
 
 #include "foundation/OnlineHooks.h"
+#include "online/ads/AdManager.h"
 #include "online/analytics/Analytics.h"
 #include "online/services/Context.h"
 #include "online/services/GameService.h"
@@ -33,6 +34,7 @@ void ApplicationStart::OnStartBeforeSceneLoad() {
   InstallHooks<AnalyticsHooks>(std::make_unique<FoundationAnalytics>());
   InstallHooks<OnlineHooks>(std::make_unique<DeviceAndAccount>());
   GameService::Instance();
+  AdManager::Instance();
 }
 
 }  // namespace pyre
