@@ -79,7 +79,9 @@ TEST_F(AdTest, NothingIsShownWhenCappedEmptyOrOffline) {
 
   EXPECT_FALSE(AdStandIn::Instantiated());
   EXPECT_THAT(rewards, IsEmpty());
-  EXPECT_THAT(TakeEvents(), ElementsAre("Monetize_reward_capped", "Monetize_no_reward", "Monetize_no_interstitial", "Monetize_no_reward_no_interstitial", "Monetize_reward_no_internet", "Monetize_interstitial_no_internet"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("Monetize_reward_capped", "Monetize_no_reward", "Monetize_no_interstitial",
+                                        "Monetize_no_reward_no_interstitial", "Monetize_reward_no_internet",
+                                        "Monetize_interstitial_no_internet"));
 }
 
 TEST_F(AdTest, ThePassPaysAtOnceEvenOffline) {

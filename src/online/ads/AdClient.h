@@ -12,8 +12,8 @@ namespace pyre {
 
 enum class AdEvent { BecameAvailable, Opened, Started, Ended, Rewarded, Closed, ShowFailed };
 
-/// The advertisement network. The one that ships shows `AdStandIn` and needs no server; a client of a real one takes its
-/// place through `InstallHooks`, before the game starts.
+/// The advertisement network. The one that ships shows `AdStandIn` and needs no server; a client of a real one takes
+/// its place through `InstallHooks`, before the game starts.
 class AdClient {
  public:
   virtual ~AdClient() = default;
@@ -21,7 +21,9 @@ class AdClient {
   virtual void Init(std::string_view /*applicationKey*/, std::string_view /*userId*/) {}
   virtual void SetPaused(bool /*isPaused*/) {}
   virtual bool IsAvailable(AdId kind) const;
-  virtual bool IsCapped(AdId /*kind*/, std::string_view placement) const { return cappedPlacements.contains(placement); }
+  virtual bool IsCapped(AdId /*kind*/, std::string_view placement) const {
+    return cappedPlacements.contains(placement);
+  }
   virtual void LoadInterstitial() { ++interstitialRequests; }
   /// A watched video reports opened, started, ended, rewarded and closed, on the main thread.
   virtual void Show(AdId kind, std::string_view placement);

@@ -30,7 +30,8 @@ void AdMediationController::Bind(Fields& fields) { BindOrOwn(fields, "adsManager
 void AdMediationController::OnCreate() {
   Client().Init(ZentorConfig::Settings().adNetworkKey, Hooks<AttributionClient>().AttributionId());
   Client().events.Add(this, &AdMediationController::OnAdEvent);
-  Timers::Every(this, kRequestEverySeconds, [this] { RequestInterstitial(); }, TimeBase::Real);
+  Timers::Every(
+      this, kRequestEverySeconds, [this] { RequestInterstitial(); }, TimeBase::Real);
 }
 
 void AdMediationController::OnApplicationPause(bool paused) { Client().SetPaused(paused); }

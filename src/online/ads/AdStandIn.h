@@ -10,7 +10,8 @@ class Image;
 class Text;
 struct Sprite;
 
-/// Takes an advertisement's place: a picture and a tip, a countdown and a close button. The game stands still behind it.
+/// Takes an advertisement's place: a picture and a tip, a countdown and a close button. The game stands still behind
+/// it.
 class AdStandIn final : public SingletonUICanvas<AdStandIn> {
  public:
   static constexpr SingletonAttribute kSingleton{"00 UI/Popup/AdStandIn", true};
