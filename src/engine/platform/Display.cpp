@@ -1,5 +1,9 @@
 #include "engine/platform/Display.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/Font.h"
 #include "engine/render/Stage.h"
@@ -49,6 +53,10 @@ const DrawList& Display::Record(const Rect& view) {
 }
 
 Picture Display::Capture(const DrawList& drawn, int width, int height, const Color& background) {
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver never frees a few bytes that it takes for its first drawing.
+  const __lsan::ScopedDisabler driverLeaks;
+#endif
   if (!gpu) Open("", Window::Mode::Offscreen);
   return gpu->Capture(drawn, width, height, background);
 }
