@@ -49,7 +49,7 @@ class Boss1ElectricBall final : public BulletNotSkorn {
   void Init(EnemyController* charracter) override;
 
  private:
-  Routine FadeOutLater();
+  Routine Expire();
 };
 
 }  // namespace pyre

@@ -38,7 +38,7 @@ struct BulletMotion {
 class SkornBullet : public Behaviour {
  public:
   void Bind(Fields& fields) override;
-  /// Overrides of these two call them.
+  /// Overrides of these two call them. Switching a bullet off returns it to its pool.
   void OnDisable() override;
   void OnDestroy() override;
   void OnContactEnter(Collider& other) override;

@@ -27,7 +27,7 @@ class SkornObjectPool final : public SkornSingletonMonoBehavior<SkornObjectPool>
   void CreatePool(Template source, int createNum);
   /// The last-made free bullet, else a new one, switched on at a world pose and listed. Null without a template.
   SkornBullet* GetBullet(Template source, Vec2 position, float angle, bool forceInstantiate = false);
-  /// The same under `parent`, where it stays until it is given another.
+  /// The same under `parent`, for this one flight.
   SkornBullet* GetBullet(Template source, Vec2 position, float angle, Node* parent, bool forceInstantiate = false);
   /// Ends the bullet's life, with the timers and tweens bound to that. One that is back already is left alone.
   void ReleaseBullet(SkornBullet* bullet, bool destroy = false);

@@ -11,6 +11,8 @@ namespace pyre::SkornUtil {
 float GetShiftedAngle(int wayIndex, float baseAngle, float betweenAngle);
 /// The heading of one way of a fan that is centred on `centerAngle`.
 float GetWayAngle(int wayIndex, int wayNum, float centerAngle, float betweenAngle);
+/// How far a sine swing of that full width and speed is off its centre after so many sixtieths of a second.
+float Swing(float rangeSize, float waveSpeed, float frames);
 /// Into [0, 360].
 float Get360Angle(float angle);
 /// The heading from one place to another, in [-360, 0]; 0 when a node is missing.

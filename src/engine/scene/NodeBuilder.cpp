@@ -39,6 +39,12 @@ std::string_view NodeBuilder::ShorthandOf(std::string_view key) {
 
 bool NodeBuilder::IsBehaviourKey(std::string_view key) { return FindKind(key) != nullptr; }
 
+Behaviour* NodeBuilder::AttachUnbound(std::string_view key, Node& node) {
+  if (!IsBehaviourKey(key)) return nullptr;
+  node.Attach(FindKind(key)->make());
+  return node.behaviours.back().get();
+}
+
 std::unique_ptr<Node> NodeBuilder::Build(const Data& description, const std::string& name) {
   std::unique_ptr<Node> tree(new Node(name));
   NodeBuilder builder;

@@ -8,13 +8,16 @@
 
 namespace pyre {
 
-/// Makes nodes and behaviours from a worked-out template. For the engine's own use.
+/// Makes nodes and behaviours from a worked-out template.
 class NodeBuilder {
  public:
   /// A tree that is in no scene yet, so none of its hooks has run.
   static std::unique_ptr<Node> Build(const Data& description, const std::string& name);
   /// Puts a tree in the scene and runs its create and enable hooks.
   static Node* Place(std::unique_ptr<Node> tree, Node* parent);
+
+  /// For a `Build` that makes behaviours itself, and binds and checks them. Null when `key` is no behaviour.
+  static Behaviour* AttachUnbound(std::string_view key, Node& node);
 
   /// The key that a behaviour's bare value stands for; empty when it has none, or when `key` is no behaviour.
   static std::string_view ShorthandOf(std::string_view key);

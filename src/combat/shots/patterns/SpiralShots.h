@@ -18,8 +18,6 @@ class SkornSpiralShot : public SteppedShot {
   float& Heading() override { return m_startAngle; }
   float LineDelay() override { return m_betweenDelay; }
   bool FireBullet(int index) override;
-  /// A bullet's heading when every line is one bullet on each of the evenly spaced arms.
-  float ArmAngle(int index) const;
 };
 
 /// A spiral that stops when its enemy dies, though the wreck stays.

@@ -27,6 +27,9 @@ class SteppedShot : public SkornBaseShot {
   /// True drops the volley before its next bullet, without its events.
   virtual bool IsCalledOff() const { return false; }
 
+  /// A bullet's heading when a line is one bullet on each of evenly spaced arms, and each line is turned a step on.
+  float ArmAngle(int index, float startAngle, float shiftAngle) const;
+
  private:
   Routine ShotCoroutine();
 };
