@@ -9,6 +9,9 @@ class ShipData : public Behaviour {
  public:
   void SetAnimation(TypeAniDragon type);
   void ActiveShieldRivive(bool isActive);
+
+  /// What the enemies' flames must reach.
+  Ref<Collider> ColHitLaze;
 };
 
 }  // namespace pyre

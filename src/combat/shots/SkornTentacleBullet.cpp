@@ -1,10 +1,12 @@
 #include "combat/shots/SkornTentacleBullet.h"
 
+#include "combat/shots/SkornBullet.h"
 #include "engine/core/Log.h"
 
 namespace pyre {
 
 PYRE_BEHAVIOUR(SkornTentacleBullet);
+PYRE_BEHAVIOUR(BulletLimb);
 
 void SkornTentacleBullet::Bind(Fields& fields) {
   fields.Required("look", m_centerBullet);
@@ -30,5 +32,9 @@ void SkornTentacleBullet::BuildArm(float heading) {
 }
 
 void SkornTentacleBullet::UpdateRotate(float seconds) { m_rootTransform->Rotate(m_rotationSpeed * seconds); }
+
+void BulletLimb::OnContactEnter(Collider& other) {
+  if (auto* bullet = GetNode()->GetInParents<SkornBullet>()) bullet->OnContactEnter(other);
+}
 
 }  // namespace pyre

@@ -24,4 +24,10 @@ class SkornTentacleBullet final : public Behaviour {
   Ref<Node> m_rootTransform;
 };
 
+/// On a node with a collider under a bullet: what touches it has touched the bullet.
+class BulletLimb final : public Behaviour {
+ public:
+  void OnContactEnter(Collider& other) override;
+};
+
 }  // namespace pyre

@@ -17,7 +17,8 @@ Node* ShotTarget::FindTarget() {
 }
 
 Node* ShotTarget::FindDragon() {
-  if (Node* dragon = Quarry::DragonNode()) m_targetTransform = dragon;
+  if (!Quarry::Dragon()) return ShotTarget::FindTarget();
+  m_targetTransform = Quarry::DragonNode();
   return m_targetTransform;
 }
 

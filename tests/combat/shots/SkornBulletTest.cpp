@@ -1,0 +1,105 @@
+#include "combat/shots/ShotTest.h"
+#include "engine/scene/Timers.h"
+#include "foundation/events/GameEvents.h"
+
+namespace pyre {
+namespace {
+
+class SkornBulletTest : public ShotTest {
+ protected:
+  SkornBullet* Take(Vec2 position = {1, 0}) { return pool.GetBullet(Template::Load("bullets/orb"), position, 0); }
+
+  SkornObjectPool& pool = SkornObjectPool::Instance();
+};
+
+TEST_F(SkornBulletTest, TheLastMadeFreeBulletGoesIntoTheFirstEmptySlot) {
+  const std::array made{Take(), Take(), Take(), Take()};
+  for (const int index : {2, 0, 2, 1}) made[index]->RecycleToPool();
+  EXPECT_EQ(pool.GetActiveBulletsCount(), 1);
+  for (int count = 0; count < 3; ++count) Take();
+  EXPECT_THAT(Flying(), testing::ElementsAre(made[2], made[1], made[0], made[3]));
+  EXPECT_THAT(made, testing::Not(testing::Contains(Take())));
+}
+
+TEST_F(SkornBulletTest, HoweverABulletGoesItLeavesTheListAndItsTimersEnd) {
+  SkornBullet* bullet = Take();
+  Timers::After(bullet->ThisLife(), 0.1f, [] { ADD_FAILURE() << "a timer reached the bullet's next life"; });
+  bullet->SetActive(false);
+  EXPECT_EQ(Take(), bullet);
+  RunSeconds(0.2f);
+  pool.ReleaseBullet(bullet, true);
+  EXPECT_EQ(SkornBulletManager::Instance().Count(), 0);
+  EXPECT_FALSE(Take()->IsDestroyed());
+}
+
+TEST_F(SkornBulletTest, ItHoldsStillInItsWindowAndWhileTheGameIsPaused) {
+  SkornBullet* bullet = Take();
+  bullet->Shot({.speed = 2, .angle = 180, .pauseAndResume = true, .pauseTime = 1, .resumeTime = 2});
+  bullet->ReleaseBullet(3.1f);
+  RunSeconds(1.9f);
+  EXPECT_NEAR(bullet->Position().y, -2, 0.05f);
+  Time::SetScale(0);
+  RunFrames(200);
+  Time::SetScale(1);
+  RunSeconds(1.1f);
+  EXPECT_NEAR(bullet->Position().y, -4, 0.05f);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(Flying().empty());
+}
+
+TEST_F(SkornBulletTest, ItHomesTheShortWayAtItsRate) {
+  SkornBullet* bullet = Take({0, 0});
+  Node* target = Make("at: [1, -6]");
+  bullet->Shot({.steering = {.homing = true, .homingTarget = target, .homingAngleSpeed = 20}});
+  RunSeconds(1);
+  EXPECT_NEAR(bullet->GetNode()->Angle(), 340, 0.1f);
+}
+
+TEST_F(SkornBulletTest, ATurnBackBulletEndsAtItsTarget) {
+  Gun("shot: nway, ways: 1, bullet: bullets/orb, speed: 20, accel: -40, returnTo: ..").Shot();
+  RunSeconds(0.9f);
+  EXPECT_EQ(Flying().size(), 1u);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(Flying().empty());
+}
+
+TEST_F(SkornBulletTest, ContactsFollowTagsAndHealth) {
+  int lifeSteals = 0;
+  EventManager::Instance().AddListener<EventHpSS10>(Life(), [&](const EventHpSS10&) { ++lifeSteals; });
+  Dummy& target = DummyAt({0, 3});
+  SkornBaseShot& shot = Gun("shot: linear, bullet: bullets/orb, count: 1, speed: 6");
+  const auto hit = [&](const char* tag) {
+    target.GetNode()->SetTag(tag);
+    shot.Shot();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Flying().empty()) << tag;
+  };
+  for (const char* tag : {"Rock", "Shield", "DestroyArea", "Player"}) hit(tag);
+  target.impact = TypeEffectExploision::Effect_Explosion_Bullet_UnDestroyable;
+  hit("Player");
+  EXPECT_THAT(target.hits, Near({30, 30}));
+  EXPECT_EQ(lifeSteals, 1);
+}
+
+TEST_F(SkornBulletTest, ClearingOneSideLeavesTheOther) {
+  SkornBullet* hostile = Take();
+  Take()->isEnemyBullet = false;
+  SkornBulletManager::Instance().RemoveAllBulletPlayer();
+  EXPECT_THAT(Flying(), testing::ElementsAre(hostile));
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  EXPECT_TRUE(Flying().empty());
+}
+
+TEST_F(SkornBulletTest, TheCatchersTakeBackEveryKindOfBullet) {
+  Make("{use: battle/shot-engine, SkornTimer: (remove), SkornBulletManager: (remove), children: {bullets: (remove)}}");
+  for (const std::string& path : Template::List("bullets/")) {
+    const bool isOfTheEngine = Template::Load(path).Prototype().Get<SkornBullet>();
+    if (!isOfTheEngine || path == "bullets/spider-net") continue;
+    Gun("shot: circle, count: 4, speed: 12, bullet: " + path).Shot();
+  }
+  RunSeconds(4);
+  for (const SkornBullet* bullet : Flying()) ADD_FAILURE() << bullet->Describe();
+}
+
+}  // namespace
+}  // namespace pyre
