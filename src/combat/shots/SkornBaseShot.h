@@ -8,7 +8,7 @@
 #include "engine/scene/Template.h"
 
 /// In a pattern's .cpp: makes its class name a key of templates, and `name` a value of a wave's `shot`.
-#define PYRE_SHOT(Class, name)                                                                              \
+#define PYRE_SHOT(Class, name)                                                                                   \
   static const bool k##Class##Named = ::pyre::RegisterBehaviour("shot/" name, "", ::pyre::MakeBehaviour<Class>); \
   PYRE_BEHAVIOUR(Class)
 

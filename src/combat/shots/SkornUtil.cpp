@@ -13,7 +13,9 @@ float GetWayAngle(int wayIndex, int wayNum, float centerAngle, float betweenAngl
   return GetShiftedAngle(wayIndex, wayNum % 2 == 0 ? centerAngle - betweenAngle / 2 : centerAngle, betweenAngle);
 }
 
-float Swing(float rangeSize, float waveSpeed, float frames) { return rangeSize / 2 * std::sin(waveSpeed * frames / 100); }
+float Swing(float rangeSize, float waveSpeed, float frames) {
+  return rangeSize / 2 * std::sin(waveSpeed * frames / 100);
+}
 
 float Get360Angle(float angle) {
   const float wrapped = WrapAngle(angle);

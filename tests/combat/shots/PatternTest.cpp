@@ -126,7 +126,8 @@ emitter:
 children:
   tail: {at: [2, 0], children: {muzzle: {}}}
   own: {SkornCircleShot: {bullet: bullets/dart, count: 2}}
-)")->Get<MultiBulletController>();
+)")
+                      ->Get<MultiBulletController>();
   emitter->InitBullet(enemy, false);
   emitter->SetNumberBullet(1);
   emitter->Wave<SkornSpiralShot>(1).m_startAngle = 90;

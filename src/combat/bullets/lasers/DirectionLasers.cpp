@@ -100,7 +100,8 @@ void BulletDirectionLaserLineRenderer::Grow(LineRenderer* line) {
 }
 
 void BulletDirectionLaserLineRenderer::Draw(LineRenderer& line, int length) const {
-  if (tranStartPoint) line.SetEnds(tranStartPoint->Position(), tranStartPoint->Position() + dir * static_cast<float>(length));
+  if (tranStartPoint)
+    line.SetEnds(tranStartPoint->Position(), tranStartPoint->Position() + dir * static_cast<float>(length));
 }
 
 void BulletDirectionLaserLineRenderer::UpdateLinePosition() {

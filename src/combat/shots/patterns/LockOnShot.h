@@ -36,7 +36,8 @@ class LockOnShot : public Pattern, public ShotTarget {
   }
 
   void AimTarget() {
-    if (const Node* target = FindTarget()) this->Heading() = SkornUtil::GetAngleFromTwoPosition(this->GetNode(), target);
+    if (const Node* target = FindTarget())
+      this->Heading() = SkornUtil::GetAngleFromTwoPosition(this->GetNode(), target);
   }
 
  protected:

@@ -61,7 +61,8 @@ bool CustomWavingNwayLockOnShot::FireBullet(int index) {
   SkornBullet* bullet = GetBullet(Position());
   if (!bullet) return false;
   if (isCustomSpeed) {
-    dynamic_cast<BulletChangeSpeedByTime&>(*bullet).Init(true, m_bulletSpeed, timeChangeSpeed, endSpeed, timeStandStill);
+    dynamic_cast<BulletChangeSpeedByTime&>(*bullet).Init(true, m_bulletSpeed, timeChangeSpeed, endSpeed,
+                                                         timeStandStill);
   }
   ShotBullet(bullet, m_bulletSpeed, SwungAngle(index));
   AutoReleaseBullet(bullet);
