@@ -17,15 +17,17 @@ class BaseElementBtnSkill : public Behaviour {
   void Bind(Fields& fields) override;
 
   void Init();
-  virtual void OnClickBtnSkill();
+  virtual void OnClickBtnSkill() = 0;
   /// The ready look, with no cooldown. Whether the button can be pressed stays as it is.
-  virtual void Reset();
+  void Reset();
   void SetInteractable(bool isInteractable);
   void ActiveLightNoti(bool isActive);
   /// Covers or uncovers the whole face.
   void ActiveBgDisable(bool isActive);
 
  protected:
+  /// The dragon that a press is for; null while none is in play.
+  ShipController* Caster() const;
   /// The first of the seconds counts as gone, so the button is back a second sooner.
   void StartCooldown(float seconds);
 

@@ -67,13 +67,14 @@ class VictoryScreen : public ResultScreen {
  public:
   void Bind(Fields& fields) override;
   void OnCreate() override;
+  void OnStart() override;
 
  protected:
   /// Grants and shows the gifts; with none, says that they were won before.
   void SetRewardGifts(const GiftList& gifts, const std::string& tag);
 
  private:
-  Routine Celebrate();
+  Routine LightStars();
 
   std::vector<Ref<ElementGift>> listGifts;
   Ref<Node> BgHaveReward;
@@ -93,7 +94,7 @@ class DefeatScreen : public ResultScreen {
 
  protected:
   /// Shows up to two of the deals not yet bought, with or without the seasonal one. The result, which may be empty,
-  /// presses the most pressing of them.
+  /// presses the first of them.
   Action ShowIconSale(bool withSeasonal);
 
  private:
