@@ -104,7 +104,7 @@ Routine GameController::ChangeStateLater(float seconds, GameState state) {
 
 void GameController::SetNumberFeather() {
   const int unsettled = data.NumberFeather - std::exchange(data.TmpNumberFeather, data.NumberFeather);
-  PlayerDataManager::SetNumberFeather(PlayerDataManager::GetNumberFeather() + unsettled);
+  PlayerDataManager::SetNumberFeather(unsettled);
 }
 
 }  // namespace pyre

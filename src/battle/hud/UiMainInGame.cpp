@@ -97,6 +97,7 @@ void UiMainInGame::BindNotices(Fields& fields) {
   fields.Required("gWarningSpeedup", gWarningSpeedup);
   fields.Required("imgBg", imgBg);
   fields.Required("txtCountDown", txtCountDown);
+  fields.Required("countdownSound", countdownSound);
   fields.Required("gPanelOn", gPanelOn);
   fields.Required("gPanelOff", gPanelOff);
 }
@@ -203,7 +204,7 @@ Routine UiMainInGame::SetUICountDown(float seconds) {
   for (int digit = static_cast<int>(std::ceil(seconds)) - 1; digit >= 1; --digit) {
     txtCountDown->SetText(digit);
     Pop(*txtCountDown, kDigitScale, kDigitSeconds);
-    SoundManager::Instance()->PlayFxSound(AudioClip::Load("ui/countdown"));
+    SoundManager::Instance()->PlayFxSound(countdownSound);
     co_await RealSeconds(1);
   }
   txtCountDown->SetText("");

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "battle/hud/NotiMission.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Timers.h"
 #include "foundation/ids/BattleIds.h"
 
 namespace pyre {
@@ -131,6 +131,7 @@ class UiMainInGame final : public Behaviour {
   Ref<Node> gWarningSpeedup;
   Ref<CanvasGroup> imgBg;
   Ref<Text> txtCountDown;
+  AudioClip countdownSound;
 };
 
 }  // namespace pyre

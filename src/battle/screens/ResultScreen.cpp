@@ -142,7 +142,6 @@ Routine VictoryScreen::LightStars() {
   for (int star = 0; star <= ToInt(Helper::Difficulty()); ++star) {
     co_await Seconds(kStarGapSeconds);
     stars.at(star)->SetActive(true);
-    SoundManager::Instance()->PlayFxSound(AudioClip::Load("ui/star"));
   }
 }
 

@@ -26,6 +26,7 @@ class UiResqawn final : public UICanvas {
     fields.Required("btnVideo", btnVideo);
     fields.Required("txtTimeCountdown", txtTimeCountdown);
     fields.Required("imgTimeLeft", imgTimeLeft);
+    fields.Required("tickSound", tickSound);
     Offer("OnClickBtnDiamond", &UiResqawn::OnClickBtnDiamond);
     Offer("OnClickBtnVideo", &UiResqawn::OnClickBtnVideo);
     Offer("OnClickBtnClose", &UiResqawn::OnClickBtnClose);
@@ -78,7 +79,7 @@ class UiResqawn final : public UICanvas {
     const std::string seconds = std::to_string(static_cast<int>(std::ceil(timeShow)));
     if (seconds == txtTimeCountdown->GetText()) return;
     txtTimeCountdown->SetText(seconds);
-    SoundManager::Instance()->PlayFxSound(AudioClip::Load("ui/tick"));
+    SoundManager::Instance()->PlayFxSound(tickSound);
   }
 
   bool CanPay() const { return RunningProfile().GetGem() >= diamondResqawn; }
@@ -119,6 +120,7 @@ class UiResqawn final : public UICanvas {
   Ref<Button> btnVideo;
   Ref<Text> txtTimeCountdown;
   Ref<Image> imgTimeLeft;
+  AudioClip tickSound;
   int diamondResqawn = 0;
   /// Seconds left to decide. They stand still while a video plays.
   float timeShow = 0;
