@@ -8,6 +8,9 @@ class DragonSupport : public Behaviour {
  public:
   void Init();
   void UpdateState();
+  void HP(float atk);
+
+  float HpBase = 0;
 };
 
 }  // namespace pyre

@@ -6,6 +6,7 @@
 namespace pyre {
 
 class ShipData;
+class SSController;
 
 /// The player's dragon.
 class ShipController : public Behaviour {
@@ -13,6 +14,12 @@ class ShipController : public Behaviour {
   void InitInfor(TypeDragon type, int level, bool isResetBtnSkill);
   void UpdateState();
   void UpdateMovePet();
+  void UpdateUIHp();
+  void ActiveSkill();
+  void SetupSkillActive(int type, int index);
+  void SpeedupBullet(float ratioBullet, float ratioTimeShoot);
+  void ResetSpeedBullet();
+  void GetSpeedBulletNext();
   void ActiveFxShoot(bool isActive);
   void DisActiveSkill();
   void DisablePlayer();
@@ -25,6 +32,12 @@ class ShipController : public Behaviour {
   Ref<ShipData> shipData;
   float Hp = 0;
   float HpMax = 0;
+  float HpBase = 0;
+  float Atk = 0;
+  float TimeCountDownSkill = 0;
+  int IdShip = 0;
+  bool IsDie = false;
+  Ref<SSController> ss;
 };
 
 }  // namespace pyre

@@ -12,6 +12,13 @@ class ShipData : public Behaviour {
 
   /// What the enemies' flames must reach.
   Ref<Collider> ColHitLaze;
+  void ActiveShieldItem(bool isActive);
+  bool IsShield() const;
+  bool IsMagnet() const;
+
+  bool IsSpeedup = false;
+  Ref<Node> FxMagnet;
+  Ref<Node> FxSpeedUp;
 };
 
 }  // namespace pyre

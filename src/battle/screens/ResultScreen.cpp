@@ -6,6 +6,7 @@
 #include "combat/CombatRules.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/data/Localization.h"
+#include "engine/scene/Timers.h"
 #include "engine/ui/Ui.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"

@@ -1,7 +1,7 @@
 #include "battle/flow/GameController.h"
 #include "engine/motion/TweenAnimation.h"
-#include "engine/scene/Timers.h"
 #include "engine/ui/Ui.h"
+#include "foundation/Hooks.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/screens/UICanvas.h"
