@@ -28,7 +28,8 @@ void ElementUiItem::Setup(float timeLive) {
   SetActive(true);
   countdown.Kill();
   imgDisable->SetFill(0);
-  countdown = tween::Fill(imgDisable, 1, timeLive - kFlightSeconds).SetEase(Ease::Linear).OnComplete([this] { Reset(); });
+  countdown =
+      tween::Fill(imgDisable, 1, timeLive - kFlightSeconds).SetEase(Ease::Linear).OnComplete([this] { Reset(); });
 }
 
 void ElementUiItem::Reset() {

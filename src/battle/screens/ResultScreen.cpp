@@ -95,7 +95,8 @@ void ResultScreen::PayCoins(const std::string& tag, std::string videoTag) {
 void ResultScreen::RunCoinsUp(int from, int to, float delay) {
   coinCount.Kill();
   txtCoin->SetText(from);
-  coinCount = tween::Count(this, from, to, kCountSeconds, [this](int coins) { txtCoin->SetText(coins); }).SetDelay(delay);
+  coinCount =
+      tween::Count(this, from, to, kCountSeconds, [this](int coins) { txtCoin->SetText(coins); }).SetDelay(delay);
 }
 
 void ResultScreen::HideVideoBonus() {
