@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "foundation/screens/LoadingScene.h"
 #include "foundation/sound/SoundManager.h"
+#include "lobby/LobbyController.h"
 #include "online/ApplicationStart.h"
 
 namespace pyre {
@@ -20,6 +21,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   DevicePreferences();
   Service<Input>();
   Service<UiSystem>().onClickSound.Add(Life(), [] { SoundManager::Instance()->PlaySoundButton(); });
+  LobbyController::InstallStackHooks();
   ApplicationStart::OnStartBeforeSceneLoad();
 }
 

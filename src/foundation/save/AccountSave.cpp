@@ -128,6 +128,7 @@ std::string AccountSave::GetTimeClaimRewardPremium7D() { return kTimeClaimReward
 void AccountSave::SetTimeClaimRewardPremium7D(const std::string& time) { kTimeClaimRewardPremium7D.Set(time); }
 bool AccountSave::GetPurchaseSuccess30D() { return kPurchaseSuccess30D.Get(); }
 void AccountSave::SetPurchaseSuccess30D(bool isActive) { kPurchaseSuccess30D.Set(isActive); }
+int AccountSave::GetCountPremium30D() { return kCountPremium30D.GetClamped(0, kLargestCount); }
 void AccountSave::SetCountPremium30D(int rewardsClaimed) { kCountPremium30D.Set(rewardsClaimed); }
 std::string AccountSave::GetTimePurchasePremium30D() { return kTimePurchasePremium30D.Get(); }
 void AccountSave::SetTimePurchasePremium30D(const std::string& time) { kTimePurchasePremium30D.Set(time); }

@@ -57,6 +57,7 @@ class AccountSave {
   /// Whether the 30-day premium pass is active.
   static bool GetPurchaseSuccess30D();
   static void SetPurchaseSuccess30D(bool isActive);
+  static int GetCountPremium30D();
   static void SetCountPremium30D(int rewardsClaimed);
   static std::string GetTimePurchasePremium30D();
   static void SetTimePurchasePremium30D(const std::string& time);

@@ -1,0 +1,62 @@
+#include "lobby/LobbyController.h"
+
+// Stand-ins for the areas that are not in the game yet. A real definition takes their place; the file goes with the last.
+namespace pyre {
+
+// The campaign area.
+[[gnu::weak]] bool LobbyController::IsMapShown() const { return false; }
+[[gnu::weak]] void LobbyController::BindCampaign(Fields&) {}
+[[gnu::weak]] void LobbyController::LockMapScroll() {}
+[[gnu::weak]] void LobbyController::OpenUISelectLevelMap() {}
+[[gnu::weak]] void LobbyController::OpenUISelectLevelBoss(Action, Action) {}
+[[gnu::weak]] void LobbyController::OpenPopupCheckUnlockDragonNest(int) {}
+[[gnu::weak]] void LobbyController::OpenPopupUnlockDragonNest(int) {}
+
+// The collection area.
+[[gnu::weak]] void LobbyController::BindCollection(Fields&) {}
+[[gnu::weak]] void LobbyController::LockCollectionScroll() {}
+[[gnu::weak]] void LobbyController::OnCollectionPageShown() {}
+[[gnu::weak]] void LobbyController::ContinueCollectionTutorial() {}
+[[gnu::weak]] void LobbyController::OpenTapSelectDragon(int) {}
+[[gnu::weak]] void LobbyController::OpenTapSelectPet() {}
+[[gnu::weak]] void LobbyController::OpenTapSelectRS() {}
+
+// The rewards area.
+[[gnu::weak]] void LobbyController::BindRewards(Fields&) {}
+[[gnu::weak]] void LobbyController::PlaceGiftBox() {}
+[[gnu::weak]] void LobbyController::CheckOfflineReward() {}
+[[gnu::weak]] void LobbyController::OpenPopupGift(const GiftList&, const std::string&, int, Action, bool, const std::string&, const std::string&) {}
+[[gnu::weak]] void LobbyController::OpenPopupInfo(TypeGift, bool) {}
+[[gnu::weak]] void LobbyController::OpenPopupQuest() {}
+[[gnu::weak]] void LobbyController::OpenPopupHonor() {}
+[[gnu::weak]] void LobbyController::OpenUIVip() {}
+[[gnu::weak]] void LobbyController::OpenPopupDailyGift() {}
+[[gnu::weak]] void LobbyController::OpenPopup7DayLogin() {}
+
+// The event area.
+[[gnu::weak]] void LobbyController::BindEvent(Fields&) {}
+[[gnu::weak]] void LobbyController::SetUpEvent() {}
+[[gnu::weak]] void LobbyController::OfferRating() {}
+[[gnu::weak]] void LobbyController::OpenPopupProfile() {}
+[[gnu::weak]] void LobbyController::OpenPopupSetting() {}
+
+// The packs area.
+[[gnu::weak]] void LobbyController::CheckConsumeIAP() {}
+[[gnu::weak]] void LobbyController::OnPassEnded(IdPack) {}
+[[gnu::weak]] void LobbyController::OpenPopupPack(IdPack, Action, bool) {}
+
+// The shop area.
+[[gnu::weak]] void LobbyController::BindShop(Fields&) {}
+[[gnu::weak]] void LobbyController::SetUpShop() {}
+[[gnu::weak]] void LobbyController::OfferBigSales() {}
+[[gnu::weak]] void LobbyController::OnShopPageShown() {}
+[[gnu::weak]] void LobbyController::OnLimitedDealObtained() {}
+[[gnu::weak]] void LobbyController::OnEventDealSoldOut() {}
+[[gnu::weak]] void LobbyController::OnSeasonalDealObtained() {}
+[[gnu::weak]] void LobbyController::ShowEnergyCountdown(const std::optional<std::string>&) {}
+[[gnu::weak]] void LobbyController::OpenUIShopGem(Action, Action) {}
+[[gnu::weak]] void LobbyController::OpenUIShopCoin(Action, Action) {}
+[[gnu::weak]] void LobbyController::OpenPopupShopEnergy() {}
+[[gnu::weak]] void LobbyController::OpenShopIosReview() {}
+
+}  // namespace pyre
