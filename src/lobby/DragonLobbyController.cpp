@@ -49,7 +49,8 @@ Node* DragonLobbyController::ModelSet::Make(int type, Node* parent) const {
 }
 
 std::string DragonLobbyController::ModelSet::PathOf(int type) const {
-  return folder + (kind == TAB_DRAGON::PET ? NameOf(static_cast<TypePet>(type)) : NameOf(static_cast<TypeDragon>(type)));
+  return folder +
+         (kind == TAB_DRAGON::PET ? NameOf(static_cast<TypePet>(type)) : NameOf(static_cast<TypeDragon>(type)));
 }
 
 }  // namespace pyre

@@ -243,7 +243,9 @@ void LobbyController::ShowPageAsScreen(UICanvas& page, Node* layer, Action onOpe
   });
 }
 
-DragonLobbyController* LobbyController::dragonLobbyController() { return &GetNode()->GetOrAdd<DragonLobbyController>(); }
+DragonLobbyController* LobbyController::dragonLobbyController() {
+  return &GetNode()->GetOrAdd<DragonLobbyController>();
+}
 
 void LobbyController::Hack() {
   if (indexHack++ > 0) return;
@@ -252,6 +254,8 @@ void LobbyController::Hack() {
   });
 }
 
-void LobbyController::TestVideo() { WarnIfNoVideo(AdManager::Instance()->ShowAdsReward([](auto...) {}, "Test", false)); }
+void LobbyController::TestVideo() {
+  WarnIfNoVideo(AdManager::Instance()->ShowAdsReward([](auto...) {}, "Test", false));
+}
 
 }  // namespace pyre

@@ -1,6 +1,7 @@
 #include "lobby/LobbyController.h"
 
-// Stand-ins for the areas that are not in the game yet. A real definition takes their place; the file goes with the last.
+// Stand-ins for the areas that are not in the game yet. A real definition takes their place; the file goes with the
+// last.
 namespace pyre {
 
 // The campaign area.
@@ -25,7 +26,8 @@ namespace pyre {
 [[gnu::weak]] void LobbyController::BindRewards(Fields&) {}
 [[gnu::weak]] void LobbyController::PlaceGiftBox() {}
 [[gnu::weak]] void LobbyController::CheckOfflineReward() {}
-[[gnu::weak]] void LobbyController::OpenPopupGift(const GiftList&, const std::string&, int, Action, bool, const std::string&, const std::string&) {}
+[[gnu::weak]] void LobbyController::OpenPopupGift(const GiftList&, const std::string&, int, Action, bool,
+                                                  const std::string&, const std::string&) {}
 [[gnu::weak]] void LobbyController::OpenPopupInfo(TypeGift, bool) {}
 [[gnu::weak]] void LobbyController::OpenPopupQuest() {}
 [[gnu::weak]] void LobbyController::OpenPopupHonor() {}

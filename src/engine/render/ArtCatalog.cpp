@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/data/Fields.h"
+#include "engine/render/Picture.h"
 
 namespace pyre {
 namespace {
@@ -107,6 +108,15 @@ std::vector<const Sprite*> ArtCatalog::SpritesLike(std::string_view pattern) con
 
 void ArtCatalog::Expect(const Sprite* sprite) {
   if (sprite) expected.insert(sprite->page);
+}
+
+const Sprite* ArtCatalog::AddPicture(const std::string& id, const Picture& picture) {
+  if (const Sprite* known = FindSprite(id)) return known;
+  const int page = static_cast<int>(pages.size());
+  pages.push_back({{}, id, picture.width, picture.height, false, std::make_shared<Picture>(picture)});
+  const Vec2 half = Vec2(picture.width, picture.height) / 2.0f;
+  const Rect frame{-half, half};
+  return &Add(Sprite{.id = id, .page = page, .uv = {{0, 1}, {1, 0}}, .bounds = frame, .frame = frame, .slice = {}});
 }
 
 const Sprite& ArtCatalog::Add(Sprite sprite) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace pyre {
 
 class Data;
 class Fields;
+struct Picture;
 
 /// One baked picture file: part of a folder's atlas, or a repeating texture.
 struct ArtPage {
@@ -22,6 +24,8 @@ struct ArtPage {
   int width = 0;
   int height = 0;
   bool repeats = false;
+  /// In place of a file, for a picture that came while the game ran.
+  std::shared_ptr<const Picture> picture{};
 };
 
 /// The fixed borders of a nine-slice, in screen pixels.
@@ -88,6 +92,9 @@ class ArtCatalog {
 
   /// The pages expected since the last call.
   std::set<int> TakeExpected() { return std::exchange(expected, {}); }
+
+  /// A whole picture, such as a downloaded avatar, as a sprite round its centre. An id is entered only once.
+  const Sprite* AddPicture(const std::string& id, const Picture& picture);
 
   /// Enter records by hand, for tests that have no baked art.
   const Sprite& Add(Sprite sprite);

@@ -63,7 +63,7 @@ void ElementBtnLimitedDeal::OpenOffer(IdPack pack) {
   if (typeScreenGame == TypeScreenGame::LOBBY) {
     Lobby().OpenPopupPack(pack, onObtained);
   } else {
-    UiIngameController::Instance()->OpenPopupPack(pack, onObtained);
+    Battle().uiIngame->OpenPopupPack(pack, onObtained);
   }
 }
 

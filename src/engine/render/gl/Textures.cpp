@@ -23,8 +23,8 @@ GLuint NewTexture(GLint shrinkFilter, GLint wrap) {
   return name;
 }
 
-Picture ReadPage(const std::filesystem::path& file) {
-  Picture picture = Picture::Load(file);
+Picture ReadPage(const ArtPage& page) {
+  Picture picture = page.picture ? *page.picture : Picture::Load(page.file);
   picture.PremultiplyAlpha();
   return picture;
 }
@@ -49,6 +49,7 @@ void Textures::Bind(int texture) {
   if (texture == DrawList::kPlainTexture) return glBindTexture(GL_TEXTURE_2D, plain);
   if (texture == DrawList::kGlyphTexture) return BindGlyphs();
 
+  pages.resize(catalog.Pages().size());
   Page& page = pages.at(texture);
   if (page.name == 0) {
     ReadGroupOf(texture);
@@ -74,8 +75,7 @@ void Textures::ReadGroupOf(int wanted) {
     if (!sameAtlas && static_cast<int>(index) != wanted) continue;
     Page& page = pages[index];
     page.used = true;
-    if (page.name == 0 && !page.reading.valid())
-      page.reading = std::async(std::launch::async, ReadPage, files[index].file);
+    if (page.name == 0 && !page.reading.valid()) page.reading = std::async(std::launch::async, ReadPage, files[index]);
   }
 }
 
