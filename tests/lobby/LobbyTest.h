@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "foundation/save/PlayerDataManager.h"
+#include "lobby/LobbyController.h"
+#include "support/GameTest.h"
+
+namespace pyre {
+
+/// A player who is past the tutorial and has claimed today's gifts, so that the lobby opens with no popup.
+class LobbyTest : public GameTest {
+ protected:
+  using Save = PlayerDataManager;
+
+  LobbyTest() {
+    Restart("2026-03-04 10:00:00");
+    for (int step = 0; step <= ToInt(StepTut::Go_Play_Campaign); ++step) {
+      Save::SetStateTutorial(static_cast<StepTut>(step), true);
+    }
+    Save::SetLevelReached(12);
+    ClaimCalendars();
+  }
+
+  static void ClaimCalendars() {
+    Save::SetTimeLogin(Clock::Now().ToString());
+    Save::SetTimeLogin7DayReward(Clock::Now().ToString());
+  }
+
+  static std::string Ago(double seconds) { return (Clock::Now() - TimeSpan::FromSeconds(seconds)).ToString(); }
+
+  void EnterLobby() {
+    game->LoadScene(1);
+    game->Wait(0.5f);
+  }
+};
+
+}  // namespace pyre
