@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/Hooks.h"
+
+namespace pyre {
+
+class ShipController;
+
+/// The developer tools' overlays of live figures.
+struct DebugOverlayHooks {
+  virtual ~DebugOverlayHooks() = default;
+
+  virtual void AttachToDragon(ShipController& /*dragon*/) {}
+};
+
+}  // namespace pyre
