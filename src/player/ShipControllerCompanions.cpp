@@ -91,10 +91,10 @@ void ShipController::SpawnSS(TypeSS type, bool isResetSkill) {
   shipData->typeSS = type;
   ss = nullptr;
   UiMainInGame& hud = Battle().Hud();
-  if (type == TypeSS::None) return hud.ActiveBtnSkillRS(false, ToInt(type), true, indexWS, this);
+  if (type == TypeSS::None) return hud.ActiveBtnSkillRS(this, indexWS, false, ToInt(type), true);
 
   const bool isUsable = type != kPetCopyingStone || shipData->typePet != TypePet::None;
-  if (isResetSkill) hud.ActiveBtnSkillRS(true, ToInt(type), isUsable, indexWS, this);
+  if (isResetSkill) hud.ActiveBtnSkillRS(this, indexWS, true, ToInt(type), isUsable);
   if (!isUsable) return;
   ss = PoolController::Instance().SpawnUnder<SSController>(IngameData::GetSS(type), GetNode());
   ss->Init(*this, type, PlayerDataManager::GetLevelRunestone(ToInt(type)));

@@ -102,7 +102,7 @@ void ShipController::Die() {
   GameController& battle = Battle();
   for (int button = 0; button < kSkillButtons; ++button) battle.Hud().ActiveBtnSKill(false, button);
   battle.data.IsChangeDragonEndless = false;
-  SkornBulletManager::Instance()->RemoveAllBulletPlayer();
+  SkornBulletManager::Instance().RemoveAllBulletPlayer();
   battle.OnDragonDied();
   EventManager::Instance().Raise(EventPlayerDie());
   battle.data.ResetDragonItem();

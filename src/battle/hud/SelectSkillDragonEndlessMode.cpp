@@ -35,7 +35,7 @@ void ElementSkillDragonEndless::OnClickSkill() {
   ShipController* dragon = Battle().shipController;
   UiMainInGame& hud = Battle().Hud();
   dragon->DisActiveSkill();
-  dragon->SetupSkillActive(ToInt(type), 0);
+  dragon->SetupSkillActive(type, 0);
   hud.SetupBtnSkillDragon(ToInt(type), 0, dragon);
   PlayerDataManager::SetIdSkillActiveDragonEndlessMode(ToInt(type));
   SoundManager::Instance()->PlaySoundEquip();

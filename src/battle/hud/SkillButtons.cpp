@@ -8,7 +8,7 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
-#include "player/SSController.h"
+#include "player/runes/SSController.h"
 #include "player/ShipController.h"
 
 namespace pyre {

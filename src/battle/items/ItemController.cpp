@@ -12,7 +12,6 @@
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/tables/GameData.h"
-#include "player/DragonSupport.h"
 #include "player/ShipController.h"
 #include "player/ShipData.h"
 
@@ -32,11 +31,10 @@ FX* AttachEffect(TypeEffectExploision type, ShipController& ship) {
 }
 
 /// Gives the dragon an aura for that long, in place of the one of its kind that it may still wear.
-void RenewAura(Ref<Node>& aura, TypeEffectExploision type, ShipController& ship, float seconds) {
-  if (aura && aura->IsInside(ship.GetNode())) Pools().Restore(aura.Get());
-  FX* effect = AttachEffect(type, ship);
-  effect->timeDespawn = seconds;
-  aura = effect->GetNode();
+void RenewAura(Ref<FX>& aura, TypeEffectExploision type, ShipController& ship, float seconds) {
+  ship.shipData->RemoveFX(aura);
+  aura = AttachEffect(type, ship);
+  aura->timeDespawn = seconds;
 }
 
 bool IsDragonDue(float waveTime) {
@@ -85,9 +83,7 @@ void ItemController::DestroyItem(BaseItem* item) {
 }
 
 void ItemController::ActiveHealthItem(ShipController* ship, float bonusHp) {
-  if (DragonSupport* escort = Battle().dragonSupport) escort->HP(-bonusHp / ship->HpMax * escort->HpBase);
-  ship->Hp = std::min(ship->Hp + bonusHp, ship->HpMax);
-  ship->UpdateUIHp();
+  ship->Heal(bonusHp);
   AttachEffect(TypeEffectExploision::Eff_Item_Health, *ship);
 }
 

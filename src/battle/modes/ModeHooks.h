@@ -47,11 +47,17 @@ struct WorldScoreHooks {
   virtual void GameOverWS() {}
   /// The level by which this round's enemies scale their HP.
   virtual int RoundHpLevel() const { return 1; }
+  /// The companions of the dragon at that place of the team, in this round.
+  virtual TypePet TeamPet(int /*indexWS*/) const { return TypePet::None; }
+  virtual TypeSS TeamRuneStone(int /*indexWS*/) const { return TypeSS::None; }
 
   virtual void InitInfo() {}
   virtual void ActiveCanvas(bool /*isActive*/) {}
   virtual void NextRound(int /*round*/) {}
   virtual void UpdateScore() {}
+  /// A team dragon's health has changed, and it has died.
+  virtual void UpdateUp(int /*indexWS*/, float /*ratio*/) {}
+  virtual void ChangeTapRandom(int /*indexDie*/) {}
 
   int indexRound = 0;
 };

@@ -110,6 +110,10 @@ void SkornBullet::Advance() {
     body.SetLocalPosition(body.LocalPosition() + body.LocalUp() * (m_speed * Delta()));
   }
   if (m_tentacleBullet) m_tentacleBullet->UpdateRotate(Delta());
+  Whirl();
+}
+
+void SkornBullet::Whirl() {
   if (spinner) spinner->Rotate(spin * Delta());
 }
 

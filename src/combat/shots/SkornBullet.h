@@ -91,6 +91,8 @@ class SkornBullet : public Behaviour {
  protected:
   virtual void CustomBulletAccelerationTurning();
   virtual void CustomBulletSpeed();
+  /// One frame of the picture's own `spin`.
+  void Whirl();
   /// The shot engine's frame time.
   float Delta() const { return clock->deltaTime(); }
 

@@ -52,6 +52,7 @@ void BulletSkillDragon01::UpdateMove() {
 
 void BulletSkillDragon01::Fly(Vec2 velocity) {
   GetNode()->Translate(velocity * Delta());
+  Whirl();
   CheckRemoveBulletPlayer();
 }
 
