@@ -60,9 +60,10 @@ void ShipController::AutoMoveAI() {
 
 void ShipController::StopAutoMove() {
   KillAllTweens();
-  tweenAutoMove = tween::Move(GetNode(), Helper::GetPosDragonTarget(0), kTakeOverSeconds)
-                      .SetEase(Ease::Linear)
-                      .OnComplete([this] { isStopMove = false; });
+  tweenAutoMove =
+      tween::Move(GetNode(), Helper::GetPosDragonTarget(0), kTakeOverSeconds).SetEase(Ease::Linear).OnComplete([this] {
+        isStopMove = false;
+      });
 }
 
 void ShipController::KillAllTweens() {

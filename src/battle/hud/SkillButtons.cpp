@@ -8,8 +8,8 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
-#include "player/runes/SSController.h"
 #include "player/ShipController.h"
+#include "player/runes/SSController.h"
 
 namespace pyre {
 namespace {
