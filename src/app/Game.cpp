@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
 #include "online/ApplicationStart.h"
+#include "progression/gifts/Gifting.h"
 
 namespace pyre {
 namespace {
@@ -22,6 +23,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   Service<Input>();
   Service<UiSystem>().onClickSound.Add(Life(), [] { SoundManager::Instance()->PlaySoundButton(); });
   LobbyController::InstallStackHooks();
+  InstallBattleGiftHooks();
   ApplicationStart::OnStartBeforeSceneLoad();
 }
 

@@ -26,9 +26,6 @@ namespace pyre {
 [[gnu::weak]] void LobbyController::BindRewards(Fields&) {}
 [[gnu::weak]] void LobbyController::PlaceGiftBox() {}
 [[gnu::weak]] void LobbyController::CheckOfflineReward() {}
-[[gnu::weak]] void LobbyController::OpenPopupGift(const GiftList&, const std::string&, int, Action, bool,
-                                                  const std::string&, const std::string&) {}
-[[gnu::weak]] void LobbyController::OpenPopupInfo(TypeGift, bool) {}
 [[gnu::weak]] void LobbyController::OpenPopupQuest() {}
 [[gnu::weak]] void LobbyController::OpenPopupHonor() {}
 [[gnu::weak]] void LobbyController::OpenUIVip() {}

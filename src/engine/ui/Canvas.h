@@ -66,6 +66,8 @@ class Appear final : public UiElement {
   void OnDisable() override;
   void Restyle(UiLook& look) const override;
 
+  void SetDelay(float delaySeconds) { delay = delaySeconds; }
+
  private:
   float Progress() const { return Clamp01((elapsed - delay) / seconds); }
   void ApplyScale();
