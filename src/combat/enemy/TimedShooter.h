@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/bullets/BulletController.h"
+#include "combat/enemy/EnemyController.h"
 #include "combat/enemy/VolleyClock.h"
 #include "combat/shots/SkornBaseShot.h"
 
