@@ -2,15 +2,11 @@
 
 #include <numeric>
 
-#include "battle/level/LevelController.h"
 #include "battle/level/WaveReader.h"
 #include "battle/level/WaveSpawner.h"
 #include "combat/bullets/BulletNotSkorn.h"
 #include "combat/shots/SkornBullet.h"
 #include "engine/scene/Template.h"
-#include "foundation/profile/Profile.h"
-#include "foundation/save/PlayerDataManager.h"
-#include "foundation/screens/LoadingScene.h"
 #include "player/ShipController.h"
 
 namespace pyre {
@@ -19,25 +15,9 @@ PYRE_BEHAVIOUR(Dummy);
 
 float Dummy::Total() const { return std::accumulate(hits.begin(), hits.end(), 0.0f); }
 
-void BattleTest::StartLevel(int level, TypeModeLevel difficulty) {
-  PlayerDataManager::SetLevelReached(std::max({PlayerDataManager::GetLevelReached(), level, 2}));
-  for (const StepTut step : ValuesOf<StepTut>()) PlayerDataManager::SetStateTutorial(step, true);
-  RunningProfile().CurrentLevelSelect = level;
-  RunningProfile().CurrentModeSelect = ToInt(difficulty);
-  GameManager::Instance()->uiStack.clear();
-  Time::SetScale(1);
-  game->LoadScene(LoadingScene::kBattle);
-  game->RunFrames(2);
-  UntilState(GameState::InGame);
-}
+void BattleTest::StartLevel(int level, TypeModeLevel difficulty) { EnterLevel(*game, level, difficulty); }
 
-void BattleTest::StartWaves(const std::string& waves, int level) {
-  Node* layout = Instantiate(Data::Parse("{base: bases/level, LevelController: {waves: " + waves + "}}", "test"));
-  layout->KeepAcrossScenes();
-  Service<LevelOverride>().layout = layout->Get<LevelController>();
-  StartLevel(level);
-  Service<LevelOverride>().layout = nullptr;
-}
+void BattleTest::StartWaves(const std::string& waves, int level) { EnterLevel(*game, level, TypeModeLevel::Easy, waves); }
 
 void BattleTest::StartSandbox(int level) { StartWaves("[{at: 3600, enemy: A1}]", level); }
 

@@ -7,6 +7,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/level/InfoWave.h"
 #include "combat/enemy/EnemyController.h"
+#include "dev/BattleSetup.h"
 #include "support/GameTest.h"
 
 namespace pyre {
@@ -20,7 +21,7 @@ class Dummy final : public EnemyController {
   std::vector<float> hits;
 };
 
-/// A real battle. Arrange the save and the profile first, then start one.
+/// A real battle. Arrange the save first (`Loadout{.dragon = 3}.Equip()`), then start one.
 class BattleTest : public GameTest {
  protected:
   /// Plays a campaign level, and returns once it is in play. The tutorial is behind the player.

@@ -1,0 +1,209 @@
+#include "dev/Autopilot.h"
+
+#include <ctime>
+
+#include "battle/flow/GameController.h"
+#include "battle/hud/SkillButtons.h"
+#include "combat/CombatRules.h"
+#include "combat/enemy/EnemyController.h"
+#include "combat/shots/SkornBulletManager.h"
+#include "dev/Driver.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "engine/ui/UiInspection.h"
+#include "player/ShipController.h"
+
+namespace pyre {
+namespace {
+
+constexpr int kFramesPerLook = 6;
+constexpr float kSecondsPerLook = kFramesPerLook * Engine::kFrameSeconds;
+constexpr int kFramesPerButtonCheck = 30;
+constexpr float kThumbSpeed = 7;
+constexpr float kSightRadius = 6;
+/// How far ahead it thinks, and for how much of that it expects to keep moving.
+constexpr float kHorizon = 0.7f;
+constexpr float kMoveSeconds = 0.3f;
+constexpr int kSamples = 10;
+/// The dragon's hit circle, and the room beyond it that it likes to keep.
+constexpr float kBodyRadius = 0.3f;
+constexpr float kComfort = 0.35f;
+constexpr float kHitCost = 60;
+constexpr float kHomeY = -4.6f;
+constexpr Rect kRoom{{-3.7f, -6.3f}, {3.7f, 2}};
+
+/// The processor time of this thread, which other work on the machine does not inflate.
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+float Percentile(std::vector<float> values, float share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * static_cast<float>(values.size() - 1))];
+}
+
+Vec2 InsideRoom(Vec2 point) { return glm::clamp(point, kRoom.min, kRoom.max); }
+
+}  // namespace
+
+std::string BattleReport::ToJson() const {
+  return fmt::format(R"({{"result":"{}","seconds":{:.2f},"percent":{},"coins":{},"errors":{},"step_ms_p99":{:.2f},)"
+                     R"("max_bullets":{},"lowest_health":{:.2f},"longest_lull":{:.1f}}})",
+                     result, seconds, percent, coins, errors, stepMsP99, maxBullets, lowestHealth, longestLull);
+}
+
+BattleReport Autopilot::Play() {
+  BattleReport report;
+  while (report.seconds < patienceSeconds && report.result == "timeout" && GameController::Existing()) {
+    Note(report);
+    Step();
+    if (driver.IsOpen("UiVictory")) report.result = "victory";
+    if (driver.IsOpen("UiLose")) report.result = "defeat";
+  }
+  Lift();
+  report.errors = Engine::Current().ErrorCount();
+  report.stepMsP99 = Percentile(stepMs, 0.99f);
+  return report;
+}
+
+void Autopilot::Note(BattleReport& report) {
+  const GameController& battle = Battle();
+  report.seconds += Engine::kFrameSeconds;
+  report.percent = battle.data.percentCompleted;
+  report.coins = battle.data.numberCoinCollect;
+  report.maxBullets = std::max(report.maxBullets, SkornBulletManager::Instance().Count());
+  report.lowestHealth = std::clamp(battle.shipController->Hp / battle.shipController->HpMax, 0.0f, report.lowestHealth);
+
+  if (std::ranges::any_of(battle.listEnemy, [](const auto& enemy) { return !enemy->isDie && enemy->IsEnemyInScreen(); })) {
+    lull = 0;
+  } else if (lull && battle.isActionIngame && !battle.IsEndGameLevel) {
+    report.longestLull = std::max(report.longestLull, *lull += Time::Delta());
+  }
+}
+
+void Autopilot::Step() {
+  ++frame;
+  if (immortal) Battle().shipController->Hp = Battle().shipController->HpMax;
+  if (idleFrames > 0) {
+    --idleFrames;
+  } else if (frame % kFramesPerButtonCheck == 0 && PressReadyButton()) {
+    idleFrames = 3;
+  } else if (Battle().isActionIngame && Battle().shipController->IsActive()) {
+    if (frame % kFramesPerLook == 0) Look();
+    Steer();
+  } else {
+    Lift();
+  }
+
+  const double before = ThreadMs();
+  driver.RunFrames(1);
+  stepMs.push_back(static_cast<float>(ThreadMs() - before));
+  if (afterEachFrame) afterEachFrame();
+}
+
+void Autopilot::Look() {
+  const Vec2 dragon = Battle().shipController->Position();
+  const auto dangers = Layers::Mask({"EnemyBullet", "EnemySky", "EnemyGround", "Obstacle", "Hazard"});
+  const auto previous = std::exchange(lastSeen, {});
+  threats.clear();
+  for (const Collider* collider : Physics::OverlapCircleAll(dragon, kSightRadius, dangers)) {
+    const Shape shape = collider->WorldShape();
+    lastSeen[collider] = shape.center;
+    // What has jumped is a pooled object in its next life.
+    const auto before = previous.find(collider);
+    const bool isKnown = before != previous.end() && Distance(before->second, shape.center) < 2;
+    threats.push_back({shape, isKnown ? (shape.center - before->second) / kSecondsPerLook : Vec2(0)});
+  }
+  ChooseGoal(dragon);
+  ChooseVelocity(dragon);
+}
+
+// Under the enemy that is nearest across and soonest gone, unless a pickup is nearer than that.
+void Autopilot::ChooseGoal(Vec2 dragon) {
+  goal = {0, kHomeY};
+  float least = 1e6f;
+  const auto consider = [&](Vec2 place, float cost) {
+    if (cost >= least) return;
+    least = cost;
+    goal = place;
+  };
+  for (const EnemyController* enemy : Helper::GetListEnemyCanAttack(100)) {
+    const Shape body = enemy->componentData->colTakeDamage->WorldShape();
+    const Vec2 offset = body.center - dragon;
+    if (offset.y < 0.8f) continue;
+    const auto seen = std::ranges::find(threats, body.center, [](const Threat& threat) { return threat.shape.center; });
+    const float lead = seen != threats.end() ? seen->velocity.x * offset.y * 0.08f : 0;
+    consider({body.center.x + lead, kHomeY}, std::abs(offset.x) + offset.y * 0.25f);
+  }
+  for (const Collider* item : Physics::OverlapCircleAll(dragon, kSightRadius, Layers::Mask({"Item"}))) {
+    const bool isCoin = item->GetNode()->Name().find("Coin") != std::string::npos;
+    if (item->Position().y < (isCoin ? -2.5f : 0.5f)) consider(item->Position(), Distance(item->Position(), dragon) * (isCoin ? 1.4f : 0.3f));
+  }
+}
+
+void Autopilot::ChooseVelocity(Vec2 dragon) {
+  std::vector<Vec2> moves{Vec2(0), MoveTowards(Vec2(0), (InsideRoom(goal) - dragon) / (2 * kSecondsPerLook), kThumbSpeed)};
+  for (int heading = 0; heading < 360; heading += 30) {
+    for (const float share : {0.35f, 1.0f}) moves.push_back(DirectionOf(static_cast<float>(heading)) * (kThumbSpeed * share));
+  }
+  velocity = std::ranges::min(moves, {}, [&](Vec2 move) { return CostOf(dragon, move); });
+}
+
+float Autopilot::CostOf(Vec2 dragon, Vec2 move) const {
+  const Vec2 miss = InsideRoom(dragon + move * (2 * kSecondsPerLook)) - goal;
+  float cost = std::abs(miss.x) + 0.5f * std::abs(miss.y);
+  for (const Threat& threat : threats) {
+    float worst = 0;
+    for (int sample = 1; sample <= kSamples; ++sample) {
+      const float time = kHorizon * static_cast<float>(sample) / kSamples;
+      const Vec2 place = InsideRoom(dragon + move * std::min(time, kMoveSeconds)) - threat.velocity * time;
+      const float gap = Distance(place, threat.shape.ClosestPoint(place)) - kBodyRadius;
+      const float nearness = Clamp01(1 - gap / kComfort);
+      worst = std::max(worst, nearness * nearness * (1 - 0.7f * time / kHorizon));
+    }
+    cost += kHitCost * worst;
+  }
+  return cost;
+}
+
+// The finger stays on the dragon, which steers it the same in both control modes.
+void Autopilot::Steer() {
+  Input& input = Service<Input>();
+  const Vec2 dragon = Battle().shipController->Position();
+  if (!finger) {
+    const bool isSwipe = Battle().typeControl == TypeControl::SWIPE;
+    finger = isSwipe ? Vec2(dragon.x / 2, std::max(dragon.y, kHomeY)) : dragon;
+    return input.PostPress(Camera::WorldToScreen(*finger));
+  }
+  const bool isTouch = Battle().typeControl == TypeControl::TOUCH;
+  const Vec2 step = InsideRoom(dragon + velocity * Time::Delta()) - dragon;
+  finger = (isTouch ? dragon : *finger) + MoveTowards(Vec2(0), step, kThumbSpeed * Engine::kFrameSeconds);
+  if (!kField.Contains(*finger)) return Lift();
+  input.PostMove(Camera::WorldToScreen(*finger));
+}
+
+void Autopilot::Lift() {
+  if (std::exchange(finger, std::nullopt)) Service<Input>().PostRelease(Service<Input>().PointerPosition());
+}
+
+bool Autopilot::PressReadyButton() {
+  const bool isOfferedRevive = driver.IsOpen("UiResqawn");
+  if (!isOfferedRevive && Helper::GetListEnemyCanAttack(1).empty()) return false;
+  for (const UiItem& item : InspectUi()) {
+    if (!item.usable || !item.tapPoint) continue;
+    if (isOfferedRevive ? item.node->Name() != "btnClose" : !item.node->GetInParents<BaseElementBtnSkill>()) continue;
+    Lift();
+    Service<Input>().PostPress(*item.tapPoint);
+    Service<Input>().PostRelease(*item.tapPoint);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace pyre

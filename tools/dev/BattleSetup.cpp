@@ -1,0 +1,66 @@
+#include "dev/BattleSetup.h"
+
+#include "battle/flow/GameController.h"
+#include "battle/level/LevelController.h"
+#include "dev/Driver.h"
+#include "engine/scene/Template.h"
+#include "foundation/profile/Profile.h"
+#include "foundation/save/PlayerDataManager.h"
+#include "foundation/screens/LoadingScene.h"
+
+namespace pyre {
+namespace {
+
+using Save = PlayerDataManager;
+
+const LevelController* BuildLayout(const std::string& waves) {
+  Node* layout = Instantiate(Data::Parse("{base: bases/level, LevelController: {waves: " + waves + "}}", "waves"));
+  layout->KeepAcrossScenes();
+  return layout->Get<LevelController>();
+}
+
+void ExpectUnit(int index, int count, const char* kind) {
+  if (index >= count) throw GameError(fmt::format("there is no {} {}: they count from 0 to {}", kind, index, count - 1));
+}
+
+}  // namespace
+
+void Loadout::Equip() const {
+  ExpectUnit(dragon, kDragonCount, "dragon");
+  ExpectUnit(pet, kPetCount, "pet");
+  ExpectUnit(stone, kRuneStoneCount, "rune stone");
+  const int flown = dragon >= 0 ? dragon : std::max(Save::GetDragonChosenBySlot(0), 0);
+  Save::SetUnlockDragon(flown, true);
+  Save::SetDragonChosenBySlot(flown, 0);
+  RunningProfile().SetDataShipEquipOnSlot(0, flown);
+  if (stars > 0) Save::SetStarDragon(flown, stars);
+  if (grade >= 0) Save::SetLevelDragon(flown, grade);
+  if (pet >= 0) {
+    Save::SetUnlockPet(pet, true);
+    Save::SetPetChosenBySlot(pet, 0);
+    if (stars > 0) Save::SetStarPet(pet, stars);
+  }
+  if (stone >= 0) {
+    Save::SetUnlockRunestone(stone, true);
+    Save::SetRunestoneChosenBySlot(stone, 0);
+    if (stars > 0) Save::SetStarRunestone(stone, stars);
+  }
+}
+
+void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves) {
+  Save::SetLevelReached(std::max({Save::GetLevelReached(), level, 2}));
+  for (const StepTut step : ValuesOf<StepTut>()) Save::SetStateTutorial(step, true);
+  RunningProfile().CurrentLevelSelect = level;
+  RunningProfile().CurrentModeSelect = ToInt(difficulty);
+  GameManager::Instance()->uiStack.clear();
+  Time::SetScale(1);
+
+  Service<LevelOverride>().layout = waves.empty() ? nullptr : BuildLayout(waves);
+  driver.LoadScene(LoadingScene::kBattle);
+  driver.RunFrames(2);
+  Service<LevelOverride>().layout = nullptr;
+  if (!GameController::Existing() || !Battle().levelController) throw GameError(fmt::format("there is no level {}", level));
+  driver.Until([] { return Battle().isActionIngame; }, "the battle to begin");
+}
+
+}  // namespace pyre

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/ids/GameIds.h"
+
+namespace pyre {
+
+class Driver;
+
+/// The units of the first team slot; -1 is none, or for the stars, as saved.
+struct Loadout {
+  /// Unlocks and equips them.
+  void Equip() const;
+
+  int dragon = -1;
+  int pet = -1;
+  int stone = -1;
+  int stars = -1;
+  /// The dragon's level within its star.
+  int grade = -1;
+};
+
+/// Marks the tutorial done and goes straight into a campaign level; returns once it is in play.
+/// `waves`, written as in a level, are played in place of the level's own.
+void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves = "");
+
+}  // namespace pyre

@@ -1,0 +1,68 @@
+#include "dev/Autopilot.h"
+#include "dev/BattleSetup.h"
+#include "dev/Command.h"
+#include "dev/Driver.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Math.h"
+
+namespace pyre {
+namespace {
+
+class PlayCommand final : public Command {
+ public:
+  std::vector<Parameter> Parameters() override {
+    return {{"--level", &level, "The campaign level"},
+            {"--difficulty", &difficulty, "0, 1 or 2"},
+            {"--dragon", &loadout.dragon, "The dragon, from 0"},
+            {"--pet", &loadout.pet, "The pet, from 0"},
+            {"--stone", &loadout.stone, "The rune stone, from 0"},
+            {"--stars", &loadout.stars, "The stars of all three"},
+            {"--grade", &loadout.grade, "The dragon's level within its star"},
+            {"--immortal", &immortal, "Keep the dragon's health full"},
+            {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
+            {"--seconds", &seconds, "Give up after this long"},
+            {"--shots", &shots, "Save pictures in this folder"},
+            {"--every", &shotSeconds, "Seconds between pictures"}};
+  }
+
+  void Run(const EngineConfig& config) override {
+    if (difficulty < 0 || difficulty >= CountOf<TypeModeLevel>()) throw GameError("the difficulty is 0, 1 or 2");
+    Driver driver(config);
+    loadout.Equip();
+    EnterLevel(driver, level, static_cast<TypeModeLevel>(difficulty), waves);
+
+    Autopilot pilot(driver);
+    pilot.immortal = immortal;
+    if (seconds > 0) pilot.patienceSeconds = seconds;
+    if (!shots.empty()) pilot.afterEachFrame = [&] { TakeShotIfDue(driver); };
+    fmt::print("{}\n", pilot.Play().ToJson());
+    if (!shots.empty()) {
+      driver.Wait(3);
+      driver.Shot(std::filesystem::path(shots) / "end.png");
+    }
+    RequireNoErrors();
+  }
+
+ private:
+  void TakeShotIfDue(Driver& driver) {
+    const int gap = std::max(RoundToInt(shotSeconds / Engine::kFrameSeconds), 1);
+    if (++frames % gap != 0) return;
+    std::filesystem::create_directories(shots);
+    driver.Shot(std::filesystem::path(shots) / fmt::format("{:03}.png", frames / gap));
+  }
+
+  int level = 1;
+  int difficulty = 0;
+  Loadout loadout;
+  bool immortal = false;
+  std::string waves;
+  float seconds = 0;
+  std::string shots;
+  float shotSeconds = 5;
+  int frames = 0;
+};
+
+PYRE_DEV_COMMAND(PlayCommand, "play", "Let the autopilot play a level, and print how it went as JSON");
+
+}  // namespace
+}  // namespace pyre
