@@ -50,7 +50,8 @@ class Arena {
   /// Whether the field came to hold no living enemy, when everything that could be hit was hit, if so asked.
   bool Clears(bool isFighting) {
     for (int frame = 0; frame < kPatienceFrames && !Battle().listEnemy.empty(); ++frame) {
-      for (EnemyController* target : isFighting ? Helper::GetListEnemyCanAttack(100) : std::vector<EnemyController*>{}) {
+      for (EnemyController* target :
+           isFighting ? Helper::GetListEnemyCanAttack(100) : std::vector<EnemyController*>{}) {
         target->HP(target->hpMax / 20);
       }
       Step();
@@ -96,7 +97,8 @@ TEST_P(EveryEnemyJourney, MovesAttacksDiesOrLeavesAndComesBackAsNew) {
   Battle().mapController->IsWaveEnd = true;
   arena.Clears(true);
   EXPECT_TRUE(Battle().IsEndGameLevel);
-  EXPECT_TRUE(Battle().data.numEnemyDie > killsBefore || kind.Is(EnemyCase::kUnkillable)) << "its death was not counted";
+  EXPECT_TRUE(Battle().data.numEnemyDie > killsBefore || kind.Is(EnemyCase::kUnkillable))
+      << "its death was not counted";
 }
 
 const EnemyCase kBasic[] = {

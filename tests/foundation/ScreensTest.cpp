@@ -18,7 +18,9 @@ class ScreensTest : public GameTest {
  protected:
   ScreensTest() { game->SkipBoot(); }
   static UICanvas* NewScreen() { return Node::Create("screen")->Add<UICanvas>(); }
-  Action Noting(const char* what) { return [this, what] { notes.push_back(what); }; }
+  Action Noting(const char* what) {
+    return [this, what] { notes.push_back(what); };
+  }
 
   std::vector<std::string> notes;
 };

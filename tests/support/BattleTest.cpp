@@ -17,7 +17,9 @@ float Dummy::Total() const { return std::accumulate(hits.begin(), hits.end(), 0.
 
 void BattleTest::StartLevel(int level, TypeModeLevel difficulty) { EnterLevel(*game, level, difficulty); }
 
-void BattleTest::StartWaves(const std::string& waves, int level) { EnterLevel(*game, level, TypeModeLevel::Easy, waves); }
+void BattleTest::StartWaves(const std::string& waves, int level) {
+  EnterLevel(*game, level, TypeModeLevel::Easy, waves);
+}
 
 void BattleTest::StartSandbox(int level) { StartWaves("[{at: 3600, enemy: A1}]", level); }
 
@@ -27,7 +29,8 @@ std::vector<EnemyController*> BattleTest::Release(const std::string& wave) {
 }
 
 Dummy* BattleTest::AddDummy(Vec2 position, float radius) {
-  const auto yaml = fmt::format("{{layer: EnemySky, collider: {}, EnemyComponentData: , Dummy: {{typeEnemy: Enemy_A1}}}}", radius);
+  const auto yaml =
+      fmt::format("{{layer: EnemySky, collider: {}, EnemyComponentData: , Dummy: {{typeEnemy: Enemy_A1}}}}", radius);
   Dummy* dummy = Instantiate(Data::Parse(yaml, "test"))->Get<Dummy>();
   dummy->SetPosition(position);
   dummy->InitInfor(nullptr);
@@ -36,14 +39,16 @@ Dummy* BattleTest::AddDummy(Vec2 position, float radius) {
 }
 
 void BattleTest::UntilState(GameState state, float patience) {
-  game->Until([state] { return GameController::Existing() && Battle().FsmController.Is(state); }, NameOf(state), patience);
+  game->Until([state] { return GameController::Existing() && Battle().FsmController.Is(state); }, NameOf(state),
+              patience);
 }
 
 void BattleTest::KillDragon() { Battle().shipController->Get<IHealth>()->HP(Battle().shipController->HpMax * 100); }
 
 int BattleTest::EnemyBulletCount() {
   const auto bullets = FindAllInScene<SkornBullet>();
-  return static_cast<int>(std::ranges::count(bullets, true, &SkornBullet::isEnemyBullet) + FindAllInScene<BulletNotSkorn>().size());
+  return static_cast<int>(std::ranges::count(bullets, true, &SkornBullet::isEnemyBullet) +
+                          FindAllInScene<BulletNotSkorn>().size());
 }
 
 }  // namespace pyre

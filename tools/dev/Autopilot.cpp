@@ -80,7 +80,8 @@ void Autopilot::Note(BattleReport& report) {
   report.maxBullets = std::max(report.maxBullets, SkornBulletManager::Instance().Count());
   report.lowestHealth = std::clamp(battle.shipController->Hp / battle.shipController->HpMax, 0.0f, report.lowestHealth);
 
-  if (std::ranges::any_of(battle.listEnemy, [](const auto& enemy) { return !enemy->isDie && enemy->IsEnemyInScreen(); })) {
+  if (std::ranges::any_of(battle.listEnemy,
+                          [](const auto& enemy) { return !enemy->isDie && enemy->IsEnemyInScreen(); })) {
     lull = 0;
   } else if (lull && battle.isActionIngame && !battle.IsEndGameLevel) {
     report.longestLull = std::max(report.longestLull, *lull += Time::Delta());
@@ -143,14 +144,17 @@ void Autopilot::ChooseGoal(Vec2 dragon) {
   }
   for (const Collider* item : Physics::OverlapCircleAll(dragon, kSightRadius, Layers::Mask({"Item"}))) {
     const bool isCoin = item->GetNode()->Name().find("Coin") != std::string::npos;
-    if (item->Position().y < (isCoin ? -2.5f : 0.5f)) consider(item->Position(), Distance(item->Position(), dragon) * (isCoin ? 1.4f : 0.3f));
+    if (item->Position().y < (isCoin ? -2.5f : 0.5f))
+      consider(item->Position(), Distance(item->Position(), dragon) * (isCoin ? 1.4f : 0.3f));
   }
 }
 
 void Autopilot::ChooseVelocity(Vec2 dragon) {
-  std::vector<Vec2> moves{Vec2(0), MoveTowards(Vec2(0), (InsideRoom(goal) - dragon) / (2 * kSecondsPerLook), kThumbSpeed)};
+  std::vector<Vec2> moves{Vec2(0),
+                          MoveTowards(Vec2(0), (InsideRoom(goal) - dragon) / (2 * kSecondsPerLook), kThumbSpeed)};
   for (int heading = 0; heading < 360; heading += 30) {
-    for (const float share : {0.35f, 1.0f}) moves.push_back(DirectionOf(static_cast<float>(heading)) * (kThumbSpeed * share));
+    for (const float share : {0.35f, 1.0f})
+      moves.push_back(DirectionOf(static_cast<float>(heading)) * (kThumbSpeed * share));
   }
   velocity = std::ranges::min(moves, {}, [&](Vec2 move) { return CostOf(dragon, move); });
 }

@@ -20,7 +20,8 @@ const LevelController* BuildLayout(const std::string& waves) {
 }
 
 void ExpectUnit(int index, int count, const char* kind) {
-  if (index >= count) throw GameError(fmt::format("there is no {} {}: they count from 0 to {}", kind, index, count - 1));
+  if (index >= count)
+    throw GameError(fmt::format("there is no {} {}: they count from 0 to {}", kind, index, count - 1));
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::
   driver.LoadScene(LoadingScene::kBattle);
   driver.RunFrames(2);
   Service<LevelOverride>().layout = nullptr;
-  if (!GameController::Existing() || !Battle().levelController) throw GameError(fmt::format("there is no level {}", level));
+  if (!GameController::Existing() || !Battle().levelController)
+    throw GameError(fmt::format("there is no level {}", level));
   driver.Until([] { return Battle().isActionIngame; }, "the battle to begin");
 }
 
