@@ -5,6 +5,16 @@
 #include "foundation/managers/GameManager.h"
 
 namespace pyre {
+namespace {
+
+Node* WithoutBattleMarks(Node* model) {
+  for (const auto& part : model->Children()) {
+    if (part->Name() == "hitDot" || part->Name() == "shadow") part->SetActive(false);
+  }
+  return model;
+}
+
+}  // namespace
 
 void DragonLobbyController::InitDragon(TypeDragon type, Node* parent) { listDragon.Show(ToInt(type), parent); }
 
@@ -45,7 +55,7 @@ Node* DragonLobbyController::ModelSet::Make(int type, Node* parent) const {
     Log::Warning("Chua co rong 3/4: no template " + PathOf(type));
     model = Template::Find(PathOf(0));
   }
-  return model ? model.Instantiate(parent) : nullptr;
+  return model ? WithoutBattleMarks(model.Instantiate(parent)) : nullptr;
 }
 
 std::string DragonLobbyController::ModelSet::PathOf(int type) const {
