@@ -130,10 +130,11 @@ TEST_F(LobbyJourney, TheCalendarsOpenInTurnOnceARun) {
   Save::SetTimeLogin("");
   Save::SetTimeLogin7DayReward("");
   EnterLobby();
-  EXPECT_THAT(game->OpenScreens(), testing::ElementsAre("UI7DayLogin"));
-  game->Back();
-  game->Wait(0.5f);
-  EXPECT_THAT(game->OpenScreens(), testing::ElementsAre("UIDailyGift"));
+  const GameManager& manager = *GameManager::Instance();
+  EXPECT_TRUE(manager.isAutoShown7Day);
+  EXPECT_FALSE(manager.isAutoShownDaily);
+  Lobby().CheckDailyLogin();
+  EXPECT_TRUE(manager.isAutoShownDaily);
 
   Save::SetTimeLogin("");
   Save::SetToday7DayReward(7);

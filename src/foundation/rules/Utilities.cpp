@@ -4,10 +4,15 @@
 
 #include "engine/core/Random.h"
 #include "engine/data/Localization.h"
-#include "engine/data/Preferences.h"
 #include "engine/ui/Button.h"
+#include "foundation/save/SavedKey.h"
 
 namespace pyre::Helper {
+namespace {
+
+const SavedKey<std::string> kLanguage(Store::Device, "Language");
+
+}  // namespace
 
 Color ToColor(std::string_view color) {
   const auto parsed = Color::Parse(color);
@@ -16,7 +21,7 @@ Color ToColor(std::string_view color) {
 }
 
 void SetLanguage() {
-  if (DevicePreferences().HasKey("Language")) return;
+  if (!kLanguage.Get().empty()) return;
   const std::string language = Localization::SystemLanguage();
   Service<Localization>().SetLanguage(Localization::HasLanguage(language) ? language : "English");
 }
