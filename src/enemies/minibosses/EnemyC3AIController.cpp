@@ -30,7 +30,8 @@ class C3AIBodyPart final : public ExplodingPart {
   std::vector<Ref<EnemyGetHitFlashEffect>> listEffectsGetHit;
 };
 
-/// The skull moth. The eyespots of its wings shed spirals of dust, its body has a gun, and its head spits homing rockets.
+/// The skull moth. The eyespots of its wings shed spirals of dust, its body has a gun, and its head spits homing
+/// rockets.
 class EnemyC3AIController final : public SinkingMiniBoss<EnemyMultiPartAI, EnemyDataC3> {
  public:
   EnemyC3AIController() { hovering = {.driftPace = 0.3f, .enragedPace = 0.6f}; }

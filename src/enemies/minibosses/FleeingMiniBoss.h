@@ -35,7 +35,9 @@ class FleeingMiniBoss : public MiniBoss<Mover, Record> {
   }
 
   bool IsOnLeft() const { return this->Position().x <= 0; }
-  void FleeByNearSide(float pace) { this->FlyAway(IsOnLeft() ? pathDeadLeft : pathDeadRight, pace * this->moveSpeed()); }
+  void FleeByNearSide(float pace) {
+    this->FlyAway(IsOnLeft() ? pathDeadLeft : pathDeadRight, pace * this->moveSpeed());
+  }
 
   /// It seems to be far away a few seconds into its flight.
   void ShrinkIntoDistance() {
