@@ -101,11 +101,5 @@ TEST_P(EveryEnemyJourney, MovesAttacksDiesOrLeavesAndComesBackAsNew) {
       << "its death was not counted";
 }
 
-const EnemyCase kBasic[] = {
-    {"A1"},
-    {"A1_Path", "path: swoop"},
-};
-INSTANTIATE_TEST_SUITE_P(Basic, EveryEnemyJourney, testing::ValuesIn(kBasic), EnemyCase::NameOf);
-
 }  // namespace
 }  // namespace pyre

@@ -28,6 +28,8 @@ class VolleyClock {
     return true;
   }
 
+  bool IsDueWithin(float seconds) const { return isArmed && interval - timeShootCounter <= seconds; }
+
   /// Due, and lucky in the roll; a failed roll costs the whole interval.
   bool Fires(float shootPercent) { return IsDue() && Roll(shootPercent); }
 
