@@ -1,4 +1,5 @@
 #include "enemies/EveryEnemyJourney.h"
+#include "enemies/LoneEnemyTest.h"
 
 namespace pyre {
 namespace {
@@ -39,6 +40,51 @@ const EnemyCase kBasic[] = {
     {"VyA9_Path", "count: 5, path: cross, offset: 0.65"},
 };
 INSTANTIATE_TEST_SUITE_P(Basic, EveryEnemyJourney, testing::ValuesIn(kBasic), EnemyCase::NameOf);
+
+using BasicEnemiesJourney = LoneEnemyTest;
+
+TEST_F(BasicEnemiesJourney, AShooterAnnouncesOnlyTheVolleysThatFollow) {
+  for (const int percent : {0, 100}) {
+    EnemyController& wasp = ReleaseOne(fmt::format("{{enemy: A1, y: -2, firstShot: 1, shootPercent: {}}}", percent));
+    Watch(0.9f);
+    EXPECT_EQ(wasp.GetNode()->Find("flare")->IsActive(), percent == 100);
+    EXPECT_EQ(EnemyBulletCount(), 0);
+    Watch(0.15f);
+    EXPECT_EQ(EnemyBulletCount(), percent / 100);
+    Kill(wasp);
+  }
+}
+
+TEST_F(BasicEnemiesJourney, ABombKillsWhatIsOnTheScreenAndPodsBurst) {
+  EnemyController& bomb = ReleaseOne("{enemy: B1, y: -4}");
+  Release("{enemy: [A6, B2, B1], formation: row3, y: -3}");
+  EnemyController& above = ReleaseOne("{enemy: A1, y: 2}");
+  Kill(bomb);
+  EXPECT_EQ(Kills(), 4);
+  EXPECT_FALSE(above.isDie);
+  EXPECT_EQ(EnemyBulletCount(), 16);
+}
+
+TEST_F(BasicEnemiesJourney, AnOpenedChestFallsOnAndCountsOnce) {
+  EnemyController& chest = ReleaseOne("{enemy: Box, y: -10}");
+  Kill(chest);
+  Watch(1);
+  Kill(chest);
+  chest.ForceDie();
+  EXPECT_TRUE(chest.IsActive());
+  EXPECT_TRUE(chest.GetNode()->Find("lid-open")->IsActive());
+  Watch(5);
+  EXPECT_FALSE(chest.IsActive());
+  EXPECT_EQ(Kills(), 1);
+}
+
+TEST_F(BasicEnemiesJourney, AStingerDropsStraightAndThenDivesAtTheDragon) {
+  EnemyController& stinger = ReleaseOne("{enemy: A5_AI, x: 3}");
+  Watch(0.4f);
+  EXPECT_EQ(stinger.Position().x, 3);
+  Watch(1.5f);
+  EXPECT_NEAR(DeltaAngle(stinger.GetNode()->Angle(), HeadingOf(stinger.Position() - Dragon().Position())), 0, 10);
+}
 
 }  // namespace
 }  // namespace pyre
