@@ -83,7 +83,7 @@ TEST_F(BasicEnemiesJourney, AStingerDropsStraightAndThenDivesAtTheDragon) {
   Watch(0.4f);
   EXPECT_EQ(stinger.Position().x, 3);
   Watch(1.5f);
-  EXPECT_NEAR(DeltaAngle(stinger.GetNode()->Angle(), HeadingOf(stinger.Position() - Dragon().Position())), 0, 10);
+  EXPECT_NEAR(DeltaAngle(stinger.GetNode()->Angle(), HeadingOf(Vec2(3, 5.7f) - Dragon().Position())), 0, 2);
 }
 
 }  // namespace

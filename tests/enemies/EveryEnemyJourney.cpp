@@ -69,7 +69,7 @@ TEST_P(EveryEnemyJourney, MovesAttacksDiesOrLeavesAndComesBackAsNew) {
   const EnemyCase& kind = GetParam();
   const std::string wave = "{enemy: " + kind.kind + (kind.wave.empty() ? "" : ", " + kind.wave) + "}";
   StartSandbox();
-  Battle().shipController->SetPosition({-3.4f, -6.2f});
+  PlaceDragon({-3.4f, -6.2f});
   Arena arena(*game, EnemyBulletCount);
 
   std::vector<Sighting> lives;

@@ -78,7 +78,8 @@ TEST_F(FlyersJourney, ACarrierKilledInItsDiveDropsItsCreep) {
 }
 
 TEST_F(FlyersJourney, OneKilledOnItsWayBackDoesNotEndItsNextLife) {
-  for (const auto& [wave, secondsToRetreat] : {std::pair{"{enemy: F8_AI, x: -6.6, y: -3}", 3.8f}, {"{enemy: F7_AI}", 2.3f}}) {
+  for (const auto& [wave, secondsToRetreat] :
+       {std::pair{"{enemy: F8_AI, x: -6.6, y: -3}", 3.8f}, {"{enemy: F7_AI}", 2.3f}}) {
     EnemyController& flyer = ReleaseOne(wave);
     Watch(secondsToRetreat);
     Kill(flyer);

@@ -15,7 +15,7 @@ class LoneEnemyTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     StartSandbox();
-    Dragon().SetPosition({-3.4f, -6});
+    PlaceDragon({-3.4f, -6});
   }
 
   static ShipController& Dragon() { return *Battle().shipController; }

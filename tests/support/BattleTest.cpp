@@ -7,6 +7,7 @@
 #include "combat/bullets/BulletNotSkorn.h"
 #include "combat/shots/SkornBullet.h"
 #include "engine/scene/Template.h"
+#include "player/PlayerInput.h"
 #include "player/ShipController.h"
 
 namespace pyre {
@@ -44,6 +45,11 @@ void BattleTest::UntilState(GameState state, float patience) {
 }
 
 void BattleTest::KillDragon() { Battle().shipController->Get<IHealth>()->HP(Battle().shipController->HpMax * 100); }
+
+void BattleTest::PlaceDragon(Vec2 position) {
+  Battle().shipController->SetPosition(position);
+  if (Battle().shipController->typeControl == TypeControl::TOUCH) Battle().playerInput->v3Output = position;
+}
 
 int BattleTest::EnemyBulletCount() {
   const auto bullets = FindAllInScene<SkornBullet>();
