@@ -12,6 +12,7 @@ class PlayerInput final : public Behaviour {
   void Init(TypeControl type);
   /// Once a frame. In touch mode the flying speed climbs from `speedDefault` to `speed` while the finger is down.
   void CheckUserInput(TypeControl type, float speedDefault, float speed, bool isReceiveInput);
+  bool IsSteering() const { return isSelected; }
 
   /// In touch mode the point to fly to; in swipe mode how far the finger has moved since the last frame.
   Vec2 v3Output{};
@@ -23,7 +24,6 @@ class PlayerInput final : public Behaviour {
   void ReadSwipe();
   static Vec2 GetPositionInput();
 
-  /// The finger is steering.
   bool isSelected = false;
   bool isFirstReading = false;
   Vec2 startPosTouch{};

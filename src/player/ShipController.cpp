@@ -95,7 +95,7 @@ void ShipController::SetupColorUpgrade(int id) {
 void ShipController::DebugLog() { Hooks<DebugOverlayHooks>().AttachToDragon(*this); }
 
 void ShipController::UpdateState() {
-  if (IsDie) return;
+  if (IsDie || !IsActive()) return;
   Shoot();
   Steer();
   UpdateSkillLife();

@@ -134,6 +134,7 @@ class ShipController : public BaseShip, public IHealth, public IDragonModel {
   float ratioBulletCurrent = 0;
   /// A bot's move, or the flight back to the steering point.
   Tween tweenAutoMove;
+  Tween landing;
 };
 
 }  // namespace pyre

@@ -37,6 +37,9 @@ void ShipController::Steer() {
   if (isStopMove) return;
   if (isAutoMove) return AutoMoveAI();
   const PlayerInput& input = *Battle().playerInput;
+  // Play starts while the dragon is still landing, and the finger does not have to wait for that.
+  if (input.IsSteering()) landing.Kill();
+  if (landing.IsActive()) return;
   const bool isSwiped = typeControl == TypeControl::SWIPE;
   target = isSwiped ? Position() + input.v3Output : input.v3Output;
   shipData->SetAnimation(Position(), target);
@@ -78,8 +81,8 @@ void ShipController::MoveStartGame(Vec2 destination, float time, Action moveDone
 
 void ShipController::RunAnimationScale(Vec2 v3Scale, float time, int index, Action done) {
   shipData->SetAnimation(TypeAniDragon::DOWN);
-  tween::Scale(GetNode(), v3Scale, time);
-  tween::Move(GetNode(), Helper::GetPosDragonTarget(index), time).OnComplete(std::move(done));
+  landing = tween::Move(GetNode(), Helper::GetPosDragonTarget(index), time);
+  tween::Scale(GetNode(), v3Scale, time).OnComplete(std::move(done));
 }
 
 void ShipController::MoveFinished(Action moveFinished) {

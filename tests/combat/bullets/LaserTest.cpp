@@ -16,7 +16,7 @@ class LaserTest : public ShotTest {
     return beam;
   }
 
-  Dummy& target = DummyAt({0, -3});
+  HitCounter& target = DummyAt({0, -3});
 };
 
 TEST_F(LaserTest, BeamsWarnAndThenHurtInTicks) {

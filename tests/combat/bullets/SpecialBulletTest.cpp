@@ -77,7 +77,7 @@ TEST_F(SpecialBulletTest, AHomingRocketFollowsForItsOwnTimeAndNotItsLastLifes) {
 }
 
 TEST_F(SpecialBulletTest, SplitBulletsBurstTowardTheirTargetButNotOffTheScreen) {
-  Dummy& target = DummyAt({2, -2});
+  HitCounter& target = DummyAt({2, -2});
   Spawn<BulletTargetTowardSplit>("split-timed", {0, 4}).Init(10, 10, 36, 1, target.GetNode());
   Spawn<BulletSplitTowardTarget>("split-near", {9, 4}).Init(10, 3, 5, 1, target.GetNode());
   RunSeconds(4);

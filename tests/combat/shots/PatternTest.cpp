@@ -84,7 +84,7 @@ TEST_F(PatternTest, RowsStandSideBySide) {
 TEST_F(PatternTest, ALockOnShotLooksAgainWhenItsTargetIsPooled) {
   SkornBaseShot& shot = Gun("shot: linear-lock, bullet: bullets/orb, count: 1");
   shot.Shot();
-  Dummy& first = DummyAt({4, 4});
+  HitCounter& first = DummyAt({4, 4});
   shot.Shot();
   first.SetActive(false);
   DummyAt({-4, 4});
@@ -93,7 +93,7 @@ TEST_F(PatternTest, ALockOnShotLooksAgainWhenItsTargetIsPooled) {
 }
 
 TEST_F(PatternTest, ATrackingShotFollowsItsTargetWithinAVolley) {
-  Dummy& target = DummyAt({4, 4});
+  HitCounter& target = DummyAt({4, 4});
   Gun("shot: linear-lock, bullet: bullets/orb, count: 2, tracks: true").Shot();
   target.SetPosition({-4, 4});
   RunSeconds(0.2f);

@@ -10,7 +10,7 @@
 namespace pyre {
 
 /// Stands in for the dragon, and notes each hit.
-struct Dummy final : Behaviour, IHealth {
+struct HitCounter final : Behaviour, IHealth {
   void HP(float damage) override { hits.push_back(damage); }
   TypeEffectExploision GetTypeBulletImpact() override { return impact; }
 
@@ -34,10 +34,10 @@ class ShotTest : public EngineTest {
     return *gun->bullet;
   }
 
-  static Dummy& DummyAt(Vec2 position) {
+  static HitCounter& DummyAt(Vec2 position) {
     Node* node = Make("{tag: Player, layer: Player, collider: 0.2}");
     node->SetPosition(position);
-    return *node->Add<Dummy>();
+    return *node->Add<HitCounter>();
   }
 
   static std::vector<SkornBullet*> Flying() {

@@ -66,7 +66,7 @@ TEST_F(SkornBulletTest, ATurnBackBulletEndsAtItsTarget) {
 TEST_F(SkornBulletTest, ContactsFollowTagsAndHealth) {
   int lifeSteals = 0;
   EventManager::Instance().AddListener<EventHpSS10>(Life(), [&](const EventHpSS10&) { ++lifeSteals; });
-  Dummy& target = DummyAt({0, 3});
+  HitCounter& target = DummyAt({0, 3});
   SkornBaseShot& shot = Gun("shot: linear, bullet: bullets/orb, count: 1, speed: 6");
   const auto hit = [&](const char* tag) {
     target.GetNode()->SetTag(tag);
