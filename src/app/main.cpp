@@ -4,8 +4,6 @@
 #include <random>
 
 #include "app/Game.h"
-#include "engine/core/Errors.h"
-#include "engine/data/Content.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/MainLoop.h"
@@ -14,18 +12,8 @@
 namespace pyre {
 namespace {
 
-/// Finds a broken file now rather than in the middle of a battle, and leaves all content parsed.
-void RequireSoundContent(EngineConfig config) {
-  const TemporaryFolder unusedSave;
-  config.dataDir = unusedSave.Path();
-  const Engine scratch(config);
-  const std::vector<std::string> faults = Content::Check();
-  if (!faults.empty()) throw ContentError(faults.front());
-}
-
 void Play(const std::string& dataDir, bool fullscreen) {
   EngineConfig config = LocateGameFiles();
-  RequireSoundContent(config);
   config.dataDir = dataDir.empty() ? UserDataFolder() : std::filesystem::path(dataDir);
   config.seed = std::random_device()();
   config.headless = false;

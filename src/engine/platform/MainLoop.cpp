@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/core/BrokenContent.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/SceneTree.h"
@@ -47,9 +48,10 @@ void RunMainLoop(Window& window) {
   Engine& engine = Engine::Current();
   Lifecycle lifecycle;
   FramePacer pacer;
+  const std::string& brokenContent = Service<BrokenContent>().fault;
   auto last = std::chrono::steady_clock::now();
 
-  while (!window.CloseRequested() && !engine.IsQuitRequested()) {
+  while (!window.CloseRequested() && !engine.IsQuitRequested() && brokenContent.empty()) {
     window.PollEvents(Service<Input>());
     lifecycle.Follow(window.HasFocus(), window.IsMinimised());
 
@@ -66,6 +68,7 @@ void RunMainLoop(Window& window) {
   }
   // As on a phone, the game's last chance to save is being paused.
   lifecycle.Follow(false, true);
+  if (!brokenContent.empty()) throw ContentError(brokenContent);
 }
 
 }  // namespace pyre

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace pyre {
+
+/// A service: the last broken content file that the engine has caught. A game in a window does not play on past one.
+struct BrokenContent {
+  std::string fault;
+};
+
+}  // namespace pyre

@@ -1,0 +1,129 @@
+#include "battle/items/ItemController.h"
+#include "battle/pools/PoolController.h"
+#include "combat/CombatRules.h"
+#include "combat/enemy/EnemyMultiPart.h"
+#include "combat/enemy/HealthBarManager.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Timers.h"
+#include "support/BattleTest.h"
+
+namespace pyre {
+namespace {
+
+class Carrier final : public EnemyMultiPartAI {};
+PYRE_BEHAVIOUR(Carrier);
+
+class EnemyFrameworkJourney : public BattleTest {
+ protected:
+  EnemyFrameworkJourney() { StartSandbox(1); }
+
+  EnemyController& Scout(float y = -3) { return *Release(fmt::format("{{enemy: A1, x: 3.5, y: {}}}", y)).front(); }
+  static int Pickups() { return static_cast<int>(Battle().itemController->ListItems().size()); }
+
+  static Carrier& AddCarrier(const std::string& fields) {
+    const std::string yaml =
+        "{at: [3, 4], layer: EnemySky, collider: 0.3, EnemyComponentData: {totalBarHP: 2}, Carrier: {typeEnemy: "
+        "Enemy_A1, " +
+        fields + "}, children: {bar: {use: bases/enemy/hpBar}, gun: {repeat: 3, use: bases/enemy/part, PartEnemy: }}}";
+    Carrier& carrier = *Instantiate(Data::Parse(yaml, "test"))->Get<Carrier>();
+    carrier.InitInfor(nullptr);
+    Battle().listEnemy.emplace_back(&carrier);
+    return carrier;
+  }
+};
+
+TEST_F(EnemyFrameworkJourney, HpGrowsByTheLevelsCurve) {
+  EXPECT_FLOAT_EQ(Scout().hpMax, 75);
+  EXPECT_FLOAT_EQ(Helper::GetHpPath(50, 2), 0.6f);
+  EXPECT_FLOAT_EQ(Helper::GetHpPath(120, 1), 5);
+  for (const auto& [level, percent] : {std::pair{10, 0.12f}, {18, 0.04f}, {99, 0.04f}, {100, 0.01f}}) {
+    EXPECT_FLOAT_EQ(Helper::GetPercent(level), percent);
+  }
+  EXPECT_LT(Distance(Helper::GetDirectionFromAngle(kUp, 90), kRight), 1e-5f);
+  EXPECT_LT(Distance(Helper::GetDirectionFromAngle(kUp, 360), kUp), 1e-5f);
+}
+
+TEST_F(EnemyFrameworkJourney, OnlyTheLivingOnScreenTakeHitsAndADeathPaysOnce) {
+  EnemyController& above = Scout(1);
+  above.HP(1000);
+  EXPECT_EQ(above.hp, above.hpMax);
+
+  EnemyController& scout = Scout();
+  Battle().data.TotalEnemy = 0;
+  scout.ForceDie();
+  scout.HP(1);
+  scout.ForceDie();
+  scout.RemoveEnemyToPool();
+  EXPECT_EQ(Pickups(), 1);
+  EXPECT_EQ(Battle().data.numEnemyDie, 1);
+  EXPECT_EQ(Battle().data.percentCompleted, 0);
+  EXPECT_NE(&Scout(), &Scout());
+}
+
+TEST_F(EnemyFrameworkJourney, CarriedItemsDropAtTheirThresholdsInPlaceOfCoins) {
+  EnemyController& scout = *Release("{enemy: A1, x: 3.5, y: -3, drops: {0: [{Shield: 50}, Magnet]}}").front();
+  scout.HP(scout.hpMax * 0.4f);
+  EXPECT_EQ(Pickups(), 0);
+  scout.HP(scout.hpMax * 0.2f);
+  EXPECT_EQ(Pickups(), 1);
+  scout.HP(scout.hpMax);
+  EXPECT_EQ(Pickups(), 2);
+}
+
+TEST_F(EnemyFrameworkJourney, NothingOfOneLifeReachesTheNext) {
+  EnemyController& first = Scout();
+  bool fired = false;
+  Timers::After(first.ThisLife(), 0.2f, [&] { fired = true; });
+  tween::Scale(first.GetNode(), 0.1f, 0.3f);
+  first.GetNode()->Find("head")->SetActive(false);
+  game->RunFrames(5);
+  first.RemoveEnemyToPool();
+
+  EnemyController& second = Scout();
+  ASSERT_EQ(&second, &first);
+  game->Wait(0.5f);
+  EXPECT_FALSE(fired);
+  EXPECT_EQ(second.GetNode()->LocalScale(), Vec2(1));
+  EXPECT_TRUE(second.GetNode()->Find("head")->IsActive());
+}
+
+TEST_F(EnemyFrameworkJourney, ABodyIsSafeUntilItsLastPartDiesAndItsBarEmptiesBySegments) {
+  Carrier& carrier = AddCarrier("isHasSelfHp: true");
+  carrier.isDropItem = true;
+  carrier.listItemDrop = {{TypeItem::Coin, 70}, {TypeItem::Coin, 40}, {TypeItem::Coin, 10}};
+  int dropped = 0;
+  for (PartEnemy* part : carrier.listParts) {
+    carrier.HP(10);
+    EXPECT_EQ(carrier.hp, carrier.hpMax);
+    part->HP(1e6f);
+    EXPECT_EQ(Pickups(), ++dropped);
+  }
+
+  std::vector<int> finished;
+  carrier.componentData->healthManager->OnFinishHealthBarCallback = [&](int segment) { finished.push_back(segment); };
+  for (int hit = 0; hit < 4; ++hit) carrier.HP(carrier.hpMax * 0.3f);
+  EXPECT_THAT(finished, testing::ElementsAre(0, HealthBarManager::kEnemyDied));
+  EXPECT_EQ(Battle().data.numEnemyDie, 1);
+}
+
+TEST_F(EnemyFrameworkJourney, APartBelowTheFieldIsSwitchedOffAndNeverPooled) {
+  Carrier& carrier = AddCarrier("isHasSelfHp: false");
+  const int pooled = PoolController::Instance().GetPoolSize(TypeEnemy::Enemy_A1);
+  carrier.listParts[0]->SetPosition({3, -12});
+  game->RunFrames(2);
+  EXPECT_FALSE(carrier.listParts[0]->IsActive());
+  EXPECT_EQ(PoolController::Instance().GetPoolSize(TypeEnemy::Enemy_A1), pooled);
+}
+
+TEST_F(EnemyFrameworkJourney, APathIsFlownInFileAtItsShareASecond) {
+  const auto file = Release("{enemy: A1_Path, count: 2, path: [[3.5, 8], [3.5, -2]], offset: 1, shootPercent: 0}");
+  const float speed = file[0]->moveSpeed();
+  game->Wait(2);
+  EXPECT_NEAR(file[0]->Position().y, 8 - 10 * speed * 2, 0.1f);
+  EXPECT_NEAR(file[1]->Position().y, 8 - 10 * speed, 0.1f);
+  game->Wait(1 / speed);
+  EXPECT_TRUE(Battle().listEnemy.empty());
+}
+
+}  // namespace
+}  // namespace pyre
