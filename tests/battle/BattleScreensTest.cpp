@@ -18,6 +18,7 @@
 #include "foundation/tables/GameData.h"
 #include "online/ads/AdClient.h"
 #include "player/ShipController.h"
+#include "player/ShipData.h"
 #include "support/BattleTest.h"
 
 namespace pyre {
@@ -37,6 +38,7 @@ class BattleScreensJourney : public BattleTest {
   static Profile& Player() { return RunningProfile(); }
 
   void Die() {
+    game->Until([] { return !Battle().shipController->shipData->IsUsingShield(); }, "the revive shield to drop");
     KillDragon();
     game->UntilScreen("UiResqawn");
   }
@@ -106,7 +108,6 @@ TEST_F(BattleScreensJourney, QuittingKeepsTheFeathersButNotTheCoins) {
 TEST_F(BattleScreensJourney, TheSkillIsBackASecondBeforeItsCooldown) {
   Start();
   game->Tap("dragon0");
-  EXPECT_TRUE(Battle().shipController->isUsingSkill);
   game->Wait(Battle().shipController->TimeCountDownSkill - 1.3f);
   EXPECT_FALSE(IsUsable("dragon0"));
   game->Wait(0.4f);

@@ -31,10 +31,15 @@ class ItemsJourney : public BattleTest {
     game->Until([] { return Items().ListItems().empty(); }, "the pickup to be collected", 1);
   }
 
-  /// Asks for a dragon as a wave of that time would, and waits until it can be touched.
-  ItemDragonCampaign* DropDragon(float waveTime) {
-    const InfoWave wave{.timeDelay = waveTime};
+  static void AskForDragon(float waveTime) {
+    InfoWave wave;
+    wave.timeDelay = waveTime;
     Items().DropItemDragon(&wave, {0, 5});
+  }
+
+  /// The dragon that a wave of that time drops, if any, once it can be touched.
+  ItemDragonCampaign* DropDragon(float waveTime) {
+    AskForDragon(waveTime);
     auto* pickup = FindInScene<ItemDragonCampaign>();
     if (!pickup) return nullptr;
     tween::KillInside(pickup->GetNode());
@@ -154,8 +159,7 @@ TEST_F(ItemsJourney, ADragonCaughtAsItLeavesDoesNotTakeTheNextOneWithIt) {
   EXPECT_EQ(Battle().data.StarDragonItem, PlayerDataManager::GetStarDragon(own) + 1);
 
   Dragon().SetPosition({-3, -6});
-  const InfoWave wave{.timeDelay = 20};
-  Items().DropItemDragon(&wave, {0, 5});
+  AskForDragon(20);
   game->Wait(1.9f);
   EXPECT_TRUE(pickup->IsActive());
 }
