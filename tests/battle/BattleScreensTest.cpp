@@ -239,6 +239,59 @@ TEST_F(BattleScreensJourney, EveryThirdResultOffersADealWhateverTheRemoteTextIs)
   }
 }
 
+/// Keeps the list that the reward popup is given.
+struct GiftLog : BattleGiftHooks {
+  explicit GiftLog(GiftList& shown) : gifts(shown) {}
+  void InitGift(UICanvas&, const GiftList& listed, int, const std::string&) override { gifts = listed; }
+  GiftList& gifts;
+};
+
+TEST_F(BattleScreensJourney, ChestsOpenIntoOneListOfRealGifts) {
+  GiftList gifts;
+  Start();
+  InstallHooks<BattleGiftHooks>(std::make_unique<GiftLog>(gifts));
+  UiIngameController& hub = *Battle().uiIngame;
+  hub.OpenRewardsChest(0, 0, 0, 0);
+  hub.OpenPopupPack(IdPack::FEATHER_1, {});
+  game->Wait(0.5f);
+  EXPECT_THAT(game->OpenScreens(), testing::IsEmpty());
+
+  hub.OpenRewardsChest(2, 0, 0, 1);
+  game->Wait(0.5f);
+  const auto held = [&chests = Tables().shopChests](TypeGift type) {
+    return AmountOf(chests.listGiftSpecialChest, type) + 2 * AmountOf(chests.listGiftRSChest, type);
+  };
+  EXPECT_EQ(AmountOf(gifts, TypeGift::Coin), held(TypeGift::Coin));
+  GiftList stones = gifts;
+  std::erase_if(stones, [](const DataElementGift& gift) {
+    return FragmentOwnerOf(gift.type).value_or(UnitId()).kind != TAB_DRAGON::RUNSTONE;
+  });
+  ASSERT_EQ(stones.size(), 2);
+  EXPECT_NE(stones[0].type, stones[1].type);
+  EXPECT_EQ(stones[0].amount, held(TypeGift::Fragment_RS_Random) / 2);
+}
+
+TEST_F(BattleScreensJourney, EachModeShowsItsOwnPartsOfTheHud) {
+  const std::pair<GameMode, const char*> layouts[] = {
+      {GameMode::CAMPAIGN, "gGroupHp gCoin gTarget gGroupItem btnPause booster0 "},
+      {GameMode::ENDLESS, "gGroupHp gCoin gGroupItem btnPause booster0 infoEndlessIngame "},
+      {GameMode::BOSS_MODE, "gGroupHp gCoin gGroupItem btnPause booster0 "},
+      {GameMode::WORLD_SCORE, "btnPause booster0 "},
+      {GameMode::PVP, "gGroupItem uiPvpIngame1vs1 "}};
+  Start();
+  Player().SetSelectedAdvancedTech(TypeAdvancedTech::ATK, true);
+  for (const auto& [mode, expected] : layouts) {
+    Player().CurrentGameMode = mode;
+    Battle().uiIngame->Init();
+    std::string shown;
+    for (const std::string part : {"gGroupHp", "gCoin", "gTarget", "gGroupItem", "btnPause", "booster0", "booster1",
+                                   "infoEndlessIngame", "uiPvpIngame1vs1"}) {
+      if (Battle().Hud().GetNode()->Find(part)->IsActive()) shown += part + " ";
+    }
+    EXPECT_EQ(shown, expected) << NameOf(mode);
+  }
+}
+
 TEST_F(BattleScreensJourney, TheEndlessChoiceOffersThreeOtherSkills) {
   Start();
   for (int round = 0; round < 10; ++round) {
