@@ -235,6 +235,7 @@ TEST_F(BattleScreensJourney, EveryThirdResultOffersADealWhateverTheRemoteTextIs)
     EXPECT_EQ(log, deals);
     EXPECT_EQ(PlayerDataManager::GetNumberLoseCampaign(), counterAfter);
     EXPECT_FALSE(IsUsable("UiLose/btnVideo")) << "there are no coins to multiply";
+    EXPECT_FALSE(game->Shows("+0"));
     Restart();
   }
 }
