@@ -18,7 +18,7 @@ class ItemsJourney : public BattleTest {
  protected:
   ItemsJourney() {
     StartSandbox();
-    game->Until([] { return !Dragon().shipData->IsUsingShield(); }, "the dragon to be unshielded");
+    game->Until([] { return !tween::IsTweening(Dragon().GetNode()); }, "the dragon to land");
   }
 
   static ShipController& Dragon() { return *Battle().shipController; }
