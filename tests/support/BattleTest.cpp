@@ -47,6 +47,9 @@ void BattleTest::UntilState(GameState state, float patience) {
 void BattleTest::KillDragon() { Battle().shipController->Get<IHealth>()->HP(Battle().shipController->HpMax * 100); }
 
 void BattleTest::PlaceDragon(Vec2 position) {
+  // The landing begins a frame after play does.
+  game->RunFrames(2);
+  game->Until([] { return !tween::IsTweening(Battle().shipController->GetNode()); }, "the dragon to land");
   Battle().shipController->SetPosition(position);
   if (Battle().shipController->typeControl == TypeControl::TOUCH) Battle().playerInput->v3Output = position;
 }

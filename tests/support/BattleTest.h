@@ -38,8 +38,8 @@ class BattleTest : public GameTest {
   void UntilState(GameState state, float patience = Driver::kPatience);
   /// Hits the dragon until it falls.
   static void KillDragon();
-  /// Puts the dragon there, and its steering point too, so that it stays.
-  static void PlaceDragon(Vec2 position);
+  /// Lets the dragon land, and puts it there, and its steering point too, so that it stays.
+  void PlaceDragon(Vec2 position);
   static int EnemyBulletCount();
 
  private:
