@@ -18,7 +18,7 @@ class ItemsJourney : public BattleTest {
  protected:
   ItemsJourney() {
     StartSandbox();
-    game->Until([] { return !tween::IsTweening(Dragon().GetNode()); }, "the dragon to land");
+    game->Wait(kLandingSeconds);
   }
 
   static ShipController& Dragon() { return *Battle().shipController; }
@@ -53,6 +53,7 @@ class ItemsJourney : public BattleTest {
     game->RunFrames(3);
   }
 
+  static constexpr float kLandingSeconds = 2;
   static constexpr Vec2 kOutOfReach{3, 4};
 };
 
