@@ -55,9 +55,13 @@ class Arena {
         target->HP(target->hpMax / 20);
       }
       Step();
+      if (sweepsWrecks && !Battle().listEnemy.empty() && Battle().listEnemy.front()->isDie)
+        Battle().RemoveEnemy(Battle().listEnemy.front(), true);
     }
     return Battle().listEnemy.empty();
   }
+
+  bool sweepsWrecks = false;
 
  private:
   Driver& game;
@@ -71,6 +75,7 @@ TEST_P(EveryEnemyJourney, MovesAttacksDiesOrLeavesAndComesBackAsNew) {
   StartSandbox();
   PlaceDragon({-3.4f, -6.2f});
   Arena arena(*game, EnemyBulletCount);
+  arena.sweepsWrecks = kind.Is(EnemyCase::kWreckStays);
 
   std::vector<Sighting> lives;
   std::set<EnemyController*> objects;

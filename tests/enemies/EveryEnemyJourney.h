@@ -18,6 +18,8 @@ struct EnemyCase {
     /// Damage does not kill it.
     kUnkillable = 4,
     kStandsStill = 8,
+    /// Its wreck never leaves, so the test clears it away.
+    kWreckStays = 16,
   };
 
   static std::string NameOf(const testing::TestParamInfo<EnemyCase>& info) { return info.param.kind; }

@@ -109,7 +109,8 @@ class SourceReader {
     for (std::size_t index = 0; index < elements.size(); ++index) {
       const PuppetPiece& piece = source.pieces[index];
       const bool isCast = std::string_view(OriginalOf(elements[index]).attribute("data-shadow").value()) != "none";
-      if (isCast && piece.isShown && !piece.isAdditive && !piece.sprite.empty()) silhouette += MarkupOf(elements[index]);
+      if (isCast && piece.isShown && !piece.isAdditive && !piece.sprite.empty())
+        silhouette += MarkupOf(elements[index]);
     }
     if (silhouette.empty()) silhouette = R"(<circle r="8"/>)";
     AddSprite(source.ShadowId(), fmt::format(kShadowMarkup, silhouette)).density = kShadowDensity;

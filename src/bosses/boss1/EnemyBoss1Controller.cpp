@@ -73,7 +73,8 @@ void EnemyBoss1Controller::Move() {
 }
 
 Boss1Part* EnemyBoss1Controller::PartAt(int partIndex) const {
-  Boss1Part* part = partIndex >= 0 && partIndex < std::ssize(listParts) ? listParts[partIndex].As<Boss1Part>() : nullptr;
+  Boss1Part* part =
+      partIndex >= 0 && partIndex < std::ssize(listParts) ? listParts[partIndex].As<Boss1Part>() : nullptr;
   return part && part->partType != EBoss1PartType::Teeth ? part : nullptr;
 }
 
