@@ -22,16 +22,6 @@ namespace pyre {
 [[gnu::weak]] void LobbyController::OpenTapSelectPet() {}
 [[gnu::weak]] void LobbyController::OpenTapSelectRS() {}
 
-// The rewards area.
-[[gnu::weak]] void LobbyController::BindRewards(Fields&) {}
-[[gnu::weak]] void LobbyController::PlaceGiftBox() {}
-[[gnu::weak]] void LobbyController::CheckOfflineReward() {}
-[[gnu::weak]] void LobbyController::OpenPopupQuest() {}
-[[gnu::weak]] void LobbyController::OpenPopupHonor() {}
-[[gnu::weak]] void LobbyController::OpenUIVip() {}
-[[gnu::weak]] void LobbyController::OpenPopupDailyGift() {}
-[[gnu::weak]] void LobbyController::OpenPopup7DayLogin() {}
-
 // The event area.
 [[gnu::weak]] void LobbyController::BindEvent(Fields&) {}
 [[gnu::weak]] void LobbyController::SetUpEvent() {}

@@ -80,10 +80,7 @@ void UITopLobby::UpdateUITop(int type) {
 void UITopLobby::UpdateUIHaveAnim(TypeMoveItem type) {
   if (!HasCounter(type)) return;
   Counter& counter = counters.at(ToInt(type));
-  const auto show = [this, &counter, type](int amount) {
-    counter.shown = amount;
-    ShowAmount(type, amount);
-  };
+  const auto show = [this, type](int amount) { ShowAmount(type, amount); };
   counter.count.Kill();
   counter.count = tween::Count(this, counter.shown, Owned(type), kCountSeconds, show);
   counter.count.OnComplete([show, type] { show(Owned(type)); });
@@ -91,6 +88,7 @@ void UITopLobby::UpdateUIHaveAnim(TypeMoveItem type) {
 }
 
 void UITopLobby::ShowAmount(TypeMoveItem type, int amount) {
+  counters.at(ToInt(type)).shown = amount;
   Text& label = *CounterOf(type).label;
   if (type != TypeMoveItem::Enegry) {
     label.SetText(amount);

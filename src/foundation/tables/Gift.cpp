@@ -123,7 +123,7 @@ bool CanGrant(GiftRoad road, TypeGift gift) {
     case GiftRoad::Drawn:
       return isPlainOrFragment || gift == Booster_Random;
     case GiftRoad::Vip:
-      return isPlainOrFragment || IsChest(gift);
+      return CanGrant(GiftRoad::Drawn, gift) || IsChest(gift);
     case GiftRoad::Event:
       return isPlainOrFragment || (IsChest(gift) && gift != King_Chest);
     case GiftRoad::Pack:

@@ -51,7 +51,7 @@ enum class GiftRoad {
   FirstClear,  ///< The same, and honor is shown, which the win itself earns.
   Fragments,   ///< Random fragments are drawn first.
   Drawn,       ///< Random fragments and boosters are drawn first.
-  Vip,         ///< Random fragments are drawn, and chests opened.
+  Vip,         ///< The same, and chests are opened.
   Event,       ///< The same, but for the king's chest.
   Pack,        ///< The shop's own granting.
   Pass,        ///< A pack on the first day, `Fragments` on the others.

@@ -7,6 +7,7 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/StoredChests.h"
 #include "lobby/LobbyController.h"
+#include "progression/gifts/GiftBox.h"
 #include "progression/gifts/PopupInfo.h"
 #include "progression/gifts/PopupReceiveGift.h"
 #include "progression/gifts/PopupReceiveGiftPack.h"
@@ -32,6 +33,8 @@ class GiftsInBattle final : public BattleGiftHooks {
     contents.actionClaim = std::move(onClaim);
     contents.InitGift(pack);
   }
+
+  void CheckShowGiftBox(Node* parent) override { GiftBox::Instance()->SetAnchor(GiftBoxStation::BattleResult, parent); }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ PYRE_BEHAVIOUR(GiftCells);
 void GiftCells::Bind(Fields& fields) {
   fields.Required("prefabGift", prefabGift);
   fields.Optional("cellSize", cellSize);
+  fields.Optional("room", room);
   fields.Optional("stagger", stagger);
   if (const Grid* grid = Get<Grid>()) columns = grid->Columns();
 }
@@ -27,7 +28,16 @@ void GiftCells::Resize(int count) {
   if (Grid* grid = Get<Grid>()) {
     if (columns <= 0) columns = grid->Columns();
     grid->SetColumns(std::min(columns, count));
+    if (room) FitCells(*grid, count);
   }
+}
+
+void GiftCells::FitCells(const Grid& grid, int count) const {
+  const Vec2 gap = grid.Pitch() - grid.CellSize();
+  const int rows = std::max((count + grid.Columns() - 1) / grid.Columns(), 1);
+  const Vec2 largest = (*room + gap) / Vec2(grid.Columns(), rows) - gap;
+  const float side = std::min({cellSize, largest.x, largest.y});
+  for (const Ref<Node>& cell : listGift) cell->Get<RectTransform>()->SetSize(Vec2(side));
 }
 
 Node* GiftCells::AddCell() {

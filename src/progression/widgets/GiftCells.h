@@ -7,6 +7,8 @@
 
 namespace pyre {
 
+class Grid;
+
 /// Fills the row, column or grid on its node with cells that pop in one after another (templates `widgets/giftRow` and
 /// `widgets/giftGrid`). Cells are made when first needed, and reused.
 class GiftCells final : public Behaviour {
@@ -26,12 +28,15 @@ class GiftCells final : public Behaviour {
 
  private:
   Node* AddCell();
+  void FitCells(const Grid& grid, int count) const;
 
   Template prefabGift;
   std::vector<Ref<Node>> listGift;
   /// Both replace the template's or the grid's own when above 0.
   float cellSize = 0;
   int columns = 0;
+  /// If given, a grid's cells shrink from `cellSize` until all fit this room.
+  std::optional<Vec2> room;
   /// Seconds from one cell's appearance to the next one's.
   float stagger = 0.05f;
 };
