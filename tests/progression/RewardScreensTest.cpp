@@ -27,6 +27,22 @@ TEST_F(RewardScreensJourney, ThePopupGrantsWhatItShowsOnceAndThenRunsItsAction) 
   EXPECT_THAT(game->OpenScreens(), testing::IsEmpty());
 }
 
+TEST_F(RewardScreensJourney, ASeasonsRewardShowsAMedalOrAPlaceAndAPackOnlyShows) {
+  EnterLobby();
+  const int gems = Save::GetGem();
+  for (const int rank : {87, 2}) {
+    Lobby().OpenPopupGiftRankingWS({{Gem, 7}}, rank, 4, "test", kGiftColumns);
+    game->Wait(1);
+    EXPECT_EQ(game->Shows("87"), rank == 87);
+    game->Back();
+  }
+  int claims = 0;
+  Lobby().OpenPopupGiftPack(IdPack::STARTER_PACK, [&] { ++claims; });
+  game->Tap("btnClaim");
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(Save::GetGem(), gems + 14);
+}
+
 TEST_F(RewardScreensJourney, AQuestClaimedInTheLastSecondOfTheDayIsFollowedByJustOne) {
   EnterLobby();
   game->Tap("btnQuest");
