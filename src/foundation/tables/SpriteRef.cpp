@@ -14,9 +14,7 @@ namespace pyre {
 namespace {
 
 /// Art folders that are still being drawn. Every id outside them must exist.
-const std::vector<std::string_view> kUnfinishedFolders = {"event/",         "fragments/pet", "fragments/rune",
-                                                          "portraits/boss", "portraits/pet", "portraits/rune",
-                                                          "runes/",         "skills/pet",    "skills/rune"};
+const std::vector<std::string_view> kUnfinishedFolders = {"event/", "portraits/boss"};
 
 constexpr std::string_view kDigits = "0123456789";
 
