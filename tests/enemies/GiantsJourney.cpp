@@ -41,8 +41,7 @@ TEST_F(GiantsJourney, TheStalkerOpensPhaseByPhaseInEachLife) {
     EXPECT_THAT(Targets(), ElementsAre("fang-l", "fang-r"));
     Watch(1.1f);
     Kill({"fang-l", "fang-r", "crest"});
-    ASSERT_THAT(Targets(), ElementsAre("Enemy_MT1_AI"));
-    giant->HP(giant->hpMax);
+    EXPECT_TRUE(giant->isDie && giant->GetNode()->Find("goBodySmoke")->IsActive());
     WatchUntil([&] { return !giant->IsActive(); });
   }
 }
