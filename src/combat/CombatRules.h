@@ -32,6 +32,11 @@ float TargetPercent();
 
 /// By what fraction of itself an enemy's HP has grown at a level; its table HP picks one of five curves.
 float GetHpPath(float tableHp, int level);
+inline float GetHpPath50(int level) { return GetHpPath(50, level); }
+inline float GetHpPath100(int level) { return GetHpPath(100, level); }
+inline float GetHpPath150(int level) { return GetHpPath(150, level); }
+inline float GetHpPath200(int level) { return GetHpPath(200, level); }
+inline float GetHpPath500(int level) { return GetHpPath(500, level); }
 /// The growth of those curves from the level before to this one.
 float GetPercent(int lvl);
 

@@ -13,6 +13,7 @@ namespace pyre {
 namespace {
 
 constexpr int kPreloadedHpBars = 30;
+constexpr int kPreloadedLinkedLasers = 10;
 /// For the first few kinds, which are the common ones; one of each of the rest.
 constexpr std::array kPreloadedEffects = {10, 15, 5, 5};
 constexpr std::array kPreloadedSounds = {15, 5, 1, 5};
@@ -79,6 +80,8 @@ void PoolController::PreLoadObjectPool() {
     PreLoad(IngameData::GetEffect(effect), PreloadCount(kPreloadedEffects, ToInt(effect)));
   }
   PreLoad(HealthBarScript::Source(), kPreloadedHpBars);
+  PreLoad(Template::Load("01 Others/LinkedLaserLineRenderer"), kPreloadedLinkedLasers);
+  for (const auto dragon : ValuesOf<TypeDragon>()) PreLoad(IngameData::GetAircraft(dragon), 1);
   for (const auto sound : ValuesOf<TypeSoundIngame>()) {
     PreLoad(IngameData::GetSoundIngame(sound), PreloadCount(kPreloadedSounds, ToInt(sound)));
   }
