@@ -1,12 +1,41 @@
+#include <chrono>
+
 #include "dev/Autopilot.h"
 #include "dev/BattleSetup.h"
 #include "dev/Command.h"
 #include "dev/Driver.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Display.h"
 
 namespace pyre {
 namespace {
+
+/// What drawing costs off screen, reading the picture back included.
+class DrawCost {
+ public:
+  void Sample() {
+    constexpr int kFramesPerSample = 15;
+    if (Time::Frame() % kFramesPerSample != 0) return;
+    Display& display = Service<Display>();
+    const auto start = std::chrono::steady_clock::now();
+    display.Screenshot();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    mostCalls = std::max(mostCalls, display.Record().Batches().size());
+  }
+
+  void Print() {
+    if (milliseconds.empty()) return;
+    std::ranges::sort(milliseconds);
+    const auto at = [this](std::size_t percent) { return milliseconds[milliseconds.size() * percent / 100]; };
+    fmt::print("{{\"draw_ms\":{:.1f},\"draw_ms_p95\":{:.1f},\"draw_calls\":{}}}\n", at(50), at(95), mostCalls);
+  }
+
+ private:
+  std::vector<double> milliseconds;
+  std::size_t mostCalls = 0;
+};
 
 class PlayCommand final : public Command {
  public:
@@ -22,6 +51,7 @@ class PlayCommand final : public Command {
             {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
             {"--seconds", &seconds, "Give up after this long"},
             {"--shots", &shots, "Save pictures in this folder"},
+            {"--draw", &draw, "Also draw four frames a second, and print a second line: their cost"},
             {"--every", &shotSeconds, "Seconds between pictures"}};
   }
 
@@ -34,8 +64,12 @@ class PlayCommand final : public Command {
     Autopilot pilot(driver);
     pilot.immortal = immortal;
     if (seconds > 0) pilot.patienceSeconds = seconds;
-    if (!shots.empty()) pilot.afterEachFrame = [&] { TakeShotIfDue(driver); };
+    pilot.afterEachFrame = [&] {
+      if (!shots.empty()) TakeShotIfDue(driver);
+      if (draw) drawCost.Sample();
+    };
     fmt::print("{}\n", pilot.Play().ToJson());
+    if (draw) drawCost.Print();
     if (!shots.empty()) {
       driver.Wait(3);
       driver.Shot(std::filesystem::path(shots) / "end.png");
@@ -60,6 +94,8 @@ class PlayCommand final : public Command {
   std::string shots;
   float shotSeconds = 5;
   int frames = 0;
+  bool draw = false;
+  DrawCost drawCost;
 };
 
 PYRE_DEV_COMMAND(PlayCommand, "play", "Let the autopilot play a level, and print how it went as JSON");

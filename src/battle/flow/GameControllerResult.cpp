@@ -7,6 +7,7 @@
 #include "combat/CombatRules.h"
 #include "combat/enemy/EnemyController.h"
 #include "combat/shots/SkornBulletManager.h"
+#include "engine/scene/Timers.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "player/ShipController.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kDeathSeconds = 1;
 constexpr float kResultNoticeSeconds = 3;
+/// The victory banner waits this long, so as not to cover a boss's death.
+constexpr float kLastBlastSeconds = 1.4f;
 constexpr float kSkillChoiceSeconds = 5;
 
 }  // namespace
@@ -71,7 +74,7 @@ void GameController::EndGameCampaingMode() {
 
 void GameController::Win() {
   isVictory = true;
-  Hud().ActiveNotiEndGame(TypeNoti::Win, false);
+  Timers::After(this, kLastBlastSeconds, [this] { Hud().ActiveNotiEndGame(TypeNoti::Win, false); });
   SetBeforShowWin(kResultNoticeSeconds);
 }
 
