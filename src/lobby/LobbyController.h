@@ -213,6 +213,7 @@ class LobbyController final : public Singleton<LobbyController> {
   void OnPassEnded(IdPack pass);
   void OpenPopupPack(IdPack idPack, Action actionSuccess = {}, bool isShowStart = false);
   void OpenPopupInfoChest(TypeChest type);
+  void OpenPopupPremium();
   Ref<PopupStarterPack> popupStarterPack;
   Ref<PopupSupplyPack> popupSupplyPack;
   Ref<PopupFragmentPack> popupFragmentPack;
@@ -221,6 +222,14 @@ class LobbyController final : public Singleton<LobbyController> {
   Ref<PopupBigSale> popupBigSaleGem;
   Ref<PopupBigSaleHalloween> popupBigSaleHalloween;
   Ref<PopupInfoChest> popupInfoChest;
+
+  // The dragon soul: shop/LobbyOpenSoul.cpp.
+  void OpenUIDragonSoul(TypeDragon typeDragon);
+  void OpenPopupInfoDragonSoul(TypeVy typeVy, int rank);
+  void OpenPopupShopDragonSoul();
+  Ref<UIDragonSoul> uIDragonSoul;
+  Ref<PopupInfoDragonSoul> popupInfoDragonSoul;
+  Ref<PopupShopDragonSoul> popupShopDragonSoul;
 
   // The shops: shop/LobbyOpenShop.cpp.
   void BindShop(Fields& fields);
@@ -242,17 +251,11 @@ class LobbyController final : public Singleton<LobbyController> {
   void OpenPopupConfirmBuyCoin(const InfoPackCoin& data);
   void OpenPopupConfirmDailySpecialDeal(ElementShopDailySpecialDeal* element, const GiftList& data, int price);
   void OpenShopIosReview();
-  void OpenUIDragonSoul(TypeDragon typeDragon);
-  void OpenPopupInfoDragonSoul(TypeVy typeVy, int rank);
-  void OpenPopupShopDragonSoul();
   Ref<UIShopIapNew> uiShopIAP;
   Ref<PopupShopEnergy> popupShopEnergy;
   Ref<PopupConfirmBuyCoin> popupConfirmBuyCoin;
   Ref<PopupConfirmDailySpecialDeal> popupConfirmDailySpecialDeal;
   Ref<UIShopIosReview> popupShopIosReview;
-  Ref<UIDragonSoul> uIDragonSoul;
-  Ref<PopupInfoDragonSoul> popupInfoDragonSoul;
-  Ref<PopupShopDragonSoul> popupShopDragonSoul;
 
  private:
   /// Hands the kept screen to `present`, which sets it up and shows it: inside the call, or on first use a frame later,

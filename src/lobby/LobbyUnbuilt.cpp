@@ -29,11 +29,6 @@ namespace pyre {
 [[gnu::weak]] void LobbyController::OpenPopupProfile() {}
 [[gnu::weak]] void LobbyController::OpenPopupSetting() {}
 
-// The packs area.
-[[gnu::weak]] void LobbyController::CheckConsumeIAP() {}
-[[gnu::weak]] void LobbyController::OnPassEnded(IdPack) {}
-[[gnu::weak]] void LobbyController::OpenPopupPack(IdPack, Action, bool) {}
-
 // The shop area.
 [[gnu::weak]] void LobbyController::BindShop(Fields&) {}
 [[gnu::weak]] void LobbyController::SetUpShop() {}

@@ -4,8 +4,8 @@
 #include "battle/hud/UiMainInGame.h"
 #include "battle/screens/BattleUiHooks.h"
 #include "foundation/managers/GameManager.h"
+#include "foundation/rules/ChestRules.h"
 #include "foundation/rules/OfferRules.h"
-#include "foundation/rules/RewardRules.h"
 #include "foundation/screens/PathPrefabs.h"
 #include "foundation/screens/UICanvas.h"
 #include "foundation/sound/SoundManager.h"
@@ -32,37 +32,6 @@ constexpr PackPopup kPackPopups[] = {
     {IdPack::BIG_SALE_GEM_1, IdPack::BIG_SALE_GEM_3, PathPrefabs::POPUP_BIG_SALE_GEM},
     {IdPack::BIG_SALE_HALLOWEEN, IdPack::BIG_SALE_HALLOWEEN, PathPrefabs::POPUP_BIG_SALE_HALLOWEEN},
 };
-
-/// Adds that many of a chest's gifts to a list that holds each kind once.
-void AddChests(GiftList& merged, const GiftList& chest, int count) {
-  if (count <= 0) return;
-  for (const auto& [type, amount] : chest) {
-    auto entry = std::ranges::find(merged, type, &DataElementGift::type);
-    if (entry == merged.end()) entry = merged.insert(entry, {type, 0});
-    entry->amount += amount * count;
-  }
-}
-
-TAB_DRAGON KindOfRandomFragment(TypeGift type) {
-  if (type == TypeGift::Fragment_Dragon_Random) return TAB_DRAGON::DRAGON;
-  return type == TypeGift::Fragment_Pet_Random ? TAB_DRAGON::PET : TAB_DRAGON::RUNSTONE;
-}
-
-/// Draws the random kinds. Random fragments are shared between two units.
-GiftList DrawChestGifts(const GiftList& merged) {
-  GiftList drawn;
-  for (const auto& [type, amount] : merged) {
-    if (!IsRandomFragment(type)) {
-      drawn.push_back({Helper::ResolveRandomGift(type), amount});
-      continue;
-    }
-    const TAB_DRAGON kind = KindOfRandomFragment(type);
-    const int first = Helper::GetRandomUnit(kind, -1);
-    const int second = Helper::GetRandomUnit(kind, first);
-    for (const int unit : {second, first}) drawn.push_back({FragmentOf({kind, unit}), amount / 2});
-  }
-  return drawn;
-}
 
 }  // namespace
 
@@ -130,13 +99,8 @@ void UiIngameController::OpenPopupGiftPack(IdPack idPack, Action actClaim) {
 }
 
 void UiIngameController::OpenRewardsChest(int amountRS, int amountPet, int amountDragon, int amountKing) {
-  const ShopChestData& chests = Tables().shopChests;
-  GiftList merged;
-  AddChests(merged, chests.listGiftSpecialChest, amountKing);
-  AddChests(merged, chests.listGiftRSChest, amountRS);
-  AddChests(merged, chests.listGiftPetChest, amountPet);
-  AddChests(merged, chests.listGiftDragonChest, amountDragon);
-  if (!merged.empty()) OpenPopupGift(DrawChestGifts(merged), "chest_mode", kChestColumns);
+  const GiftList merged = Helper::MergeChestGifts(amountRS, amountPet, amountDragon, amountKing);
+  if (!merged.empty()) OpenPopupGift(Helper::DrawChestGifts(merged), "chest_mode", kChestColumns);
 }
 
 void UiIngameController::OpenScreen(const std::string& path) {

@@ -60,7 +60,7 @@ void Profile::AddGem(int gemBonus, std::string_view analytic, bool isAnim) {
 
 void Profile::AddEnergy(int energyBonus, bool isAnim) {
   if (PlayerDataManager::CheckUnlimitedMeat()) {
-    if (!std::exchange(IsMaxEnergy, true)) PlayerDataManager::SetEnergy(GetEnergyMax());
+    if (!std::exchange(IsMaxEnergy, true)) PlayerDataManager::SetEnergy(std::max(GetEnergy(), GetEnergyMax()));
     return;
   }
   const int energy = SaturatingAdd(GetEnergy(), energyBonus);

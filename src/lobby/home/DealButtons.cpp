@@ -8,25 +8,11 @@
 #include "foundation/config/ZentorRemoteConfig.h"
 #include "foundation/rules/OfferRules.h"
 #include "foundation/save/PlayerDataManager.h"
-#include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
+#include "shop/packs/PackRules.h"
 
 namespace pyre {
 namespace {
-
-constexpr std::array kDragonsOnSale{TypeDragon::Dragon05, TypeDragon::Dragon06, TypeDragon::Dragon08,
-                                    TypeDragon::Dragon10};
-
-/// The place of a pack's discount in the table: 0 for twice the value, up to 3 for five times.
-std::optional<int> DiscountTierOf(IdPack pack) {
-  constexpr int kTiersOfAFamily = 3;
-  const auto isBetween = [pack](IdPack first, IdPack last) { return pack >= first && pack <= last; };
-  if (pack == IdPack::STARTER_PACK || pack == IdPack::ROYAL_GOLD_PACK_X5) return 3;
-  if (pack == IdPack::BIG_SALE_HALLOWEEN) return 2;
-  if (isBetween(IdPack::BIG_SALE_GEM_1, IdPack::BIG_SALE_GEM_3)) return 0;
-  if (!isBetween(IdPack::SUPPLY_PACK_X2_COIN, IdPack::ROYAL_GOLD_PACK_X4)) return std::nullopt;
-  return (ToInt(pack) - ToInt(IdPack::SUPPLY_PACK_X2_COIN)) % kTiersOfAFamily;
-}
 
 std::string WithLineBreaks(std::string text) {
   for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
@@ -49,9 +35,7 @@ void ElementBtnLimitedDeal::Bind(Fields& fields) {
 void ElementBtnLimitedDeal::Init(IdPack pack, int slot) {
   id = pack;
   currentSlot = slot;
-  if (const auto tier = DiscountTierOf(pack)) {
-    txtPercent->SetText(Format("-{0}%", Tables().iapConfig.listPercentSalePacks.at(*tier)));
-  }
+  if (const auto value = ValueOf(pack)) txtPercent->SetText(Format("-{0}%", value->percent));
 }
 
 void ElementBtnLimitedDeal::OnClickBtnBuy() { OpenOffer(id); }
@@ -110,7 +94,7 @@ void ElementBtnDragon5::Bind(Fields& fields) {
 void ElementBtnDragon5::Init(IdPack pack, int slot) {
   ElementBtnLimitedDeal::Init(pack, slot);
   for (std::size_t index = 0; index < listObjIcon.size(); ++index) {
-    listObjIcon[index]->SetActive(ToInt(kDragonsOnSale[index]) == PlayerDataManager::GetIdDragonSale());
+    listObjIcon[index]->SetActive(kDragonsOnSale[index] == DragonOnSale());
   }
 }
 

@@ -1,31 +1,17 @@
 #include "progression/gifts/PopupReceiveGiftPack.h"
 
-#include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
 #include "progression/gifts/Gifting.h"
 #include "progression/widgets/GiftCells.h"
+#include "shop/packs/IapController.h"
+#include "shop/packs/PackRules.h"
 
 namespace pyre {
 namespace {
 
-constexpr int kFragmentsForOwnedUnit = 200;
-
-const GiftList& ContentsOf(IdPack pack) { return Tables().iapConfig.dictInfoPackage.at(pack).listRewardPack; }
-
-const SpriteRef& IconOfStoredKind(int kind) { return Tables().dataUI.GetInfoGift(static_cast<TypeGift>(kind)).icon; }
-
-TypeGift DragonOnSale() {
-  for (const TypeGift dragon : {TypeGift::Dragon06, TypeGift::Dragon08, TypeGift::Dragon10}) {
-    if (WholeUnitOf(dragon)->type == PlayerDataManager::GetIdDragonSale()) return dragon;
-  }
-  return TypeGift::Dragon05;
-}
-
-/// The dragon pack gives fragments in place of a pet or rune stone that the player had already.
-bool IsPaidInFragments(TypeGift type) {
-  if (!PlayerDataManager::Instance()->IsCheckPetAndRsUnlockPackDragon) return false;
-  if (type == TypeGift::Pet05) return PlayerDataManager::GetUnlockPet(WholeUnitOf(type)->type);
-  return type == TypeGift::RS05 && PlayerDataManager::GetUnlockRunestone(WholeUnitOf(type)->type);
+/// A companion that the pack has just given is owned by now, and must not be shown as the fragments for an owned one.
+DataElementGift AsGranted(const DataElementGift& entry) {
+  return AmountOf(IapController::Instance()->Granted(), entry.type) > 0 ? entry : AsOffered(entry);
 }
 
 }  // namespace
@@ -42,15 +28,8 @@ void PopupReceiveGiftPack::InitGift(IdPack idPack) {
   const GiftList& contents = ContentsOf(idpack);
   transContent->Resize(static_cast<int>(contents.size()));
   for (int index = 0; index < std::ssize(contents); ++index) {
-    ShowItem(transContent->Cell<ElementUIGiftPack>(index), contents[index]);
-  }
-}
-
-void PopupReceiveGiftPack::ShowItem(ElementUIGiftPack& cell, const DataElementGift& gift) const {
-  if (IsPaidInFragments(gift.type)) {
-    cell.SetInfo(Tables().dataUI.GetInfoGift(FragmentOf(*WholeUnitOf(gift.type))).icon, kFragmentsForOwnedUnit, true);
-  } else {
-    cell.SetInfo(GetIconGift(gift.type), gift.amount, IsShowAmount(idpack));
+    const DataElementGift gift = AsGranted(contents[index]);
+    transContent->Cell<ElementUIGiftPack>(index).SetInfo(GetIconGift(gift.type), gift.amount, IsShowAmount(idpack));
   }
 }
 
@@ -61,18 +40,7 @@ void PopupReceiveGiftPack::OnBackPressed() {
 }
 
 const SpriteRef& PopupReceiveGiftPack::GetIconGift(TypeGift type) {
-  switch (type) {
-    case TypeGift::Fragment_Dragon_Equipped:
-      return IconOfStoredKind(PlayerDataManager::GetFragmentDragonSale());
-    case TypeGift::Fragment_Pet_Equipped:
-      return IconOfStoredKind(PlayerDataManager::GetFragmentPetSale());
-    case TypeGift::Fragment_RS_Equipped:
-      return IconOfStoredKind(PlayerDataManager::GetFragmentRSSale());
-    case TypeGift::Dragon_Random_Sale:
-      return Tables().dataUI.GetInfoGift(DragonOnSale()).iconShopPack;
-    default:
-      return Tables().dataUI.GetInfoGift(type).iconShopPack;
-  }
+  return Tables().dataUI.GetInfoGift(type).iconShopPack;
 }
 
 bool PopupReceiveGiftPack::IsShowAmount(IdPack id) {

@@ -7,7 +7,6 @@
 
 namespace pyre {
 
-class ElementUIGiftPack;
 class GiftCells;
 
 /// Lists what was in a pack that the shop has just granted.
@@ -17,7 +16,7 @@ class PopupReceiveGiftPack final : public UICanvas {
   void InitGift(IdPack idPack);
   void OnBackPressed() override;
 
-  /// The large picture of a kind; for a kind that stands for the unit on sale, that unit's.
+  /// The large picture of a kind.
   static const SpriteRef& GetIconGift(TypeGift type);
   /// Whether the pack writes an amount under single items too.
   static bool IsShowAmount(IdPack id);
@@ -26,8 +25,6 @@ class PopupReceiveGiftPack final : public UICanvas {
   Action actionClaim;
 
  private:
-  void ShowItem(ElementUIGiftPack& cell, const DataElementGift& gift) const;
-
   Ref<GiftCells> transContent;
   IdPack idpack = IdPack::NONE;
 };
