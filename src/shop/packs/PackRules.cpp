@@ -26,9 +26,12 @@ struct TeamFragments {
 };
 
 constexpr TeamFragments kTeamFragments[] = {
-    {TypeGift::Fragment_Dragon_Equipped, TAB_DRAGON::DRAGON, Helper::GetDragonMain, Save::GetFragmentDragonSale, Save::SetFragmentDragonSale},
-    {TypeGift::Fragment_Pet_Equipped, TAB_DRAGON::PET, Helper::GetPetMain, Save::GetFragmentPetSale, Save::SetFragmentPetSale},
-    {TypeGift::Fragment_RS_Equipped, TAB_DRAGON::RUNSTONE, Helper::GetRSMain, Save::GetFragmentRSSale, Save::SetFragmentRSSale},
+    {TypeGift::Fragment_Dragon_Equipped, TAB_DRAGON::DRAGON, Helper::GetDragonMain, Save::GetFragmentDragonSale,
+     Save::SetFragmentDragonSale},
+    {TypeGift::Fragment_Pet_Equipped, TAB_DRAGON::PET, Helper::GetPetMain, Save::GetFragmentPetSale,
+     Save::SetFragmentPetSale},
+    {TypeGift::Fragment_RS_Equipped, TAB_DRAGON::RUNSTONE, Helper::GetRSMain, Save::GetFragmentRSSale,
+     Save::SetFragmentRSSale},
 };
 
 TypeGift Choose(const TeamFragments& slot) {

@@ -52,7 +52,8 @@ void PopupBigSale::Bind(Fields& fields) {
 
 void PopupBigSale::ShowContents() {
   txtSaleTitle->SetText(ZentorRemoteConfig::GetStringConfig("TextSaleTite_Blackfriday", Localize("lb_gem_sale_title")));
-  txtSaleContent->SetText(ZentorRemoteConfig::GetStringConfig("TextSaleContent_Blackfriday", Localize("lb_gem_sale_content")));
+  txtSaleContent->SetText(
+      ZentorRemoteConfig::GetStringConfig("TextSaleContent_Blackfriday", Localize("lb_gem_sale_content")));
   const DataElementGift& gems = ContentsOf(id).front();
   reward->SetLayout(gems.type, gems.amount);
   listIdBigSales = Helper::GetIdSaleBigGems();
