@@ -241,6 +241,8 @@ class LobbyController final : public Singleton<LobbyController> {
   void OnLimitedDealObtained();
   void OnEventDealSoldOut();
   void OnSeasonalDealObtained();
+  /// A dragon was unlocked with gems, so the starter pack and the limited deal may have nothing left to offer.
+  void OnDragonBought();
   /// Gives the open energy shop the time to the next point; nothing when the energy is full.
   void ShowEnergyCountdown(const std::optional<std::string>& time);
   void OpenUIShopIAP(Action actionOpen = {}, Action actionClose = {});

@@ -13,15 +13,6 @@ namespace pyre {
 [[gnu::weak]] void LobbyController::OpenPopupCheckUnlockDragonNest(int) {}
 [[gnu::weak]] void LobbyController::OpenPopupUnlockDragonNest(int) {}
 
-// The collection area.
-[[gnu::weak]] void LobbyController::BindCollection(Fields&) {}
-[[gnu::weak]] void LobbyController::LockCollectionScroll() {}
-[[gnu::weak]] void LobbyController::OnCollectionPageShown() {}
-[[gnu::weak]] void LobbyController::ContinueCollectionTutorial() {}
-[[gnu::weak]] void LobbyController::OpenTapSelectDragon(int) {}
-[[gnu::weak]] void LobbyController::OpenTapSelectPet() {}
-[[gnu::weak]] void LobbyController::OpenTapSelectRS() {}
-
 // The event area.
 [[gnu::weak]] void LobbyController::BindEvent(Fields&) {}
 [[gnu::weak]] void LobbyController::SetUpEvent() {}
@@ -40,6 +31,9 @@ namespace pyre {
 [[gnu::weak]] void LobbyController::ShowEnergyCountdown(const std::optional<std::string>&) {}
 [[gnu::weak]] void LobbyController::OpenUIShopGem(Action, Action) {}
 [[gnu::weak]] void LobbyController::OpenUIShopCoin(Action, Action) {}
+[[gnu::weak]] void LobbyController::OpenUIShopChest(Action, Action) {}
+[[gnu::weak]] void LobbyController::OpenUIDragonSoul(TypeDragon) {}
+[[gnu::weak]] void LobbyController::OnDragonBought() {}
 [[gnu::weak]] void LobbyController::OpenPopupShopEnergy() {}
 [[gnu::weak]] void LobbyController::OpenShopIosReview() {}
 

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
-#include "foundation/rules/ProgressRules.h"
+#include "foundation/rules/Unit.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
 
@@ -31,16 +31,9 @@ std::vector<int> OrdinaryUnits(TAB_DRAGON kind) {
   return {0, 1, 2, 3, 4, 5, 7, 8, 9};
 }
 
-int FragmentsHeld(UnitId unit) {
-  if (unit.kind == TAB_DRAGON::PET) return PlayerDataManager::GetFragmentPet(unit.type);
-  if (unit.kind == TAB_DRAGON::RUNSTONE) return PlayerDataManager::GetFragmentRS(unit.type);
-  return PlayerDataManager::GetFragmentDragon(unit.type);
-}
-
 /// The fragments that a unit holds or has spent on evolving.
-int WorthOf(UnitId unit) {
-  return FragmentsHeld(unit) +
-         Tables().dataUpgradeDragon.FragmentsToReach(unit.kind, StoredGrade(unit.kind, unit.type).star);
+int WorthOf(Unit unit) {
+  return unit.Fragments() + Tables().dataUpgradeDragon.FragmentsToReach(unit.kind, unit.Grade().star);
 }
 
 std::vector<InfoRandomDragon> SortIntoBuckets(TAB_DRAGON kind, const std::vector<int>& candidates) {
@@ -57,23 +50,11 @@ std::vector<InfoRandomDragon> SortIntoBuckets(TAB_DRAGON kind, const std::vector
 
 TypeGift RandomFragment(TAB_DRAGON kind) { return FragmentOf({kind, GetRandomUnit(kind, -1)}); }
 
-void AddFragments(UnitId unit, int amount) {
-  if (unit.kind == TAB_DRAGON::PET) return PlayerDataManager::SetFragmentPet(unit.type, amount);
-  if (unit.kind == TAB_DRAGON::RUNSTONE) return PlayerDataManager::SetFragmentRS(unit.type, amount);
-  PlayerDataManager::SetFragmentDragon(unit.type, amount);
-}
-
-void Unlock(UnitId unit) {
-  if (unit.kind == TAB_DRAGON::PET) return PlayerDataManager::SetUnlockPet(unit.type, true);
-  if (unit.kind == TAB_DRAGON::RUNSTONE) return PlayerDataManager::SetUnlockRunestone(unit.type, true);
-  PlayerDataManager::SetUnlockDragon(unit.type, true);
-}
-
 }  // namespace
 
 void SaveGift(int amount, TypeGift type, const std::string& analystic, bool isAnimation) {
-  if (const auto unit = FragmentOwnerOf(type)) return AddFragments(*unit, amount);
-  if (const auto unit = WholeUnitOf(type)) return Unlock(*unit);
+  if (const auto unit = FragmentOwnerOf(type)) return Unit(*unit).AddFragments(amount);
+  if (const auto unit = WholeUnitOf(type)) return Unit(*unit).Unlock();
   if (const auto booster = BoosterOf(type)) return PlayerDataManager::SetBooster(*booster, amount);
   switch (type) {
     case TypeGift::Coin:

@@ -1,0 +1,95 @@
+#include "lobby/collection/InfoPopups.h"
+
+#include "engine/render/ArtCatalog.h"
+#include "engine/ui/Ui.h"
+#include "foundation/tables/GameData.h"
+#include "lobby/collection/UnitViews.h"
+
+namespace pyre {
+namespace {
+
+struct KindTexts {
+  const char* title;
+  const char* description;  ///< A pattern over the unit's number.
+};
+
+KindTexts TextsOf(TAB_DRAGON kind) {
+  if (kind == TAB_DRAGON::PET) return {"tit_info_pet", "des_pet{0:00}"};
+  if (kind == TAB_DRAGON::RUNSTONE) return {"tit_info_rs", "des_rune{0:00}"};
+  return {"tit_info_dragon", "des_dragon{0:00}"};
+}
+
+/// Also the accented letters of Spanish, which in UTF-8 lie as far from their capitals as the plain ones do.
+std::string InCapitals(std::string text) {
+  constexpr unsigned char kAccentedLead = 0xC3;
+  constexpr unsigned char kFirstSmallAccented = 0xA0;
+  unsigned char previous = 0;
+  for (char& letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    const bool isSmall = previous == kAccentedLead ? byte >= kFirstSmallAccented : byte >= 'a' && byte <= 'z';
+    if (isSmall) letter = static_cast<char>(byte - ('a' - 'A'));
+    previous = byte;
+  }
+  return text;
+}
+
+}  // namespace
+
+PYRE_BEHAVIOUR(PopupInfoDragon);
+PYRE_BEHAVIOUR(PopupInfoSkill);
+PYRE_BEHAVIOUR(PopupInfoIndexDragon);
+
+void PopupInfoDragon::Bind(Fields& fields) {
+  UICanvas::Bind(fields);
+  fields.Required("pose", pose);
+  fields.Required("txtTitle", txtTitle);
+  fields.Required("txtName", txtName);
+  fields.Required("txtDes", txtDes);
+}
+
+void PopupInfoDragon::InitInfo(Unit unit) {
+  const KindTexts texts = TextsOf(unit.kind);
+  pose->Show(unit);
+  txtTitle->SetKey(texts.title);
+  txtName->SetText(unit.Name());
+  txtDes->SetKey(Format(texts.description, unit.type + 1));
+}
+
+void PopupInfoSkill::Bind(Fields& fields) {
+  UICanvas::Bind(fields);
+  fields.Required("imgIcon", imgIcon);
+  fields.Required("gLock", gLock);
+  fields.Required("listStar", listStar);
+  fields.Required("txtTitle", txtTitle);
+  fields.Required("txtDes", txtDes);
+}
+
+void PopupInfoSkill::SetInfoSkill(Unit unit, int idSkill, bool isUnlock) {
+  const DataUISkill& skill = SkillOf(unit.kind, idSkill);
+  const SpriteRef& icon = SkillIconOf(unit, idSkill);
+  const bool isStonesOwn = unit.kind == TAB_DRAGON::RUNSTONE && idSkill == 0;
+  (isUnlock ? icon : icon.Greyed()).ShowOn(*imgIcon);
+  gLock->SetActive(!isUnlock);
+  txtTitle->SetText(unit.kind == TAB_DRAGON::DRAGON ? skill.strName() : InCapitals(skill.strName()));
+  txtDes->SetText(isStonesOwn ? Localize("lb_des_skill_active_rs") : skill.strDes());
+  ShowFirst(listStar, Collection::StarOfSkill(unit.kind, idSkill));
+}
+
+void PopupInfoIndexDragon::Bind(Fields& fields) {
+  UICanvas::Bind(fields);
+  fields.Required("listTitle", listTitle);
+  fields.Required("listDes", listDes);
+  fields.Required("listIcon", listIcon);
+  fields.Required("icon", icon);
+  fields.Required("txtName", txtName);
+  fields.Required("txtDes", txtDes);
+}
+
+void PopupInfoIndexDragon::SetInfo(TypeIndexDragon type) {
+  const int index = static_cast<int>(type);
+  icon->SetSprite(listIcon.at(index));
+  txtName->SetText(listTitle.at(index).Text());
+  txtDes->SetText(listDes.at(index).Text());
+}
+
+}  // namespace pyre
