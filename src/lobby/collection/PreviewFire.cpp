@@ -24,7 +24,7 @@ class PreviewFire final : public Behaviour {
   }
 
  private:
-  static constexpr float kRange = 6;
+  static constexpr float kRange = 4;
   static constexpr float kSpeed = 8;
 
   void Fire(const SkornBaseShot& wave) {
@@ -44,7 +44,7 @@ class PreviewFire final : public Behaviour {
   }
 
   Template shot;
-  float interval = 0.25f;
+  float interval = 0.2f;
   float sinceVolley = 0;
 };
 
