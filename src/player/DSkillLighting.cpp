@@ -13,6 +13,7 @@ constexpr float kLifeSeconds = 0.3f;
 }  // namespace
 
 PYRE_BEHAVIOUR(DSkillLighting);
+PYRE_BEHAVIOUR(DSkillLightingSS6);
 
 void DSkillLighting::Bind(Fields& fields) {
   BindOrOwn(fields, "lineRenderer", lineRenderer);
@@ -31,7 +32,7 @@ void DSkillLighting::SetupLine(Node* origin, Node* target) {
   from = {origin, origin->Position()};
   to = {target, target->Position()};
   Trigger();
-  StartRoutine(IEDisable());
+  if (IsFleeting()) StartRoutine(IEDisable());
 }
 
 void DSkillLighting::End::Follow() {

@@ -12,7 +12,7 @@ class LineRenderer;
 PYRE_ENUM(LightningBoltAnimationMode, None, Random, Loop, PingPong);
 
 /// A flickering bolt of lightning between two moving nodes. It harms nothing, and soon returns to its pool by itself.
-class DSkillLighting final : public Behaviour {
+class DSkillLighting : public Behaviour {
  public:
   void Bind(Fields& fields) override;
   void OnFrame() override;
@@ -28,6 +28,7 @@ class DSkillLighting final : public Behaviour {
     Vec2 position{};
   };
 
+  virtual bool IsFleeting() const { return true; }
   void Trigger();
   void UpdateLineRenderer();
   int NextTile();
@@ -49,6 +50,12 @@ class DSkillLighting final : public Behaviour {
   End to;
   float timer = 0;
   int animationOffsetIndex = 0;
+};
+
+/// A bolt that stays until something hides it.
+class DSkillLightingSS6 final : public DSkillLighting {
+ private:
+  bool IsFleeting() const override { return false; }
 };
 
 }  // namespace pyre

@@ -4,6 +4,7 @@
 
 namespace pyre {
 
+class PetController;
 class ShipController;
 
 /// The developer tools' overlays of live figures.
@@ -11,6 +12,7 @@ struct DebugOverlayHooks {
   virtual ~DebugOverlayHooks() = default;
 
   virtual void AttachToDragon(ShipController& /*dragon*/) {}
+  virtual void AttachToPet(PetController& /*pet*/) {}
 };
 
 }  // namespace pyre

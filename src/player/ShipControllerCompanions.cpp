@@ -51,7 +51,6 @@ void ShipController::SetupPet() {
 }
 
 void ShipController::SpawnPet(TypePet type) {
-  if (!Template::Find("00 Pet/" + NameOf(type))) type = TypePet::None;
   shipData->typePet = type;
   if (type == TypePet::None) return;
   const int level = PlayerDataManager::GetLevelPet(ToInt(type));
@@ -74,7 +73,10 @@ void ShipController::UpdatePet() {
 }
 
 void ShipController::UpdateMovePet() {
-  for (PetController* pet : Pets()) pet->Move();
+  for (PetController* pet : Pets()) {
+    pet->Move();
+    pet->HideLaze();
+  }
 }
 
 void ShipController::SetParentPet(bool isHaveParent) {
@@ -87,7 +89,6 @@ void ShipController::SetParentPet(bool isHaveParent) {
 void ShipController::SetupRS(bool isResetSkill) { SpawnSS(ChosenStone(indexWS), isResetSkill); }
 
 void ShipController::SpawnSS(TypeSS type, bool isResetSkill) {
-  if (!Template::Find("00 SS/" + NameOf(type))) type = TypeSS::None;
   shipData->typeSS = type;
   ss = nullptr;
   UiMainInGame& hud = Battle().Hud();

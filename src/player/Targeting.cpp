@@ -6,7 +6,6 @@
 namespace pyre {
 namespace {
 
-constexpr float kSight = 17;
 constexpr float kTurnShareGrowth = 0.5f;
 constexpr float kLargestTurnShare = 0.5f;
 
@@ -14,9 +13,12 @@ constexpr float kLargestTurnShare = 0.5f;
 
 std::uint32_t EnemyLayers() { return Layers::Mask({"EnemySky", "EnemyGround"}); }
 
-Collider* FindEnemyNear(Vec2 position) { return Physics::OverlapCircle(position, kSight, EnemyLayers()); }
+Collider* FindEnemyNear(Vec2 position, float sight) { return Physics::OverlapCircle(position, sight, EnemyLayers()); }
 
-void TargetSeeker::Bind(Fields& fields) { fields.Optional("timeFindEnemy", timeFindEnemy); }
+void TargetSeeker::Bind(Fields& fields) {
+  fields.Optional("radius", radius);
+  fields.Optional("timeFindEnemy", timeFindEnemy);
+}
 
 void TargetSeeker::Follow(Collider* enemy) {
   SetTarget(enemy);
@@ -44,7 +46,7 @@ void TargetSeeker::GetTarget(Vec2 position) {
   tmpTime += Time::Delta();
   if (tmpTime <= timeFindEnemy) return;
   tmpTime = 0;
-  SetTarget(FindEnemyNear(position));
+  SetTarget(FindEnemyNear(position, radius));
 }
 
 }  // namespace pyre

@@ -8,8 +8,10 @@ namespace pyre {
 
 /// The layers that the player's beams and homing shots search.
 std::uint32_t EnemyLayers();
-/// The nearest enemy collider within a homing shot's sight, which is more than the whole field; or null.
-Collider* FindEnemyNear(Vec2 position);
+/// How far a homing shot sees unless told otherwise: more than the whole field.
+inline constexpr float kFullSight = 17;
+/// The nearest enemy collider in sight, or null.
+Collider* FindEnemyNear(Vec2 position, float sight = kFullSight);
 
 /// The head of a homing shot: it holds on to one enemy, turning ever tighter, and looks for another when that is gone.
 class TargetSeeker {
@@ -29,6 +31,7 @@ class TargetSeeker {
 
   Ref<Collider> col;
   bool isTarget = false;
+  float radius = kFullSight;
   /// Seconds between searches, and since the last.
   float timeFindEnemy = 0.1f;
   float tmpTime = 0;

@@ -40,22 +40,6 @@ void BulletDragon10::CustomBulletAccelerationTurning() {
   GetNode()->SetAngle(tmpAngle);
 }
 
-void BulletSkillDragon01::Bind(Fields& fields) {
-  BulletDragon::Bind(fields);
-  seeker.Bind(fields);
-}
-
-void BulletSkillDragon01::UpdateMove() {
-  seeker.Steer(*GetNode());
-  Fly(GetNode()->Up() * m_speed);
-}
-
-void BulletSkillDragon01::Fly(Vec2 velocity) {
-  GetNode()->Translate(velocity * Delta());
-  Whirl();
-  CheckRemoveBulletPlayer();
-}
-
 void BulletSkillDragon08::Bind(Fields& fields) {
   BulletSkillDragon01::Bind(fields);
   fields.Required("exhaust", exhaust);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/shots/SkornBullet.h"
-#include "player/Targeting.h"
+#include "player/bullets/HomingBullet.h"
 
 namespace pyre {
 
@@ -37,20 +37,7 @@ class BulletDragon10 final : public BulletDragon {
 };
 
 /// The homing bullet of the wing attacks.
-class BulletSkillDragon01 : public BulletDragon {
- public:
-  void Bind(Fields& fields) override;
-  void UpdateMove() override;
-
-  /// Before it is fired: its first target, or null.
-  void InitFollow(Collider* target) { seeker.Follow(target); }
-
- protected:
-  void Fly(Vec2 velocity);
-
- private:
-  TargetSeeker seeker;
-};
+class BulletSkillDragon01 : public HomingBullet<BulletDragon> {};
 
 /// A rocket: it drifts out of its pod along its heading, nose up, before it lights and homes.
 class BulletSkillDragon08 final : public BulletSkillDragon01 {

@@ -37,7 +37,7 @@ void WaveSkillPassive::Shot() {
   EndVolley();
 }
 
-float WaveSkillPassive::HeadingOfBullet(int index) const {
+float SeekerHeading(float angle, int index) {
   constexpr float kWideSwing = 100;
   constexpr float kNarrowSwing = 50;
   if (index == 0) return angle;

@@ -5,6 +5,9 @@
 
 namespace pyre {
 
+/// Where bullet `index` of a homing volley leaves: the first along `angle`, the others swung across it.
+float SeekerHeading(float angle, int index);
+
 /// One bullet along a fixed heading, whatever the bullet count. In a template, `shot: single`.
 class WaveBulletDragon01 : public SkornBaseShot {
  public:
@@ -24,7 +27,7 @@ class WaveSkillPassive : public SkornBaseShot {
   float angle = 0;
 
  protected:
-  virtual float HeadingOfBullet(int index) const;
+  virtual float HeadingOfBullet(int index) const { return SeekerHeading(angle, index); }
 };
 
 /// Homing rockets that all leave along the wave's own heading. In a template, `shot: rockets`.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "player/LineLaze.h"
 #include "player/passives/BaseInfoPassiveSkill.h"
 
 namespace pyre {
 
 class EnemyController;
-class LineRenderer;
 
 /// One great bullet.
 class BreathDragon01 final : public PassiveWaves {
@@ -27,28 +27,6 @@ class BreathDragon04 final : public PassiveWaves {
 
 /// The patterns of an emitter.
 class BreathDragon05 final : public PassiveEmitter {};
-
-/// A short flash of laser straight ahead, which burns the first enemy in its way every frame.
-class LineLazeDragon08 final : public Behaviour {
- public:
-  void Bind(Fields& fields) override;
-
-  void Init(float damage);
-  void ActiveLaze();
-  void UpdateLaze();
-
- private:
-  static constexpr float timeLiveLaze = 0.3f;
-
-  void UpdateLineLaze(Vec2 start, Vec2 end);
-
-  Ref<LineRenderer> lineLaze;
-  Ref<Node> effLazeHit;
-  float widthNormal = 0.15f;
-  /// The damage of one frame.
-  float dps = 0;
-  float tmpTimeLiveLaze = 0;
-};
 
 /// A laser.
 class BreathDragon08 final : public PassiveWeapon {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+namespace pyre {
+
+class Collider;
+struct CastHit;
+
+/// The kamikaze shrugs off all damage, so the stones kill it outright. False for anything else.
+bool KillIfKamikaze(const Collider& touched);
+/// What a stone's beam or shield does to a collider: an enemy takes the damage.
+void Smite(const Collider& touched, float atk);
+
+/// The damage clock of a beam. It runs only while something is in the beam.
+class BeamTicker {
+ public:
+  /// One frame: smites all of `hits` once more than `interval` has gone by.
+  void Burn(const std::vector<CastHit>& hits, float interval, float atk);
+
+ private:
+  float elapsed = 0;
+};
+
+}  // namespace pyre
