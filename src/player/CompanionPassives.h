@@ -25,7 +25,8 @@ class BaseSkillPassivePet : public Behaviour {
   TypeSkillPet type = TypeSkillPet::NONE;
 };
 
-/// One of a rune stone's four passives: with enough stars, it adds to the attack or takes whole seconds off the cooldown.
+/// One of a rune stone's four passives: with enough stars, it adds to the attack or takes whole seconds off the
+/// cooldown.
 class BaseSkillPassiveSS : public Behaviour {
  public:
   void Bind(Fields& fields) override { fields.Required("type", type); }

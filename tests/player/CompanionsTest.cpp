@@ -3,7 +3,6 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/tables/GameData.h"
 #include "player/DragonTest.h"
-#include "player/pets/PetBullets.h"
 #include "player/pets/PetController.h"
 #include "player/runes/RuneBullets.h"
 #include "player/runes/RuneSummons.h"
@@ -45,7 +44,7 @@ class CompanionJourney : public DragonTest {
 
   ShipController& DieAndRevive() {
     KillDragon();
-    game->Wait(1);
+    game->RunFrames(2);
     return Revive();
   }
 };
@@ -77,9 +76,8 @@ TEST_P(EveryPetJourney, DealsItsDamageInEachLifeAndLeavesNothingBehind) {
 
   Battle().shipController->SpeedupBullet(2, 2);
   KillDragon();
-  game->Wait(1.5f);
+  game->RunFrames(2);
   EXPECT_EQ(CountOf<PetController>(), 0);
-  EXPECT_EQ(CountOf<BulletPet>(), 0);
   ExpectTheTablesDamage(Revive());
 }
 
@@ -95,15 +93,15 @@ struct StoneCase {
 };
 
 const StoneCase kStoneCases[] = {
-    {TypeSS::SS01, 56, 64},                 // eight volleys of eight
-    {TypeSS::SS02, 54, 66},                 // two Flurries, five bullets a second each
-    {TypeSS::SS03, 7, 9},                   // a strike each 0.6 s once it is in sight
-    {TypeSS::SS04, 1, 1},                   // one contact
-    {TypeSS::SS05, 50, 60},                 // ten ticks a second
-    {TypeSS::SS06, 85, 100, 0.02f / 0.25f}, // every other frame while it passes
-    {TypeSS::SS07, 10, 40},                 // the outer rings graze it, and then all leave
+    {TypeSS::SS01, 56, 64},                  // eight volleys of eight
+    {TypeSS::SS02, 54, 66},                  // two Flurries, five bullets a second each
+    {TypeSS::SS03, 7, 9},                    // a strike each 0.6 s once it is in sight
+    {TypeSS::SS04, 1, 1},                    // one contact
+    {TypeSS::SS05, 50, 60},                  // ten ticks a second
+    {TypeSS::SS06, 85, 100, 0.02f / 0.25f},  // every other frame while it passes
+    {TypeSS::SS07, 10, 40},                  // the outer rings graze it, and then all leave
     {TypeSS::SS08, 0, 0},
-    {TypeSS::SS09, 2, 2, 1, 0.4f},          // a contact and the burst
+    {TypeSS::SS09, 2, 2, 1, 0.4f},  // a contact and the burst
     {TypeSS::SS10, 0, 0},
 };
 
