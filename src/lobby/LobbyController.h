@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -123,6 +124,8 @@ class LobbyController final : public Singleton<LobbyController> {
   void OpenUISelectLevelBoss(Action actionClose = {}, Action actionOpen = {});
   void OpenUISelectModeBossLevelMap(Action actionClose = {}, Action actionOpen = {});
   void OpenPopupNotEnoughAdvancedTech(TypeAdvancedTech type, const Sprite* sprIcon, const Sprite* sprBgIcon);
+  /// Answers a tap on a locked team slot: offers it, or tells that the one before it comes first.
+  void OfferLockedSlot(int slot);
   void OpenPopupCheckUnlockDragonNest(int index);
   void OpenPopupUnlockDragonNest(int index);
   Ref<UISelectLevelMap> uiSelectLevelMap;
@@ -304,6 +307,14 @@ class LobbyController final : public Singleton<LobbyController> {
   void CheckPremium30Day();
   void EndPass(IdPack pass);
 
+  /// Held by the load that serves it, so it ends with that load, even a failed one.
+  struct OpenRequest {
+    Action onOpen;
+    Action onClose;
+  };
+  bool isUISelectModeLevelMapOpening() const { return !levelSetUpRequest.expired(); }
+
+  std::weak_ptr<OpenRequest> levelSetUpRequest;
   Ref<CanvasGroup> canvasMain;
   Ref<CanvasGroup> canvasBottom;
   Ref<PopupCheckUnlock> popupCheckUnlock;

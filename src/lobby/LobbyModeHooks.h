@@ -12,9 +12,16 @@ class Node;
 struct LobbyModeHooks {
   virtual ~LobbyModeHooks() = default;
 
+  virtual bool HasEndlessMode() { return false; }
+  /// Begins a run, and gives its first level.
+  virtual int StartEndlessRun() { return 1; }
   virtual void OpenPopupOpenEndlessMode() { ShowComingSoon(); }
   virtual void OpenPopupLockEndlessMode() { ShowComingSoon(); }
 
+  virtual bool HasBossMode() { return false; }
+  /// Clears the day's wins: on a new day, and at once.
+  virtual void SetupLevelModeBoss();
+  virtual void ResetBossMode();
   virtual void OpenPopupOpenBossMode() { ShowComingSoon(); }
   virtual void OpenPopupLockBossMode() { ShowComingSoon(); }
   virtual void OpenPopupLockLevelBossMode(int /*lvl*/) { ShowComingSoon(); }

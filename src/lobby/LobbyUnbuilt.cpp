@@ -4,15 +4,6 @@
 // last.
 namespace pyre {
 
-// The campaign area.
-[[gnu::weak]] bool LobbyController::IsMapShown() const { return false; }
-[[gnu::weak]] void LobbyController::BindCampaign(Fields&) {}
-[[gnu::weak]] void LobbyController::LockMapScroll() {}
-[[gnu::weak]] void LobbyController::OpenUISelectLevelMap() {}
-[[gnu::weak]] void LobbyController::OpenUISelectLevelBoss(Action, Action) {}
-[[gnu::weak]] void LobbyController::OpenPopupCheckUnlockDragonNest(int) {}
-[[gnu::weak]] void LobbyController::OpenPopupUnlockDragonNest(int) {}
-
 // The event area.
 [[gnu::weak]] void LobbyController::BindEvent(Fields&) {}
 [[gnu::weak]] void LobbyController::SetUpEvent() {}

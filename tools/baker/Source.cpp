@@ -81,7 +81,10 @@ class SourceReader {
   void ReadWhole(bool isTile) {
     if (!drawing.Setting("viewBox")) throw std::runtime_error("has no viewBox");
     std::string markup;
-    for (const pugi::xml_node element : elements) markup += MarkupOf(element);
+    for (const pugi::xml_node element : elements) {
+      // A portrait whose base is a puppet shows the puppet at rest.
+      if (!IsOn(OriginalOf(element).attribute("data-hidden"))) markup += MarkupOf(element);
+    }
     SpriteRecipe& sprite = AddSprite(source.id, markup);
     sprite.frame = BoxOf(drawing.Setting("viewBox"));
     sprite.isTile = isTile;

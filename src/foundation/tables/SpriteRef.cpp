@@ -14,7 +14,7 @@ namespace pyre {
 namespace {
 
 /// Art folders that are still being drawn. Every id outside them must exist.
-const std::vector<std::string_view> kUnfinishedFolders = {"event/", "portraits/boss"};
+const std::vector<std::string_view> kUnfinishedFolders = {"event/"};
 
 constexpr std::string_view kDigits = "0123456789";
 

@@ -57,10 +57,8 @@ void InfoSlotDragonMain::ActionUnlockDragonNest(int index) {
 void InfoSlotDragonMain::OnClickBtnDragon() {
   if (PlayerDataManager::GetUnlockDragonNest(slot)) {
     Lobby().OpenTapSelectDragon(slot);
-  } else if (PlayerDataManager::GetUnlockDragonNest(slot - 1)) {
-    Lobby().OpenPopupUnlockDragonNest(slot);
   } else {
-    Lobby().OpenPopupCheckUnlockDragonNest(slot);
+    Lobby().OfferLockedSlot(slot);
   }
   SoundManager::Instance()->PlaySoundButton();
 

@@ -1,0 +1,67 @@
+#include "lobby/campaign/ElementDragonNestLobby.h"
+
+#include "engine/data/Format.h"
+#include "engine/ui/Ui.h"
+#include "foundation/rules/ProgressRules.h"
+#include "foundation/save/PlayerDataManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/tables/GameData.h"
+#include "lobby/LobbyController.h"
+#include "lobby/campaign/CampaignRules.h"
+
+namespace pyre {
+namespace {
+
+constexpr int kLevelsPerStar = 10;
+
+}  // namespace
+
+PYRE_BEHAVIOUR(ElementDragonNestLobby);
+
+void ElementDragonNestLobby::Bind(Fields& fields) {
+  fields.Required("slot", slot);
+  fields.Optional("isShowNotiUpgrade", isShowNotiUpgrade);
+  fields.Required("imgIcon", imgIcon);
+  fields.Required("gLock", gLock);
+  fields.Required("gAdd", gAdd);
+  fields.Required("gTeam", gTeam);
+  fields.Optional("gNoti", gNoti);
+  fields.Required("listStar", listStar);
+  fields.Required("txtLevel", txtLevel);
+  fields.Required("txtTeam", txtTeam);
+  Offer("OnClickDragonNest", &ElementDragonNestLobby::OnClickDragonNest);
+}
+
+int ElementDragonNestLobby::DragonChosen() const { return PlayerDataManager::GetDragonChosenBySlot(slot); }
+
+void ElementDragonNestLobby::SetInfoDragonNest() {
+  gLock->SetActive(!PlayerDataManager::GetUnlockDragonNest(slot));
+  ActionChosenDragon();
+}
+
+void ElementDragonNestLobby::ActionChosenDragon() {
+  const int dragon = DragonChosen();
+  gTeam->SetActive(dragon >= 0);
+  gAdd->SetActive(dragon < 0 && PlayerDataManager::GetUnlockDragonNest(slot));
+  if (gNoti) gNoti->SetActive(isShowNotiUpgrade && dragon >= 0 && !Helper::IsDragonMaxLevel(dragon));
+  if (dragon < 0) return;
+
+  const int stars = PlayerDataManager::GetStarDragon(dragon);
+  const int level = (stars - 1) * kLevelsPerStar + PlayerDataManager::GetLevelDragon(dragon);
+  Tables().dataUILobby.GetIconDragon(dragon).ShowOn(*imgIcon);
+  txtTeam->SetText(slot + 1);
+  txtLevel->SetText(Format("{0}/{1}", level, stars * kLevelsPerStar));
+  ShowFirst(listStar, stars);
+}
+
+void ElementDragonNestLobby::OnClickDragonNest() {
+  if (PlayerDataManager::GetUnlockDragonNest(slot)) {
+    const Ref<UICanvas> holder = GetNode()->GetInParents<UICanvas>();
+    Lobby().OpenUISelectDragon(slot, Showing(holder), Hiding(holder));
+  } else {
+    Lobby().OfferLockedSlot(slot);
+  }
+  SoundManager::Instance()->PlaySoundButton();
+}
+
+}  // namespace pyre
