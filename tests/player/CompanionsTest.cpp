@@ -1,3 +1,4 @@
+#include "battle/hud/SkillButtons.h"
 #include "combat/shots/SkornBaseShot.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/profile/Profile.h"
@@ -207,6 +208,30 @@ TEST_F(CompanionJourney, StarburstDoesNotBurstWhenTheDragonDies) {
   DieAndRevive();
   game->Wait(6);
   EXPECT_EQ(HitsOf(afar, attack), 0);
+}
+
+TEST_F(CompanionJourney, InfernoKillsTheKamikazeOutright) {
+  const ShipController& dragon = Fly({.stone = ToInt(TypeSS::SS05)});
+  EnemyController& kamikaze = *Release("{enemy: A1}").front();
+  kamikaze.hp = kamikaze.hpMax = 1e9f;
+  kamikaze.GetNode()->SetTag("Enemy_R1");
+  kamikaze.SetPosition(dragon.Position() + Vec2(0, 7));
+  dragon.ss->ActiveSkill();
+  game->Wait(0.3f);
+  EXPECT_TRUE(kamikaze.isDie);
+}
+
+TEST_F(CompanionJourney, TheButtonStartsTheSkillOnlyWhileTheDragonLives) {
+  SSController& stone = *Fly({.stone = ToInt(TypeSS::SS01)}).ss;
+  ElementBtnSkillSS& button = *FindInScene<ElementBtnSkillSS>();
+  KillDragon();
+  button.OnClickBtnSkill();
+  EXPECT_FALSE(stone.IsUsingSkill);
+
+  game->RunFrames(2);
+  const ShipController& dragon = Revive();
+  button.OnClickBtnSkill();
+  EXPECT_TRUE(dragon.ss->IsUsingSkill);
 }
 
 TEST_F(CompanionJourney, HeartmoonHealsOncePerHitAndOnlyWhileItRuns) {
