@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/flow/GameController.h"
+#include "battle/level/LevelController.h"
 #include "engine/ui/Ui.h"
 #include "foundation/TutorialHooks.h"
 #include "foundation/rules/ProgressRules.h"
@@ -94,6 +95,19 @@ TEST_P(CollectionKindJourney, UnlockUpgradeEvolveAndEquipAreRightToTheCoinAfterA
   EXPECT_EQ(unit.Kind().GeneralFragments(), 70 - given.fragmentsToEvolve);
 }
 
+TEST_P(CollectionKindJourney, EveryUnitCanBeLookedAtAndTried) {
+  const TAB_DRAGON kind = GetParam().kind;
+  OpenCollection(kind);
+  for (int type = 0; type < UnitKind(kind).Count(); ++type) {
+    Pick(type);
+    EXPECT_TRUE(Offers("btnTryNow")) << type;
+    game->Tap("btnInfo");
+    game->UntilScreen("PopupInfoDragon", 1);
+    EXPECT_FALSE(game->Shows("des_")) << type;
+    game->Back();
+  }
+}
+
 TEST_P(CollectionKindJourney, TheLastVideoUnlocks) {
   const Unit unit(GetParam().kind, GetParam().earnedByVideos);
   unit.SetVideosWatched(unit.Row().countVideoUnlock - 2);
@@ -111,6 +125,8 @@ TEST_P(CollectionKindJourney, ATryOutIsFreeAndComesBackToTheTriedUnit) {
   const Unit unit(GetParam().kind, GetParam().soldForGems);
   OpenCollection(unit.kind);
   const int energy = Save::GetEnergy();
+  // The same sky whichever level is drawn.
+  Service<LevelOverride>().layout = LevelController::Find("LevelMap/Level_1");
   Pick(unit.type);
   game->Tap("btnTryNow");
   game->UntilScene(2);

@@ -20,8 +20,8 @@ namespace Tutorial = CollectionTutorial;
 
 constexpr int kCardsPerRow = 4;
 constexpr float kRowPitch = 165;
-/// How much of the row above the selected one stays in view.
-constexpr float kRowPeek = 45;
+/// How much of the row above stays in view: with more, the selected card's buttons would run under the tab bar.
+constexpr float kRowPeek = 10;
 constexpr float kScrollSeconds = 0.2f;
 
 const Tutorial::EquipSteps* TutorialStepsOf(TAB_DRAGON kind) {
