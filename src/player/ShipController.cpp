@@ -141,11 +141,9 @@ void ShipController::GetSpeedBulletNext() {
 
 void ShipController::SetupSkillActive(TypeSkillActiveDragon type, int index) {
   ReturnSkill();
-  if (Template::Find("00 Player/SkillActive/" + NameOf(type))) {
-    const Template source = IngameData::GetSkillActive(type);
-    skillActive = PoolController::Instance().SpawnUnder<SkillActiveDragonController>(source, GetNode());
-    skillActive->Init(*this, type);
-  }
+  const Template source = IngameData::GetSkillActive(type);
+  skillActive = PoolController::Instance().SpawnUnder<SkillActiveDragonController>(source, GetNode());
+  skillActive->Init(*this, type);
   Battle().Hud().SetIconSkillActive(ToInt(type), index, this);
 }
 

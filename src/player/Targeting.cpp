@@ -1,6 +1,7 @@
 #include "player/Targeting.h"
 
 #include "combat/CombatRules.h"
+#include "combat/enemy/EnemyController.h"
 #include "engine/physics/Physics.h"
 
 namespace pyre {
@@ -14,6 +15,12 @@ constexpr float kLargestTurnShare = 0.5f;
 std::uint32_t EnemyLayers() { return Layers::Mask({"EnemySky", "EnemyGround"}); }
 
 Collider* FindEnemyNear(Vec2 position, float sight) { return Physics::OverlapCircle(position, sight, EnemyLayers()); }
+
+bool KillIfKamikaze(const Node& target) {
+  auto* kamikaze = target.HasTag("Enemy_R1") ? target.Get<EnemyController>() : nullptr;
+  if (kamikaze) kamikaze->ForceDie();
+  return kamikaze != nullptr;
+}
 
 void TargetSeeker::Bind(Fields& fields) {
   fields.Optional("radius", radius);

@@ -12,6 +12,8 @@ std::uint32_t EnemyLayers();
 inline constexpr float kFullSight = 17;
 /// The nearest enemy collider in sight, or null.
 Collider* FindEnemyNear(Vec2 position, float sight = kFullSight);
+/// Most skills kill the kamikaze outright, whatever its health. False for any other target.
+bool KillIfKamikaze(const Node& target);
 
 /// The head of a homing shot: it holds on to one enemy, turning ever tighter, and looks for another when that is gone.
 class TargetSeeker {

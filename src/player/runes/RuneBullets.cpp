@@ -7,6 +7,7 @@
 #include "foundation/tables/GameData.h"
 #include "player/runes/RuneDamage.h"
 #include "player/runes/SSController.h"
+#include "player/Targeting.h"
 
 namespace pyre {
 namespace {
@@ -32,7 +33,7 @@ void BulletSS::Init(Behaviour* character) {
 
 void SlayingBulletSS::OnContactEnter(Collider& other) {
   BulletSS::OnContactEnter(other);
-  KillIfKamikaze(other);
+  KillIfKamikaze(*other.GetNode());
 }
 
 void BulletSS05::Init(Behaviour* character) {
@@ -79,7 +80,7 @@ void BulletSS07::OnContactEnter(Collider& other) {
   }
   if (other.HasTag("Shield")) return ShowExploision(TypeEffectExploision::Eff_Shield);
   IHealth* target = other.Get<IHealth>();
-  if (!target || KillIfKamikaze(other)) return;
+  if (!target || KillIfKamikaze(*other.GetNode())) return;
   ShowExploision(target->GetTypeBulletImpact());
   target->HP(atk);
 }

@@ -2,17 +2,12 @@
 
 #include "combat/enemy/EnemyController.h"
 #include "engine/physics/Physics.h"
+#include "player/Targeting.h"
 
 namespace pyre {
 
-bool KillIfKamikaze(const Collider& touched) {
-  if (!touched.HasTag("Enemy_R1")) return false;
-  if (auto* kamikaze = touched.GetNode()->GetInParents<EnemyController>()) kamikaze->ForceDie();
-  return true;
-}
-
 void Smite(const Collider& touched, float atk) {
-  if (KillIfKamikaze(touched)) return;
+  if (KillIfKamikaze(*touched.GetNode())) return;
   if (auto* enemy = touched.Get<EnemyController>()) enemy->HP(atk);
 }
 

@@ -7,8 +7,6 @@ namespace pyre {
 class Collider;
 struct CastHit;
 
-/// The kamikaze shrugs off all damage, so the stones kill it outright. False for anything else.
-bool KillIfKamikaze(const Collider& touched);
 /// What a stone's beam or shield does to a collider: an enemy takes the damage.
 void Smite(const Collider& touched, float atk);
 

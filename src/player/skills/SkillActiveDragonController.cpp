@@ -1,13 +1,16 @@
 #include "player/skills/SkillActiveDragonController.h"
 
+#include "battle/pools/PoolController.h"
 #include "combat/bullets/BulletController.h"
 #include "foundation/tables/GameData.h"
 #include "player/ShipController.h"
+#include "player/skills/SkillShow.h"
 
 namespace pyre {
 
 void SkillActiveDragonController::Bind(Fields& fields) {
   fields.Required("typeDragon", typeDragon);
+  fields.Required("show", show);
   BindOrOwn(fields, "bulletController", bulletController);
 }
 
@@ -21,10 +24,35 @@ void SkillActiveDragonController::Init(ShipController& ship, TypeSkillActiveDrag
   NumberBullet = row.bulletSkillPlayer;
   if (bulletController) bulletController->InitBullet(this, false);
   IsUsingSkill = false;
+  time = 0;
 }
 
 void SkillActiveDragonController::UpdateSkillActive() {
   if (IsUsingSkill && !shipController->IsDie) Shoot();
+}
+
+void SkillActiveDragonController::ActiveSkill() {
+  IsUsingSkill = true;
+  EndShow();
+  runningShow = PoolController::Instance().Spawn<SkillShow>(show, {0, 0});
+  runningShow->Begin(*GetNode());
+}
+
+void SkillActiveDragonController::DisableSkill() {
+  IsUsingSkill = false;
+  EndShow();
+}
+
+void SkillActiveDragonController::EndShow() {
+  if (runningShow) runningShow->End();
+  runningShow = nullptr;
+}
+
+bool SkillActiveDragonController::IsDue(float interval) {
+  time += Time::Delta();
+  if (time <= interval) return false;
+  time = 0;
+  return true;
 }
 
 }  // namespace pyre

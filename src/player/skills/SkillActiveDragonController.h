@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Template.h"
 #include "foundation/ids/UnitIds.h"
 
 namespace pyre {
 
 class BaseBulletController;
 class ShipController;
+class SkillShow;
 
 /// The figures and the steps of a dragon's active skill: a pooled object that hangs under the dragon, at its origin.
 class BaseSkillActiveDragon : public Behaviour {
@@ -39,12 +41,23 @@ class SkillActiveDragonController : public BaseSkillActiveDragon {
 
   void Init(ShipController& ship, TypeSkillActiveDragon type) override;
   void UpdateSkillActive() override;
-  void ActiveSkill() override { IsUsingSkill = true; }
-  void DisableSkill() override { IsUsingSkill = false; }
+  void ActiveSkill() override;
+  void DisableSkill() override;
 
  protected:
   /// Every frame while it runs.
   virtual void Shoot() {}
+  /// Runs the fire timer for a frame; true, and started afresh, once it has passed `interval`.
+  bool IsDue(float interval);
+
+  /// The fire timer. Between two uses it stands where it was.
+  float time = 0;
+
+ private:
+  void EndShow();
+
+  Template show;
+  Ref<SkillShow> runningShow;
 };
 
 }  // namespace pyre
