@@ -5,9 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "foundation/tables/GameData.h"
+#include "player/Targeting.h"
 #include "player/runes/RuneDamage.h"
 #include "player/runes/SSController.h"
-#include "player/Targeting.h"
 
 namespace pyre {
 namespace {
