@@ -17,7 +17,7 @@ std::uint32_t EnemyLayers() { return Layers::Mask({"EnemySky", "EnemyGround"}); 
 Collider* FindEnemyNear(Vec2 position, float sight) { return Physics::OverlapCircle(position, sight, EnemyLayers()); }
 
 bool KillIfKamikaze(const Node& target) {
-  auto* kamikaze = target.HasTag("Enemy_R1") ? target.Get<EnemyController>() : nullptr;
+  auto* kamikaze = target.HasTag("Enemy_R1") ? target.GetInParents<EnemyController>() : nullptr;
   if (kamikaze) kamikaze->ForceDie();
   return kamikaze != nullptr;
 }
