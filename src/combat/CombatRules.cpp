@@ -27,6 +27,11 @@ bool IsEnemyCanDie(TypeEnemy typeEnemy) {
                               Enemy_VyEgg_Creep, Enemy_VyTrap1, Enemy_VyB3, Enemy_VyG2, Enemy_VyTrap2_Path});
 }
 
+bool IsObstacle(TypeEnemy typeEnemy) {
+  return (typeEnemy >= Enemy_Rock_Left_Normal && typeEnemy <= Enemy_2_Rock_Move_Together) ||
+ (typeEnemy >= Enemy_Ice_Left_Normal && typeEnemy <= Enemy_2_Ice_Move_Together);
+}
+
 bool IsEnemyFire(TypeEnemy typeEnemy) {
   const bool isRock = typeEnemy >= Enemy_Rock_Left_Normal && typeEnemy <= Enemy_2_Rock_Move_Together;
   return isRock || IsAnyOf(typeEnemy, {Enemy_R1, Enemy_VyR2, Enemy_VyA4_Path, Enemy_VyF2, Enemy_VyH1_PathLoop,

@@ -15,6 +15,8 @@ namespace Helper {
 
 /// Whether the kind counts toward a level's total; hazards and warnings do not.
 bool IsEnemyCanDie(TypeEnemy typeEnemy);
+/// Rocks and ice, which cannot be killed and so are no part of a level's total either.
+bool IsObstacle(TypeEnemy typeEnemy);
 /// Whether it burns: bullets glance off it, and it explodes in fire.
 bool IsEnemyFire(TypeEnemy typeEnemy);
 /// Whether a blast that clears the screen kills it.

@@ -64,7 +64,9 @@ void MapController::CountEnemies() const {
   const bool countsAll = GameController::Mode() == GameMode::ENDLESS;
   int total = 0;
   for (const PathData& wave : level->listPath) {
-    for (const TypeEnemy kind : wave.infoWave.listEnemy) total += countsAll || Helper::IsEnemyCanDie(kind);
+    for (const TypeEnemy kind : wave.infoWave.listEnemy) {
+ total += countsAll || (Helper::IsEnemyCanDie(kind) && !Helper::IsObstacle(kind));
+}
   }
   Battle().data.TotalEnemy = total;
 }

@@ -44,10 +44,10 @@ class Riser : public Shooter {
   EnemyGetHitFlashEffect& Haze() const { return *this->componentData->getHitEffect; }
 
   Ref<SpriteRenderer> shadow;
-
- private:
   float initScale = 0.4f;
   Color colorLowestHeight;
+
+ private:
   Vec2 fullShadowOffset{};
 };
 
