@@ -29,7 +29,7 @@ bool IsEnemyCanDie(TypeEnemy typeEnemy) {
 
 bool IsObstacle(TypeEnemy typeEnemy) {
   return (typeEnemy >= Enemy_Rock_Left_Normal && typeEnemy <= Enemy_2_Rock_Move_Together) ||
- (typeEnemy >= Enemy_Ice_Left_Normal && typeEnemy <= Enemy_2_Ice_Move_Together);
+         (typeEnemy >= Enemy_Ice_Left_Normal && typeEnemy <= Enemy_2_Ice_Move_Together);
 }
 
 bool IsEnemyFire(TypeEnemy typeEnemy) {

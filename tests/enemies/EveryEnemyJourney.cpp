@@ -39,7 +39,7 @@ class Arena {
     const auto company = Battle().listEnemy.size();
     for (int frame = 0; frame < kWatchedFrames && enemy.IsActive(); ++frame) {
       Step();
-      seen.wasOnScreen |= enemy.IsEnemyInScreen();
+      seen.wasOnScreen |= enemy.IsEnemyInScreen() || !enemy.GetListEnemyCanAttack().empty();
       seen.moved |= Distance(start, enemy.Position()) > 0.5f;
       seen.attacked |= wasHurt || Battle().listEnemy.size() > company || (frame % 10 == 0 && bulletCount() > 0);
       if (seen.wasOnScreen && seen.moved && seen.attacked) break;

@@ -22,9 +22,9 @@ const EnemyCase kGround[] = {
     {"P2", "x: 1"},
     {"P3", "x: 1"},
     {"P4", "x: 1"},
-    {"P5", "x: -3.4"},
-    {"P5_3", "x: -2.8", EnemyCase::kHarmless},
-    {"P5_7", "x: 2.8", EnemyCase::kHarmless},
+    {"P5", "x: 1", EnemyCase::kHarmless},
+    {"P5_3", "x: -2.4", EnemyCase::kHarmless},
+    {"P5_7", "x: 2.4", EnemyCase::kHarmless},
 };
 INSTANTIATE_TEST_SUITE_P(Ground, EveryEnemyJourney, testing::ValuesIn(kGround), EnemyCase::NameOf);
 

@@ -52,8 +52,10 @@ TEST_F(HazardsJourney, TheSkullFollowsAndFallsOnlyToAForcedKill) {
 }
 
 TEST_F(HazardsJourney, ARocketStoppedEarlyLeavesNothingForItsNextLife) {
-  const auto hasMarker = [] { return std::ranges::any_of(SceneRoot().Children(), [](const auto& node) {
-    return node->Name() == "WarningRocket" && node->IsActive(); }); };
+  const auto hasMarker = [] {
+    return std::ranges::any_of(SceneRoot().Children(),
+                               [](const auto& node) { return node->Name() == "WarningRocket" && node->IsActive(); });
+  };
   for (const float seconds : {1.0f, 2.2f}) {
     EnemyController& rocket = ReleaseOne("{enemy: R2, x: 3}");
     Watch(1);

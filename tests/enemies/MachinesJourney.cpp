@@ -66,6 +66,7 @@ TEST_F(MachinesJourney, TheCompassAlternatesPlusAndCross) {
 
 TEST_F(MachinesJourney, ARaiderKilledOnItsWayOutStaysItsFullTimeNextLife) {
   EnemyController& raider = ReleaseOne("{enemy: H1_3, shootPercent: 0}");
+  Dragon().Hp = 1e6f;
   Watch(8.5f);
   Kill(raider);
   ASSERT_TRUE(raider.isDie);

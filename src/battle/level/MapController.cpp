@@ -65,8 +65,8 @@ void MapController::CountEnemies() const {
   int total = 0;
   for (const PathData& wave : level->listPath) {
     for (const TypeEnemy kind : wave.infoWave.listEnemy) {
- total += countsAll || (Helper::IsEnemyCanDie(kind) && !Helper::IsObstacle(kind));
-}
+      total += countsAll || (Helper::IsEnemyCanDie(kind) && !Helper::IsObstacle(kind));
+    }
   }
   Battle().data.TotalEnemy = total;
 }

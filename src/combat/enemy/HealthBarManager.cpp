@@ -62,7 +62,7 @@ void HealthBarManager::Init(EnemyComponentData& owner, float totalHp, int totalB
   fixedPos = fixedPosition;
   if (!distancefromEnemy) distancefromEnemy = owner.Position() - Position();
   hpBarCurrent = 0;
-  hpBarLast = -1;
+  hpBarLast = 0;
   SetTotalHp(totalHp, totalBar);
   ReturnSegments();
   ActiveHpbar(false);
@@ -87,7 +87,7 @@ void HealthBarManager::UpdateHp(float remainHp, float totalHp) {
   hpBarCurrent = static_cast<int>((totalHp - remainHp) / hpPerBar);
   const float remainOnBar = hpPerBar * static_cast<float>(hpBarCurrent + 1) - (totalHp - remainHp);
   const int emptied = std::exchange(hpBarLast, hpBarCurrent);
-  if (emptied >= 0 && emptied != hpBarCurrent) OnFinishBar(emptied);
+  if (emptied != hpBarCurrent) OnFinishBar(emptied);
   for (int index = 0; index <= hpBarCurrent && index < std::ssize(arrHealthBar); ++index) {
     if (index == hpBarCurrent) {
       arrHealthBar[index]->UpdateHp(true, remainOnBar, hpPerBar, typeEffect);
