@@ -100,7 +100,7 @@ TEST_P(CollectionKindJourney, EveryUnitCanBeLookedAtAndTried) {
   OpenCollection(kind);
   for (int type = 0; type < UnitKind(kind).Count(); ++type) {
     Pick(type);
-    EXPECT_TRUE(Offers("btnTryNow")) << type;
+    EXPECT_EQ(Offers("btnTryNow"), Unit(kind, type).Slot() != 0) << type;
     game->Tap("btnInfo");
     game->UntilScreen("PopupInfoDragon", 1);
     EXPECT_FALSE(game->Shows("des_")) << type;

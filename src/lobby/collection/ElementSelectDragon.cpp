@@ -47,7 +47,8 @@ void ElementSelectDragon::SetUISelect(Unit unit, int editedSlot, bool isFullScre
   gEquipped->SetActive(isEquipped);
   panelUnlock->SetActive(!isOwned && !isFullScreen);
   panelLock->SetActive(!isOwned && isFullScreen);
-  btnTryNow->SetActive(!isFullScreen);
+  // A tab opens on the equipped unit, whose panel must stay small enough to leave the card below in reach.
+  btnTryNow->SetActive(!isFullScreen && !isEquipped);
   if (!isOwned) ShowUnlock(unit);
 }
 
