@@ -147,13 +147,7 @@ void UISelectDragon::OnClickCard(int type) {
   }
 }
 
-void UISelectDragon::OnClickUnlockSlot(int slot) {
-  if (PlayerDataManager::GetUnlockDragonNest(slot - 1)) {
-    Lobby().OpenPopupUnlockDragonNest(slot);
-  } else {
-    Lobby().OpenPopupCheckUnlockDragonNest(slot);
-  }
-}
+void UISelectDragon::OnClickUnlockSlot(int slot) { Lobby().OfferLockedSlot(slot); }
 
 void UISelectDragon::UnlockSucess(int type, TAB_DRAGON kind) {
   Refresh();
