@@ -35,7 +35,6 @@ void ElementBossMode::OnClickBtnPlay() {
   if (!IsBossModeOpen()) return LobbyModes().OpenPopupLockBossMode();
   objNoti->SetActive(false);
   PlayerDataManager::SetNotiPlayBossModeNow();
-  LobbyModes().SetupLevelModeBoss();
   const Ref<UISelectLevelMap> map = Lobby().uiSelectLevelMap;
   Lobby().OpenUISelectLevelBoss(Showing(map), Hiding(map));
 }

@@ -63,6 +63,12 @@ void UISelectLevelBoss::Bind(Fields& fields) {
   fields.Expect(listMap.size() == Helper::TOTAL_ZONE_BOSS, "the boss mode has seven maps");
 }
 
+void UISelectLevelBoss::OnEnable() {
+  // Midnight may also have passed during a battle.
+  LobbyModes().SetupLevelModeBoss();
+  InitWhenShow();
+}
+
 void UISelectLevelBoss::InitWhenShow() {
   const int selected = PlayerDataManager::GetLevelSelectingModeBoss();
   int level = 0;

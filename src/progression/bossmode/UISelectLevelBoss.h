@@ -45,7 +45,7 @@ class MapBossLobby final : public Behaviour {
 class UISelectLevelBoss final : public UICanvas {
  public:
   void Bind(Fields& fields) override;
-  void OnEnable() override { InitWhenShow(); }
+  void OnEnable() override;
 
  private:
   void InitWhenShow();
