@@ -23,7 +23,6 @@ namespace pyre {
 [[gnu::weak]] void LobbyController::OpenUIShopGem(Action, Action) {}
 [[gnu::weak]] void LobbyController::OpenUIShopCoin(Action, Action) {}
 [[gnu::weak]] void LobbyController::OpenUIShopChest(Action, Action) {}
-[[gnu::weak]] void LobbyController::OpenUIDragonSoul(TypeDragon) {}
 [[gnu::weak]] void LobbyController::OnDragonBought() {}
 [[gnu::weak]] void LobbyController::OpenPopupShopEnergy() {}
 [[gnu::weak]] void LobbyController::OpenShopIosReview() {}

@@ -7,11 +7,6 @@
 #include "progression/gifts/Gifting.h"
 
 namespace pyre {
-namespace {
-
-constexpr Color kTooDear{1, 0.5f, 0.46f, 1};
-
-}  // namespace
 
 PYRE_BEHAVIOUR(PriceButton);
 

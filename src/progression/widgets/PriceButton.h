@@ -10,6 +10,9 @@ namespace pyre {
 class Image;
 class Text;
 
+/// The colour of a price that the player cannot pay.
+inline constexpr Color kTooDear{1, 0.5f, 0.46f, 1};
+
 struct Price {
   bool IsAffordable() const;
   /// Spends it under that analytics name. When the player has too little, opens the shop for that currency instead.
