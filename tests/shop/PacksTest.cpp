@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInspection.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/rules/Unit.h"
 #include "foundation/save/SavedKey.h"
 #include "foundation/save/StoredChests.h"
 #include "foundation/tables/GameData.h"
@@ -29,14 +30,8 @@ void Count(Tally& tally, const std::string& kind, int amount) {
 }
 
 int Held(TypeGift kind) {
-  if (const auto unit = WholeUnitOf(kind)) {
-    if (unit->kind == TAB_DRAGON::DRAGON) return Save::GetUnlockDragon(unit->type);
-    return unit->kind == TAB_DRAGON::PET ? Save::GetUnlockPet(unit->type) : Save::GetUnlockRunestone(unit->type);
-  }
-  if (const auto unit = FragmentOwnerOf(kind)) {
-    if (unit->kind == TAB_DRAGON::DRAGON) return Save::GetFragmentDragon(unit->type);
-    return unit->kind == TAB_DRAGON::PET ? Save::GetFragmentPet(unit->type) : Save::GetFragmentRS(unit->type);
-  }
+  if (const auto unit = WholeUnitOf(kind)) return Unit(*unit).IsOwned();
+  if (const auto unit = FragmentOwnerOf(kind)) return Unit(*unit).Fragments();
   if (const auto booster = BoosterOf(kind)) return Save::GetBooster(*booster);
   const auto chests = [](const char* key) { return ParseInt(SavedKeyCatalog::Read(key)).value(); };
   const std::map<TypeGift, int> others = {
@@ -67,7 +62,8 @@ Tally GainedSince(const Tally& before = {}) {
 std::string KindPictured(const Sprite* picture) {
   for (const TypeGift kind : ValuesOf<TypeGift>()) {
     const DataGift& looks = Tables().dataUI.GetInfoGift(kind);
-    if (kind != TypeGift::None && (looks.icon.Get() == picture || looks.iconShopPack.Get() == picture)) return NameOf(kind);
+    if (kind != TypeGift::None && (looks.icon.Get() == picture || looks.iconShopPack.Get() == picture))
+      return NameOf(kind);
   }
   return "an unknown picture";
 }
@@ -79,7 +75,8 @@ Tally Shown() {
     const Node& node = *image->GetNode();
     const Node& cell = *node.Parent();
     const bool isCell = cell.Get<ElementUIGift>() || cell.Get<ElementUIGiftPack>() || cell.Get<ElementGiftPack>() ||
-                        cell.Get<ElementGiftPackDragon>() || cell.Get<ElementGiftBigSaleHalloween>() || cell.Name() == "giftDragon";
+                        cell.Get<ElementGiftPackDragon>() || cell.Get<ElementGiftBigSaleHalloween>() ||
+                        cell.Name() == "giftDragon";
     if (!isCell || (node.Name() != "icon" && node.Name() != "imgIcon")) continue;
     const Text* amount = cell.GetInChildren<Text>();
     Count(shown, KindPictured(image->GetSprite()), amount ? ParseInt(amount->GetText()).value_or(1) : 1);
@@ -159,7 +156,8 @@ TEST_F(PacksJourney, EveryChestCostsItsPriceAndGivesWhatIsShown) {
     game->Tap("btnBuy");
     Tally received = Shown();
     const auto total = [](const Tally& tally) {
-      return std::accumulate(tally.begin(), tally.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; });
+      return std::accumulate(tally.begin(), tally.end(), 0,
+                             [](int sum, const auto& entry) { return sum + entry.second; });
     };
     EXPECT_EQ(total(received), total(promised));
     Count(received, "Gem", -Tables().shopChests.PriceOf(chest));

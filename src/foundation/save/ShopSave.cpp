@@ -1,5 +1,6 @@
 #include "foundation/save/ShopSave.h"
 
+#include "foundation/ids/RewardIds.h"
 #include "foundation/ids/UnitIds.h"
 #include "foundation/save/SavedKey.h"
 
@@ -19,6 +20,7 @@ const SavedKey<int> kIdPackSpecialDeal(Store::Cloud, "IdPackSpecialDeal", -1);
 const SavedKey<std::string> kTimeLoginShowPack(Store::Cloud, "TIME_LOGIN_SHOP_PACK");
 const SavedKey<int> kIdDragonSale(Store::Cloud, "IdDragonSale", -1);
 const SavedKey<std::string> kIdsDragonSold(Store::Cloud, "IdsDragonSold");
+constexpr int kLastGiftKind = ToInt(TypeGift::Fragment_Pet11);
 const SavedKey<int> kFragmentDragonSale(Store::Cloud, "FragmentDragonSale", -1);
 const SavedKey<int> kFragmentPetSale(Store::Cloud, "FragmentPetSale", -1);
 const SavedKey<int> kFragmentRSSale(Store::Cloud, "FragmentRSSale", -1);
@@ -66,11 +68,11 @@ int ShopSave::GetIdDragonSale() { return kIdDragonSale.GetWithin(-1, kDragonCoun
 void ShopSave::SetIdDragonSale(int type) { kIdDragonSale.Set(type); }
 std::string ShopSave::GetIdsDragonSlod() { return kIdsDragonSold.Get(); }
 void ShopSave::SetIdsDragonSold(const std::string& json) { kIdsDragonSold.Set(json); }
-int ShopSave::GetFragmentDragonSale() { return kFragmentDragonSale.GetWithin(-1, kDragonCount - 1); }
+int ShopSave::GetFragmentDragonSale() { return kFragmentDragonSale.GetWithin(-1, kLastGiftKind); }
 void ShopSave::SetFragmentDragonSale(int type) { kFragmentDragonSale.Set(type); }
-int ShopSave::GetFragmentPetSale() { return kFragmentPetSale.GetWithin(-1, kPetCount - 1); }
+int ShopSave::GetFragmentPetSale() { return kFragmentPetSale.GetWithin(-1, kLastGiftKind); }
 void ShopSave::SetFragmentPetSale(int type) { kFragmentPetSale.Set(type); }
-int ShopSave::GetFragmentRSSale() { return kFragmentRSSale.GetWithin(-1, kRuneStoneCount - 1); }
+int ShopSave::GetFragmentRSSale() { return kFragmentRSSale.GetWithin(-1, kLastGiftKind); }
 void ShopSave::SetFragmentRSSale(int type) { kFragmentRSSale.Set(type); }
 
 std::string ShopSave::GetDataElementDailySpecailDeal(int id) { return kDataElementDailySpecailDeal.With(id).Get(); }

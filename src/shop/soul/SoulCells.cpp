@@ -97,7 +97,9 @@ void ElementUpgradeVy::InitInfo(UIDragonSoul* ui, TypeDragon dragon) {
   CheckResourceUpgrade();
 }
 
-bool ElementUpgradeVy::HasStones() const { return PlayerDataManager::GetSoulStone() >= Soul().GetStoneUpgrade(Level()); }
+bool ElementUpgradeVy::HasStones() const {
+  return PlayerDataManager::GetSoulStone() >= Soul().GetStoneUpgrade(Level());
+}
 
 bool ElementUpgradeVy::HasCoins() const { return RunningProfile().GetCoin() >= Soul().GetCoinUpgrade(Level()); }
 
