@@ -12,6 +12,7 @@
 #include "foundation/save/StoredChests.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyTest.h"
+#include "lobby/home/UIMainLobby.h"
 #include "progression/widgets/ElementUIGift.h"
 #include "shop/packs/IapController.h"
 #include "shop/packs/PackCells.h"
@@ -190,6 +191,17 @@ TEST_F(PacksJourney, AnOfferCannotBeTakenAfterMidnightOrTwice) {
   EXPECT_TRUE(game->Shows("00:00:00"));
   game->Tap("btnNext");
   EXPECT_FALSE(CanBuy());
+}
+
+TEST_F(PacksJourney, TheHomePagesDealButtonOpensItsOfferAndGoesOnceItIsTaken) {
+  EnterLobby();
+  Lobby().uiMainLobby->ActiveBtnLimitedDeal(TypePackLimitedDeal::Gold_Pack, IdPack::ROYAL_GOLD_PACK_X2, 0, true);
+  game->Tap("Gold_Pack");
+  game->Tap("btnBuy");
+  game->Tap("btnClaim");
+  game->Wait(0.5f);
+  EXPECT_TRUE(Save::IsBuySlotPack(0));
+  EXPECT_FALSE(FindReachableControl("Gold_Pack"));
 }
 
 TEST_F(PacksJourney, ChestsOfAPackSurviveQuittingAndAddUp) {
