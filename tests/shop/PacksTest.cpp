@@ -196,12 +196,12 @@ TEST_F(PacksJourney, AnOfferCannotBeTakenAfterMidnightOrTwice) {
 TEST_F(PacksJourney, TheHomePagesDealButtonOpensItsOfferAndGoesOnceItIsTaken) {
   EnterLobby();
   Lobby().uiMainLobby->ActiveBtnLimitedDeal(TypePackLimitedDeal::Gold_Pack, IdPack::ROYAL_GOLD_PACK_X2, 0, true);
-  game->Tap("Gold_Pack");
+  game->Tap("deal-Gold_Pack");
   game->Tap("btnBuy");
   game->Tap("btnClaim");
   game->Wait(0.5f);
   EXPECT_TRUE(Save::IsBuySlotPack(0));
-  EXPECT_FALSE(FindReachableControl("Gold_Pack"));
+  EXPECT_FALSE(FindReachableControl("deal-Gold_Pack"));
 }
 
 TEST_F(PacksJourney, ChestsOfAPackSurviveQuittingAndAddUp) {
