@@ -10,6 +10,7 @@
 #include "lobby/LobbyController.h"
 #include "online/ApplicationStart.h"
 #include "progression/gifts/Gifting.h"
+#include "progression/tutorial/TutorialController.h"
 #include "shop/packs/BasePopupPack.h"
 
 namespace pyre {
@@ -24,6 +25,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   Service<Input>();
   Service<UiSystem>().onClickSound.Add(Life(), [] { SoundManager::Instance()->PlaySoundButton(); });
   LobbyController::InstallStackHooks();
+  TutorialController::InstallHooks();
   InstallBattleGiftHooks();
   InstallBattleShopHooks();
   ApplicationStart::OnStartBeforeSceneLoad();

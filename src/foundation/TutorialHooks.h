@@ -7,7 +7,7 @@ namespace pyre {
 
 class Node;
 
-/// What the loading scene and the battle ask of the tutorial.
+/// What the battle, the lobby and the loading scene ask of the tutorial.
 struct TutorialHooks {
   virtual ~TutorialHooks() = default;
 

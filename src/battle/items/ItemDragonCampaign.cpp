@@ -20,14 +20,8 @@ constexpr float kArrivalSeconds = 2;
 constexpr float kExitHeight = kField.max.y + 1;
 constexpr int kHighestGrade = 10;
 constexpr StepTut kLesson = StepTut::Collect_Item_Dragon_Ingame;
-constexpr float kLessonTimeScale = 0.3f;
 
 TutorialHooks& Tutorial() { return Hooks<TutorialHooks>(); }
-
-void HideLesson() {
-  Tutorial().HideTutorial();
-  Time::SetScale(1);
-}
 
 }  // namespace
 
@@ -55,9 +49,7 @@ void ItemDragonCampaign::Move(Vec2 target) {
 }
 
 void ItemDragonCampaign::SetupTutorials() {
-  if (!Tutorial().CheckStatusTutorials(kLesson)) return;
-  Tutorial().RunTutorials(kLesson, GetNode());
-  Time::SetScale(kLessonTimeScale);
+  if (Tutorial().CheckStatusTutorials(kLesson)) Tutorial().RunTutorials(kLesson, GetNode());
 }
 
 void ItemDragonCampaign::OnFrame() {
@@ -71,8 +63,6 @@ void ItemDragonCampaign::MoveOut() {
   isMoveOut = true;
   Battle().data.AddIdItemDragon(idShip);
   tween::MoveY(GetNode(), kExitHeight, Tables().playerData.timeItemDragonMoveOut).OnComplete([this] {
-    // A lesson with nothing left to point at would keep the battle slowed down for good.
-    if (Time::Scale() == kLessonTimeScale) HideLesson();
     PoolController::Instance().Restore(this);
   });
 }
@@ -98,7 +88,7 @@ void ItemDragonCampaign::Lend() {
   SoundManager::Instance()->PlaySoundFxItem(ToInt(TypeItem::EggDragon));
   if (!Tutorial().CheckStatusTutorials(kLesson)) return;
   Tutorial().DoneAction(kLesson);
-  HideLesson();
+  Time::SetScale(1);
 }
 
 void ItemDragonCampaign::RaiseGrade(int currentDragon) const {

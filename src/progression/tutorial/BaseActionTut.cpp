@@ -1,0 +1,23 @@
+#include "progression/tutorial/BaseActionTut.h"
+
+#include "foundation/save/PlayerDataManager.h"
+#include "progression/tutorial/TutorialController.h"
+
+namespace pyre {
+
+void BaseActionTut::Bind(Fields& fields) {
+  fields.Required("step", step);
+  fields.Required("say", speech.words);
+  fields.Required("height", speech.height);
+  fields.Optional("pause", speech.pause);
+}
+
+void BaseActionTut::Init(TutorialController& owner) { controller = &owner; }
+
+bool BaseActionTut::IsRunActionTut() const { return !controller->isDoneAllTutorials() && IsDue(); }
+
+void BaseActionTut::Done() { PlayerDataManager::SetStateTutorial(step, true); }
+
+UITutorial& BaseActionTut::Overlay() const { return *controller->uiTut; }
+
+}  // namespace pyre
