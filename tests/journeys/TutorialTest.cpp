@@ -67,7 +67,8 @@ class TutorialJourney : public BattleTest {
   void SkipFirstBattle() {
     Save::SetLevelReached(2);
     Save::SetSuccessLevel(1, TypeModeLevel::Easy, true);
-    for (const StepTut step : {Move_Ship, Use_Skill_Ship, Collect_Item_Dragon_Ingame}) Save::SetStateTutorial(step, true);
+    for (const StepTut step : {Move_Ship, Use_Skill_Ship, Collect_Item_Dragon_Ingame})
+      Save::SetStateTutorial(step, true);
   }
 
   /// Taps the one control that the overlay leaves in reach.
