@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
 #include "online/ApplicationStart.h"
+#include "progression/event/EventLoopManager.h"
 #include "progression/gifts/Gifting.h"
 #include "progression/tutorial/TutorialController.h"
 #include "shop/packs/BasePopupPack.h"
@@ -27,6 +28,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   LobbyController::InstallStackHooks();
   TutorialController::InstallHooks();
   InstallBattleGiftHooks();
+  EventLoopManager::InstallFeatherHooks();
   InstallBattleShopHooks();
   ApplicationStart::OnStartBeforeSceneLoad();
 }

@@ -4,13 +4,6 @@
 // last.
 namespace pyre {
 
-// The event area.
-[[gnu::weak]] void LobbyController::BindEvent(Fields&) {}
-[[gnu::weak]] void LobbyController::SetUpEvent() {}
-[[gnu::weak]] void LobbyController::OfferRating() {}
-[[gnu::weak]] void LobbyController::OpenPopupProfile() {}
-[[gnu::weak]] void LobbyController::OpenPopupSetting() {}
-
 // The shop area.
 [[gnu::weak]] void LobbyController::BindShop(Fields&) {}
 [[gnu::weak]] void LobbyController::SetUpShop() {}

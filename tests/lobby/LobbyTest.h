@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "lobby/LobbyController.h"
+#include "progression/event/EventLoopManager.h"
 #include "support/GameTest.h"
 
 namespace pyre {
@@ -28,7 +29,8 @@ class LobbyTest : public GameTest {
 
   static std::string Ago(double seconds) { return (Clock::Now() - TimeSpan::FromSeconds(seconds)).ToString(); }
 
-  void EnterLobby() {
+  void EnterLobby(bool mayAnnounceEvent = false) {
+    if (!mayAnnounceEvent) FeatherEvent().IsOpenIntro = false;
     game->LoadScene(1);
     game->Wait(0.5f);
   }

@@ -25,7 +25,8 @@ class RewardsTest : public LobbyTest {
   /// Whether the player could tap that control, once the screen has come to rest.
   bool Offers(std::string_view control) {
     game->Wait(0.4f);
-    return static_cast<bool>(FindReachableControl(control));
+    const std::optional<UiItem> found = FindReachableControl(control);
+    return found && found->usable;
   }
 
   void WatchVideo(std::string_view offer) {

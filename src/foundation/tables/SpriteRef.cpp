@@ -13,14 +13,7 @@
 namespace pyre {
 namespace {
 
-/// Art folders that are still being drawn. Every id outside them must exist.
-const std::vector<std::string_view> kUnfinishedFolders = {"event/"};
-
 constexpr std::string_view kDigits = "0123456789";
-
-bool MustExist(std::string_view id) {
-  return std::ranges::none_of(kUnfinishedFolders, [id](auto folder) { return id.starts_with(folder); });
-}
 
 Data::List ExpandRun(const Data& run) {
   const std::string_view text = run.Text();
@@ -62,7 +55,7 @@ const SpriteRef& SpriteOrFirst(const SpriteRefs& sprites, int index) {
 
 void ReadValue(const Data& data, SpriteRef& sprite, Fields&) {
   sprite = {data.Text()};
-  if (MustExist(sprite.id) && !sprite.Get()) data.Fail("there is no sprite '" + sprite.id + "'");
+  if (!sprite.Get()) data.Fail("there is no sprite '" + sprite.id + "'");
 }
 
 void ReadValue(const Data& data, SpriteRefs& sprites, Fields&) {

@@ -8,16 +8,6 @@
 namespace pyre {
 namespace {
 
-struct KindTexts {
-  const char* title;
-  const char* description;  ///< A pattern over the unit's number.
-};
-
-KindTexts TextsOf(TAB_DRAGON kind) {
-  if (kind == TAB_DRAGON::PET) return {"tit_info_pet", "des_pet{0:00}"};
-  if (kind == TAB_DRAGON::RUNSTONE) return {"tit_info_rs", "des_rune{0:00}"};
-  return {"tit_info_dragon", "des_dragon{0:00}"};
-}
 
 /// Also the accented letters of Spanish, which in UTF-8 lie as far from their capitals as the plain ones do.
 std::string InCapitals(std::string text) {
@@ -48,11 +38,10 @@ void PopupInfoDragon::Bind(Fields& fields) {
 }
 
 void PopupInfoDragon::InitInfo(Unit unit) {
-  const KindTexts texts = TextsOf(unit.kind);
   pose->Show(unit);
-  txtTitle->SetKey(texts.title);
+  txtTitle->SetKey(TitleKeyOf(unit.kind));
   txtName->SetText(unit.Name());
-  txtDes->SetKey(Format(texts.description, unit.type + 1));
+  txtDes->SetKey(DescriptionKeyOf(unit));
 }
 
 void PopupInfoSkill::Bind(Fields& fields) {

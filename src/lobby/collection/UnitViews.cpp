@@ -39,6 +39,16 @@ const SpriteRef& PortraitOf(Unit unit) {
   return art.GetIconDragon(unit.type);
 }
 
+const char* TitleKeyOf(TAB_DRAGON kind) {
+  if (kind == TAB_DRAGON::PET) return "tit_info_pet";
+  return kind == TAB_DRAGON::RUNSTONE ? "tit_info_rs" : "tit_info_dragon";
+}
+
+std::string DescriptionKeyOf(Unit unit) {
+  if (unit.kind == TAB_DRAGON::PET) return Format("des_pet{0:00}", unit.type + 1);
+  return Format(unit.kind == TAB_DRAGON::RUNSTONE ? "des_rune{0:00}" : "des_dragon{0:00}", unit.type + 1);
+}
+
 const DataUISkill& SkillOf(TAB_DRAGON kind, int idSkill) {
   const DataUILobby& art = Tables().dataUILobby;
   if (kind == TAB_DRAGON::PET) return art.dataUIPetSkill.at(idSkill);

@@ -20,6 +20,9 @@ void ShowFirst(const std::vector<Ref<Node>>& marks, int count);
 std::string LevelText(Unit unit, int starsAhead = 0);
 /// Grey while it is locked.
 const SpriteRef& PortraitOf(Unit unit);
+/// The texts that name a kind and tell of a unit.
+const char* TitleKeyOf(TAB_DRAGON kind);
+std::string DescriptionKeyOf(Unit unit);
 const DataUISkill& SkillOf(TAB_DRAGON kind, int idSkill);
 /// The first skill of a dragon or a rune stone has a picture of that unit's own.
 const SpriteRef& SkillIconOf(Unit unit, int idSkill);

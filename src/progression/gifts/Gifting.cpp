@@ -47,9 +47,9 @@ void PresentGifts(const GiftList& gifts, std::string_view placement) {
   }
 }
 
-void PresentGiftsAndChests(const GiftList& gifts, std::string_view placement) {
+void PresentGiftsAndChests(const GiftList& gifts, std::string_view placement, int columns) {
   StoredChests::Add(gifts);
-  Lobby().OpenPopupGift(gifts, std::string(placement), kGiftColumns,
+  Lobby().OpenPopupGift(gifts, std::string(placement), columns,
                         [] { Timers::After(&Lobby(), kPauseBeforeChests, [] { Lobby().CheckConsumeIAP(); }); });
 }
 

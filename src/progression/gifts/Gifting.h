@@ -15,7 +15,7 @@ inline constexpr int kGiftColumns = 5;
 /// Grants the gifts and shows them in the reward popup, drawing a real kind for each random one.
 void PresentGifts(const GiftList& gifts, std::string_view placement);
 /// The same in the lobby, for a list that may hold chests: they are saved at once, and open after the popup.
-void PresentGiftsAndChests(const GiftList& gifts, std::string_view placement);
+void PresentGiftsAndChests(const GiftList& gifts, std::string_view placement, int columns = kGiftColumns);
 /// Opens the popup that tells what that kind of reward is for.
 void ExplainGift(TypeGift type, bool isHideBG = false);
 /// In the lobby, flies each entry of coins or gems from a world position to the currency bar.

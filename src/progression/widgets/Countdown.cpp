@@ -44,6 +44,10 @@ void Countdown::For(TimeSpan span, Action onEnd) {
 }
 
 std::string Countdown::Write(TimeSpan left, CountdownStyle style) {
+  if (style == CountdownStyle::WholeMinutes) {
+    const TimeSpan begun = TimeSpan::FromMinutes(std::max(std::ceil(left.TotalMinutes()), 0.0));
+    return Helper::FormatTime(begun.Days(), begun.Hours(), begun.Minutes(), true);
+  }
   const TimeSpan shown = TimeSpan::FromSeconds(std::max(std::ceil(left.TotalSeconds()), 0.0));
   if (style == CountdownStyle::Minutes) {
     return Helper::FormatTime(static_cast<int>(shown.TotalMinutes()), shown.Seconds(), false);

@@ -12,8 +12,8 @@ namespace pyre {
 
 class Text;
 
-/// "27:03:09"; "03:09"; or "1D : 03H : 03M" until the last day, which reads like the first.
-PYRE_ENUM(CountdownStyle, Hours, Minutes, Days);
+/// "27:03:09"; "03:09"; "1D : 03H : 03M" until the last day, which reads like the first; or that to the end.
+PYRE_ENUM(CountdownStyle, Hours, Minutes, Days, WholeMinutes);
 
 /// Writes the time left into a label, and stops at zero (template `widgets/countdown`, or beside any `text`). It
 /// follows the clock, so a pause cannot put it out; it goes on while hidden and ends with its object.
