@@ -26,7 +26,8 @@ void LobbyController::OpenPopupEventLoop(Action actOpen, Action actClose) {
 }
 
 void LobbyController::OpenPopupInfoRewardEventLoop(int type, TAB_DRAGON tab, Action actClose) {
-  const char* path = IsFeatherShopOpen() ? PathPrefabs::POPUP_INFO_EVENT_LOOP : PathPrefabs::POPUP_INFO_EVENT_LOOP_NO_SHOP;
+  const char* path =
+      IsFeatherShopOpen() ? PathPrefabs::POPUP_INFO_EVENT_LOOP : PathPrefabs::POPUP_INFO_EVENT_LOOP_NO_SHOP;
   OpenCached(uiPopupInfoRewardEventLoop, path, popupTranform1, [=](UIPopupInfoShopEvent& popup) {
     ShowFullScreen(popup, {}, actClose);
     popup.Init(type, tab);

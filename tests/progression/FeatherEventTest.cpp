@@ -29,9 +29,9 @@ TEST_F(FeatherScheduleTest, EachNewWindowWipesTheRoundAndTurnsTheTheme) {
     TypeEventLoop theme;
     bool keepsFeathers;
   } visits[] = {
-      {"2026-03-02", false, Bahamus_Dragon, false},   // A newcomer is promised the theme that then comes.
-      {"2026-03-04", true, Bahamus_Dragon, true},     {"2026-03-12", true, Bahamus_Dragon, true},
-      {"2026-03-14", false, Longius_Dragon, false},   {"2026-03-28", true, Radius_Dragon, false},
+      {"2026-03-02", false, Bahamus_Dragon, false},  // A newcomer is promised the theme that then comes.
+      {"2026-03-04", true, Bahamus_Dragon, true},   {"2026-03-12", true, Bahamus_Dragon, true},
+      {"2026-03-14", false, Longius_Dragon, false}, {"2026-03-28", true, Radius_Dragon, false},
       {"2025-12-12", true, Longius_Dragon, false},  // Nine windows back, which takes the count below zero.
   };
   for (const auto& visit : visits) {

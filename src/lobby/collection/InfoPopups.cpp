@@ -8,7 +8,6 @@
 namespace pyre {
 namespace {
 
-
 /// Also the accented letters of Spanish, which in UTF-8 lie as far from their capitals as the plain ones do.
 std::string InCapitals(std::string text) {
   constexpr unsigned char kAccentedLead = 0xC3;

@@ -64,7 +64,8 @@ void ElementProcess::Bind(Fields& fields) {
 void ElementProcess::SetLayout(const std::vector<Rewards>& milestones, int feathers) {
   const int goal = ToInt(typeProcessFeather);
   int start = goal > 0 ? milestones.at(goal - 1).rate : 0;
-  int end = goal < std::ssize(milestones) ? milestones[goal].rate : SaturatingAdd(std::max(feathers, start), kEndlessLead);
+  int end =
+      goal < std::ssize(milestones) ? milestones[goal].rate : SaturatingAdd(std::max(feathers, start), kEndlessLead);
   if (IsSplit(typeProcessFeather)) {
     const int middle = end - (end - start) / 2;
     (isEndline ? end : start) = middle;

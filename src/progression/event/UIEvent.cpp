@@ -62,9 +62,7 @@ class UIEventLoop final : public BaseUIEvent {
 PYRE_BEHAVIOUR(UIEvent);
 PYRE_BEHAVIOUR(UIEventLoop);
 
-void BaseUIEvent::Bind(Fields&) {
-  Offer("OnClickBtnOpen", &BaseUIEvent::OnClickBtnOpen);
-}
+void BaseUIEvent::Bind(Fields&) { Offer("OnClickBtnOpen", &BaseUIEvent::OnClickBtnOpen); }
 
 void UIEvent::Bind(Fields& fields) { fields.Required("listEventsLoop", listEventsLoop); }
 
