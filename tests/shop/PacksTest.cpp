@@ -162,6 +162,9 @@ TEST_F(PacksJourney, EveryChestCostsItsPriceAndGivesWhatIsShown) {
     };
     EXPECT_EQ(total(received), total(promised));
     Count(received, "Gem", -Tables().shopChests.PriceOf(chest));
+    const EventLoopConfig& event = Tables().eventLoopConfig;
+    Count(received, "Feather",
+          chest == TypeChest::SPECIAL_CHEST ? event.numberFeatherSpecialChest : event.numberFeatherNormalChest);
     EXPECT_EQ(GainedSince(before), received);
     game->Tap("btnClaim");
   }
