@@ -39,7 +39,7 @@ const LevelController* LevelController::Find(const std::string& path) {
 void LevelController::Bind(Fields& fields) {
   Data waves;
   fields.Required("waves", waves);
-  listPath = ReadWaves(waves, fields.Get<Data>("defaults"));
+  listPath = ReadWaves(waves, fields.Get<Data>("defaults"), fields.Get<std::vector<Data>>("kinds"));
   BindScenery(fields);
 
   fields.Optional("isCustomDifficultyMode", isCustomDifficultyMode);

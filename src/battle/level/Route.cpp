@@ -28,6 +28,21 @@ Route ReadNamed(const Data& data) {
   return mirrored ? route.Mirrored() : route;
 }
 
+/// A place for every `o`, from the bottom line up. Two columns make one step, as they do to the eye.
+Route ReadPicture(const std::string& picture) {
+  constexpr Vec2 kCell{0.525f, 1};
+  Route places;
+  Vec2 cursor{};
+  for (const char mark : picture) {
+    if (mark == 'o') places.listPos.push_back(cursor * kCell);
+    cursor = mark == '\n' ? Vec2(0, cursor.y - 1) : cursor + Vec2(1, 0);
+  }
+  if (places.listPos.empty()) return places;
+  std::ranges::stable_sort(places.listPos, {}, [](Vec2 place) { return place.y; });
+  const auto [left, right] = std::ranges::minmax(places.listPos, {}, [](Vec2 place) { return place.x; });
+  return places.Shifted({-(left.x + right.x) / 2, -places.listPos.front().y});
+}
+
 Route ReadAdjusted(const Data& data) {
   Fields fields(data);
   Route route;
@@ -56,11 +71,19 @@ Route Route::Shifted(Vec2 offset) const {
   return shifted;
 }
 
+float Route::Length() const {
+  float length = 0;
+  for (std::size_t index = 1; index < listPos.size(); ++index) length += Distance(listPos[index - 1], listPos[index]);
+  return length;
+}
+
 void ReadValue(const Data& data, Route& route, Fields& context) {
   if (data.IsList()) {
     ReadValue(data, route.listPos, context);
+  } else if (data.IsScalar()) {
+    route = data.Text().ends_with('\n') ? ReadPicture(data.Text()) : ReadNamed(data);
   } else {
-    route = data.IsScalar() ? ReadNamed(data) : ReadAdjusted(data);
+    route = ReadAdjusted(data);
   }
   if (route.listPos.empty()) data.Fail("a path needs a point");
 }

@@ -2,6 +2,7 @@
 
 #include "battle/level/Route.h"
 #include "combat/CombatRules.h"
+#include "foundation/tables/GameData.h"
 
 namespace pyre {
 namespace {
@@ -55,7 +56,6 @@ void ReadEnemies(Fields& fields, InfoWave& wave) {
 }
 
 void ReadSettings(Fields& fields, InfoWave& wave) {
-  fields.Optional("offset", wave.offset);
   fields.Optional("HPBonus", wave.HPBonus);
   fields.Optional("pathSpeed", wave.pathSpeed);
   fields.Optional("pathDamageBonus", wave.pathDamageBonus);
@@ -64,6 +64,27 @@ void ReadSettings(Fields& fields, InfoWave& wave) {
   fields.Optional("shootPercent", wave.shootPercent);
   fields.Optional("isSynchronizedRotation", wave.isSynchronizedRotation);
   wave.isFixTimeShotFirstPath = fields.Optional("firstShot", wave.timeShotFirstFixed);
+}
+
+/// Turns lengths in units into what the movers take: on a path they go by shares of it, and follow by seconds.
+void ReadPace(Fields& fields, PathData& wave) {
+  InfoWave& info = wave.infoWave;
+  const bool goesByShares = wave.typeMove == TypeMove::Path || wave.typeMove == TypeMove::Path_Group;
+  const float length = goesByShares ? Route{wave.listSplineNodes}.Length() : 1;
+  const float standardLength = fields.Get("standardLength", length);
+  const float spacing = fields.Get("spacing", 0.0f);
+  float speed = 0;
+  const bool hasSpeed = fields.Optional("speed", speed);
+  const bool hasOffset = fields.Optional("offset", info.offset);
+
+  const EnemyData* record = Tables().listDataEnemy.Find(info.listEnemy.front());
+  const float ownSpeed = record ? record->moveSpeed * length : 0;
+  fields.Expect(!hasSpeed || (speed > 0 && ownSpeed > 0), "'speed' is above 0, and for a kind that moves");
+  if (ownSpeed <= 0) return;
+
+  if (!hasSpeed) speed = ownSpeed * (1 + info.pathSpeed) * (goesByShares ? standardLength / length : 1);
+  if (hasSpeed || goesByShares) info.pathSpeed = speed / ownSpeed - 1;
+  if (spacing > 0 && !hasOffset) info.offset = spacing / speed;
 }
 
 void ExpectPlace(const Fields& fields, const InfoWave& wave, int index) {
@@ -116,6 +137,7 @@ class WaveList {
     ReadPaths(fields, wave);
     ReadEnemies(fields, wave.infoWave);
     ReadSettings(fields, wave.infoWave);
+    ReadPace(fields, wave);
     ReadDrops(fields, wave.infoWave);
     ReadLinks(fields, wave.infoWave);
     AddRepeats(fields, fields.Get("mirror", false) ? Mirrored(wave) : wave);
@@ -145,11 +167,36 @@ class WaveList {
   float clock = 0;
 };
 
+using KindSettings = std::map<TypeEnemy, Data>;
+
+KindSettings ReadKindSettings(const std::vector<Data>& groups) {
+  KindSettings settings;
+  for (const Data& group : groups) {
+    Data names;
+    Fields(group).Required("enemy", names);
+    for (const Data& name : AsList(names)) {
+      Data& own = settings[ReadKind(name)];
+      own = own.MergedWith(group);
+    }
+  }
+  return settings;
+}
+
+/// The settings of the entry's first kind, over the level's defaults.
+Data UsualFor(const Data& entry, const Data& defaults, const KindSettings& settings) {
+  Data names;
+  Fields(entry).Required("enemy", names);
+  const Data::List kinds = AsList(names);
+  const auto found = kinds.empty() ? settings.end() : settings.find(ReadKind(kinds.front()));
+  return found == settings.end() ? defaults : defaults.MergedWith(found->second);
+}
+
 }  // namespace
 
-std::vector<PathData> ReadWaves(const Data& waves, const Data& defaults) {
+std::vector<PathData> ReadWaves(const Data& waves, const Data& defaults, const std::vector<Data>& kinds) {
+  const KindSettings settings = ReadKindSettings(kinds);
   WaveList list;
-  for (const Data& entry : waves.Items()) list.Read(defaults.MergedWith(entry));
+  for (const Data& entry : waves.Items()) list.Read(UsualFor(entry, defaults, settings).MergedWith(entry));
   if (list.waves.empty()) waves.Fail("a level needs a wave");
   std::ranges::stable_sort(list.waves, {}, &PathData::timeDelay);
   return std::move(list.waves);

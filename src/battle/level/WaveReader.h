@@ -8,6 +8,6 @@
 namespace pyre {
 
 /// Turns a level's `waves`, each over the `defaults`, into waves in release order. docs/content.md has the format.
-std::vector<PathData> ReadWaves(const Data& waves, const Data& defaults);
+std::vector<PathData> ReadWaves(const Data& waves, const Data& defaults, const std::vector<Data>& kinds = {});
 
 }  // namespace pyre

@@ -1,0 +1,101 @@
+#include <set>
+
+#include "battle/level/LevelController.h"
+#include "dev/Campaign.h"
+#include "engine/scene/Template.h"
+#include "foundation/save/PlayerDataManager.h"
+#include "support/BattleTest.h"
+
+namespace pyre {
+namespace {
+
+constexpr int kLevels = 40;
+constexpr int kLevelsInAZone = 10;
+
+const LevelController& LayoutOf(int level) {
+  return *Template::Load(fmt::format("LevelMap/Level_{}", level)).Prototype().Get<LevelController>();
+}
+
+/// About what the campaign has paid for by that level.
+Loadout TeamAt(int level) {
+  if (level == 1) return {};
+  const int upgrades = level <= 10 ? level + 1 : 6 + level / 2;
+  return {.pet = 0, .stone = 0, .stars = 1 + upgrades / 11, .grade = upgrades % 11};
+}
+
+class LevelJourney : public BattleTest {
+ protected:
+  BattleReport Play(int level, TypeModeLevel difficulty) {
+    StartLevel(level, difficulty);
+    Autopilot pilot(*game);
+    pilot.immortal = true;
+    return pilot.Play();
+  }
+};
+
+class EveryLevelJourney : public LevelJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevelJourney, IsWonInGoodTimeUnderASkyThatIsNeverEmptyForLong) {
+  TeamAt(GetParam()).Equip();
+  const BattleReport report = Play(GetParam(), TypeModeLevel::Easy);
+  EXPECT_EQ(report.result, "victory");
+  EXPECT_EQ(report.errors, 0);
+  EXPECT_THAT(report.seconds, testing::AllOf(testing::Ge(60), testing::Le(150)));
+  EXPECT_LE(report.longestLull, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevels + 1), testing::PrintToStringParamName());
+
+TEST_F(LevelJourney, EachHarderDifficultyMakesTheBossLastLonger) {
+  constexpr int kLevel = 4;
+  TeamAt(kLevel).Equip();
+  float easier = 0;
+  for (const TypeModeLevel difficulty : ValuesOf<TypeModeLevel>()) {
+    const BattleReport report = Play(kLevel, difficulty);
+    EXPECT_NE(report.result, "timeout");
+    EXPECT_GT(report.bossSeconds, std::exchange(easier, report.bossSeconds) * 1.1f) << NameOf(difficulty);
+  }
+}
+
+TEST_F(LevelJourney, TheUnupgradedFirstDragonLosesTheLastLevel) {
+  Loadout{.pet = 0, .stone = 0}.Equip();
+  StartLevel(kLevels);
+  EXPECT_EQ(Autopilot(*game).Play().result, "defeat");
+}
+
+TEST_F(LevelJourney, ANewcomerClearsTheFirstLevelsOnWhatTheyPay) {
+  Campaign campaign(*game);
+  campaign.ability = Ability::Newcomer();
+  EXPECT_TRUE(campaign.PlayUpTo(4));
+  EXPECT_EQ(PlayerDataManager::GetLevelReached(), 5);
+  EXPECT_GT(PlayerDataManager::GetLevelDragon(0), 0);
+}
+
+using CampaignLayoutTest = GameTest;
+
+TEST_F(CampaignLayoutTest, EveryKindThatAWaveCanHoldAppears) {
+  std::set<TypeEnemy> met = {TypeEnemy::None, TypeEnemy::Enemy_F7_Creep, TypeEnemy::Enemy_F7_2_Creep};
+  for (int level = 1; level <= CountBuiltLevels(); ++level) {
+    for (const PathData& wave : LayoutOf(level).listPath) {
+      met.insert(wave.infoWave.listEnemy.begin(), wave.infoWave.listEnemy.end());
+    }
+  }
+  for (const TypeEnemy kind : ValuesOf<TypeEnemy>()) {
+    EXPECT_TRUE(met.contains(kind) || !Template::Find("00 Enemy/" + NameOf(kind))) << NameOf(kind);
+  }
+}
+
+TEST_F(CampaignLayoutTest, EachZoneKeepsItsSceneryAndWarnsOfItsThreeBosses) {
+  for (int level = 1; level <= kLevels; ++level) {
+    SCOPED_TRACE(level);
+    const LevelController& layout = LayoutOf(level);
+    EXPECT_EQ(ToInt(layout.typeMap), (level - 1) / kLevelsInAZone);
+    const int place = level % kLevelsInAZone;
+    if (place != 4 && place != 7 && place != 0) continue;
+    const TypeEnemy lastButOne = layout.listPath.at(layout.listPath.size() - 2).infoWave.listEnemy.at(0);
+    EXPECT_EQ(lastButOne, place == 0 ? TypeEnemy::Warning_Boss : TypeEnemy::Warning_Normal);
+  }
+}
+
+}  // namespace
+}  // namespace pyre

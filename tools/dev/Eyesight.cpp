@@ -1,0 +1,75 @@
+#include "dev/Eyesight.h"
+
+#include "battle/flow/GameController.h"
+#include "combat/CombatRules.h"
+#include "combat/bullets/lasers/Laser.h"
+#include "combat/enemy/EnemyController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Layers.h"
+
+namespace pyre {
+namespace {
+
+/// What has jumped further between two looks is a pooled object in its next life.
+constexpr float kLongestStep = 2;
+constexpr float kBeamRadius = 0.3f;
+constexpr float kColumnRadius = 0.45f;
+
+Shape Stripe(Vec2 from, Vec2 to, float radius) {
+  return {
+      .center = (from + to) / 2.0f, .axis = Normalized(to - from), .halfCore{Distance(from, to) / 2, 0}, .radius = radius};
+}
+
+}  // namespace
+
+void Eyesight::Look(Vec2 dragon, float seconds, int overlookedPercent) {
+  threats.clear();
+  SeeBodies(dragon, seconds, overlookedPercent);
+  SeeBeams();
+  SeeMarkedColumns();
+}
+
+void Eyesight::SeeBodies(Vec2 dragon, float seconds, int overlookedPercent) {
+  const auto previous = std::exchange(lastSeen, {});
+  const auto see = [&](const Collider* collider, int missedPercent) {
+    const Shape shape = collider->WorldShape();
+    const auto before = previous.find(collider);
+    const bool isKnown = before != previous.end() && Distance(before->second.place, shape.center) < kLongestStep;
+    const bool isOverlooked = isKnown ? before->second.isOverlooked : static_cast<int>(chance() % 100) < missedPercent;
+    lastSeen[collider] = {shape.center, isOverlooked};
+    if (!isOverlooked) threats.push_back({shape, isKnown ? (shape.center - before->second.place) / seconds : Vec2(0)});
+  };
+  for (const Collider* bullet : Physics::OverlapCircleAll(dragon, kRadius, Layers::Mask({"EnemyBullet"}))) {
+    see(bullet, overlookedPercent);
+  }
+  const auto bodies = Layers::Mask({"EnemySky", "EnemyGround", "Obstacle", "Hazard"});
+  for (const Collider* body : Physics::OverlapCircleAll(dragon, kRadius, bodies)) see(body, 0);
+}
+
+// A warning line counts as the beam that it announces.
+void Eyesight::SeeBeams() {
+  for (const Laser* laser : FindAllInScene<Laser>()) {
+    for (const LineRenderer* line : laser->GetNode()->GetAllInChildren<LineRenderer>()) {
+      if (!line->IsLive() || line->points.size() < 2) continue;
+      const auto inWorld = [line](Vec2 point) { return line->local ? line->GetNode()->World().Apply(point) : point; };
+      const Vec2 from = inWorld(line->points.front());
+      const Vec2 to = inWorld(line->points.back());
+      if (from != to) threats.push_back({Stripe(from, to, kBeamRadius)});
+    }
+  }
+}
+
+void Eyesight::SeeMarkedColumns() {
+  using enum TypeEnemy;
+  for (const EnemyController* enemy : Battle().listEnemy) {
+    const TypeEnemy kind = enemy->typeEnemy;
+    if (kind != Enemy_L1 && kind != Enemy_R1 && kind != Enemy_R2) continue;
+    const Vec2 place = enemy->Position();
+    const float top = kind == Enemy_L1 ? kField.max.y : std::max(place.y, kField.min.y + 1);
+    threats.push_back({Stripe({place.x, kField.min.y}, {place.x, top}, kColumnRadius)});
+  }
+}
+
+}  // namespace pyre
