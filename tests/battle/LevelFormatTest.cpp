@@ -27,6 +27,29 @@ TEST_F(LevelFormatTest, AnEntryUnfoldsIntoMirroredAndRepeatedWavesInOrderOfTime)
   EXPECT_EQ(waves[5].infoWave.shootPercent, 30);
 }
 
+TEST_F(LevelFormatTest, AFormationIsDrawnFromTheBottomUpAndAKindBringsItsOwnSettings) {
+  const auto waves = ReadWaves(
+      Data::Parse("[{enemy: A1, formation: \"o . o\\n. o .\\n\"}, {enemy: A2, x: 1}]", "level"),
+      Data::Parse("shootPercent: 30", "level"), {Data::Parse("{enemy: [A2, A3], shootPercent: 90, x: 3}", "kinds")});
+  const std::vector<Vec2>& places = waves[0].infoWave.listPosEnemy;
+  ASSERT_EQ(places.size(), 3u);
+  EXPECT_EQ(places[0].x, 0);
+  EXPECT_EQ(places[1], Vec2(-places[2].x, places[0].y + 1));
+  EXPECT_EQ(waves[0].infoWave.shootPercent, 30);
+  EXPECT_EQ(waves[1].infoWave.shootPercent, 90);
+  EXPECT_EQ(waves[1].infoWave.listPosEnemy.at(0).x, 1);
+}
+
+TEST_F(LevelFormatTest, SpeedAndSpacingAreInUnitsOnAPathOfAnyLength) {
+  const auto waves = Waves(R"(
+- {enemy: A1_Path, path: [[0, 10], [0, 0]], speed: 4, spacing: 2}
+- {enemy: A1_Path, path: [[0, 10], [0, -10]], speed: 4, spacing: 2}
+- {enemy: A1_Path, path: [[0, 10], [0, -10]], standardLength: 10, pathSpeed: 0})");
+  EXPECT_FLOAT_EQ(1 + waves[0].infoWave.pathSpeed, 2 * (1 + waves[1].infoWave.pathSpeed));
+  EXPECT_FLOAT_EQ(waves[1].infoWave.offset, 0.5f);
+  EXPECT_FLOAT_EQ(waves[2].infoWave.pathSpeed, -0.5f);
+}
+
 TEST_F(LevelFormatTest, ALevelThatCouldNeverEndOrWouldCrashIsRefused) {
   for (const char* broken :
        {"[]", "[{enemy: None}]", "[{enemy: []}]", "[{enemy: A1, count: 4, formation: row3}]",

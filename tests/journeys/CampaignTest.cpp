@@ -44,7 +44,8 @@ TEST_P(EveryLevelJourney, IsWonInGoodTimeUnderASkyThatIsNeverEmptyForLong) {
   EXPECT_LE(report.longestLull, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevels + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevels + 1),
+                         testing::PrintToStringParamName());
 
 TEST_F(LevelJourney, EachHarderDifficultyMakesTheBossLastLonger) {
   constexpr int kLevel = 4;

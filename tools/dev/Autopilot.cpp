@@ -19,11 +19,7 @@
 namespace pyre {
 namespace {
 
-constexpr int kFramesPerLook = 6;
-constexpr float kSecondsPerLook = kFramesPerLook * Engine::kFrameSeconds;
 constexpr int kFramesPerButtonCheck = 30;
-constexpr float kThumbSpeed = 7;
-constexpr float kSightRadius = 6;
 /// How far ahead it thinks, and for how much of that it expects to keep moving.
 constexpr float kHorizon = 0.7f;
 constexpr float kMoveSeconds = 0.3f;
@@ -32,6 +28,7 @@ constexpr int kSamples = 10;
 constexpr float kBodyRadius = 0.3f;
 constexpr float kComfort = 0.35f;
 constexpr float kHitCost = 60;
+constexpr float kBossHp = 500;
 constexpr float kHomeY = -4.6f;
 constexpr Rect kRoom{{-3.7f, -6.3f}, {3.7f, 2}};
 
@@ -54,8 +51,10 @@ Vec2 InsideRoom(Vec2 point) { return glm::clamp(point, kRoom.min, kRoom.max); }
 
 std::string BattleReport::ToJson() const {
   return fmt::format(R"({{"result":"{}","seconds":{:.2f},"percent":{},"coins":{},"errors":{},"step_ms_p99":{:.2f},)"
-                     R"("max_bullets":{},"lowest_health":{:.2f},"longest_lull":{:.1f}}})",
-                     result, seconds, percent, coins, errors, stepMsP99, maxBullets, lowestHealth, longestLull);
+                     R"("max_bullets":{},"lowest_health":{:.2f},"health_lost":{:.2f},"longest_lull":{:.1f},)"
+                     R"("longest_lull_end":{:.0f},"boss_seconds":{:.0f}}})",
+                     result, seconds, percent, coins, errors, stepMsP99, maxBullets, lowestHealth, healthLost,
+                     longestLull, longestLullEnd, bossSeconds);
 }
 
 BattleReport Autopilot::Play() {
@@ -78,13 +77,27 @@ void Autopilot::Note(BattleReport& report) {
   report.percent = battle.data.percentCompleted;
   report.coins = battle.data.numberCoinCollect;
   report.maxBullets = std::max(report.maxBullets, SkornBulletManager::Instance().Count());
-  report.lowestHealth = std::clamp(battle.shipController->Hp / battle.shipController->HpMax, 0.0f, report.lowestHealth);
+  const float before = std::exchange(health, Clamp01(battle.shipController->Hp / battle.shipController->HpMax));
+  report.lowestHealth = std::min(report.lowestHealth, health);
+  report.healthLost += std::max(before - health, 0.0f);
+  NoteEnemies(report);
+}
 
-  if (std::ranges::any_of(battle.listEnemy,
-                          [](const auto& enemy) { return !enemy->isDie && enemy->IsEnemyInScreen(); })) {
+void Autopilot::NoteEnemies(BattleReport& report) {
+  const GameController& battle = Battle();
+  const auto isInSight = [](const auto& enemy) { return !enemy->isDie && enemy->IsEnemyInScreen(); };
+  const auto isBossInSight = [&](const auto& enemy) { return enemy->BaseHP >= kBossHp && isInSight(enemy); };
+  const bool isBossDying =
+      std::ranges::any_of(battle.listEnemy, [](const auto& enemy) { return enemy->BaseHP >= kBossHp && enemy->isDie; });
+  if (std::ranges::any_of(battle.listEnemy, isBossInSight)) report.bossSeconds += Time::Delta();
+
+  if (isBossDying || std::ranges::any_of(battle.listEnemy, isInSight)) {
     lull = 0;
   } else if (lull && battle.isActionIngame && !battle.IsEndGameLevel) {
-    report.longestLull = std::max(report.longestLull, *lull += Time::Delta());
+    *lull += Time::Delta();
+    if (*lull <= report.longestLull) return;
+    report.longestLull = *lull;
+    report.longestLullEnd = report.seconds;
   }
 }
 
@@ -96,7 +109,7 @@ void Autopilot::Step() {
   } else if (frame % kFramesPerButtonCheck == 0 && PressReadyButton()) {
     idleFrames = 3;
   } else if (Battle().isActionIngame && Battle().shipController->IsActive()) {
-    if (frame % kFramesPerLook == 0) Look();
+    if (frame % ability.framesPerLook == 0) Look();
     Steer();
   } else {
     Lift();
@@ -110,17 +123,7 @@ void Autopilot::Step() {
 
 void Autopilot::Look() {
   const Vec2 dragon = Battle().shipController->Position();
-  const auto dangers = Layers::Mask({"EnemyBullet", "EnemySky", "EnemyGround", "Obstacle", "Hazard"});
-  const auto previous = std::exchange(lastSeen, {});
-  threats.clear();
-  for (const Collider* collider : Physics::OverlapCircleAll(dragon, kSightRadius, dangers)) {
-    const Shape shape = collider->WorldShape();
-    lastSeen[collider] = shape.center;
-    // What has jumped is a pooled object in its next life.
-    const auto before = previous.find(collider);
-    const bool isKnown = before != previous.end() && Distance(before->second, shape.center) < 2;
-    threats.push_back({shape, isKnown ? (shape.center - before->second) / kSecondsPerLook : Vec2(0)});
-  }
+  eyes.Look(dragon, SecondsPerLook(), ability.overlookedPercent);
   ChooseGoal(dragon);
   ChooseVelocity(dragon);
 }
@@ -138,11 +141,12 @@ void Autopilot::ChooseGoal(Vec2 dragon) {
     const Shape body = enemy->componentData->colTakeDamage->WorldShape();
     const Vec2 offset = body.center - dragon;
     if (offset.y < 0.8f) continue;
-    const auto seen = std::ranges::find(threats, body.center, [](const Threat& threat) { return threat.shape.center; });
-    const float lead = seen != threats.end() ? seen->velocity.x * offset.y * 0.08f : 0;
+    const auto seen =
+        std::ranges::find(eyes.threats, body.center, [](const Threat& threat) { return threat.shape.center; });
+    const float lead = seen != eyes.threats.end() ? seen->velocity.x * offset.y * 0.08f : 0;
     consider({body.center.x + lead, kHomeY}, std::abs(offset.x) + offset.y * 0.25f);
   }
-  for (const Collider* item : Physics::OverlapCircleAll(dragon, kSightRadius, Layers::Mask({"Item"}))) {
+  for (const Collider* item : Physics::OverlapCircleAll(dragon, Eyesight::kRadius, Layers::Mask({"Item"}))) {
     const bool isCoin = item->GetNode()->Name().find("Coin") != std::string::npos;
     if (item->Position().y < (isCoin ? -2.5f : 0.5f))
       consider(item->Position(), Distance(item->Position(), dragon) * (isCoin ? 1.4f : 0.3f));
@@ -150,28 +154,31 @@ void Autopilot::ChooseGoal(Vec2 dragon) {
 }
 
 void Autopilot::ChooseVelocity(Vec2 dragon) {
-  std::vector<Vec2> moves{Vec2(0),
-                          MoveTowards(Vec2(0), (InsideRoom(goal) - dragon) / (2 * kSecondsPerLook), kThumbSpeed)};
+  std::vector<Vec2> moves{
+      Vec2(0), MoveTowards(Vec2(0), (InsideRoom(goal) - dragon) / (2 * SecondsPerLook()), ability.thumbSpeed)};
   for (int heading = 0; heading < 360; heading += 30) {
     for (const float share : {0.35f, 1.0f})
-      moves.push_back(DirectionOf(static_cast<float>(heading)) * (kThumbSpeed * share));
+      moves.push_back(DirectionOf(static_cast<float>(heading)) * (ability.thumbSpeed * share));
   }
   velocity = std::ranges::min(moves, {}, [&](Vec2 move) { return CostOf(dragon, move); });
 }
 
 float Autopilot::CostOf(Vec2 dragon, Vec2 move) const {
-  const Vec2 miss = InsideRoom(dragon + move * (2 * kSecondsPerLook)) - goal;
+  const Vec2 miss = InsideRoom(dragon + move * (2 * SecondsPerLook())) - goal;
   float cost = std::abs(miss.x) + 0.5f * std::abs(miss.y);
-  for (const Threat& threat : threats) {
+  for (const Threat& threat : eyes.threats) {
+    // The sum shows the quickest way out of what cannot be missed any more.
     float worst = 0;
+    float sum = 0;
     for (int sample = 1; sample <= kSamples; ++sample) {
       const float time = kHorizon * static_cast<float>(sample) / kSamples;
       const Vec2 place = InsideRoom(dragon + move * std::min(time, kMoveSeconds)) - threat.velocity * time;
       const float gap = Distance(place, threat.shape.ClosestPoint(place)) - kBodyRadius;
       const float nearness = Clamp01(1 - gap / kComfort);
       worst = std::max(worst, nearness * nearness * (1 - 0.7f * time / kHorizon));
+      sum += nearness;
     }
-    cost += kHitCost * worst;
+    cost += kHitCost * (worst + 0.3f * sum / kSamples);
   }
   return cost;
 }
@@ -187,7 +194,7 @@ void Autopilot::Steer() {
   }
   const bool isTouch = Battle().typeControl == TypeControl::TOUCH;
   const Vec2 step = InsideRoom(dragon + velocity * Time::Delta()) - dragon;
-  finger = (isTouch ? dragon : *finger) + MoveTowards(Vec2(0), step, kThumbSpeed * Engine::kFrameSeconds);
+  finger = (isTouch ? dragon : *finger) + MoveTowards(Vec2(0), step, ability.thumbSpeed * Engine::kFrameSeconds);
   if (!kField.Contains(*finger)) return Lift();
   input.PostMove(Camera::WorldToScreen(*finger));
 }

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dev/Eyesight.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/Shape.h"
 
 namespace pyre {
 
-class Collider;
 class Driver;
 
 /// How one battle went.
@@ -28,12 +26,29 @@ struct BattleReport {
   int maxBullets = 0;
   /// The least share of its health that the dragon had.
   float lowestHealth = 1;
-  /// The longest time, after the first enemy, with none alive on the screen.
+  /// All that it lost, in shares of its full health.
+  float healthLost = 0;
+  /// The longest time, after the first enemy, with none alive on the screen, and the second at which it ended.
   float longestLull = 0;
+  float longestLullEnd = 0;
+  /// How long a boss or mini-boss was alive on the screen.
+  float bossSeconds = 0;
 };
 
-/// Plays a battle through real touch input, about as well as a practised player: it looks ten times a second, moves no
-/// faster than a thumb, dodges, aims, collects and uses the skills. It never takes a revive.
+/// How well the autopilot plays.
+struct Ability {
+  static constexpr Ability Practised() { return {.framesPerLook = 9, .thumbSpeed = 7, .overlookedPercent = 15}; }
+  static constexpr Ability Newcomer() { return {.framesPerLook = 18, .thumbSpeed = 4, .overlookedPercent = 50}; }
+
+  int framesPerLook;
+  /// Units a second.
+  float thumbSpeed;
+  /// Of the enemies' bullets, those that it never sees coming.
+  int overlookedPercent;
+};
+
+/// Plays a battle through real touch input, as a person would: it looks a few times a second, moves no faster than a
+/// thumb, dodges what it has noticed, aims, collects and uses the skills. It never takes a revive.
 class Autopilot {
  public:
   explicit Autopilot(Driver& game) : driver(game) {}
@@ -43,17 +58,14 @@ class Autopilot {
   /// One frame of it.
   void Step();
 
+  Ability ability = Ability::Practised();
   /// Refills the dragon's health every frame.
   bool immortal = false;
   float patienceSeconds = 420;
   Action afterEachFrame;
 
  private:
-  struct Threat {
-    Shape shape;
-    Vec2 velocity;
-  };
-
+  float SecondsPerLook() const { return static_cast<float>(ability.framesPerLook) * Engine::kFrameSeconds; }
   void Look();
   void ChooseGoal(Vec2 dragon);
   void ChooseVelocity(Vec2 dragon);
@@ -62,16 +74,17 @@ class Autopilot {
   bool PressReadyButton();
   void Lift();
   void Note(BattleReport& report);
+  void NoteEnemies(BattleReport& report);
 
   Driver& driver;
-  std::map<const Collider*, Vec2> lastSeen;
-  std::vector<Threat> threats;
+  Eyesight eyes;
   Vec2 goal{};
   Vec2 velocity{};
   /// Where the finger is, in the world, while it is down.
   std::optional<Vec2> finger;
   int frame = 0;
   int idleFrames = 0;
+  float health = 1;
   std::optional<float> lull;
   std::vector<float> stepMs;
 };

@@ -48,6 +48,11 @@ void Loadout::Equip() const {
   }
 }
 
+TypeModeLevel DifficultyNumbered(int number) {
+  if (number < 0 || number >= CountOf<TypeModeLevel>()) throw GameError("the difficulty is 0, 1 or 2");
+  return static_cast<TypeModeLevel>(number);
+}
+
 void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves) {
   Save::SetLevelReached(std::max({Save::GetLevelReached(), level, 2}));
   for (const StepTut step : ValuesOf<StepTut>()) Save::SetStateTutorial(step, true);

@@ -21,6 +21,9 @@ struct Loadout {
   int grade = -1;
 };
 
+/// As a command line gives it: 0, 1 or 2.
+TypeModeLevel DifficultyNumbered(int number);
+
 /// Marks the tutorial done and goes straight into a campaign level; returns once it is in play.
 /// `waves`, written as in a level, are played in place of the level's own.
 void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves = "");

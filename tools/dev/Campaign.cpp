@@ -68,14 +68,16 @@ bool Campaign::Attempt(int level) {
   ++attempts;
   seconds += report.seconds;
   healthLost += report.healthLost;
-  if (onAttempt) onAttempt(fmt::format(R"({{"level":{},"team":"{}",{})", level, TeamGrades(), report.ToJson().substr(1)));
+  if (onAttempt)
+    onAttempt(fmt::format(R"({{"level":{},"team":"{}",{})", level, TeamGrades(), report.ToJson().substr(1)));
   return report.result == "victory";
 }
 
 std::string Campaign::SummaryJson() const {
-  return fmt::format(R"({{"cleared":{},"replays":{},"minutes":{:.0f},"mean_health_lost":{:.2f},"team":"{}","errors":{}}})",
-                     cleared, attempts - cleared, seconds / 60, healthLost / static_cast<float>(std::max(attempts, 1)),
-                     TeamGrades(), Engine::Current().ErrorCount());
+  return fmt::format(
+      R"({{"cleared":{},"replays":{},"minutes":{:.0f},"mean_health_lost":{:.2f},"team":"{}","errors":{}}})", cleared,
+      attempts - cleared, seconds / 60, healthLost / static_cast<float>(std::max(attempts, 1)), TeamGrades(),
+      Engine::Current().ErrorCount());
 }
 
 }  // namespace pyre

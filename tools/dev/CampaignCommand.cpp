@@ -41,7 +41,8 @@ class CampaignCommand final : public Command {
   bool noUpgrades = false;
 };
 
-PYRE_DEV_COMMAND(CampaignCommand, "campaign", "Let the autopilot play the campaign on what it earns, a line an attempt");
+PYRE_DEV_COMMAND(CampaignCommand, "campaign",
+                 "Let the autopilot play the campaign on what it earns, a line an attempt");
 
 }  // namespace
 }  // namespace pyre

@@ -18,8 +18,10 @@ constexpr float kBeamRadius = 0.3f;
 constexpr float kColumnRadius = 0.45f;
 
 Shape Stripe(Vec2 from, Vec2 to, float radius) {
-  return {
-      .center = (from + to) / 2.0f, .axis = Normalized(to - from), .halfCore{Distance(from, to) / 2, 0}, .radius = radius};
+  return {.center = (from + to) / 2.0f,
+          .axis = Normalized(to - from),
+          .halfCore{Distance(from, to) / 2, 0},
+          .radius = radius};
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void Eyesight::SeeBeams() {
   for (const Laser* laser : FindAllInScene<Laser>()) {
     for (const LineRenderer* line : laser->GetNode()->GetAllInChildren<LineRenderer>()) {
       if (!line->IsLive() || line->points.size() < 2) continue;
-      const auto inWorld = [line](Vec2 point) { return line->local ? line->GetNode()->World().Apply(point) : point; };
+      const auto inWorld = [line](Vec2 point) { return line->local ? line->GetNode()->World().Point(point) : point; };
       const Vec2 from = inWorld(line->points.front());
       const Vec2 to = inWorld(line->points.back());
       if (from != to) threats.push_back({Stripe(from, to, kBeamRadius)});

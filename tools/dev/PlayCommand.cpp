@@ -48,6 +48,7 @@ class PlayCommand final : public Command {
             {"--stars", &loadout.stars, "The stars of all three"},
             {"--grade", &loadout.grade, "The dragon's level within its star"},
             {"--immortal", &immortal, "Keep the dragon's health full"},
+            {"--newcomer", &isNewcomer, "Play like someone new to the genre"},
             {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
             {"--seconds", &seconds, "Give up after this long"},
             {"--shots", &shots, "Save pictures in this folder"},
@@ -56,13 +57,13 @@ class PlayCommand final : public Command {
   }
 
   void Run(const EngineConfig& config) override {
-    if (difficulty < 0 || difficulty >= CountOf<TypeModeLevel>()) throw GameError("the difficulty is 0, 1 or 2");
     Driver driver(config);
     loadout.Equip();
-    EnterLevel(driver, level, static_cast<TypeModeLevel>(difficulty), waves);
+    EnterLevel(driver, level, DifficultyNumbered(difficulty), waves);
 
     Autopilot pilot(driver);
     pilot.immortal = immortal;
+    if (isNewcomer) pilot.ability = Ability::Newcomer();
     if (seconds > 0) pilot.patienceSeconds = seconds;
     pilot.afterEachFrame = [&] {
       if (!shots.empty()) TakeShotIfDue(driver);
@@ -89,6 +90,7 @@ class PlayCommand final : public Command {
   int difficulty = 0;
   Loadout loadout;
   bool immortal = false;
+  bool isNewcomer = false;
   std::string waves;
   float seconds = 0;
   std::string shots;
