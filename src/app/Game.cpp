@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/rules/Utilities.h"
 #include "foundation/screens/LoadingScene.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
@@ -34,6 +35,8 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
 }
 
 void Game::Boot() {
+  // Even the first words on the screen are in the player's language.
+  Helper::SetLanguage();
   if (const auto& damaged = DevicePreferences().DamagedSave()) {
     DamagedSaveNotice::Show(*damaged, LoadSplash);
   } else {

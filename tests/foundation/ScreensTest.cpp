@@ -3,6 +3,7 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/screens/DialogBehaviour.h"
+#include "foundation/screens/LoadingScene.h"
 #include "foundation/screens/PathPrefabs.h"
 #include "foundation/screens/Popups.h"
 #include "foundation/screens/Toasts.h"
@@ -111,6 +112,25 @@ TEST_F(ScreensTest, ASecondGameManagerDestroysItself) {
   const Ref<Node> second = Template::Load("GameManager").Instantiate();
   EXPECT_FALSE(second);
   EXPECT_EQ(GameManager::Instance(), first);
+}
+
+TEST_F(ScreensTest, ASceneThatIsTornDownRevivesNoSingleton) {
+  struct Chatterer final : Behaviour {
+    void OnDisable() override { foundToasts = ToastController::Instance() != nullptr; }
+    bool& foundToasts = Service<bool>();
+  };
+  Service<bool>() = true;
+  Node::Create("chatterer")->Add<Chatterer>();
+  game->LoadScene(LoadingScene::kLoading);
+  EXPECT_FALSE(Service<bool>());
+}
+
+TEST_F(ScreensTest, TheDirectLoaderCoversTheScreenUntilTheNextScene) {
+  NewScreen()->Show(true, false);
+  LoadingScene::Instance().LoadLevel(LoadingScene::kSplash);
+  EXPECT_EQ(GameManager::Instance()->TopScreen(), nullptr);
+  game->UntilScene(LoadingScene::kSplash);
+  EXPECT_EQ(FindInScene<LoadingScene>(), nullptr);
 }
 
 TEST_F(ScreensTest, AMessageReachesOnlyLivingListenersOfItsOwnClass) {

@@ -2,6 +2,7 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "foundation/save/PlayerDataManager.h"
 #include "support/GameTest.h"
 
 namespace pyre {
@@ -41,9 +42,17 @@ TEST_F(DriverTest, TapsReadsAndPicturesAgreeOnWhereThingsAre) {
 }
 
 TEST_F(DriverTest, AFailedCommandNamesItsLine) {
-  for (const char* bad : {"tap nothing", "wait soon", "until scene 77", "get NO_SUCH_KEY", "drag 1 2 3"}) {
+  for (const char* bad : {"tap nothing", "wait soon", "until scene 77", "get NO_SUCH_KEY", "set COINS 5", "drag 1 2 3",
+                          "until screen None -1", "clock +1e300"}) {
     EXPECT_THAT([&] { Drive(std::string("back\n") + bad); }, ThrowsMessage<GameError>(HasSubstr("line 2"))) << bad;
   }
+}
+
+TEST_F(DriverTest, GetGivesWhatTheGameWouldReadAndChangesNothing) {
+  EXPECT_EQ(Drive("get DRAGON_CHOSEN0\nget DRAGON_CHOSEN1\nget DRAGON_CHOSEN0WS0\nget STAR_DRAGON4\nget BGMusic_On"),
+            "0\n-1\n0\n5\n1\n");
+  Drive("get TimeLoginEvent\nset TimeLoginEventLoop 2026-03-01 08:00:00");
+  EXPECT_EQ(PlayerDataManager::GetTimeLoginEventLoop(), "2026-03-01 08:00:00");
 }
 
 TEST_F(DriverTest, TheMonkeyReportsATrapAndACaughtError) {

@@ -1,5 +1,6 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
+#include "foundation/screens/LoadingScene.h"
 #include "online/OnlineTest.h"
 #include "online/ads/AdStandIn.h"
 #include "online/analytics/Analytics.h"
@@ -57,6 +58,20 @@ TEST_F(AdTest, ClosingAVideoEarlyPaysNothing) {
   EXPECT_FALSE(GameManager::Instance()->isNoBackWaiting);
   EXPECT_THAT(rewards, IsEmpty());
   EXPECT_EQ(AdsCounted(), 0);
+}
+
+TEST_F(AdTest, TheBackKeyClosesTheVideoAndNothingUnderIt) {
+  PlayerDataManager::SetLevelReached(2);
+  for (const StepTut step : ValuesOf<StepTut>()) PlayerDataManager::SetStateTutorial(step, true);
+  game->LoadScene(LoadingScene::kLobby);
+  game->Wait(1);
+  const std::vector<std::string> screens = game->OpenScreens();
+  Offer();
+  game->Wait(5.5f);
+  game->Back();
+  EXPECT_THAT(rewards, ElementsAre(1));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(game->OpenScreens(), screens);
 }
 
 TEST_F(AdTest, AnInterstitialStandsInAndPaysWhenClosed) {

@@ -63,7 +63,7 @@ void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
 
 void Driver::Until(const std::function<bool()>& done, std::string_view what, float patience) {
   for (int framesLeft = FramesIn(patience); !done(); --framesLeft) {
-    if (framesLeft == 0)
+    if (framesLeft <= 0)
       throw GameError(fmt::format("waited {} s in vain for {}; now:\n{}", patience, what, DescribeUi()));
     RunFrames(1);
   }

@@ -5,6 +5,7 @@
 #include "dev/Command.h"
 #include "dev/Driver.h"
 #include "dev/Monkey.h"
+#include "engine/core/Errors.h"
 
 namespace pyre {
 namespace {
@@ -17,6 +18,7 @@ class MonkeyCommand final : public Command {
   }
 
   void Run(const EngineConfig& config) override {
+    if (steps < 1) throw GameError("--steps takes a number from 1 up");
     Driver driver(config);
     Monkey monkey(driver, config.seed);
     try {

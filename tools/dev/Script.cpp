@@ -9,14 +9,24 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "foundation/save/SavedKey.h"
 
 namespace pyre {
 namespace {
 
+/// Thirty years in seconds.
+constexpr double kLargestNumber = 1e9;
+
 /// A line that fits a command's form, with what it put in the form's places.
 struct Call {
   Vec2 Point(std::size_t first) const { return FlipToPicture({numbers.at(first), numbers.at(first + 1)}); }
+
+  /// Before the first frame there is nothing to look at.
+  Driver& Showing() const {
+    if (Time::Frame() == 0) driver.RunFrames(1);
+    return driver;
+  }
 
   Driver& driver;
   std::ostream& output;
@@ -47,8 +57,8 @@ constexpr ScriptCommand kScriptCommands[] = {
     {"suspend SECONDS", [](const Call& call) { call.driver.Suspend(call.numbers[0]); }},
     {"scene N", [](const Call& call) { call.driver.LoadScene(call.numbers[0]); }},
     {"open TEMPLATE", [](const Call& call) { call.driver.Open(call.texts[0]); }},
-    {"ui", [](const Call& call) { call.output << call.driver.DescribeUi(); }},
-    {"shot FILE.png", [](const Call& call) { call.driver.Shot(call.texts[0]); }},
+    {"ui", [](const Call& call) { call.output << call.Showing().DescribeUi(); }},
+    {"shot FILE.png", [](const Call& call) { call.Showing().Shot(call.texts[0]); }},
 };
 
 std::string_view TakeWord(std::string_view& line) {
@@ -66,7 +76,7 @@ bool Fit(std::string_view form, std::string_view line, Call& call) {
     } else if (place == "X" || place == "Y" || place == "N" || place == "SECONDS") {
       const std::string_view word = TakeWord(line);
       const std::optional number = ParseNumber<double>(word.substr(word.starts_with('+')));
-      if (!number || !std::isfinite(*number)) return false;
+      if (!number || !(std::abs(*number) <= kLargestNumber)) return false;
       call.numbers.push_back(*number);
     } else {
       call.texts.emplace_back(form.empty() ? std::exchange(line, {}) : TakeWord(line));

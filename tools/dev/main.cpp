@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "dev/Command.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Errors.h"
 #include "engine/platform/Folders.h"
 
 namespace pyre {
@@ -36,6 +38,7 @@ void Declare(CLI::App& app, CommonOptions& options) {
 }
 
 void Run(Command& command, const CommonOptions& options) {
+  if (!DateTime::Parse(options.now)) throw GameError("--now takes a moment such as \"2026-03-04 10:00:00\"");
   const TemporaryFolder scratch;
   EngineConfig config = LocateGameFiles();
   config.dataDir = options.dataDir.empty() ? scratch.Path() : std::filesystem::path(options.dataDir);

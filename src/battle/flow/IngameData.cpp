@@ -5,17 +5,19 @@
 #include "battle/modes/ModeHooks.h"
 #include "engine/core/Random.h"
 #include "engine/data/Json.h"
-#include "engine/data/Preferences.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/scene/Template.h"
 #include "foundation/config/ZentorRemoteConfig.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
+#include "foundation/save/SavedKey.h"
 #include "foundation/tables/GameData.h"
 
 namespace pyre {
 namespace {
+
+const SavedKey<int> kLastEggColor(Store::Device, "VyEgg_LastPick_Id");
 
 constexpr float kMatchSeconds = 180;
 
@@ -93,14 +95,13 @@ int IngameData::GetIdItemDragon(int currentId) {
 }
 
 VyEggColor IngameData::GetRandomVyEggColor() {
-  constexpr const char* kLastPickKey = "VyEgg_LastPick_Id";
   if (listEggColor.empty()) {
     listEggColor = ValuesOf<VyEggColor>();
-    std::erase(listEggColor, static_cast<VyEggColor>(DevicePreferences().GetInt(kLastPickKey, 0)));
+    std::erase(listEggColor, static_cast<VyEggColor>(kLastEggColor.Get()));
   }
   const VyEggColor color = Random::Pick(listEggColor);
   std::erase(listEggColor, color);
-  DevicePreferences().SetInt(kLastPickKey, ToInt(color));
+  kLastEggColor.Set(ToInt(color));
   return color;
 }
 

@@ -22,10 +22,13 @@ bool IsHandlingContentError() {
 
 void ReportError(const std::string& text, const Object* source) {
   const std::string line = source ? source->Describe() + ": " + text : text;
-  Log::Error(line);
-  if (!Engine::IsRunning()) return;
+  if (!Engine::IsRunning()) return Log::Error(line);
   Engine::Current().CountError(line);
-  if (IsHandlingContentError()) Service<BrokenContent>().fault = text;
+
+  std::string& brokenContent = Service<BrokenContent>().fault;
+  if (brokenContent.empty() && IsHandlingContentError()) brokenContent = text;
+  // A game in a window ends with the broken file as its one message; what goes wrong after it only follows from it.
+  if (brokenContent.empty() || Engine::Current().Config().headless) Log::Error(line);
 }
 
 }  // namespace pyre

@@ -24,6 +24,8 @@ std::vector<std::pair<int, int>> ReadCollidingLayers() {
   std::set<std::pair<int, int>> pairs;
   Fields table(Content::Load(kLayerTable));
   const Data matrix = table.Get<Data>("collides");
+  table.Take("layers");
+  table.RejectUnreadKeys();
   for (const auto& [name, partners] : matrix.Entries()) {
     const int layer = indexOf(partners.WithText(name));
     for (const Data& partner : partners.Items()) pairs.insert(std::minmax({layer, indexOf(partner)}));

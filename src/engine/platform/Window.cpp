@@ -17,10 +17,27 @@ constexpr glm::ivec2 kSmallestSize{180, 320};
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
-glm::ivec2 StartingSize() {
+glm::ivec2 PortraitSize() {
   SDL_Rect desktop{};
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kScreenSize;
   return kScreenSize * std::min(1.0f, desktop.h * kShareOfDesktop / kScreenSize.y);
+}
+
+/// A full-screen window starts as large as the screen, since there may be no window manager to enlarge it.
+glm::ivec2 StartingSize(Window::Mode mode) {
+  if (mode == Window::Mode::Offscreen) return kSmallestSize;
+  SDL_Rect screen{};
+  if (mode == Window::Mode::Fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) return {screen.w, screen.h};
+  return PortraitSize();
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+  const bool wasFullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window, wasFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!wasFullscreen) return;
+  const glm::ivec2 size = PortraitSize();
+  SDL_SetWindowSize(window, size.x, size.y);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 Uint32 FlagsFor(Window::Mode mode) {
@@ -64,7 +81,7 @@ Window::Window(const std::string& title, Mode mode)
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
 
-  const glm::ivec2 size = mode == Mode::Offscreen ? kSmallestSize : StartingSize();
+  const glm::ivec2 size = StartingSize(mode);
   window.reset(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, FlagsFor(mode)));
   if (window) context.reset(SDL_GL_CreateContext(window.get()));
@@ -127,10 +144,7 @@ void Window::HandleKey(const SDL_Event& event, Input& input) {
 
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.PostBack();
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input.PostText("\n");
-  if (key == SDLK_F11) {
-    const bool fullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
+  if (key == SDLK_F11) ToggleFullscreen(window.get());
 }
 
 void Window::HandleWindowChange(int change) {

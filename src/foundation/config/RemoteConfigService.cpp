@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/data/Json.h"
 
 namespace pyre {
@@ -15,14 +16,19 @@ ConfigTable ToConfigTable(const Json& object) {
 }
 
 void RemoteConfigService::Fetch(TimeSpan, OnFetched onFetched) {
-  std::ifstream file(Engine::Current().Config().dataDir / "remote-config.json");
-  if (!file) return onFetched(true);
+  const std::filesystem::path path = Engine::Current().Config().dataDir / "remote-config.json";
+  std::ifstream file(path);
+  if (!file) return onFetched({});
 
   std::ostringstream text;
   text << file.rdbuf();
   const Json settings = Json::Parse(text.str());
+  if (!settings.IsObject()) {
+    Log::Warning(path.string() + " is not a JSON object, so the default settings hold");
+    return onFetched({FetchOutcome::Status::Failed});
+  }
   fetched = ToConfigTable(settings);
-  onFetched(settings.IsObject());
+  onFetched({});
 }
 
 }  // namespace pyre

@@ -15,11 +15,20 @@ using ConfigTable = std::map<std::string, std::string, std::less<>>;
 /// The members of a JSON object; one that is not a string stands as its JSON text.
 ConfigTable ToConfigTable(const Json& object);
 
+/// How a fetch of the remote settings ended.
+struct FetchOutcome {
+  enum class Status { Succeeded, Cancelled, Pending, Throttled, Failed };
+
+  Status status = Status::Succeeded;
+  /// When a service that was asked too often answers again.
+  DateTime throttledUntil{};
+};
+
 /// Where remote settings come from: the optional JSON object in remote-config.json in the data folder. A client of a
 /// real service takes its place through `InstallHooks`.
 class RemoteConfigService {
  public:
-  using OnFetched = std::function<void(bool succeeded)>;
+  using OnFetched = std::function<void(const FetchOutcome&)>;
 
   virtual ~RemoteConfigService() = default;
 

@@ -31,16 +31,26 @@ std::optional<std::string_view> ServiceText(std::string_view key) {
 
 std::optional<std::string_view> BackendText(std::string_view key) { return Find(Service<State>().backendConfig, key); }
 
-void FetchComplete(bool succeeded) {
-  if (!succeeded) return Log::Warning("Fetch encountered an error.");
-  Log::Info("Fetch completed successfully!");
-  Hooks<RemoteConfigService>().Activate();
+void FetchComplete(const FetchOutcome& outcome) {
+  switch (outcome.status) {
+    case FetchOutcome::Status::Succeeded:
+      Log::Info("Fetch completed successfully!");
+      return Hooks<RemoteConfigService>().Activate();
+    case FetchOutcome::Status::Cancelled:
+      return Log::Info("Fetch canceled.");
+    case FetchOutcome::Status::Pending:
+      return Log::Info("Latest Fetch call still pending.");
+    case FetchOutcome::Status::Throttled:
+      return Log::Info("Fetch throttled until " + outcome.throttledUntil.ToString());
+    case FetchOutcome::Status::Failed:
+      return Log::Info("Fetch encountered an error.");
+  }
 }
 
 void Fetch(TimeSpan cacheExpiry, Action onEnded) {
   Log::Info("Fetching data...");
-  Hooks<RemoteConfigService>().Fetch(cacheExpiry, [onEnded](bool succeeded) {
-    FetchComplete(succeeded);
+  Hooks<RemoteConfigService>().Fetch(cacheExpiry, [onEnded](const FetchOutcome& outcome) {
+    FetchComplete(outcome);
     if (onEnded) onEnded();
   });
 }

@@ -95,11 +95,7 @@ int Profile::GetHonor() const {
 
 void Profile::SetHonorCache() {
   honorCache = GetHonor();
-  rankHonorCache = -1;
-  for (const auto& rank : Tables().honorConfig.listHonor) {
-    if (rank.numHonor > honorCache) break;
-    ++rankHonorCache;
-  }
+  rankHonorCache = Tables().honorConfig.RankOf(honorCache);
 }
 
 int Profile::GetScoreWS() const { return PlayerDataManager::GetScoreDailyWS(); }

@@ -6,6 +6,7 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/rules/Unit.h"
 #include "foundation/save/PlayerDataManager.h"
+#include "foundation/save/SavedKey.h"
 #include "foundation/tables/GameData.h"
 
 namespace pyre::Helper {
@@ -33,7 +34,7 @@ std::vector<int> OrdinaryUnits(TAB_DRAGON kind) {
 
 /// The fragments that a unit holds or has spent on evolving.
 int WorthOf(Unit unit) {
-  return unit.Fragments() + Tables().dataUpgradeDragon.FragmentsToReach(unit.kind, unit.Grade().star);
+  return SaturatingAdd(unit.Fragments(), Tables().dataUpgradeDragon.FragmentsToReach(unit.kind, unit.Grade().star));
 }
 
 std::vector<InfoRandomDragon> SortIntoBuckets(TAB_DRAGON kind, const std::vector<int>& candidates) {
@@ -64,7 +65,7 @@ void SaveGift(int amount, TypeGift type, const std::string& analystic, bool isAn
     case TypeGift::Energy:
       return RunningProfile().AddEnergy(amount, false);
     case TypeGift::Soul_Stone:
-      return PlayerDataManager::SetSoulStone(PlayerDataManager::GetSoulStone() + amount);
+      return PlayerDataManager::SetSoulStone(SaturatingAdd(PlayerDataManager::GetSoulStone(), amount));
     case TypeGift::Fragment_Dragon_ALL:
       return PlayerDataManager::SetFragmentAllDragon(amount);
     case TypeGift::Fragment_Pet_ALL:

@@ -1,38 +1,44 @@
 #include "foundation/save/CollectionSave.h"
 
 #include "engine/core/Clock.h"
+#include "engine/data/Format.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/rules/Unit.h"
 #include "foundation/save/PlayerDataManager.h"
-#include "foundation/save/SavedKey.h"
+#include "foundation/save/TeamKeys.h"
 #include "foundation/tables/GameData.h"
 
 namespace pyre {
 namespace {
 
+/// The star that the unit of that number comes with.
+template <TAB_DRAGON kKind>
+int FirstStarOf(std::string_view number) {
+  const int type = ParseInt(number).value_or(-1);
+  return type >= 0 && type < UnitKind(kKind).Count() ? Unit(kKind, type).Row().rankDefault : 1;
+}
+
 const SavedKey<bool> kUnlockDragon(Store::Protected, "UNLOCK_DRAGON");
-const SavedKey<int> kStarDragon(Store::Protected, "STAR_DRAGON", 1);
+const SavedKey<int> kStarDragon(Store::Protected, "STAR_DRAGON", 1, FirstStarOf<TAB_DRAGON::DRAGON>);
 const SavedKey<int> kLevelDragon(Store::Protected, "LEVEL_DRAGON");
 const SavedKey<int> kFragmentDragon(Store::Protected, "FRAGMENT_DRAGON");
 const SavedKey<int> kFragmentAllDragon(Store::Protected, "FRAGMENT_ALL_DRAGON");
 const SavedKey<int> kCountVideoDragon(Store::Protected, "COUNT_VIDEO_DRAGON");
-const SavedKey<int> kDragonChosenBySlot(Store::Protected, "DRAGON_CHOSEN", -1);
 const SavedKey<int> kLevelDragonSoul(Store::Protected, "LEVEL_DRAGON_SOUL");
 
 const SavedKey<bool> kUnlockPet(Store::Protected, "UNLOCK_PET");
-const SavedKey<int> kStarPet(Store::Protected, "STAR_PET", 1);
+const SavedKey<int> kStarPet(Store::Protected, "STAR_PET", 1, FirstStarOf<TAB_DRAGON::PET>);
 const SavedKey<int> kLevelPet(Store::Protected, "LEVEL_PET");
 const SavedKey<int> kFragmentPet(Store::Protected, "FRAGMENT_PET");
 const SavedKey<int> kFragmentAllPet(Store::Protected, "FRAGMENT_ALL_PET");
 const SavedKey<int> kCountVideoPet(Store::Protected, "COUNT_VIDEO_PET");
-const SavedKey<int> kPetChosenBySlot(Store::Protected, "PET_CHOSEN", -1);
 
 const SavedKey<bool> kUnlockRunestone(Store::Protected, "UNLOCK_RUNESTONE");
-const SavedKey<int> kStarRunestone(Store::Protected, "STAR_RUNESTONE", 1);
+const SavedKey<int> kStarRunestone(Store::Protected, "STAR_RUNESTONE", 1, FirstStarOf<TAB_DRAGON::RUNSTONE>);
 const SavedKey<int> kLevelRunestone(Store::Protected, "LEVEL_RUNESTONE");
 const SavedKey<int> kFragmentRS(Store::Protected, "FRAGMENT_RS");
 const SavedKey<int> kFragmentAllRS(Store::Protected, "FRAGMENT_ALL_RS");
 const SavedKey<int> kCountVideoRS(Store::Protected, "COUNT_VIDEO_RS");
-const SavedKey<int> kRunestoneChosenBySlot(Store::Protected, "RUNESTONE_CHOSEN", -1);
 
 const SavedKey<int> kBooster(Store::Protected, "ADVANCED_TECH");
 const SavedKey<bool> kUnlockDragonNest(Store::Protected, "UNLOCK_DRAGON_NEST");
@@ -51,12 +57,6 @@ bool IsOwned(int type, int freeUnits, const std::vector<Row>& rows, const SavedV
   const bool isEarned = row.typeUnlock == TypeUnlock::VIDEO && videosWatched >= row.countVideoUnlock;
   if (type < freeUnits || isEarned) owned.Set(true);
   return owned.Get();
-}
-
-template <class Row>
-int StarOf(int type, const std::vector<Row>& rows, const SavedValue<int>& star, int highest) {
-  const int firstStar = type >= 0 && type < std::ssize(rows) ? rows[type].rankDefault : 1;
-  return std::clamp(star.GetOr(firstStar), 1, highest);
 }
 
 void AnnounceUnlock(int type, TAB_DRAGON tab) {
@@ -82,8 +82,7 @@ void CollectionSave::SetUnlockDragon(int type, bool isUnlock) {
 }
 
 int CollectionSave::GetStarDragon(int type) {
-  return StarOf(type, Tables().playerData.dataPlayers, kStarDragon.With(type),
-                Tables().dataGameConfig.starDragonUpgradeMax);
+  return kStarDragon.With(type).GetClamped(1, Tables().dataGameConfig.starDragonUpgradeMax);
 }
 
 void CollectionSave::SetStarDragon(int type, int star) { kStarDragon.With(type).Set(star); }
@@ -101,11 +100,11 @@ int CollectionSave::GetCountVideoDragon(int type) { return kCountVideoDragon.Wit
 void CollectionSave::SetCountVideoDragon(int type, int videos) { kCountVideoDragon.With(type).Set(videos); }
 
 int CollectionSave::GetDragonChosenBySlot(int slot) {
-  return kDragonChosenBySlot.With(slot).WithDefault(slot == 0 ? 0 : -1).GetWithin(-1, kDragonCount - 1);
+  return TeamKeys::kDragon.With(slot).GetWithin(-1, kDragonCount - 1);
 }
 
 void CollectionSave::SetDragonChosenBySlot(int type, int slot) {
-  kDragonChosenBySlot.With(slot).Set(type);
+  TeamKeys::kDragon.With(slot).Set(type);
   PlayerDataManager::Instance()->actionChosenDragon(slot, type);
 }
 
@@ -127,7 +126,7 @@ void CollectionSave::SetUnlockPet(int type, bool isUnlock) {
 }
 
 int CollectionSave::GetStarPet(int type) {
-  return StarOf(type, Tables().petData.listInfoPet, kStarPet.With(type), Tables().dataGameConfig.starPetUpgradeMax);
+  return kStarPet.With(type).GetClamped(1, Tables().dataGameConfig.starPetUpgradeMax);
 }
 
 void CollectionSave::SetStarPet(int type, int star) { kStarPet.With(type).Set(star); }
@@ -143,8 +142,8 @@ int CollectionSave::GetFragmentAllPet() { return kFragmentAllPet.Get(); }
 void CollectionSave::SetFragmentAllPet(int amount) { AddFragments(kFragmentAllPet, amount); }
 int CollectionSave::GetCountVideoPet(int type) { return kCountVideoPet.With(type).GetClamped(0, kLargestCount); }
 void CollectionSave::SetCountVideoPet(int type, int videos) { kCountVideoPet.With(type).Set(videos); }
-int CollectionSave::GetPetChosenBySlot(int slot) { return kPetChosenBySlot.With(slot).GetWithin(-1, kPetCount - 1); }
-void CollectionSave::SetPetChosenBySlot(int type, int slot) { kPetChosenBySlot.With(slot).Set(type); }
+int CollectionSave::GetPetChosenBySlot(int slot) { return TeamKeys::kPet.With(slot).GetWithin(-1, kPetCount - 1); }
+void CollectionSave::SetPetChosenBySlot(int type, int slot) { TeamKeys::kPet.With(slot).Set(type); }
 
 bool CollectionSave::GetUnlockRunestone(int type) {
   return IsOwned(type, kFreeCompanions, Tables().ssData.listInfoSS, kUnlockRunestone.With(type), GetCountVideoRS(type));
@@ -156,7 +155,7 @@ void CollectionSave::SetUnlockRunestone(int type, bool isUnlock) {
 }
 
 int CollectionSave::GetStarRunestone(int type) {
-  return StarOf(type, Tables().ssData.listInfoSS, kStarRunestone.With(type), Tables().dataGameConfig.starRSUpgradeMax);
+  return kStarRunestone.With(type).GetClamped(1, Tables().dataGameConfig.starRSUpgradeMax);
 }
 
 void CollectionSave::SetStarRunestone(int type, int star) { kStarRunestone.With(type).Set(star); }
@@ -174,10 +173,10 @@ int CollectionSave::GetCountVideoRS(int type) { return kCountVideoRS.With(type).
 void CollectionSave::SetCountVideoRS(int type, int videos) { kCountVideoRS.With(type).Set(videos); }
 
 int CollectionSave::GetRunestoneChosenBySlot(int slot) {
-  return kRunestoneChosenBySlot.With(slot).GetWithin(-1, kRuneStoneCount - 1);
+  return TeamKeys::kRuneStone.With(slot).GetWithin(-1, kRuneStoneCount - 1);
 }
 
-void CollectionSave::SetRunestoneChosenBySlot(int type, int slot) { kRunestoneChosenBySlot.With(slot).Set(type); }
+void CollectionSave::SetRunestoneChosenBySlot(int type, int slot) { TeamKeys::kRuneStone.With(slot).Set(type); }
 
 int CollectionSave::GetBooster(TypeAdvancedTech type) { return kBooster.With(ToInt(type)).Get(); }
 

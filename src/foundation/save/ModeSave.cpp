@@ -1,7 +1,7 @@
 #include "foundation/save/ModeSave.h"
 
 #include "foundation/ids/UnitIds.h"
-#include "foundation/save/SavedKey.h"
+#include "foundation/save/TeamKeys.h"
 #include "foundation/tables/GameData.h"
 
 namespace pyre {
@@ -15,9 +15,6 @@ const SavedKey<int> kLevelDragonEndless(Store::Device, "LEVEL_DRAGON_ENDLESS");
 const SavedKey<bool> kNotiUnlockEndless(Store::Cloud, "NotiUnlockLvl", true);
 const SavedKey<bool> kNotiPlayEndlessNow(Store::Cloud, "IsNotiPlayEndlessNow", true);
 
-const SavedKey<int> kDragonChosen(Store::Protected, "DRAGON_CHOSEN", -1);
-const SavedKey<int> kPetChosen(Store::Protected, "PET_CHOSEN", -1);
-const SavedKey<int> kRSChosen(Store::Protected, "RUNESTONE_CHOSEN", -1);
 const SavedKey<bool> kClaimSpecialChestWS(Store::Protected, "CLAIMED_SPECIAL_CHEST_WS");
 const SavedKey<bool> kClaimFreeChestWS(Store::Protected, "CLAIMED_FREE_CHEST_WS");
 const SavedKey<std::string> kTimeResetDailyWS(Store::Protected, "TIME_DAILY_RESET_WS");
@@ -56,26 +53,24 @@ bool ModeSave::IsNotiPlayEndlessNow() { return kNotiPlayEndlessNow.Get(); }
 void ModeSave::SetNotiPlayEndlessNow() { kNotiPlayEndlessNow.Set(false); }
 
 int ModeSave::GetDragonChosenWS(int team, int turn) {
-  return TeamTurn(kDragonChosen, team, turn)
-      .WithDefault(team == 0 && turn == 0 ? 0 : -1)
-      .GetWithin(-1, kDragonCount - 1);
+  return TeamTurn(TeamKeys::kDragon, team, turn).GetWithin(-1, kDragonCount - 1);
 }
 
 void ModeSave::SetDragonChosenWS(int typeDragon, int team, int turn) {
-  TeamTurn(kDragonChosen, team, turn).Set(typeDragon);
+  TeamTurn(TeamKeys::kDragon, team, turn).Set(typeDragon);
 }
 
 int ModeSave::GetPetChosenWS(int team, int turn) {
-  return TeamTurn(kPetChosen, team, turn).GetWithin(-1, kPetCount - 1);
+  return TeamTurn(TeamKeys::kPet, team, turn).GetWithin(-1, kPetCount - 1);
 }
 
-void ModeSave::SetPetChosenWS(int typePet, int team, int turn) { TeamTurn(kPetChosen, team, turn).Set(typePet); }
+void ModeSave::SetPetChosenWS(int typePet, int team, int turn) { TeamTurn(TeamKeys::kPet, team, turn).Set(typePet); }
 
 int ModeSave::GetRSChosenWS(int team, int turn) {
-  return TeamTurn(kRSChosen, team, turn).GetWithin(-1, kRuneStoneCount - 1);
+  return TeamTurn(TeamKeys::kRuneStone, team, turn).GetWithin(-1, kRuneStoneCount - 1);
 }
 
-void ModeSave::SetRSChosenWS(int typeRS, int team, int turn) { TeamTurn(kRSChosen, team, turn).Set(typeRS); }
+void ModeSave::SetRSChosenWS(int typeRS, int team, int turn) { TeamTurn(TeamKeys::kRuneStone, team, turn).Set(typeRS); }
 bool ModeSave::GetClaimSpecialChestWS(int indexChest) { return kClaimSpecialChestWS.With(indexChest).Get(); }
 
 void ModeSave::SetClaimSpecialChestWS(int indexChest, bool isClaimed) {

@@ -7,6 +7,7 @@
 
 #include "engine/data/Format.h"
 #include "engine/data/Preferences.h"
+#include "foundation/ids/RewardIds.h"
 #include "foundation/save/PlayerPrefs.h"
 
 namespace pyre {
@@ -54,6 +55,11 @@ std::optional<T> ParseAs(std::string_view text) {
   }
 }
 
+/// What may follow a declared key. All but a quest's name end in a number, so a misspelt key is no member of a family.
+bool IsSuffix(std::string_view text) {
+  return text.empty() || std::isdigit(static_cast<unsigned char>(text.back())) || ParseEnum<TypeQuest>(text);
+}
+
 AnySavedValue Resolve(std::string_view key) {
   std::optional<AnySavedValue> best;
   size_t bestLength = 0;
@@ -63,8 +69,9 @@ AnySavedValue Resolve(std::string_view key) {
     best = declared;
     bestLength = stem.size();
   }
-  if (!best) throw std::invalid_argument(Format("no saved value is named {0}", key));
-  std::visit([key](auto& value) { value.key = key; }, *best);
+  if (!best || !IsSuffix(key.substr(bestLength)))
+    throw std::invalid_argument(Format("no saved value is named {0}", key));
+  std::visit([suffix = key.substr(bestLength)](auto& value) { value = value.With(suffix); }, *best);
   return *best;
 }
 
@@ -97,7 +104,12 @@ int SaturatingAdd(int value, int amount) {
 void AddTo(const SavedValue<int>& counter, int amount) { counter.Set(SaturatingAdd(counter.Get(), amount)); }
 
 std::string SavedKeyCatalog::Read(std::string_view key) {
-  return std::visit([](const auto& saved) { return ToText(saved.Get()); }, Resolve(key));
+  const auto read = [](auto saved) {
+    // Round the cache, which would keep this default for the game's own reads.
+    if (saved.store == Store::Protected) saved.store = Store::ProtectedLocal;
+    return ToText(saved.Get());
+  };
+  return std::visit(read, Resolve(key));
 }
 
 void SavedKeyCatalog::Write(std::string_view key, std::string_view text) {

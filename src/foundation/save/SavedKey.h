@@ -21,6 +21,9 @@ enum class Store {
 /// One saved int, bool, float or string: its store, its key and its default.
 template <class T>
 struct SavedValue {
+  /// The default of a family's member, from what its key has after the family's.
+  using DefaultOf = T (*)(std::string_view suffix);
+
   T Get() const { return GetOr(fallback); }
   T GetOr(const T& defaultValue) const;
   void Set(const T& value) const;
@@ -30,10 +33,9 @@ struct SavedValue {
   SavedValue With(const Suffixes&... suffixes) const {
     SavedValue member = *this;
     (member.key.append(SuffixText(suffixes)), ...);
+    if (defaultOf) member.fallback = defaultOf(std::string_view(member.key).substr(key.size()));
     return member;
   }
-
-  SavedValue WithDefault(T defaultValue) const { return {store, key, std::move(defaultValue)}; }
 
   /// For an amount, which a damaged save must not push out of its range.
   T GetClamped(T lowest, T highest) const { return std::clamp(Get(), lowest, highest); }
@@ -47,6 +49,7 @@ struct SavedValue {
   Store store;
   std::string key;
   T fallback;
+  DefaultOf defaultOf = nullptr;
 
  private:
   template <class Suffix>
@@ -56,7 +59,7 @@ struct SavedValue {
     } else if constexpr (std::is_integral_v<Suffix>) {
       return std::to_string(suffix);
     } else {
-      return suffix;
+      return std::string(suffix);
     }
   }
 };
@@ -74,7 +77,8 @@ using AnySavedValue = std::variant<SavedValue<int>, SavedValue<bool>, SavedValue
 class SavedKeyCatalog {
  public:
   static const std::vector<AnySavedValue>& All() { return Declared(); }
-  /// The value of the longest declared key that `key` begins with, as text. Throws for an unknown key.
+  /// The value of the longest declared key that `key` begins with, as text; looking changes nothing. Throws for an
+  /// unknown key.
   static std::string Read(std::string_view key);
   /// Throws for an unknown key, or a text that is not of the key's type.
   static void Write(std::string_view key, std::string_view text);
@@ -90,7 +94,8 @@ class SavedKeyCatalog {
 /// `const SavedKey<int> kEnergy(Store::Protected, "ENERGY", 100);`
 template <class T>
 struct SavedKey : SavedValue<T> {
-  SavedKey(Store store, std::string key, T fallback = {}) : SavedValue<T>{store, std::move(key), std::move(fallback)} {
+  SavedKey(Store store, std::string key, T fallback = {}, typename SavedValue<T>::DefaultOf defaultOf = nullptr)
+      : SavedValue<T>{store, std::move(key), std::move(fallback), defaultOf} {
     SavedKeyCatalog::Declared().emplace_back(static_cast<const SavedValue<T>&>(*this));
   }
 };

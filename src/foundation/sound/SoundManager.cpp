@@ -3,15 +3,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/data/Preferences.h"
+#include "foundation/save/SavedKey.h"
 #include "foundation/sound/SoundData.h"
 
 namespace pyre {
 namespace {
 
-constexpr std::string_view kEffectsVolumeKey = "FXSound_On";
-constexpr std::string_view kMusicVolumeKey = "BGMusic_On";
 constexpr float kFullVolume = 1;
+const SavedKey<float> kEffectsVolume(Store::Device, "FXSound_On", kFullVolume);
+const SavedKey<float> kMusicVolume(Store::Device, "BGMusic_On", kFullVolume);
 
 const SoundData& Clips() { return *SoundData::Instance(); }
 
@@ -32,10 +32,10 @@ void SoundManager::OnAwake() {
 
 void SoundManager::OnApplicationPause(bool paused) { Service<Audio>().SetPaused(paused); }
 
-float SoundManager::ValueFXSound() const { return DevicePreferences().GetFloat(kEffectsVolumeKey, kFullVolume); }
-float SoundManager::ValueBGMusic() const { return DevicePreferences().GetFloat(kMusicVolumeKey, kFullVolume); }
-void SoundManager::SetValueFXSound(float value) { DevicePreferences().SetFloat(kEffectsVolumeKey, value); }
-void SoundManager::SetValueBGMusic(float value) { DevicePreferences().SetFloat(kMusicVolumeKey, value); }
+float SoundManager::ValueFXSound() const { return kEffectsVolume.GetClamped(0, kFullVolume); }
+float SoundManager::ValueBGMusic() const { return kMusicVolume.GetClamped(0, kFullVolume); }
+void SoundManager::SetValueFXSound(float value) { kEffectsVolume.Set(value); }
+void SoundManager::SetValueBGMusic(float value) { kMusicVolume.Set(value); }
 
 void SoundManager::SettingFxSound(float value) {
   fxSound->SetVolume(value);

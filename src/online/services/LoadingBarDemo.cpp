@@ -1,10 +1,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
+#include "foundation/screens/LoadingScene.h"
 
 namespace pyre {
 namespace {
 
-constexpr int kLobbyScene = 1;
 constexpr float kFinalFill = 0.6f;
 constexpr float kFillSeconds = 3;
 constexpr float kLoadDelay = 0.2f;
@@ -21,7 +21,7 @@ class LoadingBarDemo final : public Behaviour {
     bar->SetFill(0);
     tween::Fill(bar, kFinalFill, kFillSeconds);
     co_await Seconds(kLoadDelay);
-    const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadAsync(kLobbyScene);
+    const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadAsync(LoadingScene::kLobby);
     load->allowActivation = false;
     co_await Seconds(kActivationDelay);
     load->allowActivation = true;

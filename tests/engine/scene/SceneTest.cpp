@@ -141,6 +141,22 @@ TEST_F(SceneTest, SwitchingOffEndsRoutinesButNotTimers) {
   EXPECT_EQ(ofLife, 4);
 }
 
+TEST_F(SceneTest, AnIntervalKeepsItsRemainderAndAnOwnerlessTimerOutlivesTheScene) {
+  WriteContent("scenes/1-next", "Witness:");
+  int ofNobody = 0;
+  int ofNode = 0;
+  const float frameAndAHalf = 1.5f * Time::RealDelta();
+  const TimerHandle timer = Timers::Every({}, frameAndAHalf, [&] { ++ofNobody; });
+  Timers::Every(Node::Create("plain"), frameAndAHalf, [&] { ++ofNode; });
+  RunFrames(30);
+  Service<Scenes>().Load(1);
+  RunFrames(30);
+  timer.Dispose();
+  RunFrames(30);
+  EXPECT_EQ(ofNode, 20);
+  EXPECT_EQ(ofNobody, 40);
+}
+
 TEST_F(SceneTest, ARoutineThatPoolsItsOwnerRunsToItsNextWait) {
   Witness* witness = Make("Witness:")->Get<Witness>();
   witness->StartRoutine(witness->Leave());
@@ -165,6 +181,13 @@ TEST_F(SceneTest, ReparentingUnderAMirrorKeepsTheWorldPose) {
   EXPECT_LT(Distance(node->Position(), {3, -1}), 1e-4f);
   EXPECT_NEAR(node->Angle(), 315, 1e-3f);
   EXPECT_LT(Distance(node->World().y, DirectionOf(315)), 1e-4f);
+}
+
+TEST(Rotation, TheTwoBlendsShareOnlyTheirEndsAndMiddle) {
+  EXPECT_NEAR(SlerpAngle(300, 100, 0.25f), 340, 1e-2f);
+  EXPECT_NEAR(NlerpAngle(300, 100, 0.25f), 334.48f, 1e-2f);
+  for (const float share : {0.0f, 0.5f, 1.0f})
+    EXPECT_NEAR(NlerpAngle(300, 100, share), SlerpAngle(300, 100, share), 1e-2f);
 }
 
 TEST_F(SceneTest, AHeldLoadWaitsAndOnlyKeptNodesSurviveIt) {
