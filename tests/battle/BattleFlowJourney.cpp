@@ -1,18 +1,49 @@
+#include <fstream>
+
 #include "battle/level/MapController.h"
 #include "battle/modes/ModeHooks.h"
 #include "battle/pools/PoolController.h"
 #include "dev/Autopilot.h"
+#include "engine/data/Json.h"
+#include "foundation/config/ZentorRemoteConfig.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/screens/LoadingScene.h"
 #include "player/ShipController.h"
+#include "player/ShipData.h"
 #include "support/BattleTest.h"
 
 namespace pyre {
 namespace {
 
+/// A room in which everybody is ready at once.
+struct Match final : PvpHooks {
+  bool HasRoom() const override { return true; }
+  void SendPlayerLoadingDone() override { Battle().FsmController.ChangeState(GameState::InGame); }
+  void TranferLevelChangePvp() override { Battle().FsmController.ChangeState(GameState::TranferLvlPvp); }
+  void ActiveWarning() override { ratios.push_back(Battle().data.RatioSpeedBonusLvl); }
+  void EndGame(int) override { ++endings; }
+  void Fail() override { ++failures; }
+
+  std::vector<float> ratios;
+  int endings = 0;
+  int failures = 0;
+};
+
 class BattleFlowJourney : public BattleTest {
  protected:
+  static const Match& InstallMatch() {
+    RunningProfile().CurrentGameMode = GameMode::PVP;
+    InstallHooks<PvpHooks>(std::make_unique<Match>());
+    return static_cast<Match&>(Hooks<PvpHooks>());
+  }
+
+  static void AddSecondDragon() {
+    PlayerDataManager::SetUnlockDragon(1, true);
+    PlayerDataManager::SetDragonChosenBySlot(1, 1);
+    RunningProfile().SetDataShipEquipOnSlot(1, 1);
+  }
+
   /// A level whose only enemy is out, far from the dragon's fire.
   EnemyController& StartWithLastEnemy() {
     StartWaves("[{at: 0, enemy: A1, x: 3.5, y: -1.5, pathSpeed: -1, shootPercent: 0}]");
@@ -46,9 +77,7 @@ TEST_F(BattleFlowJourney, TheSameSeedPlaysTheSameBattleDrawnOrNot) {
 }
 
 TEST_F(BattleFlowJourney, ALevelClearedWhileTheDragonIsDownWaitsForTheNextDragon) {
-  PlayerDataManager::SetUnlockDragon(1, true);
-  PlayerDataManager::SetDragonChosenBySlot(1, 1);
-  RunningProfile().SetDataShipEquipOnSlot(1, 1);
+  AddSecondDragon();
   EnemyController& last = StartWithLastEnemy();
   KillDragon();
   last.ForceDie();
@@ -121,23 +150,91 @@ TEST_F(BattleFlowJourney, AnEndlessRunFliesOnToTheNextLevelWithFreshPools) {
   EXPECT_FALSE(Battle().IsEndGameLevel || Battle().mapController->IsWaveEnd);
 }
 
-TEST_F(BattleFlowJourney, AMatchSpeedsUpTwiceAndEndsWithItsClock) {
-  struct Match final : PvpHooks {
-    bool HasRoom() const override { return true; }
-    void SendPlayerLoadingDone() override { Battle().FsmController.ChangeState(GameState::InGame); }
-    void ActiveWarning() override { ratios.push_back(Battle().data.RatioSpeedBonusLvl); }
-    void EndGame(int) override { ++endings; }
-
-    std::vector<float> ratios;
-    int endings = 0;
-  };
-  InstallHooks<PvpHooks>(std::make_unique<Match>());
-  RunningProfile().CurrentGameMode = GameMode::PVP;
+TEST_F(BattleFlowJourney, AMatchSpeedsUpTwiceAndEndsOnceWithItsClock) {
+  const Match& match = InstallMatch();
   StartSandbox();
-  game->Wait(185);
-  const auto& match = static_cast<Match&>(Hooks<PvpHooks>());
+  UntilState(GameState::GameOver, 185);
+  KillDragon();
+  game->Wait(3);
   EXPECT_THAT(match.ratios, testing::ElementsAre(1.5f, 2));
   EXPECT_EQ(match.endings, 1);
+}
+
+TEST_F(BattleFlowJourney, ADragonThatFallsBetweenTwoLevelsOfAMatchIsStillMourned) {
+  const Match& match = InstallMatch();
+  StartWithLastEnemy().ForceDie();
+  UntilState(GameState::TranferLvlPvp);
+  game->Wait(2);
+  KillDragon();
+  game->Wait(3);
+  EXPECT_EQ(match.failures, 1);
+  EXPECT_TRUE(Battle().FsmController.Is(GameState::GameOver));
+}
+
+TEST_F(BattleFlowJourney, ABotEarnsWhatEscapesButNotAnOpenedCrate) {
+  InstallMatch();
+  StartSandbox();
+  const auto fallOut = [this](EnemyController& enemy) {
+    const int before = Battle().data.scoreBot;
+    enemy.SetPosition({3.5f, -10});
+    game->RunFrames(2);
+    EXPECT_FALSE(enemy.IsActive());
+    return Battle().data.scoreBot - before;
+  };
+  int earnedByLiving = 0;
+  for (int turn = 0; turn < 10; ++turn) {
+    EnemyController& opened = *Release("{enemy: Box, x: 3.5, y: -3}").front();
+    opened.ForceDie();
+    EXPECT_EQ(fallOut(opened), 0);
+    earnedByLiving += fallOut(*Release("{enemy: Box, x: 3.5, y: -3}").front());
+  }
+  EXPECT_GT(earnedByLiving, 0);
+}
+
+TEST_F(BattleFlowJourney, AReviveShieldLastsTwoSecondsOfPlayWhateverThePauses) {
+  AddSecondDragon();
+  StartSandbox();
+  game->Wait(0.3f);
+  KillDragon();
+  UntilState(GameState::PrepareBackup);
+  UntilState(GameState::InGame);
+  const ShipData& next = *Battle().shipController->shipData;
+  game->Wait(1.5f);
+  EXPECT_TRUE(next.IsUsingShield());
+
+  game->Tap("btnPause");
+  game->UntilScreen("UiPause");
+  game->Tap("btnResume");
+  UntilState(GameState::InGame);
+  game->Wait(0.6f);
+  EXPECT_FALSE(next.IsUsingShield());
+}
+
+TEST_F(BattleFlowJourney, RemoteSettingsTakeEffectUnlessTheyAreBroken) {
+  std::ofstream(config.dataDir / "remote-config.json") << Json()
+                                                              .Set("hp_base_path_enemy", R"({"config":[9,9]})")
+                                                              .Set("config_min_percent_hp_bonus_2", "{oops")
+                                                              .Set("config_speed_up_campaign", "true")
+                                                              .Dump();
+  ZentorRemoteConfig::RemoteConfigServiceInit(true);
+  ZentorRemoteConfig::FetchDataNow();
+  for (const auto& [level, ratio] : {std::pair{5, 1.0f}, {6, 1.5f}}) {
+    StartSandbox(level);
+    EXPECT_THAT(Battle().data.InfoBaseHpPathEnemy.config, testing::ElementsAre(0.5f, 2, 5, 8, 8));
+    EXPECT_THAT(Battle().data.InfoMinPercentHpBonus2.config, testing::ElementsAre(100, 1));
+    game->Wait(60);
+    EXPECT_EQ(Battle().data.RatioSpeedBonusLvl, ratio);
+  }
+}
+
+TEST_F(BattleFlowJourney, AHarderLevelAddsTrapsThatAreNoPartOfItsTotal) {
+  using enum TypeModeLevel;
+  for (const auto& [difficulty, trap] : {std::pair{Normal, TypeEnemy::Enemy_R1}, {Heroeic, TypeEnemy::Enemy_L1}}) {
+    EnterLevel(*game, 2, difficulty, "[{at: 50, enemy: A1}]");
+    game->Until([] { return !Battle().listEnemy.empty(); }, "a trap", 11);
+    EXPECT_EQ(Battle().listEnemy.front()->typeEnemy, trap);
+    EXPECT_EQ(Battle().data.TotalEnemy, 1);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "battle/hud/SelectSkillDragonEndlessMode.h"
+#include "battle/hud/SkillButtons.h"
 #include "battle/hud/UiIngameController.h"
 #include "battle/hud/UiMainInGame.h"
 #include "battle/screens/BattleUiHooks.h"
@@ -112,6 +113,16 @@ TEST_F(BattleScreensJourney, TheSkillIsBackASecondBeforeItsCooldown) {
   EXPECT_FALSE(IsUsable("dragon0"));
   game->Wait(0.4f);
   EXPECT_TRUE(IsUsable("dragon0"));
+}
+
+TEST_F(BattleScreensJourney, ASkillThatIsBackAsTheDragonFliesOffCannotBeCast) {
+  Start();
+  Battle().data.percentCompleted = 100;
+  Battle().EndGame();
+  UntilState(GameState::GameOver);
+  Battle().Hud().ActiveBtnSKill(true, 0);
+  Battle().Hud().GetTransformSkillShip(0)->Get<ElementBtnSkillDragon>()->OnClickBtnSkill();
+  EXPECT_FALSE(Battle().shipController->isUsingSkill);
 }
 
 TEST_F(BattleScreensJourney, RevivesCostAVideoOrRisingGemsUntilThePlayerCannotPay) {
@@ -246,6 +257,20 @@ struct GiftLog : BattleGiftHooks {
   void InitGift(UICanvas&, const GiftList& listed, int, const std::string&) override { gifts = listed; }
   GiftList& gifts;
 };
+
+TEST_F(BattleScreensJourney, AVictoryOnItsTurnOffersTheEventDeal) {
+  Start();
+  Player().InfoSpecialDealPack.emplace();
+  Player().InfoEventDealPack.emplace().IdPack = IdPack::ROYAL_GOLD_PACK_X2;
+  PlayerDataManager::SetNumberLoseCampaign(2);
+  Win(0);
+  game->UntilScreen("PopupRoyalGoldPack");
+  game->Wait(1);
+  game->Back();
+  game->Wait(1);
+  EXPECT_TRUE(game->IsOpen("UiVictory"));
+  EXPECT_FALSE(game->IsOpen("PopupRoyalGoldPack"));
+}
 
 TEST_F(BattleScreensJourney, ChestsOpenIntoOneListOfRealGifts) {
   GiftList gifts;

@@ -149,6 +149,19 @@ TEST_F(ItemsJourney, ASecondBorrowedDragonStaysItsFullTimeAndTheOwnReturns) {
   EXPECT_EQ(Dragon().IdShip, own);
 }
 
+TEST_F(ItemsJourney, ALoanEndsWithTheBorrowedDragonsDeath) {
+  const int own = Dragon().IdShip;
+  Battle().data.listIdItemDragon = {4};
+  Dragon().Hp = 123;
+  Touch(*DropDragon(6));
+  KillDragon();
+  Battle().data.IsRevival = true;
+  Battle().DropPendingState();
+  Battle().FsmController.ChangeState(GameState::PrepareBackup);
+  EXPECT_EQ(Dragon().IdShip, own);
+  EXPECT_EQ(Dragon().Hp, Dragon().HpMax);
+}
+
 TEST_F(ItemsJourney, ADragonCaughtAsItLeavesDoesNotTakeTheNextOneWithIt) {
   const int own = Dragon().IdShip;
   Battle().data.listIdItemDragon = {own};

@@ -152,5 +152,17 @@ TEST_F(SceneryTest, SheetAnimationWithoutLoopStopsAfterOnePass) {
   EXPECT_EQ(tile->textureOffset, Vec2(0.75f, 1));
 }
 
+TEST_F(SceneryTest, SelfAnimatingObjectsTurnAndGrowAgainEachTimeTheyAreShown) {
+  Node* node =
+      Instantiate(Data::Parse("{AutoRotateObject: {rotateSpeed: 0.5}, AutoScaleObject: {timeScale: 2}}", "test"));
+  RunFrames(60);
+  EXPECT_NEAR(node->Angle(), 180, 4);
+  EXPECT_NEAR(node->LocalScale().x, 0.5f, 0.02f);
+  node->SetActive(false);
+  node->SetActive(true);
+  RunFrames(30);
+  EXPECT_NEAR(node->LocalScale().x, 0.25f, 0.02f);
+}
+
 }  // namespace
 }  // namespace pyre

@@ -10,8 +10,23 @@
 namespace pyre {
 namespace {
 
-class Carrier final : public EnemyMultiPartAI {};
+/// Leaves a wreck.
+class Carrier final : public EnemyMultiPartAI {
+  void Die() override { DieAsWreck(); }
+};
 PYRE_BEHAVIOUR(Carrier);
+
+class Gun final : public PartEnemy {
+ public:
+  int volleys = 0;
+
+ private:
+  void PartDoShoot() override {
+    ++volleys;
+    Rearm();
+  }
+};
+PYRE_BEHAVIOUR(Gun);
 
 class EnemyFrameworkJourney : public BattleTest {
  protected:
@@ -24,7 +39,7 @@ class EnemyFrameworkJourney : public BattleTest {
     const std::string yaml =
         "{at: [3, 4], layer: EnemySky, collider: 0.3, EnemyComponentData: {totalBarHP: 2}, Carrier: {typeEnemy: "
         "Enemy_A1, " +
-        fields + "}, children: {bar: {use: bases/enemy/hpBar}, gun: {repeat: 3, use: bases/enemy/part, PartEnemy: }}}";
+        fields + "}, children: {bar: {use: bases/enemy/hpBar}, gun: {repeat: 3, use: bases/enemy/part, Gun: }}}";
     Carrier& carrier = *Instantiate(Data::Parse(yaml, "test"))->Get<Carrier>();
     carrier.InitInfor(nullptr);
     Battle().listEnemy.emplace_back(&carrier);
@@ -104,6 +119,17 @@ TEST_F(EnemyFrameworkJourney, ABodyIsSafeUntilItsLastPartDiesAndItsBarEmptiesByS
   for (int hit = 0; hit < 4; ++hit) carrier.HP(carrier.hpMax * 0.3f);
   EXPECT_THAT(finished, testing::ElementsAre(0, HealthBarManager::kEnemyDied));
   EXPECT_EQ(Battle().data.numEnemyDie, 1);
+}
+
+TEST_F(EnemyFrameworkJourney, ABodyThatDiesDisarmsItsPartsThoughItsWreckStays) {
+  Carrier& carrier = AddCarrier("isHasSelfHp: true");
+  auto& gun = dynamic_cast<Gun&>(*carrier.listParts[0]);
+  gun.StartPartActionByPhase(0.2f, 100);
+  game->Wait(0.5f);
+  EXPECT_EQ(gun.volleys, 2);
+  carrier.ForceDie();
+  game->Wait(1);
+  EXPECT_EQ(gun.volleys, 2);
 }
 
 TEST_F(EnemyFrameworkJourney, APartBelowTheFieldIsSwitchedOffAndNeverPooled) {

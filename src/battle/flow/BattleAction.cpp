@@ -17,13 +17,21 @@ void BattleAction::UpdateWorld() const {
   gameController.itemController->UpdateItems();
 }
 
+bool BattleAction::IsCurrent() const {
+  return gameController.FsmController.GameFSM.GetCurrentState() == GetOwner()->GetId();
+}
+
+void BattleAction::BeginPlay() const {
+  if (IsCurrent()) gameController.FsmController.ChangeState(GameState::InGame);
+}
+
 Routine BattleAction::LandTeam() const {
   WorldScoreHooks& run = Hooks<WorldScoreHooks>();
   co_await Seconds(kLandingSeconds);
   run.DragonLanding(kLandingSeconds, kLandingSeconds);
   co_await Seconds(kLandingSeconds);
   run.NextRound(run.indexRound);
-  gameController.FsmController.ChangeState(GameState::InGame);
+  BeginPlay();
 }
 
 }  // namespace pyre

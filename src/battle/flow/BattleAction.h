@@ -22,6 +22,10 @@ class BattleAction : public FSMAction {
   UiMainInGame& Hud() const;
   /// One frame of the scenery, the enemies and the pickups.
   void UpdateWorld() const;
+  /// Whether the battle is still in this action's state.
+  bool IsCurrent() const;
+  /// Ends this state's wait with play, unless the battle has moved on meanwhile, as when a match has ended.
+  void BeginPlay() const;
   /// Lands a world-score team and announces its round.
   Routine LandTeam() const;
 

@@ -72,9 +72,8 @@ void GameOverAction::OnEnter() {
   gameController.DropPendingState();
   switch (GameController::Mode()) {
     case GameMode::CAMPAIGN:
-      return EndLevel(false);
     case GameMode::BOSS_MODE:
-      return EndLevel(true);
+      return EndLevel();
     case GameMode::ENDLESS:
       return EndEndless();
     case GameMode::WORLD_SCORE:
@@ -84,29 +83,33 @@ void GameOverAction::OnEnter() {
   }
 }
 
-void GameOverAction::EndLevel(bool isBossMode) {
+void GameOverAction::EndLevel() {
   gameController.IsEndGameLevel = true;
   gameController.SetNumberFeather();
   gameController.LockControls();
-  const auto showResult = [this, isBossMode] { ShowResult(isBossMode); };
-  if (gameController.isVictory || gameController.data.typeReasonGameover != TypeReasonGameOver::DIE) {
-    Dragon().MoveFinished(showResult);
-  } else {
+  if (gameController.isVictory) {
+    Dragon().MoveFinished([this] { ShowUiVictory(); });
+  } else if (gameController.data.typeReasonGameover == TypeReasonGameOver::DIE) {
     Hud().ActiveNotiEndGame(TypeNoti::Lose, true);
-    Timers::After(&gameController, kDeathNoticeSeconds, showResult);
+    Timers::After(&gameController, kDeathNoticeSeconds, [this] { ShowUiFail(); });
+  } else {
+    Dragon().MoveFinished([this] { ShowUiFail(); });
   }
 }
 
-void GameOverAction::ShowResult(bool isBossMode) {
-  UiIngameController& screens = *gameController.uiIngame;
-  if (gameController.isVictory) {
-    isBossMode ? screens.OpenUiVictoryBossMode() : screens.OpenUiUiVictory();
-  } else {
-    gameController.data.typeReasonGameover = TypeReasonGameOver::NONE;
-    isBossMode ? screens.OpenUiUiLoseBossMode() : screens.OpenUiUiLose();
-  }
+void GameOverAction::ShowUiVictory() {
   gameController.data.IsNoBack = false;
-  if (!isBossMode) LogEventEndGame(gameController.isVictory);
+  if (GameController::Mode() == GameMode::BOSS_MODE) return gameController.uiIngame->OpenUiVictoryBossMode();
+  gameController.uiIngame->OpenUiUiVictory();
+  LogEventEndGame(true);
+}
+
+void GameOverAction::ShowUiFail() {
+  gameController.data.typeReasonGameover = TypeReasonGameOver::NONE;
+  gameController.data.IsNoBack = false;
+  if (GameController::Mode() == GameMode::BOSS_MODE) return gameController.uiIngame->OpenUiUiLoseBossMode();
+  gameController.uiIngame->OpenUiUiLose();
+  LogEventEndGame(false);
 }
 
 void GameOverAction::LogEventEndGame(bool isWin) const {
@@ -132,6 +135,7 @@ void GameOverAction::EndEndless() {
 }
 
 void GameOverAction::EndGamePvP() {
+  gameController.IsEndGameLevel = true;
   if (gameController.isVictory) {
     Hooks<PvpHooks>().EndGame(gameController.data.score);
   } else {

@@ -26,10 +26,12 @@ class GameOverAction final : public BattleAction {
   void OnUpdate() override;
 
  private:
-  void EndLevel(bool isBossMode);
+  /// Of the campaign or the boss mode.
+  void EndLevel();
   void EndEndless();
   void EndGamePvP();
-  void ShowResult(bool isBossMode);
+  void ShowUiVictory();
+  void ShowUiFail();
   void LogEventEndGame(bool isWin) const;
 };
 

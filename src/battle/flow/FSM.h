@@ -86,11 +86,11 @@ class BasicFSM {
     if (isExiting) return Log::Error(name + ": an exit hook may not change the state");
     ExitState();
     currentState = state;
-    ProcessStateAction(&ActionType::OnEnter);
+    EnterState();
   }
 
   void SendEvent(int eventId) {
-    State* target = currentState ? currentState->GetTransition(eventId) : nullptr;
+    State* target = ResolveTransition(eventId);
     if (!target) return Log::Warning(fmt::format("The current state has no transition for event {}", eventId));
     ChangeToState(target);
   }
@@ -98,8 +98,10 @@ class BasicFSM {
   void Update() { ProcessStateAction(&ActionType::OnUpdate); }
 
  protected:
+  using StateActionProcessor = void (ActionType::*)();
+
   /// Runs a hook on the current state's actions, until one of them changes the state.
-  void ProcessStateAction(void (ActionType::*hook)()) {
+  void ProcessStateAction(StateActionProcessor hook) {
     const State* state = currentState;
     for (std::size_t index = 0; state && state == currentState && index < state->GetActions().size(); ++index) {
       (state->GetActions()[index]->*hook)();
@@ -111,6 +113,10 @@ class BasicFSM {
   State* currentState = nullptr;
 
  private:
+  State* ResolveTransition(int eventId) const { return currentState ? currentState->GetTransition(eventId) : nullptr; }
+
+  void EnterState() { ProcessStateAction(&ActionType::OnEnter); }
+
   void ExitState() {
     struct Exiting {
       ~Exiting() { flag = false; }

@@ -219,7 +219,7 @@ void GameController::CheckDragonItemLive() {
   const Vec2 position = shipController->Position();
   data.ResetDragonItem();
   shipController->DisablePlayer();
-  // The returning dragon takes over the borrowed one's health only while this is set.
+  // While this is set, the returning dragon gets the health that it left with, and not a full one.
   data.IsActiveDragonItem = true;
   SpawnPlayer(typeDragon, position, false);
   data.IsActiveDragonItem = false;

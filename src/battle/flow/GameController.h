@@ -118,6 +118,7 @@ class GameController final : public Singleton<GameController> {
   void CloseLevel();
   void EndGameCampaingMode();
   void EndGameEndlessMode();
+  void EndGameBossMode();
   void Win();
   Routine ChangeStateLater(float seconds, GameState state);
   Routine IEDisableUiSelectSkill();

@@ -37,9 +37,7 @@ void GameController::EndGame() {
     case GameMode::ENDLESS:
       return EndGameEndlessMode();
     case GameMode::BOSS_MODE:
-      CloseLevel();
-      LockControls();
-      return Win();
+      return EndGameBossMode();
     case GameMode::WORLD_SCORE:
       return Hooks<WorldScoreHooks>().EndGameWS();
     case GameMode::PVP:
@@ -70,6 +68,12 @@ void GameController::EndGameCampaingMode() {
   Hud().ActiveNotiEndGame(TypeNoti::Lose, false);
   // A try-out has no result screen: the state before the game-over takes it back to the lobby.
   ChangeStateAfter(kResultNoticeSeconds, IsTryNow() ? GameState::PreGameOver : GameState::GameOver);
+}
+
+void GameController::EndGameBossMode() {
+  CloseLevel();
+  LockControls();
+  Win();
 }
 
 void GameController::Win() {

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "battle/modes/ModeHooks.h"
+#include "combat/SkornBackground.h"
 #include "engine/core/Random.h"
 #include "engine/data/Json.h"
 #include "engine/render/ArtCatalog.h"
@@ -25,6 +26,13 @@ constexpr float kMatchSeconds = 180;
 InfoBaseHpPathEnemy RemoteNumbers(const std::string& key, std::vector<float> fallback) {
   const auto numbers = Json::Parse(ZentorRemoteConfig::GetStringConfig(key, ""))["config"].AsFloats();
   return {numbers && numbers->size() >= fallback.size() ? *numbers : fallback};
+}
+
+/// The more matches a player has lost, the likelier a bot is to give up.
+int BotFailurePercent(int losses) {
+  if (losses > 5) return 60;
+  if (losses > 3) return 40;
+  return losses > 1 ? 20 : 10;
 }
 
 }  // namespace
@@ -57,7 +65,7 @@ void IngameData::InitModePvp() {
   timeUpdateUiPvP = 1;
   NumberLosePvp = PlayerDataManager::GetNumberLosePvp();
   NumberWinPvp = PlayerDataManager::GetNumberWinPvp();
-  PercentBotPvpDie = NumberLosePvp > 5 ? 60 : NumberLosePvp > 3 ? 40 : NumberLosePvp > 1 ? 20 : 10;
+  PercentBotPvpDie = BotFailurePercent(NumberLosePvp);
   if (Hooks<PvpHooks>().HasRoom()) LvlHpBonusPvp = Hooks<PvpHooks>().LevelHpBonus();
 }
 
@@ -116,6 +124,25 @@ Template IngameData::GetEffect(TypeEffectExploision type) { return Template::Loa
 
 Template IngameData::GetSkillActive(TypeSkillActiveDragon type) {
   return Template::Load("00 Player/SkillActive/" + NameOf(type));
+}
+
+Template IngameData::GetBG(int idZone) { return Template::Load("11 BG/BGZone" + std::to_string(idZone)); }
+Template IngameData::GetCloudStartGame() { return Template::Load("00 CloudStart/CloudStartZone0"); }
+
+Template IngameData::GetCloudIngame(TypeMap typeMap) {
+  return Template::Load("00 Cloud/CloudZone" + std::to_string(ToInt(typeMap)));
+}
+
+Template IngameData::GetObjFxEnvironment(TypeFxEnvironment type) {
+  return Template::Load("FxEnvironment/Fx_" + NameOf(type));
+}
+
+SkornBackground* IngameData::InitBgInGame(TypeMap typeMap, Node* parent) {
+  return GetBG(ToInt(typeMap) + 1).Instantiate(parent)->GetInChildren<SkornBackground>();
+}
+
+Node* IngameData::GetFxEnvironment(TypeFxEnvironment type, Node* parent) {
+  return type == TypeFxEnvironment::None ? nullptr : GetObjFxEnvironment(type).Instantiate(parent);
 }
 
 }  // namespace pyre

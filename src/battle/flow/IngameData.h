@@ -10,10 +10,13 @@
 
 namespace pyre {
 
+class Node;
+class SkornBackground;
 class Template;
 struct Sprite;
 
 PYRE_ENUM(TypeReasonGameOver, NONE = -1, DIE, NOT_DESTROY_TARGET_ENEMY);
+PYRE_ENUM(TypeFxEnvironment, None, Rain, Light);
 PYRE_ENUM(VyEggColor, GREEN, BLUE, GOLD, PURPLE);
 
 /// A list of numbers that remote configuration gives as {"config":[...]}.
@@ -47,6 +50,14 @@ struct IngameData : BorrowedDragon {
   static Template GetLightingSS03();
   static Template GetSoundIngame(TypeSoundIngame type);
   static Template GetEffect(TypeEffectExploision type);
+  static Template GetBG(int idZone);
+  static Template GetCloudIngame(TypeMap typeMap);
+  /// Every zone opens with the same clouds.
+  static Template GetCloudStartGame();
+  static Template GetObjFxEnvironment(TypeFxEnvironment type);
+  /// These two make an instance under `parent`; `None` makes nothing.
+  static SkornBackground* InitBgInGame(TypeMap typeMap, Node* parent);
+  static Node* GetFxEnvironment(TypeFxEnvironment type, Node* parent);
 
   /// The segments of an HP bar take these in turn.
   std::vector<const Sprite*> spriteHpBar;
@@ -88,7 +99,7 @@ struct IngameData : BorrowedDragon {
   /// The wave time of the last borrowed dragon's drop.
   float TimeSpawnItemDragon = 0;
   bool IsActiveDragonItem = false;
-  /// The health that passes to and from a borrowed dragon.
+  /// The health that a borrowed dragon starts with, and that the own one returns with.
   float CurrentHpDragonItem = 0;
   float TimeDragonItemLive = 0;
   std::vector<VyEggColor> listEggColor;

@@ -5,6 +5,7 @@
 #include "battle/level/MapController.h"
 #include "battle/modes/ModeHooks.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Timers.h"
 #include "foundation/TutorialHooks.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/managers/GameManager.h"
@@ -64,7 +65,7 @@ Routine PreStartGameAction::IEDragonLanding() {
 }
 
 void PreStartGameAction::MoveStartDone() {
-  if (!IsMode(GameMode::PVP)) return gameController.FsmController.ChangeState(GameState::InGame);
+  if (!IsMode(GameMode::PVP)) return BeginPlay();
   Hooks<PvpHooks>().ActiveNotiWaiting(true);
   Hooks<PvpHooks>().SendPlayerLoadingDone();
 }
@@ -92,16 +93,17 @@ void InGameAction::OnEnter() {
     Dragon().ActiveFxShoot(true);
   }
   gameController.isActionIngame = true;
-  shieldDrop.Stop();
-  shieldDrop = gameController.StartRoutine(DropReviveShield());
+  DropReviveShieldLater();
   StartTutorial();
   // The last enemy may have left while the battle was out of play.
   gameController.JudgeLevel();
 }
 
-Routine InGameAction::DropReviveShield() {
-  co_await Seconds(kReviveShieldSeconds);
-  if (gameController.shipController) Dragon().shipData->ActiveShieldRivive(false);
+// Bound to this dragon's life, so that it never bares the next one.
+void InGameAction::DropReviveShieldLater() {
+  if (!gameController.shipController) return;
+  ShipData* dragon = Dragon().shipData;
+  Timers::After(dragon->ThisLife(), kReviveShieldSeconds, [dragon] { dragon->ActiveShieldRivive(false); });
 }
 
 void InGameAction::StartTutorial() {
@@ -142,8 +144,7 @@ void PrepareResumeGameAction::OnEnter() {
 
 Routine PrepareResumeGameAction::Resume() {
   co_await RealSeconds(kResumeSeconds);
-  if (gameController.FsmController.Is(GameState::PrepareResumGame))
-    gameController.FsmController.ChangeState(GameState::InGame);
+  BeginPlay();
   Hud().SetAlphaPanelBG(0);
 }
 
@@ -157,8 +158,7 @@ void PrepareBackupAction::OnEnter() {
   EventManager::Instance().Raise(EventUpdateUiHp(1));
   gameController.SpawnPlayer(ChooseDragon(), GameController::kDragonEntry, true);
   Dragon().SetScale(Vec2(kBackupScale));
-  Dragon().MoveStartGame(kBackupPlace, kBackupSeconds,
-                         [this] { gameController.FsmController.ChangeState(GameState::InGame); });
+  Dragon().MoveStartGame(kBackupPlace, kBackupSeconds, [this] { BeginPlay(); });
   gameController.StartRoutine(Land());
   Dragon().shipData->ActiveShieldRivive(true);
 }

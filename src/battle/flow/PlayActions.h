@@ -28,10 +28,8 @@ class InGameAction final : public BattleAction {
   void OnExit() override;
 
  private:
-  Routine DropReviveShield();
+  void DropReviveShieldLater();
   void StartTutorial();
-
-  RoutineHandle shieldDrop;
 };
 
 /// Nothing moves: the time scale is 0.

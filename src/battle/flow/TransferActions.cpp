@@ -17,6 +17,10 @@ namespace pyre {
 namespace {
 
 constexpr float kEndlessDamagePerLevel = 0.1f;
+// Between two levels of a match: a flight, the closed curtain, and the new sky before its first wave.
+constexpr float kFlightSeconds = 1.5f;
+constexpr float kCurtainSeconds = 1;
+constexpr float kNewSkySeconds = 1;
 
 void OpenCurtain(UiMainInGame& hud) {
   hud.gPanelOff->SetActive(false);
@@ -70,22 +74,32 @@ void TranferLevelWSModeAction::OnUpdate() {
 void TranferLevelPvpAction::OnEnter() {
   gameController.InitPlayerInput();
   Dragon().shipData->SetAnimation(TypeAniDragon::FLY);
-  gameController.StartRoutine(IEWaitSetup());
+  setup.Stop();
+  setup = gameController.StartRoutine(IEWaitSetup());
 }
 
 Routine TranferLevelPvpAction::IEWaitSetup() {
-  co_await Seconds(1.5f);
+  co_await Seconds(kFlightSeconds);
   Hud().gPanelOff->SetActive(true);
-  co_await Seconds(1);
+  co_await Seconds(kCurtainSeconds);
   OpenCurtain(Hud());
   // The match may have ended behind the curtain.
-  if (!gameController.FsmController.Is(GameState::TranferLvlPvp)) co_return;
+  if (!IsCurrent()) co_return;
+  LoadLevelToPlay();
+  co_await GoShoot();
+}
 
+void TranferLevelPvpAction::LoadLevelToPlay() {
   gameController.mapController->isRunUpdateBackground = true;
   Hooks<PvpHooks>().SelectMatchLevel(++indexLevel);
   Hooks<PvpHooks>().InitTranferLevel();
-  gameController.ChangeStateAfter(1, GameState::InGame);
   gameController.data.isChangeLvlPvp = true;
+}
+
+// Not the controller's pending change of state: that may be the death of a dragon hit by a stray shot.
+Routine TranferLevelPvpAction::GoShoot() {
+  co_await Seconds(kNewSkySeconds);
+  BeginPlay();
 }
 
 void TranferLevelPvpAction::OnUpdate() {

@@ -30,9 +30,12 @@ class TranferLevelPvpAction final : public BattleAction {
 
  private:
   Routine IEWaitSetup();
+  void LoadLevelToPlay();
+  Routine GoShoot();
 
   /// The place in the match's list of levels.
   int indexLevel = 0;
+  RoutineHandle setup;
 };
 
 }  // namespace pyre

@@ -73,6 +73,8 @@ void BaseElementBtnSkill::ActiveBgDisable(bool isActive) {
 }
 
 ShipController* BaseElementBtnSkill::Caster() const {
+  // A cooldown may run out as the dragon flies off, and a skill cast then would never end.
+  if (Battle().FsmController.Is(GameState::GameOver)) return nullptr;
   // A borrowed dragon takes over the buttons of the one that it replaces.
   ShipController* caster = dragon && dragon->IsActive() ? dragon : Battle().shipController;
   return caster && caster->IsActive() ? caster : nullptr;

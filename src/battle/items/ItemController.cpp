@@ -18,8 +18,8 @@
 namespace pyre {
 namespace {
 
-constexpr int kPreloadedCoins = 40;
-constexpr int kPreloadedOthers = 2;
+constexpr int kPreloadedCoins = 50;
+constexpr int kPreloadedOthers = 3;
 constexpr float kMarkerScale = 1.6f;
 constexpr TypeDragon kFirstLevelDragon = TypeDragon::Dragon07;
 constexpr Rect kDragonWaitingArea{{-2, -4.5f}, {2, 0}};
@@ -56,6 +56,10 @@ void ItemController::Init() {
   listItems.clear();
   queueItemMove.clear();
   timeLive = Tables().playerData.timeItemLive;
+  PreLoadItemsPool();
+}
+
+void ItemController::PreLoadItemsPool() const {
   for (const auto& [type, source] : listPrefabItems) {
     Pools().PreLoad(source, type == TypeItem::Coin ? kPreloadedCoins : kPreloadedOthers);
   }
@@ -163,7 +167,7 @@ void ItemController::DropItemDragon(const InfoWave* infoWave, Vec2 position) {
   IngameData& data = Battle().data;
   const int id = RunningProfile().CurrentLevelSelect == 1 ? ToInt(kFirstLevelDragon)
                                                           : data.GetIdItemDragon(Battle().shipController->IdShip);
-  const Template source = Template::Load("00 ItemDragon/" + NameOf(static_cast<TypeDragon>(id)));
+  const Template source = Template::Load("00 Player/ItemDragonCampaign/" + NameOf(static_cast<TypeDragon>(id)));
   auto* pickup = Pools().Spawn<ItemDragonCampaign>(source, position);
   pickup->Setup(id);
   pickup->Move(GetV3ItemDragon());

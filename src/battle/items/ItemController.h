@@ -49,6 +49,7 @@ class ItemController final : public Behaviour {
     Tween flight;
   };
 
+  void PreLoadItemsPool() const;
   /// Runs `end` when the effects' time is over, in place of what `timer` was waiting for.
   void RestartEffect(RoutineHandle& timer, Action end);
   Routine EndEffectLater(Action end);

@@ -7,40 +7,48 @@
 namespace pyre {
 namespace {
 
-constexpr float kHeight = LevelController::kIslandHeight;
-constexpr float kOutOfSight = GameManager::tranSideBottom.y - kHeight;
+constexpr float offsetYSizeBg = LevelController::kIslandHeight;
+constexpr float yCheckIsland = GameManager::tranSideBottom.y - offsetYSizeBg;
 constexpr int kTilesInLastLoop = 3;
+
+bool HasPassed(const Node* tile) { return tile->Position().y < yCheckIsland; }
 
 }  // namespace
 
 void Islands::InitIsLand(const LevelController& level, Node* parent, float lead) {
-  for (Node* tile : std::exchange(listIslandAppear, {})) PoolController::Instance().Restore(tile);
+  DestroyOldIsland();
   layout = &level;
   for (const IslandData& island : level.listIsLand) {
     listIslandAppear.emplace_back(
         PoolController::Instance().SpawnIsland(island.isLandId, island.pos, parent, level.typeMap));
   }
   if (level.listIsLand.empty()) return;
-  const float gaps = level.listIsLand.back().pos.y - kHeight * static_cast<float>(level.listIsLand.size() - 1);
+  const float gaps = level.listIsLand.back().pos.y - offsetYSizeBg * static_cast<float>(level.listIsLand.size() - 1);
   distanceBonus = level.typeIsland == TypeIsland::LoopIslandLast ? 0 : gaps + lead;
 }
 
-void Islands::UpdateIsLand(float distance) {
-  int count = static_cast<int>(listIslandAppear.size());
-  for (Ref<Node>& tile : listIslandAppear) {
-    tile->Translate(kDown * distance);
-    if (tile->Position().y >= kOutOfSight) continue;
+void Islands::DestroyOldIsland() {
+  for (Node* tile : std::exchange(listIslandAppear, {})) PoolController::Instance().Restore(tile);
+}
 
-    if (layout->typeIsland == TypeIsland::Loop) {
-      tile->Translate(kUp * (distanceBonus + kHeight * static_cast<float>(count)));
-    } else if (layout->typeIsland == TypeIsland::LoopIslandLast && count <= layout->countIslandsLoop) {
-      tile->Translate(kUp * (kHeight * kTilesInLastLoop));
-    } else {
-      PoolController::Instance().Restore(std::exchange(tile, nullptr));
-      --count;
-    }
+void Islands::UpdateIsLand(float distance) {
+  for (Node* tile : listIslandAppear) tile->Translate(kDown * distance);
+  const auto passed = std::ranges::find_if(listIslandAppear, HasPassed);
+  if (passed == listIslandAppear.end()) return;
+
+  const int count = static_cast<int>(listIslandAppear.size());
+  if (layout->typeIsland == TypeIsland::Loop) {
+    Lift(**passed, count);
+  } else if (layout->typeIsland == TypeIsland::LoopIslandLast && count <= layout->countIslandsLoop) {
+    Lift(**passed, kTilesInLastLoop);
+  } else {
+    PoolController::Instance().Restore(passed->Get());
+    listIslandAppear.erase(passed);
   }
-  std::erase(listIslandAppear, nullptr);
+}
+
+void Islands::Lift(Node& tile, int tiles) const {
+  tile.Translate(kUp * (distanceBonus + offsetYSizeBg * static_cast<float>(tiles)));
 }
 
 void Islands::UpdateIslandMoveStart(float distance) {

@@ -20,6 +20,10 @@ class Islands {
   void UpdateIslandMoveStart(float distance);
 
  private:
+  void DestroyOldIsland();
+  /// Moves a tile back to the top of a column of that many.
+  void Lift(Node& tile, int tiles) const;
+
   const LevelController* layout = nullptr;
   std::vector<Ref<Node>> listIslandAppear;
   /// Added to the height by which a tile is lifted back to the top.

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "battle/flow/IngameData.h"
 #include "battle/level/InfoWave.h"
 #include "engine/scene/Behaviour.h"
 
 namespace pyre {
 
-PYRE_ENUM(TypeFxEnvironment, None, Rain, Light);
 /// Whether the islands come round again: all, none, or only the last few.
 PYRE_ENUM(TypeIsland, Loop, NoLoop, LoopIslandLast);
 

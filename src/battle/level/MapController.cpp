@@ -12,12 +12,14 @@
 namespace pyre {
 namespace {
 
-Template GetBG(int idZone) { return Template::Load("11 BG/BGZone" + std::to_string(idZone)); }
-Template GetCloudIngame(TypeMap typeMap) {
-  return Template::Load("00 Cloud/CloudZone" + std::to_string(ToInt(typeMap)));
+/// The enemies of a wave that count toward the level's total: in an endless run all, elsewhere those that can be
+/// killed.
+int MathTotalEnemyEndless(const InfoWave& wave) { return static_cast<int>(wave.listEnemy.size()); }
+
+int MathTotalEnemyCampaign(const InfoWave& wave) {
+  const auto canBeKilled = [](TypeEnemy kind) { return Helper::IsEnemyCanDie(kind) && !Helper::IsObstacle(kind); };
+  return static_cast<int>(std::ranges::count_if(wave.listEnemy, canBeKilled));
 }
-Template GetCloudStartGame() { return Template::Load("00 CloudStart/CloudStartZone0"); }
-Template GetObjFxEnvironment(TypeFxEnvironment type) { return Template::Load("FxEnvironment/Fx_" + NameOf(type)); }
 
 struct BattleScenery final : SceneryHooks {
   float RatioSpeedBonusLvl() override { return battle ? battle->data.RatioSpeedBonusLvl : 1; }
@@ -47,7 +49,7 @@ void MapController::InitEndlessModeWhenTranfer() {
 
 void MapController::DestroyOldPoolEnemy() { Battle().poolController->Init(); }
 
-void MapController::SqawnCloudTranfer() { GetCloudStartGame().Instantiate<CloudStartGame>()->Init(); }
+void MapController::SqawnCloudTranfer() { IngameData::GetCloudStartGame().Instantiate<CloudStartGame>()->Init(); }
 
 void MapController::StartLevel() {
   level = Battle().levelController;
@@ -61,13 +63,9 @@ void MapController::StartLevel() {
 }
 
 void MapController::CountEnemies() const {
-  const bool countsAll = GameController::Mode() == GameMode::ENDLESS;
+  const auto count = GameController::Mode() == GameMode::ENDLESS ? MathTotalEnemyEndless : MathTotalEnemyCampaign;
   int total = 0;
-  for (const PathData& wave : level->listPath) {
-    for (const TypeEnemy kind : wave.infoWave.listEnemy) {
-      total += countsAll || (Helper::IsEnemyCanDie(kind) && !Helper::IsObstacle(kind));
-    }
-  }
+  for (const PathData& wave : level->listPath) total += count(wave.infoWave);
   Battle().data.TotalEnemy = total;
 }
 
@@ -85,10 +83,10 @@ void MapController::PoolPreLoadEnemy() const {
 void MapController::BuildScenery() {
   if (scenery) scenery->Destroy();
   scenery = Node::Create("scenery", GetNode());
-  Bg = GetBG(ToInt(level->typeMap) + 1).Instantiate(scenery)->GetInChildren<SkornBackground>();
-  cloudIngame = GetCloudIngame(level->typeMap).Instantiate<CloudIngameController>(scenery);
+  Bg = IngameData::InitBgInGame(level->typeMap, scenery);
+  cloudIngame = IngameData::GetCloudIngame(level->typeMap).Instantiate<CloudIngameController>(scenery);
   cloudIngame->Init();
-  if (level->FxEnvironment != TypeFxEnvironment::None) GetObjFxEnvironment(level->FxEnvironment).Instantiate(scenery);
+  IngameData::GetFxEnvironment(level->FxEnvironment, scenery);
 }
 
 float MapController::ScrollStep() const { return moveSpeed * Battle().data.RatioSpeedBonusLvl * Time::Delta(); }

@@ -10,6 +10,8 @@
 namespace pyre {
 namespace {
 
+using Members = std::vector<EnemyController*>;
+
 std::shared_ptr<Spline> CreatePath(const std::vector<Vec2>& nodes, bool isLoop) {
   return std::make_shared<Spline>(nodes, isLoop);
 }
@@ -21,49 +23,78 @@ void GiveDrops(EnemyController& enemy, const InfoWave& wave, int index) {
   enemy.listItemDrop = drop->infoItem;
 }
 
-/// The paths of one wave, built once and shared by its enemies.
-class WavePaths {
- public:
-  explicit WavePaths(const PathData& released)
-      : wave(released),
-        spline(CreatePath(wave.listSplineNodes, wave.isAutoClose && wave.typeMove == TypeMove::Path)),
-        splineLoop(CreatePath(wave.listSplineNodesEnd, wave.isAutoClose)) {}
+WrapMode WrapOf(const PathData& wave) { return wave.isAutoClose ? WrapMode::Loop : WrapMode::Once; }
 
-  Vec2 StartOf(int index) const {
-    const bool inFile = wave.typeMove == TypeMove::Path || wave.typeMove == TypeMove::Path_Loop;
-    return inFile ? wave.listSplineNodes.at(0) : wave.infoWave.listPosEnemy.at(index);
+EnemyMovePath& AsPathMover(EnemyController& enemy) { return dynamic_cast<EnemyMovePath&>(enemy); }
+
+EnemyController& AddMember(const InfoWave& wave, int index, Vec2 position) {
+  EnemyController& enemy = *Battle().SpawnEnemy(wave.listEnemy[index], position);
+  enemy.InitInfor(&wave);
+  GiveDrops(enemy, wave, index);
+  Battle().listEnemy.emplace_back(&enemy);
+  ++Battle().data.numEnemy;
+  return enemy;
+}
+
+/// Each at its place in the formation.
+Members InitWaveNormal(const InfoWave& wave) {
+  Members members;
+  for (int index = 0; index < std::ssize(wave.listEnemy); ++index) {
+    members.push_back(&AddMember(wave, index, wave.listPosEnemy.at(index)));
   }
+  return members;
+}
 
-  void Send(EnemyController& enemy, int index) const {
-    if (wave.typeMove == TypeMove::Straight) return;
-    auto& mover = dynamic_cast<EnemyMovePath&>(enemy);
-    const WrapMode wrap = wave.isAutoClose ? WrapMode::Loop : WrapMode::Once;
-    const float delay = wave.infoWave.offset * static_cast<float>(index);
-    if (wave.typeMove == TypeMove::Path) {
-      mover.InitPath(spline, wrap, delay);
-    } else if (wave.typeMove == TypeMove::Path_Loop) {
-      mover.InitPath(spline, splineLoop, WrapMode::Once, delay);
+/// In file, along paths that they share.
+Members InitWavePath(const PathData& wave) {
+  const InfoWave& info = wave.infoWave;
+  const bool hasLoop = wave.typeMove == TypeMove::Path_Loop;
+  const auto spline = CreatePath(wave.listSplineNodes, wave.isAutoClose && !hasLoop);
+  const auto splineLoop = hasLoop ? CreatePath(wave.listSplineNodesEnd, wave.isAutoClose) : nullptr;
+  Members members;
+  for (int index = 0; index < std::ssize(info.listEnemy); ++index) {
+    EnemyMovePath& enemy = AsPathMover(AddMember(info, index, wave.listSplineNodes.at(0)));
+    const float delay = info.offset * static_cast<float>(index);
+    if (hasLoop) {
+      enemy.InitPath(spline, splineLoop, WrapMode::Once, delay);
     } else {
-      mover.InitPath(CreatePath(Route{wave.listSplineNodes}.From(StartOf(index)).listPos, false), wrap, 0);
+      enemy.InitPath(spline, WrapOf(wave), delay);
     }
+    members.push_back(&enemy);
   }
+  return members;
+}
 
- private:
-  const PathData& wave;
-  std::shared_ptr<Spline> spline;
-  std::shared_ptr<Spline> splineLoop;
-};
+/// Abreast, each along a copy of the path that starts at its place.
+Members InitWavePathGroup(const PathData& wave) {
+  const Members members = InitWaveNormal(wave.infoWave);
+  for (std::size_t index = 0; index < members.size(); ++index) {
+    const Route own = Route{wave.listSplineNodes}.From(wave.infoWave.listPosEnemy[index]);
+    AsPathMover(*members[index]).InitPath(CreatePath(own.listPos, false), WrapOf(wave), 0);
+  }
+  return members;
+}
+
+Members InitWave(const PathData& wave) {
+  if (wave.typeMove == TypeMove::Straight) return InitWaveNormal(wave.infoWave);
+  return wave.typeMove == TypeMove::Path_Group ? InitWavePathGroup(wave) : InitWavePath(wave);
+}
 
 void CheckWaves(const std::string& path) {
   const LevelController* level = LevelController::Find(path);
   if (!level) return;
+  const auto expectFit = [&path](TypeEnemy kind, TypeMove move, const std::string& place) {
+    const std::string fault = WhyNotInWave(kind, move);
+    if (!fault.empty()) Template::Load(path).Description().Fail(place + ": " + fault);
+  };
   for (const PathData& wave : level->listPath) {
-    for (const TypeEnemy kind : wave.infoWave.listEnemy) {
-      const std::string fault = WhyNotInWave(kind, wave.typeMove);
-      if (!fault.empty())
-        Template::Load(path).Description().Fail(fmt::format("the wave at {} s: {}", wave.timeDelay, fault));
-    }
+    const std::string place = fmt::format("the wave at {} s", wave.timeDelay);
+    for (const TypeEnemy kind : wave.infoWave.listEnemy) expectFit(kind, wave.typeMove, place);
   }
+  for (const LevelDifficultyCustom& traps : {level->trapNormalMode, level->trapHeroicMode}) {
+    if (level->isCustomDifficultyMode) expectFit(traps.typeEnemy, TypeMove::Straight, "the traps");
+  }
+  if (level->isRandomVyEggIngame) expectFit(TypeEnemy::Enemy_VyEgg, TypeMove::Straight, "the random eggs");
 }
 
 PYRE_CONTENT_CHECK(Levels) {
@@ -74,16 +105,7 @@ PYRE_CONTENT_CHECK(Levels) {
 
 std::vector<EnemyController*> ReleaseWave(const PathData& wave) {
   const InfoWave& info = wave.infoWave;
-  const WavePaths paths(wave);
-  std::vector<EnemyController*> members;
-  for (int index = 0; index < std::ssize(info.listEnemy); ++index) {
-    EnemyController& enemy = *members.emplace_back(Battle().SpawnEnemy(info.listEnemy[index], paths.StartOf(index)));
-    enemy.InitInfor(&info);
-    paths.Send(enemy, index);
-    GiveDrops(enemy, info, index);
-    Battle().listEnemy.emplace_back(&enemy);
-    ++Battle().data.numEnemy;
-  }
+  const Members members = InitWave(wave);
   if (info.GetFirstEnemy()) dynamic_cast<ILinkedEnemy&>(*members.front()).LinkWave(members, info);
   return members;
 }

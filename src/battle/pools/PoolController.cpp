@@ -3,6 +3,7 @@
 #include "battle/effects/FX.h"
 #include "battle/flow/IngameData.h"
 #include "combat/bullets/BulletNotSkorn.h"
+#include "combat/bullets/lasers/BulletLinkedLaserLineRenderer.h"
 #include "combat/enemy/EnemyController.h"
 #include "combat/enemy/HealthBarManager.h"
 #include "engine/motion/Tween.h"
@@ -75,13 +76,25 @@ void PoolController::PreLoad(Template source, int count) {
 }
 
 void PoolController::PreLoadObjectPool() {
+  PreLoadFxPool();
+  PreLoad(HealthBarScript::Source(), kPreloadedHpBars);
+  PreLoad(BulletLinkedLaserLineRenderer::Source(), kPreloadedLinkedLasers);
+  PreLoadDragon();
+  PreLoadSoundIngame();
+}
+
+void PoolController::PreLoadFxPool() {
   for (const auto effect : ValuesOf<TypeEffectExploision>()) {
     if (effect == TypeEffectExploision::NONE) continue;
     PreLoad(IngameData::GetEffect(effect), PreloadCount(kPreloadedEffects, ToInt(effect)));
   }
-  PreLoad(HealthBarScript::Source(), kPreloadedHpBars);
-  PreLoad(Template::Load("01 Others/LinkedLaserLineRenderer"), kPreloadedLinkedLasers);
+}
+
+void PoolController::PreLoadDragon() {
   for (const auto dragon : ValuesOf<TypeDragon>()) PreLoad(IngameData::GetAircraft(dragon), 1);
+}
+
+void PoolController::PreLoadSoundIngame() {
   for (const auto sound : ValuesOf<TypeSoundIngame>()) {
     PreLoad(IngameData::GetSoundIngame(sound), PreloadCount(kPreloadedSounds, ToInt(sound)));
   }

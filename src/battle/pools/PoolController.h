@@ -64,6 +64,9 @@ class PoolController final : public Behaviour {
     return detail::Pick<T>(node, source.Description());
   }
 
+  void PreLoadFxPool();
+  void PreLoadDragon();
+  void PreLoadSoundIngame();
   Node& Take(Template source, Vec2 localPosition, Node* parent);
   Node* Make(Template source);
 

@@ -47,7 +47,6 @@ void BulletFollowLimitedTime::OnFrame() {
 }
 
 void BulletFollowLimitedTime::RotationFollowTarget(Vec2 target) {
-  // A pooled dragon lies at the origin.
   const float wanted = target == Vec2{} ? 0 : HeadingOf(Position() - target);
   transAnimation->SetAngle(NlerpAngle(transAnimation->Angle(), wanted, speedRotate * Time::Delta()));
   if (tranShadow) tranShadow->SetAngle(transAnimation->Angle());

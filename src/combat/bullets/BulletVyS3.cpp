@@ -1,7 +1,7 @@
 #include "combat/bullets/BulletVyS3.h"
 
+#include "combat/movers/PathFlight.h"
 #include "engine/core/Random.h"
-#include "engine/motion/Tween.h"
 
 namespace pyre {
 namespace {
@@ -23,12 +23,14 @@ void BulletVyS3::Init(Behaviour* enemy) {
   isMoveStraight = false;
   tmpSpeed = kFirstFallSpeed;
   GetNode()->SetAngle(0);
-  tween::Move(GetNode(), Position() + DegreeToVector2(m_angle) * kPopDistance, kPopSpeed)
-      .SetSpeedBased()
-      .SetEase(Ease::OutBack)
-      .BindTo(ThisLife())
-      .OnComplete([this] { isMoveStraight = true; });
+  pop = tween::Move(GetNode(), Position() + DegreeToVector2(m_angle) * kPopDistance, kPopSpeed)
+            .SetSpeedBased()
+            .SetEase(Ease::OutBack)
+            .BindTo(ThisLife())
+            .OnComplete([this] { isMoveStraight = true; });
 }
+
+void BulletVyS3::HoldPopUnlessInPlay() { HoldUnlessInPlay(*this, pop); }
 
 void BulletVyS3::UpdateMove() {
   if (!isMoveStraight) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/bullets/EnemyBullet.h"
+#include "engine/motion/Tween.h"
 
 namespace pyre {
 
@@ -10,10 +11,13 @@ class BulletVyS3 final : public EnemyBullet {
   void Init(Behaviour* enemy) override;
   void UpdateMove() override;
 
+  /// Outside play, holds the pop until play goes on.
+  void HoldPopUnlessInPlay();
   /// The direction of an angle, stretched upward or downward by chance.
   static Vec2 DegreeToVector2(float degree);
 
  private:
+  Tween pop;
   bool isMoveStraight = false;
   float tmpSpeed = 0;
 };

@@ -208,6 +208,7 @@ EnemyController* EnemyController::Summon(TypeEnemy kind, Vec2 position) const {
   summoned->InitInfor(infoWave);
   summoned->isSpawnByEnemy = true;
   Battle().listEnemy.emplace_back(summoned);
+  ++Battle().data.numEnemy;
   return summoned;
 }
 

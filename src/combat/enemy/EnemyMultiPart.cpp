@@ -22,7 +22,7 @@ void EnemyMultiPart<Mover>::InitInfor(const InfoWave* wave) {
   tmpListParts = listParts;
   percentDropItemCurrent = 0;
   for (PartEnemy* part : listParts) {
-    part->typeEnemy = this->typeEnemy;
+    part->SetPartTypeEnemy(this->typeEnemy);
     part->InitInfor(wave);
     part->InitPartEnemy(this);
   }
@@ -43,10 +43,9 @@ void EnemyMultiPart<Mover>::HP(float damage) {
 
 template <class Mover>
 void EnemyMultiPart<Mover>::UpdateListPart(PartEnemy* part) {
-  constexpr float kRoundingSlack = 1e-3f;
   std::erase(tmpListParts, part);
   percentDropItemCurrent += part->GetPercentDropItem() * 100;
-  this->DropCarriedItems(100 - percentDropItemCurrent - kRoundingSlack, part->Position());
+  DropItemByKillPartEnemy(part->Position());
   if (!tmpListParts.empty() || this->isDie) return;
 
   if (isHasSelfHp) {
@@ -56,6 +55,12 @@ void EnemyMultiPart<Mover>::UpdateListPart(PartEnemy* part) {
     this->ForceDie();
     this->SetShakingCamera();
   }
+}
+
+template <class Mover>
+void EnemyMultiPart<Mover>::DropItemByKillPartEnemy(Vec2 position) {
+  constexpr float kRoundingSlack = 1e-3f;
+  this->DropCarriedItems(100 - percentDropItemCurrent - kRoundingSlack, position);
 }
 
 template <class Mover>

@@ -49,6 +49,9 @@ class EnemyMultiPart : public Mover {
   bool isHasSelfHp = true;
 
  private:
+  /// Drops what the parts that have died so far have earned.
+  void DropItemByKillPartEnemy(Vec2 position);
+
   std::vector<Ref<PartEnemy>> tmpListParts;
   float percentDropItemCurrent = 0;
 };

@@ -87,7 +87,13 @@ void HealthBarManager::UpdateHp(float remainHp, float totalHp) {
   hpBarCurrent = static_cast<int>((totalHp - remainHp) / hpPerBar);
   const float remainOnBar = hpPerBar * static_cast<float>(hpBarCurrent + 1) - (totalHp - remainHp);
   const int emptied = std::exchange(hpBarLast, hpBarCurrent);
-  if (emptied != hpBarCurrent) OnFinishBar(emptied);
+  const bool startsSegment = emptied != hpBarCurrent;
+  if (startsSegment) OnFinishBar(emptied);
+  // The hit that uncovers a segment shows it whole.
+  ShowSegments(startsSegment ? hpPerBar : remainOnBar);
+}
+
+void HealthBarManager::ShowSegments(float remainOnBar) {
   for (int index = 0; index <= hpBarCurrent && index < std::ssize(arrHealthBar); ++index) {
     if (index == hpBarCurrent) {
       arrHealthBar[index]->UpdateHp(true, remainOnBar, hpPerBar, typeEffect);
@@ -115,7 +121,10 @@ void HealthBarManager::ReturnSegments() {
 }
 
 void HealthBarManager::OnLateFrame() {
-  if (!componentData || !background->IsActive()) return;
+  if (componentData && background->IsActive()) ResetPosition();
+}
+
+void HealthBarManager::ResetPosition() {
   if (isUpdatePosHp) SetPosition(fixedPos.value_or(componentData->Position() - *distancefromEnemy));
   // Level, and unmirrored on a mirrored limb.
   const Vec2 own = glm::abs(GetNode()->LocalScale());

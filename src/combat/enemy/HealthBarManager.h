@@ -36,6 +36,9 @@ class HealthBarScript final : public Behaviour {
   bool isLimitedMinScaleX = true;
 };
 
+/// Told the index of a segment that has run out.
+using OnFinishHealthBar = std::function<void(int)>;
+
 /// An enemy's HP bar: a stack of segments that empty one after another. It shows only once the enemy is hurt.
 class HealthBarManager final : public Behaviour {
  public:
@@ -52,15 +55,17 @@ class HealthBarManager final : public Behaviour {
   void UpdateHp(float remainHp, float totalHp);
   void ActiveHpbar(bool isActive);
   void OnEnemyDie();
+  /// Puts it at its place, level.
+  void ResetPosition();
   /// The segment that is emptying.
   int CurrentHealthBar() const { return hpBarCurrent; }
 
-  /// Told of each segment that runs out.
-  std::function<void(int)> OnFinishHealthBarCallback;
+  OnFinishHealthBar OnFinishHealthBarCallback;
   bool isUpdatePosHp = true;
 
  private:
   void OnFinishBar(int index) const;
+  void ShowSegments(float remainOnBar);
   void ReturnSegments();
 
   Ref<EnemyComponentData> componentData;
@@ -72,7 +77,7 @@ class HealthBarManager final : public Behaviour {
   std::optional<Vec2> fixedPos;
   std::optional<Vec2> distancefromEnemy;
   int hpBarCurrent = 0;
-  int hpBarLast = -1;
+  int hpBarLast = 0;
   float hpPerBar = 0;
 };
 

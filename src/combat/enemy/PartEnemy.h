@@ -13,6 +13,8 @@ class PartEnemy : public EnemyController {
  public:
   void Bind(Fields& fields) override;
 
+  /// The kind whose record it takes its figures from.
+  void SetPartTypeEnemy(TypeEnemy type) { typeEnemy = type; }
   void InitInfor(const InfoWave* wave) override;
   /// Follows `InitInfor`. The part starts disarmed, and cannot be hit until a phase switches its collider on.
   virtual void InitPartEnemy(EnemyController* owner);

@@ -1,5 +1,7 @@
 #include "combat/movers/EnemyMovePath.h"
 
+#include "engine/core/Log.h"
+
 namespace pyre {
 
 void EnemyMovePath::InitInfor(const InfoWave* wave) {
@@ -11,13 +13,17 @@ void EnemyMovePath::InitInfor(const InfoWave* wave) {
 
 void EnemyMovePath::InitPath(std::shared_ptr<Spline> path, WrapMode wrapMode, float offset) {
   splineAnimator.spline = std::move(path);
-  splineAnimator.timeWait = offset;
+  splineAnimator.SetTimeWait(offset);
   splineAnimator.speed = moveSpeed();
   splineAnimator.Init(*this, wrapMode, componentData->rotationEnemy);
 }
 
 void EnemyMovePath::Move() {
-  if (isMovePathSpline) splineAnimator.UpdateSpline();
+  if (!splineAnimator.spline) {
+    Log::Debug(GetNode()->Name() + " move path is missing splineAnimator");
+  } else if (isMovePathSpline) {
+    splineAnimator.UpdateSpline();
+  }
   if (isCompletePathInScreen) DriftWithGround();
 }
 

@@ -21,6 +21,8 @@ class SplineAnimator {
 
   /// Starts again from the beginning of `spline`. Nothing is turned when `rotationObject` is null.
   void Init(EnemyMovePath& owner, WrapMode type, Node* rotationObject);
+  /// Seconds before it starts.
+  void SetTimeWait(float seconds) { timeWait = seconds; }
   /// One frame.
   void UpdateSpline();
   /// Raises the path by twice the amount, for everything that shares it.
@@ -30,8 +32,6 @@ class SplineAnimator {
   std::shared_ptr<Spline> spline;
   /// In lengths of the path a second; 0 halts the enemy.
   float speed = 1;
-  /// Seconds before it starts.
-  float timeWait = 0;
 
  protected:
   virtual void Advance();
@@ -45,6 +45,7 @@ class SplineAnimator {
   EnemyMovePath* enemy = nullptr;
   Node* rotatiomEnemy = nullptr;
   WrapMode wrapMode = WrapMode::Once;
+  float timeWait = 0;
   float tmpTimeWait = 0;
 };
 
