@@ -53,7 +53,7 @@ void SaleOffers::RemoveIdPackBigSaleGem(IdPack id) {
 const SlotPackRotation& SaleOffers::InfoSlotPackSpecialSale() {
   if (rotation.config.empty()) {
     Json setting = ZentorRemoteConfig::GetListsConfig("shop_pack_special_deal_config", kDefaultRotation);
-    if (setting["config"].Items().empty()) setting = Json::Parse(kDefaultRotation);
+    if (setting["config"].Items().size() < SlotPackRotation::kSlots) setting = Json::Parse(kDefaultRotation);
     rotation.config = setting["config"].AsInts().value();
   }
   return rotation;

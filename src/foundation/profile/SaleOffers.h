@@ -22,8 +22,10 @@ struct DealOnShow {
   bool IsBigSale = false;
 };
 
-/// The rotation of limited deals: a `TypePackXSpecialDeal` for each slot, and never empty.
+/// The rotation of limited deals: a `TypePackXSpecialDeal` for each slot.
 struct SlotPackRotation {
+  static constexpr int kSlots = 11;
+
   std::vector<int> config;
 };
 

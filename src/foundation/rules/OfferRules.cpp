@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kWeekend = R"({"dates":[6,0]})";
 constexpr std::string_view kWeekendDeal = R"({"dates":[6,0],"packages":[0]})";
+constexpr std::string_view kWeekendGems = R"({"dates":[6,0],"packages":[6]})";
 constexpr int kLastLevelWithoutSeasonalDeal = 5;
 constexpr int kNoDeal = -1;
 
@@ -20,6 +21,14 @@ bool Lists(const Json& numbers, int wanted) {
 }
 
 bool IsOnToday(const Json& sale) { return Lists(sale["dates"], Clock::Now().DayOfWeek()); }
+
+/// The first package of a remote weekday sale, on its days.
+std::optional<int> PackageOfToday(std::string_view key, std::string_view defaultJson) {
+  const Json sale = ZentorRemoteConfig::GetListsConfig(key, defaultJson);
+  const Json::Array& packages = sale["packages"].Items();
+  if (!IsOnToday(sale) || packages.empty()) return std::nullopt;
+  return packages.front().AsInt();
+}
 
 }  // namespace
 
@@ -63,6 +72,12 @@ bool IsBigSaleEventGem() {
 
 std::vector<IdPack>& GetIdSaleBigGems() { return RunningProfile().ListIdPackGemSales(); }
 
+std::optional<int> GemCellOnWeekdaySale() {
+  const auto package = PackageOfToday("shop_gem_x2_config", kWeekendGems);
+  if (!package || *package < 1) return std::nullopt;
+  return *package - 1;
+}
+
 int TypePackBigSaleSpecialEvent() {
   if (PlayerDataManager::GetLevelReached() <= kLastLevelWithoutSeasonalDeal) return kNoDeal;
   if (CheckNewDay(PlayerDataManager::GetTimeShowBigSaleSpecialEvent(), /*isUnbiasedTime=*/false)) {
@@ -70,10 +85,7 @@ int TypePackBigSaleSpecialEvent() {
     PlayerDataManager::SetBuySlotPack(PlayerDataManager::kSpecialEventSlot, false);
   }
   if (PlayerDataManager::IsBuySlotPack(PlayerDataManager::kSpecialEventSlot)) return kNoDeal;
-
-  const Json deal = ZentorRemoteConfig::GetListsConfig("config_big_sale_deal", kWeekendDeal);
-  const Json::Array& packages = deal["packages"].Items();
-  return IsOnToday(deal) && !packages.empty() ? packages.front().AsInt() : kNoDeal;
+  return PackageOfToday("config_big_sale_deal", kWeekendDeal).value_or(kNoDeal);
 }
 
 }  // namespace pyre::Helper

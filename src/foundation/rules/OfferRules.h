@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/ids/ShopIds.h"
@@ -20,6 +21,8 @@ bool IsBigSale();
 bool IsBigSaleEventGem();
 /// The gem sale's packs that are still on offer.
 std::vector<IdPack>& GetIdSaleBigGems();
+/// The place of the gem pack that today's weekday puts on sale, if it has one.
+std::optional<int> GemCellOnWeekdaySale();
 /// The kind of today's seasonal deal; -1 when there is none or it was bought.
 int TypePackBigSaleSpecialEvent();
 

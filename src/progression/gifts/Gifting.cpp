@@ -4,6 +4,8 @@
 #include "battle/hud/UiIngameController.h"
 #include "battle/screens/BattleUiHooks.h"
 #include "engine/scene/Timers.h"
+#include "foundation/profile/Profile.h"
+#include "foundation/rules/RewardRules.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/StoredChests.h"
 #include "lobby/LobbyController.h"
@@ -68,6 +70,15 @@ void FlyToCurrencyBar(const GiftList& gifts, Vec2 from) {
     if (gift.type == TypeGift::Coin) PlayerDataManager::RunMoveItem(TypeMoveItem::Coin, from, bar.PosIconCoin());
     if (gift.type == TypeGift::Gem) PlayerDataManager::RunMoveItem(TypeMoveItem::Gem, from, bar.PosIconDiamond());
   }
+}
+
+void GrantInFlight(DataElementGift gift, std::string_view placement, Vec2 from) {
+  if (gift.type == TypeGift::Energy) {
+    RunningProfile().AddEnergy(gift.amount, /*isAnim=*/true);
+    return PlayerDataManager::RunMoveItem(TypeMoveItem::Enegry, from, Lobby().uiTopLobby->PosIconEnergy());
+  }
+  Helper::SaveGift(gift.amount, gift.type, std::string(placement), /*isAnimation=*/true);
+  FlyToCurrencyBar({gift}, from);
 }
 
 void OpenShopFor(TypeMoney money) {

@@ -20,6 +20,8 @@ void PresentGiftsAndChests(const GiftList& gifts, std::string_view placement, in
 void ExplainGift(TypeGift type, bool isHideBG = false);
 /// In the lobby, flies each entry of coins or gems from a world position to the currency bar.
 void FlyToCurrencyBar(const GiftList& gifts, Vec2 from);
+/// In the lobby, grants coins, gems or energy with no popup: they fly from a world position to the currency bar.
+void GrantInFlight(DataElementGift gift, std::string_view placement, Vec2 from);
 /// In the lobby, opens the shop where that currency is to be had.
 void OpenShopFor(TypeMoney money);
 

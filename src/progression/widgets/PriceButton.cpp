@@ -38,7 +38,8 @@ void PriceButton::SetPrice(Price value) {
   const TypeGift currency = price.money == TypeMoney::Coin ? TypeGift::Coin : TypeGift::Gem;
   icon->SetActive(!isFree);
   Tables().dataUI.GetInfoGift(currency).icon.ShowOn(*icon);
-  label->SetText(isFree ? Localize("btn_free") : ToText(price.amount, "n0"));
+  if (isFree) return label->SetKey("btn_free");
+  label->SetText(ToText(price.amount, "n0"));
 }
 
 }  // namespace pyre
