@@ -141,9 +141,9 @@ TEST_F(ShopJourney, EveryShortageLeadsToItsShopAndBack) {
   Lobby().CloseAllPopup();
 
   const std::pair<TypeEnoughResource, const char*> prompts[] = {{TypeEnoughResource::Coin, "coins0/btnBuy"},
-                                                               {TypeEnoughResource::Gem, "gems0/btnBuy"},
-                                                               {TypeEnoughResource::Energy, "energy0/btnBuy"},
-                                                               {TypeEnoughResource::Fragment, "price0"}};
+                                                                {TypeEnoughResource::Gem, "gems0/btnBuy"},
+                                                                {TypeEnoughResource::Energy, "energy0/btnBuy"},
+                                                                {TypeEnoughResource::Fragment, "price0"}};
   for (const auto& [missing, control] : prompts) {
     game->Open(PathPrefabs::POPUP_NOT_ENOUGH_RESOURCE)->Get<PopupNotEnoughResource>()->SetInfo(missing);
     game->Tap("Buy");

@@ -24,9 +24,9 @@ TEST_F(ShopDealsJourney, AFortnightOfDealsFollowsWhatWasTaken) {
     int slot;
     TypePackLimitedDeal cell;
     bool isTaken;
-  } days[] = {{0, Supply_Pack, true},    {2, Supply_Pack, false},   {3, Supply_Pack, true},  {5, Dragon_Pack, false},
-              {8, Dragon_Pack, false},   {9, Dragon_Pack, true},    {1, Fragment_Pack, false}, {4, Fragment_Pack, true},
-              {2, Supply_Pack, true},    {5, Dragon_Pack, false},   {8, Supply_Pack, false}, {9, Supply_Pack, false},
+  } days[] = {{0, Supply_Pack, true},    {2, Supply_Pack, false},  {3, Supply_Pack, true},    {5, Dragon_Pack, false},
+              {8, Dragon_Pack, false},   {9, Dragon_Pack, true},   {1, Fragment_Pack, false}, {4, Fragment_Pack, true},
+              {2, Supply_Pack, true},    {5, Dragon_Pack, false},  {8, Supply_Pack, false},   {9, Supply_Pack, false},
               {10, Fragment_Pack, true}, {1, Fragment_Pack, false}};
   std::set<int> dragonsOffered;
   EnterLobby();
@@ -38,8 +38,8 @@ TEST_F(ShopDealsJourney, AFortnightOfDealsFollowsWhatWasTaken) {
     EXPECT_FALSE(deal.IsBought);
     const int dragon = Save::GetIdDragonSale();
     if (cell == Dragon_Pack) {
-EXPECT_TRUE(dragonsOffered.insert(dragon).second);
-}
+      EXPECT_TRUE(dragonsOffered.insert(dragon).second);
+    }
     if (isTaken) {
       VisitSection("uiShopPack");
       game->Tap("uiShopPack/btnBuy");
@@ -47,15 +47,14 @@ EXPECT_TRUE(dragonsOffered.insert(dragon).second);
       EXPECT_TRUE(Save::IsBuySlotPack(slot));
       EXPECT_FALSE(Offers("uiShopPack/btnBuy"));
       if (cell == Dragon_Pack) {
-EXPECT_TRUE(Save::GetUnlockDragon(dragon));
-}
+        EXPECT_TRUE(Save::GetUnlockDragon(dragon));
+      }
     }
     Clock::Advance(TimeSpan::FromDays(1));
     game->Wait(0.3f);
   }
 
-  const int slot = Save::GetIdSlotPackSpecialDeal();
-  ASSERT_EQ(slot, 4);
+  ASSERT_EQ(Save::GetIdSlotPackSpecialDeal(), 4);
   ComeBackAt("2026-04-15 10:00:00");
   EXPECT_EQ(Save::GetIdSlotPackSpecialDeal(), 7) << "an absence is one step";
 }
@@ -181,7 +180,9 @@ TEST_F(ShopDealsJourney, RubbishInTheSaveAndTheSettingsFallsBackToDefaults) {
 }
 
 TEST_F(ShopDealsJourney, TheDailyBoardSellsEachCellOnceARoll) {
-  const auto saved = [](int cell) { return *DataElementDailySpecailDeal::Load(static_cast<TypeItemSpecialDeal>(cell)); };
+  const auto saved = [](int cell) {
+    return *DataElementDailySpecailDeal::Load(static_cast<TypeItemSpecialDeal>(cell));
+  };
   Save::SetCoin(60'000);
   EnterLobby();
   const DataElementGift special = saved(5).gift;

@@ -47,10 +47,14 @@ struct Family {
   IdPack smallestWithGems;
 };
 
-constexpr Family kSupply{Cell::Supply_Pack, Kind::SUPPLY_PACK_X2, 3, IdPack::SUPPLY_PACK_X2_COIN, IdPack::SUPPLY_PACK_X2_GEM};
-constexpr Family kFragments{Cell::Fragment_Pack, Kind::FRAGMENT_PACK_X2, 3, IdPack::FRAGMENT_PACK_X2_COIN, IdPack::FRAGMENT_PACK_X2_GEM};
-constexpr Family kDragons{Cell::Dragon_Pack, Kind::DRAGON_PACK_X2_R5, 3, IdPack::DRAGON_PACK_X2_COIN_R5, IdPack::DRAGON_PACK_X2_GEM_R5};
-constexpr Family kGold{Cell::Gold_Pack, Kind::ROYAL_GOLD_PACK_X2, 4, IdPack::ROYAL_GOLD_PACK_X2, IdPack::ROYAL_GOLD_PACK_X2};
+constexpr Family kSupply{Cell::Supply_Pack, Kind::SUPPLY_PACK_X2, 3, IdPack::SUPPLY_PACK_X2_COIN,
+                         IdPack::SUPPLY_PACK_X2_GEM};
+constexpr Family kFragments{Cell::Fragment_Pack, Kind::FRAGMENT_PACK_X2, 3, IdPack::FRAGMENT_PACK_X2_COIN,
+                            IdPack::FRAGMENT_PACK_X2_GEM};
+constexpr Family kDragons{Cell::Dragon_Pack, Kind::DRAGON_PACK_X2_R5, 3, IdPack::DRAGON_PACK_X2_COIN_R5,
+                          IdPack::DRAGON_PACK_X2_GEM_R5};
+constexpr Family kGold{Cell::Gold_Pack, Kind::ROYAL_GOLD_PACK_X2, 4, IdPack::ROYAL_GOLD_PACK_X2,
+                       IdPack::ROYAL_GOLD_PACK_X2};
 constexpr std::array kFamilies{&kSupply, &kFragments, &kDragons, &kGold};
 
 const Family* FamilyOf(Kind kind) {

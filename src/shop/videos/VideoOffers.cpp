@@ -38,12 +38,17 @@ class ElementShopVideoFragement final : public ElementShopVideo {
   }
 
  private:
-  static inline const Terms kTerms{"count_shop_video_fragment", {Store::Cloud, "Video_Shop_Fragment"}, {Store::Cloud, "timeResetVideoFragment"}, ResetWindow::Day(), Analytics::video_shop_fragment};
+  static inline const Terms kTerms{"count_shop_video_fragment",
+                                   {Store::Cloud, "Video_Shop_Fragment"},
+                                   {Store::Cloud, "timeResetVideoFragment"},
+                                   ResetWindow::Day(),
+                                   Analytics::video_shop_fragment};
 
   const Terms& GetTerms() const override { return kTerms; }
 
   void ShowReward() override {
-    for (const auto& label : txtNumFragments) label->SetText(Localize("lb_up_to", static_cast<int>(rationReward.size())));
+    for (const auto& label : txtNumFragments)
+      label->SetText(Localize("lb_up_to", static_cast<int>(rationReward.size())));
   }
 
   void GrantReward() override {
@@ -86,7 +91,11 @@ class ElementShopVideoMoney final : public ElementShopVideo {
   }
 
  private:
-  static inline const Terms kTerms{"count_shop_video_money", {Store::Cloud, "Video_Shop_money"}, {Store::Cloud, "timeResetVideoMoney"}, ResetWindow::Day(), Analytics::video_shop_money};
+  static inline const Terms kTerms{"count_shop_video_money",
+                                   {Store::Cloud, "Video_Shop_money"},
+                                   {Store::Cloud, "timeResetVideoMoney"},
+                                   ResetWindow::Day(),
+                                   Analytics::video_shop_money};
 
   const Terms& GetTerms() const override { return kTerms; }
 
@@ -124,10 +133,15 @@ class ElementShopVideoChest final : public ElementShopVideo {
  private:
   using Save = PlayerDataManager;
 
-  static constexpr std::array kOpenChest{UIShopChestNew::OpenRSChest, UIShopChestNew::OpenPetChest, UIShopChestNew::OpenDragonChest};
+  static constexpr std::array kOpenChest{UIShopChestNew::OpenRSChest, UIShopChestNew::OpenPetChest,
+                                         UIShopChestNew::OpenDragonChest};
   static constexpr int kChests = kOpenChest.size();
   static constexpr int kUsualVideosPerChest = 30;
-  static inline const Terms kTerms{"count_shop_video_chest", {Store::Cloud, "Video_Shop_Chest"}, {Store::Cloud, "timeResetVideoChest"}, ResetWindow::HalfDay(), Analytics::video_shop_chest};
+  static inline const Terms kTerms{"count_shop_video_chest",
+                                   {Store::Cloud, "Video_Shop_Chest"},
+                                   {Store::Cloud, "timeResetVideoChest"},
+                                   ResetWindow::HalfDay(),
+                                   Analytics::video_shop_chest};
 
   static int ChestInLine() { return std::min(Save::GetIdChestShopVideo(), kChests - 1); }
   static int VideosPerChest() {
