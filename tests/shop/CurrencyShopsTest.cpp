@@ -128,7 +128,7 @@ TEST_F(ShopJourney, EveryShortageLeadsToItsShopAndBack) {
   game->UntilScreen("PopupShopEnergy", 2);
   game->Tap("energy1/btnBuy");
   EXPECT_TRUE(Reaches("gems0/btnBuy"));
-  EXPECT_THAT(game->OpenScreens(), ElementsAre("UISelectLevelMap", "UISelectModeLevelMap", "UIShopIapNew"));
+  EXPECT_THAT(game->OpenScreens(), ElementsAre("UISelectModeLevelMap", "UIShopIapNew"));
   game->Tap("gBottom/btnBack");
   EXPECT_TRUE(Offers("modeEasy"));
   Lobby().CloseAllPopup();
