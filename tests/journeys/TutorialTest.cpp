@@ -12,7 +12,6 @@
 #include "foundation/screens/LoadingScene.h"
 #include "lobby/LobbyController.h"
 #include "lobby/TabViewController.h"
-#include "player/ShipController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "progression/tutorial/UITutorial.h"
 #include "support/BattleTest.h"
@@ -49,19 +48,9 @@ class TutorialJourney : public BattleTest {
     game->Tap(kLowerMiddle);
   }
 
-  /// Stays alive without touching anything.
-  void IdleUntilSaid(const std::string& key) {
-    const auto isSaid = [&] {
-      Battle().shipController->Hp = Battle().shipController->HpMax;
-      return Time::Scale() != 1 && Says(key);
-    };
-    game->Until(isSaid, key, 90);
-  }
-
   void WinBattle() {
     UntilBattleInPlay();
-    Autopilot pilot(*game);
-    ASSERT_EQ(pilot.Play().result, "victory");
+    ASSERT_EQ(Autopilot(*game).Play().result, "victory");
   }
 
   void SkipFirstBattle() {
@@ -141,7 +130,7 @@ TEST_F(TutorialJourney, ItCanBeFinishedAfterARestartAtEveryStep) {
   Restart();
   UntilBattleInPlay();
   EXPECT_EQ(Time::Scale(), 1) << "a step that is done is not repeated";
-  IdleUntilSaid("tut_skill");
+  UntilSaid("tut_skill");
   Restart();
   WinBattle();
   EXPECT_TRUE(IsDone(Use_Skill_Ship));
@@ -182,9 +171,8 @@ TEST_F(TutorialJourney, AFingerHeldSinceTheFlyInStartsTheBattleByDragging) {
 
 TEST_F(TutorialJourney, IgnoredLessonsEndByThemselves) {
   TakeOff();
-  Release("{enemy: A1, drops: {0: EggDragon}}").front()->ForceDie();
   for (const auto& [key, step] : {std::pair{"tut_borrow", Collect_Item_Dragon_Ingame}, {"tut_skill", Use_Skill_Ship}}) {
-    IdleUntilSaid(key);
+    UntilSaid(key);
     game->Until([] { return Time::Scale() == 1; }, "full speed", 10.1f);
     game->RunFrames(1);
     EXPECT_TRUE(IsDone(step)) << key;
@@ -193,28 +181,20 @@ TEST_F(TutorialJourney, IgnoredLessonsEndByThemselves) {
   EXPECT_TRUE(Battle().Hud().GetTransformSkillShip(0)->IsActive());
 }
 
-TEST_F(TutorialJourney, FallingDuringALessonLeavesNothingSlowedAndTheNextTryTeachesIt) {
+TEST_F(TutorialJourney, ALessonEndsWithItsLevelAndDoesNotReturnInTheNext) {
   TakeOff();
-  // Out of the way, since a dragon that falls after enough kills has won.
-  PlaceDragon({-3.9f, 6});
-  IdleUntilSaid("tut_skill");
-  KillDragon();
-  game->UntilScreen("UiResqawn");
+  UntilSaid("tut_skill");
+  Battle().EndGame();
   game->RunFrames(2);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(Says("tut_skill"));
-  game->Tap("btnClose");
-  game->UntilScreen("UiLose");
-  game->Tap("btnNext");
-  game->UntilScene(LoadingScene::kLoading);
 
+  game->UntilScreen("UiVictory");
+  FollowHandUntilDone(Go_Play_Campaign);
   UntilBattleInPlay();
   game->Wait(2);
-  EXPECT_EQ(Time::Scale(), 1) << "the new battle counts from its own start";
-  IdleUntilSaid("tut_skill");
-  game->Tap("dragon0");
-  EXPECT_TRUE(IsDone(Use_Skill_Ship));
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Battle().Hud().GetTransformSkillShip(0)->IsActive());
 }
 
 TEST_F(TutorialJourney, ItMakesWayForAPopupAndComesBack) {

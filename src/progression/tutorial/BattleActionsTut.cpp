@@ -9,12 +9,12 @@
 namespace pyre {
 namespace {
 
-bool IsBattleInPlay() { return GameController::Existing() && Battle().isActionIngame; }
+bool IsBattleInPlay() { return GameController::Existing() && Battle().isActionIngame && !Battle().IsEndGameLevel; }
 
 /// A step that stops or slows the first battle while it is on show.
 class BattleActionTut : public BaseActionTut {
  public:
-  // The dragon may fall or the level end meanwhile, and what follows must not run slowed down under the overlay.
+  // The level may end meanwhile, and what follows must not run slowed down under the overlay.
   void OnFrame() override {
     if (isWait && !IsBattleInPlay()) Release();
   }
@@ -90,14 +90,14 @@ class MoveShipActionTut final : public BattleActionTut {
 /// The skill button stays hidden at first, and is then brought in with a ring round it.
 class UseSkillShipActionTut final : public BattleActionTut {
  public:
-  // A revive runs the step again, and the count goes on; a new battle counts from the start.
   void RunAction(Node*) override {
-    if (std::exchange(battle, GameController::Existing()) != GameController::Existing()) secondsFlown = 0;
+    battle = GameController::Existing();
+    secondsFlown = 0;
   }
 
   void UpdateTutorials() override {
     if (isWait) return Time::Scale() == 1 ? Finish() : CountWait();
-    if (!battle) return;
+    if (!battle || !IsBattleInPlay()) return;
     secondsFlown += Time::Delta();
     const bool isOtherStepOnShow = Time::Scale() != 1;
     if (secondsFlown > kTimeCheck && !isOtherStepOnShow) ShowButton();
@@ -118,7 +118,7 @@ class UseSkillShipActionTut final : public BattleActionTut {
     Hold(kSlowMotion);
   }
 
-  /// The battle in which the step is counting down.
+  /// The battle in which the step is counting down. It does not carry over into the next.
   Ref<GameController> battle;
   float secondsFlown = 0;
 };
