@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kLaserRange = 15;
 constexpr float kLaserOvershoot = 1;
-/// The breath's damage is dealt in this many parts, one a frame.
+/// A laser's damage is dealt in this many parts, one a frame.
 constexpr float kLaserTicks = 50;
 /// The beam's picture is mostly halo, and so much wider than what burns.
 constexpr float kLaserHalo = 3.6f;
@@ -47,7 +47,8 @@ void LineLaze::ActiveLaze() {
 }
 
 void LineLaze::UpdateLaze() {
-  if (!IsActiveSelf()) return;
+  // It burns by the frame, and so must rest while the clock stands still.
+  if (!IsActiveSelf() || Time::Delta() <= 0) return;
   const Vec2 start = Position();
   const CastHit hit = Physics::CircleCast(CastOrigin(), radiusCollision, kUp, kLaserRange, EnemyLayers());
   UpdateLineLaze(start, {start.x, hit ? hit.collider->Position().y : kField.max.y + kLaserOvershoot});

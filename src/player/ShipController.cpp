@@ -181,7 +181,7 @@ void ShipController::DisablePlayer() {
 void ShipController::ReturnToPool() {
   ReturnCompanions();
   ReturnSkill();
-  shipData->IsSpeedup = false;
+  shipData->IsSpeedup = shipData->IsSpeedupRS8 = false;
   isStopMove = false;
   SetScale(Vec2(1));
   PoolController::Instance().Restore(this);

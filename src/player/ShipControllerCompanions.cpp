@@ -73,16 +73,14 @@ void ShipController::UpdatePet() {
 }
 
 void ShipController::UpdateMovePet() {
-  for (PetController* pet : Pets()) {
-    pet->Move();
-    pet->HideLaze();
-  }
+  for (PetController* pet : Pets()) pet->Move();
 }
 
 void ShipController::SetParentPet(bool isHaveParent) {
   for (PetController* pet : Pets()) {
     pet->GetNode()->SetParent(isHaveParent ? GetNode() : nullptr);
-    pet->HideLaze();
+    // Echo's copies hang under their originals.
+    for (PetController* shooter : pet->GetNode()->GetAllInChildren<PetController>()) shooter->HideLaze();
   }
 }
 

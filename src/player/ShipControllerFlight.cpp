@@ -72,6 +72,7 @@ void ShipController::StopAutoMove() {
 void ShipController::KillAllTweens() {
   isStopMove = true;
   tweenAutoMove.Kill();
+  landing.Kill();
 }
 
 void ShipController::MoveStartGame(Vec2 destination, float time, Action moveDone) {

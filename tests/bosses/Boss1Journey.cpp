@@ -64,7 +64,7 @@ TEST_F(Boss1Journey, IsFoughtThroughBothHalvesToVictory) {
   game->UntilScreen("UiVictory");
 }
 
-TEST_F(Boss1Journey, TheHiddenEggAttacksAfterItHasRipened) {
+TEST_F(Boss1Journey, TheHiddenEggAttacksAfterItHasRipenedAndUntilItDies) {
   ReachSecondHalf();
   Kill({"monster", "egg0", "egg1", "egg2", "egg3", "egg4", "egg5", "egg6"});
   Part("egg7").StartPartActionByPhase(1, 0);
@@ -73,6 +73,11 @@ TEST_F(Boss1Journey, TheHiddenEggAttacksAfterItHasRipened) {
     SkornBulletManager::Instance().RemoveAllBulletEnemy();
     WatchUntil([] { return EnemyBulletCount() == 6; }, 2.5f);
   }
+
+  Part("sac").ForceDie();
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  Boss().eggHiddenPart->HandleEvent_PartAttack();
+  EXPECT_EQ(EnemyBulletCount(), 0) << "a late event of its clip fired the dead egg";
 }
 
 TEST_F(Boss1Journey, CreepsLeaveHerListAsTheyGoAndTheRestDieWithHer) {

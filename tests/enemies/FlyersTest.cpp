@@ -77,6 +77,16 @@ TEST_F(FlyersJourney, ACarrierKilledInItsDiveDropsItsCreep) {
   EXPECT_EQ(Kills(), 2);
 }
 
+TEST_F(FlyersJourney, ACarrierTakenAwayWhileLoadedTakesItsCreepAlong) {
+  for (int life = 0; life < 2; ++life) {
+    EnemyController& vulture = ReleaseOne("{enemy: F7_AI, x: 2}");
+    Watch(0.5f);
+    EXPECT_EQ(vulture.GetNode()->GetAllInChildren<EnemyController>(true).size(), 2u);
+    vulture.RemoveEnemyToPool();
+    EXPECT_TRUE(FindAllInScene<EnemyController>().empty());
+  }
+}
+
 TEST_F(FlyersJourney, OneKilledOnItsWayBackDoesNotEndItsNextLife) {
   for (const auto& [wave, secondsToRetreat] :
        {std::pair{"{enemy: F8_AI, x: -6.6, y: -3}", 3.8f}, {"{enemy: F7_AI}", 2.3f}}) {

@@ -1,4 +1,7 @@
 #include "battle/level/MapController.h"
+#include "combat/bullets/BulletController.h"
+#include "combat/shots/patterns/LinearShots.h"
+#include "enemies/carriers/CarrierGuns.h"
 #include "enemies/EveryEnemyJourney.h"
 #include "support/GiantTest.h"
 
@@ -96,6 +99,32 @@ TEST_F(GiantsJourney, TheScorpionSpeedsUpAndBurnsUntilItsStingDies) {
   EXPECT_EQ(giant->speed, 2 * speed);
   Kill({"sting"});
   EXPECT_FALSE(flame->IsActive());
+}
+
+TEST_F(GiantsJourney, ASkeletonsTurretFollowsOnlyOnceItHasAppearedAndThenFiresAtTheDragon) {
+  Meet("{enemy: VyC7, y: 30}");
+  Node* mount = Instantiate(Data::Parse(R"(
+    base: bases/enemy/part
+    GunTopFollow: { typeEnemy: Enemy_VyC7 }
+    emitter: [{ shot: linear, bullet: bullets/dart, count: 1 }]
+    skeleton: { clips: { idle: pulse ., appear: pulse ., attack: pulse ., die: pulse . } }
+    children: { socket: { angle: 90, children: { rotationEnemy: {} } } })", "test"), &SceneRoot());
+  GunTopFollow& gun = *mount->Get<GunTopFollow>();
+  gun.SetPosition({3, 2});
+  gun.InitInfor(nullptr);
+  gun.InitPartEnemy(giant);
+  Battle().listEnemy.emplace_back(&gun);
+  Watch(1);
+  EXPECT_EQ(mount->Find("rotationEnemy")->LocalAngle(), 0);
+
+  gun.SetAnimation("appear", false);
+  Watch(5);
+  gun.PartDoShoot();
+  Watch(0.95f);
+  EXPECT_TRUE(gun.IsCanAttack());
+  EXPECT_EQ(EnemyBulletCount(), 5);
+  const float toDragon = HeadingOf(Battle().shipController->Position() - gun.Position());
+  EXPECT_NEAR(DeltaAngle(gun.Emitter().Wave<SkornLinearShot>(0).m_angle, toDragon), 0, 11);
 }
 
 TEST_F(GiantsJourney, TheEnginesRacksDieWithItsSkullAndItsWreckBacksOut) {

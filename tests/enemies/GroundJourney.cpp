@@ -30,14 +30,16 @@ INSTANTIATE_TEST_SUITE_P(Ground, EveryEnemyJourney, testing::ValuesIn(kGround), 
 
 using GroundJourney = LoneEnemyTest;
 
-TEST_F(GroundJourney, TheLastWreckIsCountedBeforeTheLevelIsJudged) {
-  EnemyController& sled = ReleaseOne("{enemy: T1_Path, path: ford}");
-  Watch(4);
-  Battle().data.TotalEnemy = 1;
-  Battle().mapController->IsWaveEnd = true;
-  Kill(sled);
-  EXPECT_TRUE(Battle().IsEndGameLevel);
-  EXPECT_TRUE(Battle().isVictory);
+TEST_F(GroundJourney, TheLastKillIsCountedBeforeTheLevelIsJudged) {
+  for (const std::string kind : {"T1_Path, path: ford", "T2_Path, path: berth", "S1_Path, path: meander",
+                                 "U1_Path, path: survey", "K1_AI", "P1", "P2", "P5"}) {
+    StartSandbox();
+    EnemyController& last = ReleaseOne("{enemy: " + kind + "}");
+    Battle().data.TotalEnemy = 1;
+    Battle().mapController->IsWaveEnd = true;
+    last.ForceDie();
+    EXPECT_TRUE(Battle().isVictory) << kind;
+  }
 }
 
 TEST_F(GroundJourney, TheStriderIsSafeUntilItStandsAndItsWreckIsSilentAndScrolls) {

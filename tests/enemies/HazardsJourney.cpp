@@ -3,6 +3,8 @@
 #include "enemies/LoneEnemyTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Template.h"
+#include "player/DragonSupport.h"
 
 namespace pyre {
 namespace {
@@ -84,6 +86,17 @@ TEST_F(HazardsJourney, ACragGrindsWhoeverTouchesItAndNobodyElse) {
   other->SetActive(false);
   Watch(0.4f);
   EXPECT_EQ(other->hits.size(), 3u);
+}
+
+TEST_F(HazardsJourney, ACragGrindsTheEscort) {
+  EnemyController& gate = ReleaseOne("{enemy: 2_Rock_Move_In, y: -6}");
+  gate.speed = 0;
+  DragonSupport& escort = *Template::Load("00 Player/DragonSupport").Instantiate<DragonSupport>();
+  escort.Init();
+  escort.SetPosition(gate.GetNode()->GetInChildren<PartEnemy>()->Position());
+  Watch(0.4f);
+  EXPECT_EQ(escort.Hp, escort.HpBase - 4) << "the bump and three ticks";
+  EXPECT_EQ(Dragon().Hp, Dragon().HpMax);
 }
 
 TEST_F(HazardsJourney, ABoulderBreaksOnlyInsideTheField) {

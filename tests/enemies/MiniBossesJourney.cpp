@@ -77,6 +77,14 @@ TEST_F(MiniBossJourney, TheQueensDeathIsCountedBeforeTheLevelIsJudged) {
   Until([] { return Battle().isVictory; });
 }
 
+TEST_F(MiniBossJourney, AWarningOutlastsWhatClearsTheField) {
+  const EnemyController& banner = *Release("{enemy: Warning_Boss}").front();
+  Wait(0.5f);
+  Battle().ExploseAllEnemy();
+  Battle().ExploseAllEnemyByAtk(1e6f);
+  EXPECT_FALSE(banner.isDie);
+}
+
 TEST_F(MiniBossJourney, AWreckHoldsItsFireAndComesBackWhole) {
   for (const auto& [kind, wave] : {std::pair{"C1_Tut_PathLoop", kLoop},
                                    {"C2_PathLoop", kLoop},

@@ -4,6 +4,7 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/tables/GameData.h"
 #include "player/DragonTest.h"
+#include "player/LineLaze.h"
 #include "player/pets/PetController.h"
 #include "player/runes/RuneBullets.h"
 #include "player/runes/RuneSummons.h"
@@ -186,6 +187,24 @@ TEST_F(CompanionJourney, EchoCopiesOfGlimBurnWithTheStonesAttack) {
   EXPECT_NEAR(HitsOf(wall, dragon.ss->Atk * kLaserShare), 2 * 3 * 60, 70);
 }
 
+TEST_F(CompanionJourney, GlimsLaserRestsWithTheClockBurnsOnBetweenLevelsAndIsOutForTheFlyOff) {
+  ShipController& dragon = Fly({.pet = kGlim, .stone = ToInt(TypeSS::SS02)});
+  Dummy& wall = AddWall();
+  dragon.ss->ActiveSkill();
+  game->Until([] { return CountOf<LineLazePet05>() == 4; }, "the lasers of the pets and their copies");
+
+  Time::SetScale(0);
+  wall.hits.clear();
+  game->RunFrames(30);
+  EXPECT_THAT(wall.hits, testing::IsEmpty());
+  Time::SetScale(1);
+
+  dragon.UpdateMovePet();
+  EXPECT_EQ(CountOf<LineLazePet05>(), 4);
+  dragon.MoveFinished({});
+  EXPECT_EQ(CountOf<LineLazePet05>(), 0);
+}
+
 TEST_F(CompanionJourney, QuicksilverSpeedsFireUpAndLeavesARunningItemOn) {
   ShipController& dragon = Fly({.pet = 0, .stone = ToInt(TypeSS::SS08)});
   const PetController& pet = *dragon.ListPets[0];
@@ -212,10 +231,10 @@ TEST_F(CompanionJourney, StarburstDoesNotBurstWhenTheDragonDies) {
 
 TEST_F(CompanionJourney, InfernoKillsTheKamikazeOutright) {
   const ShipController& dragon = Fly({.stone = ToInt(TypeSS::SS05)});
-  EnemyController& kamikaze = *Release("{enemy: A1}").front();
-  kamikaze.hp = kamikaze.hpMax = 1e9f;
-  kamikaze.GetNode()->SetTag("Enemy_R1");
-  kamikaze.SetPosition(dragon.Position() + Vec2(0, 7));
+  PlaceDragon({0, -2});
+  const EnemyController& kamikaze = *Release("{enemy: R1, x: 0}").front();
+  game->Wait(1);
+  ASSERT_FALSE(kamikaze.isDie);
   dragon.ss->ActiveSkill();
   game->Wait(0.3f);
   EXPECT_TRUE(kamikaze.isDie);

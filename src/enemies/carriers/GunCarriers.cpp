@@ -2,10 +2,10 @@
 
 #include "battle/flow/GameController.h"
 #include "battle/level/MapController.h"
-#include "battle/pools/PoolController.h"
 #include "combat/enemy/EnemyMultiPart.h"
 #include "combat/enemy/PartGroups.h"
 #include "enemies/carriers/CarrierGuns.h"
+#include "enemies/minibosses/Shatters.h"
 #include "engine/animation/Animator.h"
 #include "foundation/managers/GameManager.h"
 
@@ -165,7 +165,7 @@ class EnemyO1 final : public GunCarrier<EnemyMultiPartAI, 2> {
 };
 
 /// Circles behind a row of loose guns. With those gone it flies twice as fast, and breathes fire from its tail.
-class EnemyO2 final : public GunCarrier<EnemyMultiPartPathLoop, 3> {
+class EnemyO2 final : public GunCarrier<Shatters<EnemyMultiPartPathLoop>, 3> {
  public:
   EnemyO2() : GunCarrier({{{0, 1, 2}, {1, 2, 0}, {2, 1, 0}}}, 5) {}
 
@@ -195,11 +195,6 @@ class EnemyO2 final : public GunCarrier<EnemyMultiPartPathLoop, 3> {
     if (HasBottomGuns()) return;
     if (flameClock.IsDue()) flameGun->PartDoShoot();
     if (!std::exchange(isSetSpeedup, true)) speed *= 2;
-  }
-
-  /// It leaves no wreck, so its blast is the greater.
-  void FXExploision() override {
-    Battle().poolController->SpawnFXExloision(Position(), TypeEffectExploision::Effect_Explosion_Enemy_B1);
   }
 
  private:

@@ -8,49 +8,26 @@
 namespace pyre {
 namespace {
 
-/// A riser that is drawn among the ground's enemies until it has grown to its full size.
 template <class Mover>
-class Climber : public Riser<SalvoShooter<Mover>> {
-  using Base = Riser<SalvoShooter<Mover>>;
+class Climber : public StagedRiser<SalvoShooter<Mover>> {
+  using Base = StagedRiser<SalvoShooter<Mover>>;
 
  public:
-  void Bind(Fields& fields) override {
-    Base::Bind(fields);
-    fields.Required("colorLowHeight", colorLowHeight);
-  }
-
   void InitInfor(const InfoWave* wave) override {
     Base::InitInfor(wave);
     this->shootPercent = 100;
-    SortAs(SortingLayer::Ground, kOverGroundEnemies, SortingLayer::GroundShadows);
   }
 
  protected:
   Routine Climb() {
-    co_await tween::Scale(this->GetNode(), kHalfwayScale, kFirstStageSeconds);
-    this->Haze().ChangeBlackColor(colorLowHeight, Base::kHazeSeconds);
-    co_await tween::Scale(this->GetNode(), 1.0f, kSecondStageSeconds);
-    this->Haze().ResetBlackColor();
-    SortAs(SortingLayer::Enemies, 1, SortingLayer::Shadows);
+    constexpr float kFirstStageSeconds = 1;
+    constexpr float kSecondStageSeconds = 0.5f;
+    co_await this->GoToHeight(Base::kMiddleScale, kFirstStageSeconds, this->colorLowHeight);
+    co_await this->GoToFullHeight(kSecondStageSeconds);
     OnClimbed();
   }
 
   virtual void OnClimbed() {}
-
- private:
-  static constexpr float kHalfwayScale = 0.8f;
-  static constexpr float kFirstStageSeconds = 1;
-  static constexpr float kSecondStageSeconds = 0.5f;
-  static constexpr int kOverGroundEnemies = 99;
-
-  void SortAs(SortingLayer layer, int order, SortingLayer shadowLayer) {
-    SortingGroup& group = *this->template Get<SortingGroup>();
-    group.sortingLayer = layer;
-    group.sortingOrder = order;
-    this->shadow->sortingLayer = shadowLayer;
-  }
-
-  Color colorLowHeight;
 };
 
 /// Crosses the field from the bottom to the top, and climbs as it nears the middle.

@@ -20,7 +20,7 @@ class FireEnemyF10 final : public Behaviour {
 
   /// Each second in it costs `ratioAtk` percent of the dragon's own base attack.
   void Init(float ratioAtk) {
-    atk = Battle().shipController->AtkBase * ratioAtk / 100 * kStepSeconds;
+    atk = Battle().shipController->AtkBase * ratioAtk / 100 * Time::PhysicsDelta();
     ActiveFire(false);
   }
 
@@ -34,8 +34,6 @@ class FireEnemyF10 final : public Behaviour {
   }
 
  private:
-  static constexpr float kStepSeconds = 0.02f;
-
   std::vector<Ref<ParticleSystem>> fire;
   std::vector<Ref<Collider>> listBoxs;
   float atk = 0;

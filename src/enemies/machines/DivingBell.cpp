@@ -7,36 +7,32 @@ namespace pyre {
 namespace {
 
 /// The diving bell: circles by turns deep down, out of reach, and up in the fight, where it fires a plus and a cross.
-class EnemyI1PathLoopController final : public Riser<TimedShooter<EnemyMovePathLoop>> {
+class EnemyI1PathLoopController final : public StagedRiser<TimedShooter<EnemyMovePathLoop>> {
  public:
   EnemyI1PathLoopController() { initScale = 0.5f; }
 
   void Bind(Fields& fields) override {
-    Riser::Bind(fields);
-    fields.Required("colorLowHeight", colorLowHeight);
+    StagedRiser::Bind(fields);
     fields.Optional("deltaAngle", deltaAngle);
   }
 
   void Check(Fields& fields) override {
-    Riser::Check(fields);
+    StagedRiser::Check(fields);
     Emitter().ExpectWaves<SkornNwayShot>(fields, 0, static_cast<int>(Emitter().listWave.size()) - 1);
     fields.Expect(componentData->healthManager, "it needs a health bar");
   }
 
   void InitInfor(const InfoWave* wave) override {
-    Riser::InitInfor(wave);
+    StagedRiser::InitInfor(wave);
     speed = kSpeedBoost * moveSpeed();
-    Sort(SortingLayer::Ground, kLowOrder);
   }
 
   void CheckEnemyReachOutBottomBoundary() override {
-    if (hasEnteredScreen) Riser::CheckEnemyReachOutBottomBoundary();
+    if (hasEnteredScreen) StagedRiser::CheckEnemyReachOutBottomBoundary();
   }
 
  private:
   static constexpr float kSpeedBoost = 1.5f;
-  static constexpr float kMidScale = 0.8f;
-  static constexpr int kLowOrder = 99;
   static constexpr float kBeat = 0.5f;
   static constexpr float kSurfaceSeconds = 0.2f;
   static constexpr float kDuckSeconds = 0.3f;
@@ -65,11 +61,9 @@ class EnemyI1PathLoopController final : public Riser<TimedShooter<EnemyMovePathL
   }
 
   Routine IEFlyUp() {
-    co_await HoverAt(kMidScale, kBeat, colorLowHeight);
+    co_await GoToHeight(kMiddleScale, kBeat, colorLowHeight);
     co_await Seconds(kBeat);
-    co_await tween::Scale(GetNode(), 1, kSurfaceSeconds);
-    Haze().ResetBlackColor();
-    Sort(SortingLayer::Enemies, 1);
+    co_await GoToFullHeight(kSurfaceSeconds);
     componentData->healthManager->ActiveHpbar(true);
     volley.isArmed = true;
   }
@@ -78,22 +72,9 @@ class EnemyI1PathLoopController final : public Riser<TimedShooter<EnemyMovePathL
     volley.isArmed = false;
     componentData->ActiveBoxCollider(false);
     componentData->healthManager->ActiveHpbar(false);
-    co_await HoverAt(kMidScale, kDuckSeconds, colorLowHeight);
+    co_await GoToHeight(kMiddleScale, kDuckSeconds, colorLowHeight);
     co_await Seconds(kBeat);
-    co_await HoverAt(initScale, kBeat, colorLowestHeight);
-  }
-
-  /// To one of the heights below the fight.
-  Routine HoverAt(float scale, float seconds, Color haze) {
-    co_await tween::Scale(GetNode(), scale, seconds);
-    Haze().ChangeBlackColor(haze, kHazeSeconds);
-    Sort(SortingLayer::Ground, kLowOrder);
-  }
-
-  void Sort(SortingLayer layer, int order) const {
-    SortingGroup& group = *GetNode()->GetInChildren<SortingGroup>();
-    group.sortingLayer = layer;
-    group.sortingOrder = order;
+    co_await GoToHeight(initScale, kBeat, colorLowestHeight);
   }
 
   void DoShot() override { StartRoutine(IEDoShoot()); }
@@ -106,7 +87,6 @@ class EnemyI1PathLoopController final : public Riser<TimedShooter<EnemyMovePathL
     }
   }
 
-  Color colorLowHeight;
   float deltaAngle = 90;
 };
 

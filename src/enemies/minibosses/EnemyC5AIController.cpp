@@ -2,6 +2,7 @@
 
 #include "combat/enemy/EnemyMultiPart.h"
 #include "enemies/minibosses/HoveringMiniBoss.h"
+#include "enemies/minibosses/Shatters.h"
 #include "engine/animation/Animator.h"
 
 namespace pyre {
@@ -16,7 +17,7 @@ class C5BodyPart final : public PartEnemy {};
 
 /// The gargoyle, always turned toward the dragon. It strikes with its arms until both are broken, and then with its
 /// mouth and its wings. A clock only starts a clip: the clip's events fire, and set the clock going again.
-class EnemyC5AIController final : public HoveringMiniBoss<EnemyMultiPartAI, EnemyDataC5> {
+class EnemyC5AIController final : public Shatters<HoveringMiniBoss<EnemyMultiPartAI, EnemyDataC5>> {
  public:
   void Check(Fields& fields) override {
     constexpr int kArms = 2;

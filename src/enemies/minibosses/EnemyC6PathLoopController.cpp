@@ -2,6 +2,7 @@
 
 #include "combat/movers/EnemyMovePathLoop.h"
 #include "enemies/minibosses/MiniBoss.h"
+#include "enemies/minibosses/Shatters.h"
 #include "engine/animation/Animator.h"
 
 namespace pyre {
@@ -15,7 +16,7 @@ constexpr int kBeltWaves = 3;
 
 /// The drum djinn. He stands at the end of his entry and punches for a while; then he circles, and attacks with his
 /// mouth, the drums on his back and the jewel of his belt. A clock only starts a clip, whose event fires.
-class EnemyC6PathLoopController final : public MiniBoss<EnemyMovePathLoop, EnemyDataC6> {
+class EnemyC6PathLoopController final : public Shatters<MiniBoss<EnemyMovePathLoop, EnemyDataC6>> {
  public:
   void Check(Fields& fields) override {
     MiniBoss::Check(fields);

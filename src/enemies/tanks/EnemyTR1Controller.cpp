@@ -61,7 +61,6 @@ class EnemyTR1Controller final : public Tank {
   void Check(Fields& fields) override {
     constexpr int kMostOfAKind = 8;
     Tank::Check(fields);
-    ExpectWeapons(fields, 0, kWeaponSlots);
     gunFollows = RequireParts<TR1GunFollowPart>(fields, listParts, 0, kMostOfAKind);
     gunRotates = RequireParts<TR1GunRotatePart>(fields, listParts, 0, kMostOfAKind);
     doubleGunRotates = RequireParts<TR1DoubleGunRotatePart>(fields, listParts, 0, kMostOfAKind);

@@ -85,7 +85,6 @@ class EnemyTR2Controller final : public Tank {
  public:
   void Check(Fields& fields) override {
     Tank::Check(fields);
-    ExpectWeapons(fields, 0, kWeaponSlots);
     doubleGunRotates = RequirePart<TR2DoubleGunFollowPart>(fields, listParts);
     laserPart = RequirePart<TR2LaserPart>(fields, listParts);
     rocketPart = RequirePart<TR2RocketPart>(fields, listParts);

@@ -10,6 +10,7 @@
 namespace pyre {
 namespace {
 
+constexpr int kWeaponSlots = 3;
 constexpr float kStartAboveTop = 7;
 constexpr float kStationBelowTop = 1.4f;
 constexpr float kPauseSeconds = 0.5f;
@@ -17,6 +18,12 @@ constexpr float kSecondsToRetreat = 1;
 constexpr float kRetreatSpeedFactor = 3;
 
 }  // namespace
+
+void Tank::Check(Fields& fields) {
+  EnemyMultiPartAI::Check(fields);
+  ExpectWeapons(fields, 0, kWeaponSlots);
+  fields.Expect(componentData->animator, "a tank needs an animator");
+}
 
 Routine Tank::IEMoveAI() {
   initPos = {0, GameManager::tranSideTop.y + kStartAboveTop};

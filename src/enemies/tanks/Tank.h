@@ -7,12 +7,11 @@ namespace pyre {
 /// Rolls in down the middle and starts its guns. Its body part opens when they are dead, and its wreck backs out.
 class Tank : public EnemyMultiPartAI {
  public:
+  void Check(Fields& fields) override;
   void UpdateListPart(PartEnemy* part) override;
   void Die() override;
 
  protected:
-  static constexpr int kWeaponSlots = 3;
-
   /// The entry is over, and every part but the body part can be hit.
   virtual void OnAppearDone() = 0;
   virtual bool HasGuns() const = 0;

@@ -2,6 +2,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/SpriteRenderer.h"
 #include "player/bullets/DragonWaves.h"
+#include "player/pets/PetController.h"
 
 namespace pyre {
 
@@ -18,6 +19,10 @@ class PreviewFire final : public Behaviour {
     sinceVolley += Time::Delta();
     if (sinceVolley < interval) return;
     sinceVolley = 0;
+    if (const auto* pet = GetNode()->GetInChildren<PetController>()) {
+      for (const auto& wave : pet->FiringWaves()) Fire(*wave);
+      return;
+    }
     const auto* weapon = GetNode()->GetInChildren<BaseBulletController>();
     if (!weapon) return;
     for (const SkornBaseShot* wave : weapon->GetNode()->GetAllInChildren<SkornBaseShot>()) Fire(*wave);

@@ -12,6 +12,7 @@ PYRE_SHOT(WaveBulletPet01, "pet-line");
 PYRE_SHOT(WaveBulletPet10, "pet-seekers");
 
 void BulletPet::Init(Behaviour* character) {
+  isEnemyBullet = false;
   petController = dynamic_cast<BasePet*>(character);
   SetDamage(petController->Atk);
 }

@@ -76,7 +76,9 @@ void PetController::Shoot() {
   Fire();
 }
 
-void PetController::Fire() { bulletController->Shoot(); }
+void PetController::Fire() {
+  for (const auto& wave : FiringWaves()) wave->Shot();
+}
 
 void PetController::SpeedupBullet(float ratioBullet, float ratioTimeShoot) {
   TimeShoot /= ratioTimeShoot;

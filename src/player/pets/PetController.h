@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -63,6 +64,8 @@ class PetController : public BasePet {
   /// Puts out its laser, if it has one, for a time in which it will not be told to shoot.
   virtual void HideLaze() {}
 
+  /// The waves that its next volley will fire.
+  virtual std::span<const Ref<SkornBaseShot>> FiringWaves() const { return waves; }
   float GetTmpShoot() const { return tmpShoot; }
   void SetTmpShoot(float time) { tmpShoot = time; }
   void DebugLog();

@@ -1,5 +1,3 @@
-#include <span>
-
 #include "battle/flow/GameController.h"
 #include "combat/bullets/BulletController.h"
 #include "combat/enemy/EnemyController.h"
@@ -155,6 +153,10 @@ class Pet06 final : public AimingPet {
     AimingPet::ResetSpeedBullet();
   }
 
+  std::span<const Ref<SkornBaseShot>> FiringWaves() const override {
+    return isSpeedup ? std::span(waves).subspan(kWays) : std::span(waves).first(kWays);
+  }
+
  private:
   static constexpr float kSpread = 8;
 
@@ -165,8 +167,7 @@ class Pet06 final : public AimingPet {
 
   void Fire() override {
     if (isSpeedup) SetDirectionShoot(kWays, kSpread);
-    const std::span all(waves);
-    for (const auto& wave : isSpeedup ? all.subspan(kWays) : all.first(kWays)) wave->Shot();
+    AimingPet::Fire();
   }
 
   bool isSpeedup = false;

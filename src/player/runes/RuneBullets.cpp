@@ -27,6 +27,7 @@ PYRE_SHOT(WaveBulletSS06, "from-below");
 PYRE_SHOT(CustomSkornSpiralMultiShot, "rune-rings");
 
 void BulletSS::Init(Behaviour* character) {
+  isEnemyBullet = false;
   ssController = dynamic_cast<BaseSSController*>(character);
   SetDamage(ssController->Atk);
 }
