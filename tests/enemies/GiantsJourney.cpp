@@ -1,8 +1,8 @@
 #include "battle/level/MapController.h"
 #include "combat/bullets/BulletController.h"
 #include "combat/shots/patterns/LinearShots.h"
-#include "enemies/carriers/CarrierGuns.h"
 #include "enemies/EveryEnemyJourney.h"
+#include "enemies/carriers/CarrierGuns.h"
 #include "support/GiantTest.h"
 
 namespace pyre {
@@ -108,7 +108,9 @@ TEST_F(GiantsJourney, ASkeletonsTurretFollowsOnlyOnceItHasAppearedAndThenFiresAt
     GunTopFollow: { typeEnemy: Enemy_VyC7 }
     emitter: [{ shot: linear, bullet: bullets/dart, count: 1 }]
     skeleton: { clips: { idle: pulse ., appear: pulse ., attack: pulse ., die: pulse . } }
-    children: { socket: { angle: 90, children: { rotationEnemy: {} } } })", "test"), &SceneRoot());
+    children: { socket: { angle: 90, children: { rotationEnemy: {} } } })",
+                                        "test"),
+                            &SceneRoot());
   GunTopFollow& gun = *mount->Get<GunTopFollow>();
   gun.SetPosition({3, 2});
   gun.InitInfor(nullptr);
