@@ -62,6 +62,7 @@ BattleReport Autopilot::Play() {
   while (report.seconds < patienceSeconds && report.result == "timeout" && GameController::Existing()) {
     Note(report);
     Step();
+    if (GameController::Existing() && Battle().isActionIngame) continue;
     if (driver.IsOpen("UiVictory")) report.result = "victory";
     if (driver.IsOpen("UiLose")) report.result = "defeat";
   }

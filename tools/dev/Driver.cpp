@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "dev/Command.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
@@ -55,8 +56,8 @@ Node* MakeCanvasFor(const Node& prototype) {
 }
 
 void Driver::RunFrames(int count) {
-  if (!std::exchange(started, true)) game.Boot();
-  for (int frame = 0; frame < count; ++frame) game.engine.Step();
+  if (!std::exchange(started, true)) game->Boot();
+  for (int frame = 0; frame < count; ++frame) game->engine.Step();
 }
 
 void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
@@ -121,6 +122,15 @@ void Driver::Suspend(double seconds) {
   tree.NotifyFocus(true);
   tree.NotifyPause(false);
   RunFrames(1);
+}
+
+void Driver::Restart() {
+  RequireNoErrors();
+  EngineConfig config = game->engine.Config();
+  config.now = Clock::Now().ToString();
+  ++config.seed;
+  game.emplace(config);
+  started = false;
 }
 
 Node* Driver::Open(const std::string& templatePath) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ class Driver {
   /// How many seconds of play a wait may take unless told otherwise.
   static constexpr float kPatience = 60;
 
-  explicit Driver(const EngineConfig& config) : game(config) {}
+  explicit Driver(const EngineConfig& config) : game(std::in_place, config) {}
 
   /// The first frame loads the splash, unless `Open` or `LoadScene` came before it.
   void RunFrames(int count);
@@ -37,6 +38,8 @@ class Driver {
   void Type(std::string_view text);
   /// Sends the game to the background and brings it back that much later.
   void Suspend(double seconds);
+  /// Ends the game without warning and starts it again on the same save. Throws if the old run caught an error.
+  void Restart();
 
   /// Puts a template on the screen, and shows it if it is a screen.
   Node* Open(const std::string& templatePath);
@@ -56,7 +59,7 @@ class Driver {
   void Shot(const std::filesystem::path& file);
 
  private:
-  Game game;
+  std::optional<Game> game;
   bool started = false;
 };
 

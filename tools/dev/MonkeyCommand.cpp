@@ -5,33 +5,60 @@
 #include "dev/Command.h"
 #include "dev/Driver.h"
 #include "dev/Monkey.h"
-#include "engine/core/Errors.h"
+#include "engine/scene/Template.h"
+#include "foundation/screens/UICanvas.h"
 
 namespace pyre {
 namespace {
+
+/// The classes of all the screens that any template holds.
+std::set<std::string> AllScreens() {
+  std::set<std::string> names;
+  for (const std::string& path : Template::List("")) {
+    for (const UICanvas* screen : Template::Load(path).Prototype().GetAllInChildren<UICanvas>(true))
+      names.insert(TypeName(typeid(*screen)));
+  }
+  return names;
+}
+
+void Print(const Monkey::Travels& travels) {
+  const auto tapped = std::ranges::count_if(travels.taps, [](const auto& control) { return control.second > 0; });
+  fmt::print("{} controls tapped, {} restarts, {} battles\n", tapped, travels.restarts, travels.battles);
+  fmt::print("Levels: {}\nOpened:", fmt::join(travels.levels, " "));
+  std::set<std::string> missed = AllScreens();
+  for (const auto& [screen, times] : travels.screens) {
+    fmt::print(" {}={}", screen, times);
+    missed.erase(screen);
+  }
+  fmt::print("\nNever opened: {}\n", fmt::join(missed, " "));
+  for (const auto& [path, words] : travels.overflows) fmt::print("Did not fit: {} \"{}\"\n", path, words);
+}
 
 class MonkeyCommand final : public Command {
  public:
   std::vector<Parameter> Parameters() override {
     return {{"--steps", &steps, "How many moves to make"},
+            {"--advanced", &isAdvanced, "Start well into the game, with a save that the seed makes up"},
             {"--record", &record, "On a failure, write the moves to this file as a script for drive"}};
   }
 
   void Run(const EngineConfig& config) override {
-    if (steps < 1) throw GameError("--steps takes a number from 1 up");
     Driver driver(config);
     Monkey monkey(driver, config.seed);
     try {
+      if (isAdvanced) monkey.Play(fmt::format("advance {}", config.seed));
       monkey.Run(steps);
     } catch (const std::exception&) {
       if (!record.empty()) std::ofstream(record) << fmt::format("{}\n", fmt::join(monkey.Moves(), "\n"));
       throw;
     }
+    Print(monkey.Visited());
     fmt::print("{} steps with no fault.\n", steps);
   }
 
  private:
   int steps = 1000;
+  bool isAdvanced = false;
   std::string record;
 };
 

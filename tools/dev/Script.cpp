@@ -5,6 +5,8 @@
 #include <istream>
 #include <ostream>
 
+#include "dev/AdvancedSave.h"
+#include "dev/Autopilot.h"
 #include "dev/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Errors.h"
@@ -41,6 +43,12 @@ struct ScriptCommand {
   void (*run)(const Call&);
 };
 
+void Fly(const Call& call) {
+  Autopilot pilot(call.driver);
+  pilot.patienceSeconds = static_cast<float>(call.numbers[0]);
+  pilot.Play();
+}
+
 constexpr ScriptCommand kScriptCommands[] = {
     {"wait SECONDS", [](const Call& call) { call.driver.Wait(call.numbers[0]); }},
     {"until scene N", [](const Call& call) { call.driver.UntilScene(call.numbers[0]); }},
@@ -51,10 +59,13 @@ constexpr ScriptCommand kScriptCommands[] = {
     {"drag X Y X Y SECONDS", [](const Call& call) { call.driver.Drag(call.Point(0), call.Point(2), call.numbers[4]); }},
     {"back", [](const Call& call) { call.driver.Back(); }},
     {"type TEXT", [](const Call& call) { call.driver.Type(call.texts[0]); }},
+    {"fly SECONDS", Fly},
+    {"advance N", [](const Call& call) { WriteAdvancedSave(call.numbers[0]); }},
     {"get KEY", [](const Call& call) { call.output << SavedKeyCatalog::Read(call.texts[0]) << '\n'; }},
     {"set KEY VALUE", [](const Call& call) { SavedKeyCatalog::Write(call.texts[0], call.texts[1]); }},
     {"clock SECONDS", [](const Call& call) { Clock::Advance(TimeSpan::FromSeconds(call.numbers[0])); }},
     {"suspend SECONDS", [](const Call& call) { call.driver.Suspend(call.numbers[0]); }},
+    {"restart", [](const Call& call) { call.driver.Restart(); }},
     {"scene N", [](const Call& call) { call.driver.LoadScene(call.numbers[0]); }},
     {"open TEMPLATE", [](const Call& call) { call.driver.Open(call.texts[0]); }},
     {"ui", [](const Call& call) { call.output << call.Showing().DescribeUi(); }},

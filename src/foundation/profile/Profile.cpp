@@ -5,8 +5,10 @@
 #include "engine/core/Random.h"
 #include "foundation/OnlineHooks.h"
 #include "foundation/rules/GameConstants.h"
+#include "foundation/rules/ProgressRules.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/SavedKey.h"
+#include "foundation/save/TeamKeys.h"
 #include "foundation/tables/GameData.h"
 
 namespace pyre {
@@ -42,6 +44,8 @@ int HonorOf(int clearedLevel) {
 
 Profile::Profile() : vipCurrent(PlayerDataManager::GetVip()), ListLvlPvp(NumbersFrom(1, kPvpLevels)) {
   SetHonorCache();
+  // Only a damaged save has no dragon in any slot.
+  if (Helper::GetSlotDragonEquiped().empty()) TeamKeys::kDragon.With(0).Set(ToInt(TypeDragon::Dragon01));
 }
 
 void Profile::AddCoin(int coinBonus, std::string_view analytic, bool isAnim) {

@@ -49,31 +49,33 @@ const SavedKey<bool> kDataChangeDragon(Store::Cloud, "SetDataChangeStarDragon");
 
 constexpr int kLastGuestNumber = 9998;
 
+int AmountOf(const SavedValue<int>& saved) { return std::max(saved.Get(), 0); }
+
 int VipBenefit(int vip, TypeRewardVip type) { return Tables().configDataVip.GetBenefitAmount(vip, type); }
 
 }  // namespace
 
-int AccountSave::GetCoin() { return kCoin.Get(); }
+int AccountSave::GetCoin() { return AmountOf(kCoin); }
 
 void AccountSave::SetCoin(int coins) {
   kCoin.Set(coins);
   EventManager::Instance().Raise(EventChangeCoin{});
 }
 
-int AccountSave::GetGem() { return kGem.Get(); }
+int AccountSave::GetGem() { return AmountOf(kGem); }
 void AccountSave::SetGem(int gems) { kGem.Set(gems); }
-int AccountSave::GetEnergy() { return kEnergy.Get(); }
+int AccountSave::GetEnergy() { return AmountOf(kEnergy); }
 void AccountSave::SetEnergy(int energy) { kEnergy.Set(energy); }
 std::string AccountSave::GetTimeEnergy() { return kTimeEnergy.Get(); }
 void AccountSave::SetTimeEnergy(const std::string& time) { kTimeEnergy.Set(time); }
-int AccountSave::GetSoulStone() { return kSoulStone.Get(); }
+int AccountSave::GetSoulStone() { return AmountOf(kSoulStone); }
 
 void AccountSave::SetSoulStone(int stones) {
   kSoulStone.Set(stones);
   EventManager::Instance().Raise(EventChangeSoulStone{});
 }
 
-int AccountSave::GetVipPoint() { return kVipPoint.Get(); }
+int AccountSave::GetVipPoint() { return AmountOf(kVipPoint); }
 
 void AccountSave::SetVipPoint(int points) {
   // The profile notes the level when it is made, so it must exist before the points change.

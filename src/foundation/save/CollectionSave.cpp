@@ -92,9 +92,9 @@ int CollectionSave::GetLevelDragon(int type) {
 }
 
 void CollectionSave::SetLevelDragon(int type, int level) { kLevelDragon.With(type).Set(level); }
-int CollectionSave::GetFragmentDragon(int type) { return kFragmentDragon.With(type).Get(); }
+int CollectionSave::GetFragmentDragon(int type) { return kFragmentDragon.With(type).GetClamped(0, kLargestCount); }
 void CollectionSave::SetFragmentDragon(int type, int amount) { AddFragments(kFragmentDragon.With(type), amount); }
-int CollectionSave::GetFragmentAllDragon() { return kFragmentAllDragon.Get(); }
+int CollectionSave::GetFragmentAllDragon() { return kFragmentAllDragon.GetClamped(0, kLargestCount); }
 void CollectionSave::SetFragmentAllDragon(int amount) { AddFragments(kFragmentAllDragon, amount); }
 int CollectionSave::GetCountVideoDragon(int type) { return kCountVideoDragon.With(type).GetClamped(0, kLargestCount); }
 void CollectionSave::SetCountVideoDragon(int type, int videos) { kCountVideoDragon.With(type).Set(videos); }
@@ -136,9 +136,9 @@ int CollectionSave::GetLevelPet(int type) {
 }
 
 void CollectionSave::SetLevelPet(int type, int level) { kLevelPet.With(type).Set(level); }
-int CollectionSave::GetFragmentPet(int type) { return kFragmentPet.With(type).Get(); }
+int CollectionSave::GetFragmentPet(int type) { return kFragmentPet.With(type).GetClamped(0, kLargestCount); }
 void CollectionSave::SetFragmentPet(int type, int amount) { AddFragments(kFragmentPet.With(type), amount); }
-int CollectionSave::GetFragmentAllPet() { return kFragmentAllPet.Get(); }
+int CollectionSave::GetFragmentAllPet() { return kFragmentAllPet.GetClamped(0, kLargestCount); }
 void CollectionSave::SetFragmentAllPet(int amount) { AddFragments(kFragmentAllPet, amount); }
 int CollectionSave::GetCountVideoPet(int type) { return kCountVideoPet.With(type).GetClamped(0, kLargestCount); }
 void CollectionSave::SetCountVideoPet(int type, int videos) { kCountVideoPet.With(type).Set(videos); }
@@ -165,9 +165,9 @@ int CollectionSave::GetLevelRunestone(int type) {
 }
 
 void CollectionSave::SetLevelRunestone(int type, int level) { kLevelRunestone.With(type).Set(level); }
-int CollectionSave::GetFragmentRS(int type) { return kFragmentRS.With(type).Get(); }
+int CollectionSave::GetFragmentRS(int type) { return kFragmentRS.With(type).GetClamped(0, kLargestCount); }
 void CollectionSave::SetFragmentRS(int type, int amount) { AddFragments(kFragmentRS.With(type), amount); }
-int CollectionSave::GetFragmentAllRS() { return kFragmentAllRS.Get(); }
+int CollectionSave::GetFragmentAllRS() { return kFragmentAllRS.GetClamped(0, kLargestCount); }
 void CollectionSave::SetFragmentAllRS(int amount) { AddFragments(kFragmentAllRS, amount); }
 int CollectionSave::GetCountVideoRS(int type) { return kCountVideoRS.With(type).GetClamped(0, kLargestCount); }
 void CollectionSave::SetCountVideoRS(int type, int videos) { kCountVideoRS.With(type).Set(videos); }
@@ -178,7 +178,9 @@ int CollectionSave::GetRunestoneChosenBySlot(int slot) {
 
 void CollectionSave::SetRunestoneChosenBySlot(int type, int slot) { TeamKeys::kRuneStone.With(slot).Set(type); }
 
-int CollectionSave::GetBooster(TypeAdvancedTech type) { return kBooster.With(ToInt(type)).Get(); }
+int CollectionSave::GetBooster(TypeAdvancedTech type) {
+  return kBooster.With(ToInt(type)).GetClamped(0, kLargestCount);
+}
 
 void CollectionSave::SetBooster(TypeAdvancedTech type, int countBonus) {
   AddTo(kBooster.With(ToInt(type)), countBonus);

@@ -25,7 +25,7 @@ const SavedKey<std::string> kTimeLoginEventLoop(Store::Protected, "TimeLoginEven
 
 }  // namespace
 
-int QuestSave::GetProcessQuest(TypeQuest type) { return kProcessQuest.With(type).Get(); }
+int QuestSave::GetProcessQuest(TypeQuest type) { return std::max(kProcessQuest.With(type).Get(), 0); }
 void QuestSave::UpdateProcessQuest(TypeQuest type, int progress) { kProcessQuest.With(type).Set(progress); }
 std::string QuestSave::GetDataIdQuest() { return kDataIdQuest.Get(); }
 void QuestSave::SetDataIdQuest(const std::string& list) { kDataIdQuest.Set(list); }
@@ -49,7 +49,7 @@ int QuestSave::GetNumberEventLoop() { return kNumberEventLoop.GetClamped(0, kLar
 void QuestSave::SetNumberEventLoop(int rotations) { kNumberEventLoop.Set(rotations); }
 bool QuestSave::IsReceiveRewardEventLoop(int id) { return kReceiveRewardEventLoop.With(id).Get(); }
 void QuestSave::SetReceiveRewardEventLoop(int id, bool isActive) { kReceiveRewardEventLoop.With(id).Set(isActive); }
-int QuestSave::GetNumberFeather() { return kNumberFeather.Get(); }
+int QuestSave::GetNumberFeather() { return kNumberFeather.GetClamped(0, kLargestCount); }
 void QuestSave::SetNumberFeather(int amount) { AddTo(kNumberFeather, amount); }
 int QuestSave::GetNumberVideoEventLoop() { return kNumberVideoEventLoop.GetClamped(0, kLargestCount); }
 void QuestSave::SetNumberVideoEventLoop(int videosLeft) { kNumberVideoEventLoop.Set(videosLeft); }

@@ -101,7 +101,9 @@ int SaturatingAdd(int value, int amount) {
   return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + amount, Limits::min(), Limits::max()));
 }
 
-void AddTo(const SavedValue<int>& counter, int amount) { counter.Set(SaturatingAdd(counter.Get(), amount)); }
+void AddTo(const SavedValue<int>& counter, int amount) {
+  counter.Set(SaturatingAdd(counter.GetClamped(0, kLargestCount), amount));
+}
 
 std::string SavedKeyCatalog::Read(std::string_view key) {
   const auto read = [](auto saved) {
