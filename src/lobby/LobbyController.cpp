@@ -4,7 +4,6 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Timers.h"
 #include "engine/ui/Ui.h"
-#include "foundation/TutorialHooks.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/screens/DialogBehaviour.h"
@@ -16,6 +15,7 @@
 #include "online/ads/AdManager.h"
 #include "online/services/Context.h"
 #include "shop/UITopLobby.h"
+#include "lobby/TutorialSteps.h"
 
 namespace pyre {
 namespace {
@@ -23,8 +23,8 @@ namespace {
 constexpr int kTesterTaps = 10;
 constexpr float kTesterSeconds = 2;
 
-/// The stars that these dragons start with today, which those of an older save are raised to.
-constexpr std::pair<TypeDragon, int> kStartingStars[] = {
+/// The stars that these dragons are raised to, once, in an older save that already owns them.
+constexpr std::pair<TypeDragon, int> kMigratedStars[] = {
     {TypeDragon::Dragon04, 3}, {TypeDragon::Dragon07, 7}, {TypeDragon::Dragon11, 7},
     {TypeDragon::Dragon12, 7}, {TypeDragon::Dragon13, 7},
 };
@@ -41,7 +41,7 @@ struct StackHooks final : LobbyMainHooks {
 void SetDataDragon() {
   if (PlayerDataManager::IsSetDataChangeDragon()) return;
   PlayerDataManager::SetDataChangeDragon();
-  for (const auto& [dragon, stars] : kStartingStars) {
+  for (const auto& [dragon, stars] : kMigratedStars) {
     const int type = ToInt(dragon);
     if (PlayerDataManager::GetUnlockDragon(type) && PlayerDataManager::GetStarDragon(type) < stars) {
       PlayerDataManager::SetStarDragon(type, stars);
@@ -65,8 +65,6 @@ void EnterLobbyState() {
   profile.IsSelectedAdvancedTech = {};
   profile.typeAdvancedTech_Video = -1;
 }
-
-bool IsDue(StepTut step) { return Hooks<TutorialHooks>().CheckStatusTutorials(step); }
 
 /// False when the screen threw.
 bool PressBack(UICanvas& screen) {
@@ -148,15 +146,13 @@ void LobbyController::ReopenLastScreen() {
 }
 
 void LobbyController::StartTutorial() {
-  if (IsDue(StepTut::Go_Lobby_1) && IsMapShown()) return;
-  if (IsDue(StepTut::Go_Select_Dragon_Lvl_1)) {
-    Hooks<TutorialHooks>().RunTutorials(StepTut::Go_Select_Dragon_Lvl_1, uiMainLobby->dragon.front()->GetNode());
-  }
+  if (TutorialSteps::IsDue(StepTut::Go_Lobby_1) && IsMapShown()) return;
+  TutorialSteps::PointAt(StepTut::Go_Select_Dragon_Lvl_1, uiMainLobby->dragon.front()->GetNode());
 }
 
 void LobbyController::CheckTutorials() {
-  if (IsDue(StepTut::Equip_RS)) LockCollectionScroll();
-  if (IsDue(StepTut::Select_Level_2)) {
+  if (TutorialSteps::IsDue(StepTut::Equip_RS)) LockCollectionScroll();
+  if (TutorialSteps::IsDue(StepTut::Select_Level_2)) {
     LockMapScroll();
     tabViewController->ActiveScroll(false);
   }

@@ -1,6 +1,5 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Timers.h"
-#include "foundation/TutorialHooks.h"
 #include "foundation/rules/RewardRules.h"
 #include "foundation/rules/TimeRules.h"
 #include "foundation/save/PlayerDataManager.h"
@@ -8,6 +7,7 @@
 #include "lobby/LobbyController.h"
 #include "lobby/home/UIMainLobby.h"
 #include "shop/UITopLobby.h"
+#include "lobby/TutorialSteps.h"
 
 namespace pyre {
 namespace {
@@ -35,7 +35,7 @@ GiftList DailyRewardOf(IdPack pass) {
 }  // namespace
 
 void LobbyController::CheckNewDay() {
-  if (!Hooks<TutorialHooks>().CheckStatusTutorials(StepTut::Go_Select_Dragon_Lvl_1)) CheckNew7Day();
+  if (!TutorialSteps::IsDue(StepTut::Go_Select_Dragon_Lvl_1)) CheckNew7Day();
 }
 
 void LobbyController::CheckNew7Day() {

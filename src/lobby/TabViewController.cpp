@@ -2,11 +2,11 @@
 
 #include "engine/render/ArtCatalog.h"
 #include "engine/ui/Ui.h"
-#include "foundation/TutorialHooks.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
 #include "lobby/home/UIMainLobby.h"
+#include "lobby/TutorialSteps.h"
 
 namespace pyre {
 namespace {
@@ -98,11 +98,8 @@ void TabViewController::ChangeTab(int index) {
 
 void TabViewController::OnHomeShown() {
   Lobby().uiMainLobby->InitDragonMain();
-  auto& tutorial = Hooks<TutorialHooks>();
-  if (!tutorial.CheckStatusTutorials(StepTut::Go_Lobby_2)) return;
-  tutorial.DoneAction(StepTut::Go_Lobby_2);
-  if (tutorial.CheckStatusTutorials(StepTut::Go_SelectMap_2)) {
-    tutorial.RunTutorials(StepTut::Go_SelectMap_2, Lobby().uiMainLobby->GetPosBtnPlay());
+  if (TutorialSteps::Finish(StepTut::Go_Lobby_2)) {
+    TutorialSteps::PointAt(StepTut::Go_SelectMap_2, Lobby().uiMainLobby->GetPosBtnPlay());
   }
 }
 

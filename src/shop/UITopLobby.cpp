@@ -111,6 +111,7 @@ int UITopLobby::GetEnergy(std::string_view stringTimeCheck) {
   const int missing = RunningProfile().GetEnergyMax() - RunningProfile().GetEnergy();
   if (missing <= 0) {
     PlayerDataManager::SetTimeEnergy(now.ToString());
+    tmpTimeCountDownEnergy = timeCountDownEnergy;
     return 0;
   }
   if (stringTimeCheck.empty()) return 0;

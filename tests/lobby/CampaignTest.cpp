@@ -136,6 +136,19 @@ TEST_F(CampaignJourney, TwoRequestsOpenTheSetUpOnce) {
   EXPECT_TRUE(Offers("level3"));
 }
 
+TEST_F(CampaignJourney, TheSetUpStillOpensAfterALoadThatCameToNothing) {
+  OpenMapAt(3);
+  TypeScreenGame& screen = GameManager::Instance()->currentScreen;
+  screen = TypeScreenGame::LOADING;
+  game->Tap("level3");
+  game->Wait(0.2f);
+  ASSERT_FALSE(Lobby().uiSelectModeLevelMap);
+
+  screen = TypeScreenGame::LOBBY;
+  game->Tap("level3");
+  game->UntilScreen("UISelectModeLevelMap", 2);
+}
+
 TEST_F(CampaignJourney, AZoneChestPaysOnce) {
   Save::SetLevelReached(31);
   Win(21, 30, Normal);
@@ -182,6 +195,23 @@ TEST_F(CampaignJourney, GemsBuyASlotAndBoosters) {
   EXPECT_TRUE(Save::GetUnlockDragonNest(1));
   EXPECT_FALSE(Save::GetUnlockDragonNest(2));
   EXPECT_EQ(Save::GetBooster(HP), 5);
+}
+
+TEST_F(CampaignJourney, EachShortageLeadsToTheShopAndBackToTheSetUp) {
+  Save::SetGem(0);
+  Save::SetEnergy(0);
+  Save::SetTimeEnergy(Ago(0));
+  OpenSetUp(12);
+  for (const auto& [offer, price] : {std::pair("nest2", "btnUnlock"), {"boosterHP", "btnBuyOne"}, {"btnPlay", "10"}}) {
+    SCOPED_TRACE(offer);
+    game->Tap(offer);
+    game->Tap(price);
+    game->UntilScreen("UIShopIapNew", 2);
+    game->Back();
+    if (game->IsOpen("PopupShopEnergy")) game->Back();
+    EXPECT_THAT(game->OpenScreens(), testing::ElementsAre("UISelectModeLevelMap"));
+    EXPECT_TRUE(Offers("btnPlay"));
+  }
 }
 
 TEST_F(CampaignJourney, AVideoGivesABoosterForOneBattleAndThenRests) {

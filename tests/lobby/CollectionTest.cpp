@@ -1,7 +1,6 @@
 #include <set>
 
 #include "battle/flow/GameController.h"
-#include "battle/level/LevelController.h"
 #include "engine/ui/Ui.h"
 #include "foundation/TutorialHooks.h"
 #include "foundation/rules/ProgressRules.h"
@@ -123,10 +122,9 @@ TEST_P(CollectionKindJourney, TheLastVideoUnlocks) {
 
 TEST_P(CollectionKindJourney, ATryOutIsFreeAndComesBackToTheTriedUnit) {
   const Unit unit(GetParam().kind, GetParam().soldForGems);
+  Save::SetLevelReached(32);
   OpenCollection(unit.kind);
   const int energy = Save::GetEnergy();
-  // The same sky whichever level is drawn.
-  Service<LevelOverride>().layout = LevelController::Find("LevelMap/Level_1");
   Pick(unit.type);
   game->Tap("btnTryNow");
   game->UntilScene(2);
@@ -146,6 +144,10 @@ TEST_P(CollectionKindJourney, ATryOutIsFreeAndComesBackToTheTriedUnit) {
   EXPECT_EQ(Save::GetNumberTryShip(unit.type), 1);
   EXPECT_EQ(Save::GetEnergy(), energy);
   EXPECT_FALSE(unit.IsOwned());
+
+  game->Tap("tabHome");
+  game->Tap("btnPlay");
+  EXPECT_TRUE(Offers("level32"));
 }
 
 TEST_F(CollectionJourney, TheGridListsTheTeamThenTheOwnedThenTheLocked) {
@@ -174,6 +176,35 @@ TEST_F(CollectionJourney, WhoCannotPayLosesNothing) {
   EXPECT_TRUE(Collection::Evolve(pet));
   EXPECT_EQ(pet.Fragments(), 2);
   EXPECT_EQ(pet.Kind().GeneralFragments(), 5);
+}
+
+TEST_F(CollectionJourney, EachShortageLeadsToTheShopAndBack) {
+  Save::SetCoin(0);
+  Save::SetGem(0);
+  Save::SetLevelDragon(1, 10);
+  OpenCollection();
+  for (const auto& [dragon, button] : {std::pair(0, "btnUpgrade"), {3, "btnUnlock"}}) {
+    Pick(dragon);
+    game->Tap(button);
+    EXPECT_EQ(CurrentPage(), TabViewController::kShop) << button;
+    game->Tap("tabCollection");
+  }
+
+  Pick(1);
+  game->Tap("btnEvolve");
+  game->Tap("btnConfirm");
+  EXPECT_THAT(game->OpenScreens(), ElementsAre("UIShopIapNew"));
+  Unit(DRAGON, 1).AddFragments(17);
+  game->Back();
+  EXPECT_TRUE(Offers("btnConfirm"));
+  EXPECT_TRUE(game->Shows("17/20"));
+  game->Back();
+
+  Lobby().OpenUISelectDragon(0);
+  game->Tap("btnUpgrade");
+  EXPECT_THAT(game->OpenScreens(), ElementsAre("UIShopIapNew"));
+  game->Back();
+  EXPECT_TRUE(Offers("btnUpgrade"));
 }
 
 TEST_F(CollectionJourney, EquippingTakesAUnitOutOfItsOtherSlot) {

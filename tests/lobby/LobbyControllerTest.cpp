@@ -35,6 +35,19 @@ TEST_F(LobbyJourney, TabsSwipesAndTheBackKeyLeadHomeAndOut) {
   EXPECT_THAT(game->OpenScreens(), testing::IsEmpty());
 }
 
+TEST_F(LobbyJourney, EveryHomeButtonOpensAScreenThatTheBackKeyCloses) {
+  EnterLobby();
+  for (const char* button : {"btnAvatar", "btnDailyGift", "btn7dayLogin", "btnSetting", "btnVip", "btnHonor", "btnQuest",
+                             "btnPlay", "slot2", "slot3", "deal-STARTER_PACK", "btnEnergy"}) {
+    game->Tap(button);
+    game->Wait(0.5f);
+    EXPECT_EQ(game->OpenScreens().size(), 1u) << button;
+    game->Back();
+    game->Wait(0.5f);
+    ASSERT_THAT(game->OpenScreens(), testing::IsEmpty()) << button;
+  }
+}
+
 TEST_F(LobbyJourney, StartRaisesOldStarsOnceAndDropsBoosters) {
   const int dragon = ToInt(TypeDragon::Dragon07);
   Save::SetUnlockDragon(dragon, true);

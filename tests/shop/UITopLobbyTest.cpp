@@ -39,6 +39,16 @@ TEST_F(EnergyJourney, NoPointIsLostToAPauseOrARestart) {
   EXPECT_EQ(Save::GetEnergy(), 15);
 }
 
+TEST_F(EnergyJourney, TheFirstPointAfterFullTakesAWholePeriod) {
+  Save::SetEnergy(100);
+  EnterLobby();
+  RunningProfile().AddEnergy(-5);
+  game->Wait(UITopLobby::timeCountDownEnergy - 2);
+  EXPECT_EQ(Save::GetEnergy(), 95);
+  game->Wait(3);
+  EXPECT_EQ(Save::GetEnergy(), 96);
+}
+
 TEST_F(EnergyJourney, APassReadsMaxAndFlownCoinsEndOnTheBalance) {
   Save::SetPurchaseSuccess30D(true);
   Save::SetTimeClaimRewardPremium30D(Ago(0));

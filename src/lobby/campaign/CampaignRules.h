@@ -26,22 +26,4 @@ inline bool IsDifficultyOpen(WinRecord isWon, int level, TypeModeLevel difficult
   return difficulty == TypeModeLevel::Easy || isWon(level, static_cast<TypeModeLevel>(ToInt(difficulty) - 1));
 }
 
-/// Lights so many of a row of stars.
-inline void ShowFirst(const std::vector<Ref<Node>>& marks, int count) {
-  for (int index = 0; index < std::ssize(marks); ++index) marks[index]->SetActive(index < count);
-}
-
-/// The open and close actions of a screen that takes its opener's place for a while.
-inline Action Hiding(Ref<Behaviour> opener) {
-  return [opener] {
-    if (opener) opener->SetActive(false);
-  };
-}
-
-inline Action Showing(Ref<Behaviour> opener) {
-  return [opener] {
-    if (opener) opener->SetActive(true);
-  };
-}
-
 }  // namespace pyre

@@ -24,9 +24,7 @@ class ElementAdvancedTech final : public Behaviour {
   }
 
   void OnEnable() override {
-    SetSelected(false);
-    ShowStock();
-    txtDes->SetActive(false);
+    ResetInfoAdvancedTech();
     PlayerDataManager::Instance()->actionUpdateUIAdvancedTech.Add(this, &ElementAdvancedTech::SetUpInfoAdvancedTech);
   }
 
@@ -47,6 +45,12 @@ class ElementAdvancedTech final : public Behaviour {
     }
     SetUpInfoAdvancedTech();
     SoundManager::Instance()->PlaySoundButton();
+  }
+
+  void ResetInfoAdvancedTech() {
+    SetSelected(false);
+    txtDes->SetActive(false);
+    ShowStock();
   }
 
   void SetUpInfoAdvancedTech() {

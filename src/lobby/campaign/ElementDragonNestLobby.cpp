@@ -7,14 +7,10 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
-#include "lobby/campaign/CampaignRules.h"
+#include "lobby/collection/UnitViews.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
-namespace {
-
-constexpr int kLevelsPerStar = 10;
-
-}  // namespace
 
 PYRE_BEHAVIOUR(ElementDragonNestLobby);
 
@@ -46,12 +42,11 @@ void ElementDragonNestLobby::ActionChosenDragon() {
   if (gNoti) gNoti->SetActive(isShowNotiUpgrade && dragon >= 0 && !Helper::IsDragonMaxLevel(dragon));
   if (dragon < 0) return;
 
-  const int stars = PlayerDataManager::GetStarDragon(dragon);
-  const int level = (stars - 1) * kLevelsPerStar + PlayerDataManager::GetLevelDragon(dragon);
-  Tables().dataUILobby.GetIconDragon(dragon).ShowOn(*imgIcon);
+  const Unit unit(TAB_DRAGON::DRAGON, dragon);
+  PortraitOf(unit).ShowOn(*imgIcon);
   txtTeam->SetText(slot + 1);
-  txtLevel->SetText(Format("{0}/{1}", level, stars * kLevelsPerStar));
-  ShowFirst(listStar, stars);
+  txtLevel->SetText(LevelText(unit));
+  ShowFirst(listStar, unit.Grade().star);
 }
 
 void ElementDragonNestLobby::OnClickDragonNest() {

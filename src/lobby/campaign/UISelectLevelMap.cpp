@@ -1,7 +1,6 @@
 #include "lobby/campaign/UISelectLevelMap.h"
 
 #include "engine/ui/Ui.h"
-#include "foundation/TutorialHooks.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/screens/LoadingScene.h"
@@ -14,6 +13,7 @@
 #include "lobby/home/UIMainLobby.h"
 #include "online/analytics/Analytics.h"
 #include "progression/bossmode/ElementBossMode.h"
+#include "lobby/TutorialSteps.h"
 
 namespace pyre {
 namespace {
@@ -106,22 +106,16 @@ void UISelectLevelMap::Show(bool isShown, bool isHideMain) {
 }
 
 void UISelectLevelMap::ContinueTutorial() {
-  auto& tutorial = Hooks<TutorialHooks>();
-  if (tutorial.CheckStatusTutorials(StepTut::Go_Lobby_1)) return tutorial.RunTutorials(StepTut::Go_Lobby_1, gBtnBack);
-  if (!tutorial.CheckStatusTutorials(StepTut::Go_SelectMap_2)) return;
-  tutorial.DoneAction(StepTut::Go_SelectMap_2);
-  if (!tutorial.CheckStatusTutorials(StepTut::Select_Level_2)) return;
+  if (TutorialSteps::PointAt(StepTut::Go_Lobby_1, gBtnBack)) return;
+  if (!TutorialSteps::Finish(StepTut::Go_SelectMap_2) || !TutorialSteps::IsDue(StepTut::Select_Level_2)) return;
   CheckLevelJustSelect(kTutorialLevel);
-  tutorial.RunTutorials(StepTut::Select_Level_2, GetLevelMapLobby(kTutorialLevel).GetNode());
+  TutorialSteps::PointAt(StepTut::Select_Level_2, GetLevelMapLobby(kTutorialLevel).GetNode());
 }
 
 void UISelectLevelMap::OnBackPressed() {
   UICanvas::OnBackPressed();
-  auto& tutorial = Hooks<TutorialHooks>();
-  if (!tutorial.CheckStatusTutorials(StepTut::Go_Lobby_1)) return;
-  tutorial.DoneAction(StepTut::Go_Lobby_1);
-  if (tutorial.CheckStatusTutorials(StepTut::Go_Select_Dragon_Lvl_1)) {
-    tutorial.RunTutorials(StepTut::Go_Select_Dragon_Lvl_1, Lobby().uiMainLobby->dragon.front()->GetNode());
+  if (TutorialSteps::Finish(StepTut::Go_Lobby_1)) {
+    TutorialSteps::PointAt(StepTut::Go_Select_Dragon_Lvl_1, Lobby().uiMainLobby->dragon.front()->GetNode());
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "battle/level/LevelController.h"
 #include "engine/ui/Ui.h"
-#include "foundation/TutorialHooks.h"
 #include "foundation/config/ZentorRemoteConfig.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/rules/ProgressRules.h"
@@ -17,6 +16,7 @@
 #include "online/ads/AdManager.h"
 #include "online/analytics/Analytics.h"
 #include "online/analytics/AnalyticsNames.h"
+#include "lobby/TutorialSteps.h"
 
 namespace pyre {
 namespace {
@@ -77,12 +77,7 @@ void UISelectModeLevelMap::Init() {
     ShowNextBoosterIcon();
     Timers::Every(this, kIconSeconds, [this] { ShowNextBoosterIcon(); });
   }
-  auto& tutorial = Hooks<TutorialHooks>();
-  if (!tutorial.CheckStatusTutorials(StepTut::Select_Level_2)) return;
-  tutorial.DoneAction(StepTut::Select_Level_2);
-  if (tutorial.CheckStatusTutorials(StepTut::Go_Play_Campaign)) {
-    tutorial.RunTutorials(StepTut::Go_Play_Campaign, btnPlay->GetNode());
-  }
+  if (TutorialSteps::Finish(StepTut::Select_Level_2)) TutorialSteps::PointAt(StepTut::Go_Play_Campaign, btnPlay->GetNode());
 }
 
 std::string UISelectModeLevelMap::Title() const { return Localize("tit_LEVEL", Level()); }
@@ -124,8 +119,7 @@ void UISelectModeLevelMap::SetActivePlayPlayWithItem(bool isActive) {
 
 void UISelectModeLevelMap::OnClickBtnPlay() {
   SoundManager::Instance()->PlaySoundButton();
-  auto& tutorial = Hooks<TutorialHooks>();
-  if (tutorial.CheckStatusTutorials(StepTut::Go_Play_Campaign)) tutorial.DoneAction(StepTut::Go_Play_Campaign);
+  TutorialSteps::Finish(StepTut::Go_Play_Campaign);
   if (!CheckCanStart()) return;
   CommitToBattle();
   Analytics::LogGamePlayCampaign();

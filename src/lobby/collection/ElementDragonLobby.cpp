@@ -3,6 +3,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/tables/SpriteRef.h"
 #include "lobby/collection/UnitViews.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

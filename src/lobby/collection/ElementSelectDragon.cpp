@@ -52,7 +52,7 @@ void ElementSelectDragon::SetUISelect(Unit unit, int editedSlot, bool isFullScre
   if (!isOwned) ShowUnlock(unit);
 }
 
-void ElementSelectDragon::MoveTo(const Node& card) {
+void ElementSelectDragon::SetPostElementSelectDragon(const Node& card) {
   // Switched off and on, so that it springs open again.
   SetActive(false);
   SetActive(true);

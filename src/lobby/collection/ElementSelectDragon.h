@@ -15,7 +15,7 @@ class ElementSelectDragon final : public Behaviour {
   void Bind(Fields& fields) override;
   /// On the way to a battle (`isFullScreen`) a unit can be equipped, but neither unlocked nor tried.
   void SetUISelect(Unit unit, int editedSlot, bool isFullScreen);
-  void MoveTo(const Node& card);
+  void SetPostElementSelectDragon(const Node& card);
 
   Ref<Node> btnEquip;
 

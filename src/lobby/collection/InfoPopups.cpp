@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/collection/UnitViews.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

@@ -9,10 +9,12 @@
 #include "lobby/collection/ElementInfoSkill.h"
 #include "lobby/collection/UISelectDragon.h"
 #include "lobby/collection/UnitViews.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 
 PYRE_BEHAVIOUR(PopupEvolve);
+PYRE_BEHAVIOUR(ElementDragonEvolveSuccess);
 PYRE_BEHAVIOUR(PopupEvolveSuccess);
 
 void PopupEvolve::Bind(Fields& fields) {
@@ -57,37 +59,37 @@ void PopupEvolve::OnClickEvolve() {
 
 void PopupEvolve::OpenChestShop() {
   SoundManager::Instance()->PlaySoundButton();
-  const auto hide = [self = Ref(this)] {
-    if (self) self->SetActive(false);
-  };
-  const auto comeBack = [self = Ref(this)] {
-    if (!self) return;
-    self->SetActive(true);
-    self->InitInfo(*self->dataDragon);
-  };
-  Lobby().OpenUIShopChest(hide, comeBack);
+  Lobby().OpenUIShopChest(Hiding(this), Showing(this, [this] { InitInfo(*dataDragon); }));
 }
 
 void PopupEvolve::OnClickInfoFragment() { Lobby().OpenPopupInfo(unit.Row().typeFragment); }
 
 void PopupEvolve::OnClickInfoFragmentAll() { Lobby().OpenPopupInfo(unit.Kind().GeneralFragment()); }
 
-void PopupEvolveSuccess::Bind(Fields& fields) {
-  UICanvas::Bind(fields);
+void ElementDragonEvolveSuccess::Bind(Fields& fields) {
   fields.Required("pose", pose);
-  fields.Required("txtName", txtName);
   fields.Required("txtLevel", txtLevel);
   fields.Required("listStar", listStar);
+}
+
+void ElementDragonEvolveSuccess::SetInfo(Unit unit) {
+  pose->Show(unit);
+  txtLevel->SetText(Localize("lb_UnitLevel", LevelText(unit)));
+  // The new star has a mark of its own, which follows these.
+  ShowFirst(listStar, unit.Grade().star - 1);
+}
+
+void PopupEvolveSuccess::Bind(Fields& fields) {
+  UICanvas::Bind(fields);
+  BindOrOwn(fields, "dragon", dragon);
+  fields.Required("txtName", txtName);
   fields.Required("stats", stats);
   fields.Required("listSkill", listSkill);
 }
 
 void PopupEvolveSuccess::InitInfo(Unit unit) {
-  pose->Show(unit);
+  dragon->SetInfo(unit);
   txtName->SetText(unit.Name());
-  txtLevel->SetText(Localize("lb_UnitLevel", LevelText(unit)));
-  // The new star has a mark of its own, which follows these.
-  ShowFirst(listStar, unit.Grade().star - 1);
   stats->Show(unit);
   for (const auto& skill : listSkill) skill->SetInfo(unit);
 }

@@ -42,6 +42,18 @@ class PopupEvolve final : public UICanvas {
   Ref<Text> txt_Fragment_Evolve_all;
 };
 
+/// The evolved unit itself: its pose, its level, and its stars with the new one last.
+class ElementDragonEvolveSuccess final : public Behaviour {
+ public:
+  void Bind(Fields& fields) override;
+  void SetInfo(Unit unit);
+
+ private:
+  Ref<UnitPose> pose;
+  Ref<Text> txtLevel;
+  std::vector<Ref<Node>> listStar;
+};
+
 /// Shows off a unit that has just gained a star.
 class PopupEvolveSuccess final : public UICanvas {
  public:
@@ -49,10 +61,8 @@ class PopupEvolveSuccess final : public UICanvas {
   void InitInfo(Unit unit);
 
  private:
-  Ref<UnitPose> pose;
+  Ref<ElementDragonEvolveSuccess> dragon;
   Ref<Text> txtName;
-  Ref<Text> txtLevel;
-  std::vector<Ref<Node>> listStar;
   Ref<StatRows> stats;
   std::vector<Ref<ElementInfoSkill>> listSkill;
 };

@@ -33,29 +33,32 @@ void TeamPreview::ActiveOnSlot(int slot, TAB_DRAGON kind) {
 }
 
 void TeamPreview::Preview(UnitId unit) {
-  const bool isEmpty = unit.type < 0;
   for (const Place& place : places) {
-    if (place.kind == unit.kind) place.empty->SetActive(isEmpty);
+    if (place.kind == unit.kind) place.empty->SetActive(unit.type < 0);
   }
-  if (unit.kind == TAB_DRAGON::DRAGON) return ShowDragon(unit.type);
-  if (unit.kind == TAB_DRAGON::PET) return ShowPets(unit.type);
-  imgIconRS->SetActive(!isEmpty);
-  if (!isEmpty) Tables().dataUILobby.listIconRunestone.at(unit.type).ShowOn(*imgIconRS);
+  if (unit.kind == TAB_DRAGON::DRAGON) return InitDragon(unit.type);
+  if (unit.kind == TAB_DRAGON::PET) return InitPet(unit.type);
+  InitRS(unit.type);
 }
 
-void TeamPreview::ShowDragon(int type) {
+void TeamPreview::InitDragon(int type) {
   DragonLobbyController& models = *Lobby().dragonLobbyController();
   models.HideAllDragon_TabSelect();
   if (type >= 0) models.InitDragon_TabSelect(static_cast<TypeDragon>(type), posDragon);
 }
 
-void TeamPreview::ShowPets(int type) {
+void TeamPreview::InitPet(int type) {
   DragonLobbyController& models = *Lobby().dragonLobbyController();
   models.HideAllPetLeft_TabSelect();
   models.HideAllPetRight_TabSelect();
   if (type < 0) return;
   models.InitPetLeft_TabSelect(static_cast<TypePet>(type), posPetLeft);
   models.InitPetRight_TabSelect(static_cast<TypePet>(type), posPetRight);
+}
+
+void TeamPreview::InitRS(int type) {
+  imgIconRS->SetActive(type >= 0);
+  if (type >= 0) Tables().dataUILobby.listIconRunestone.at(type).ShowOn(*imgIconRS);
 }
 
 void TeamPreview::Celebrate(TAB_DRAGON kind) {

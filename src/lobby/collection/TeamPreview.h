@@ -33,8 +33,9 @@ class TeamPreview final : public Behaviour {
     Ref<FXUpgrade> burst;
   };
 
-  void ShowDragon(int type);
-  void ShowPets(int type);
+  void InitDragon(int type);
+  void InitPet(int type);
+  void InitRS(int type);
 
   std::vector<Place> places;
   Ref<Node> posDragon;

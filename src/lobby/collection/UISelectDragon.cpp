@@ -7,7 +7,7 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "lobby/LobbyController.h"
 #include "lobby/collection/CollectionRules.h"
-#include "lobby/collection/CollectionTutorial.h"
+#include "lobby/TutorialSteps.h"
 #include "lobby/collection/ElementDragonLobby.h"
 #include "lobby/collection/ElementSelectDragon.h"
 #include "lobby/collection/TeamPreview.h"
@@ -16,17 +16,15 @@
 namespace pyre {
 namespace {
 
-namespace Tutorial = CollectionTutorial;
-
 constexpr int kCardsPerRow = 4;
 constexpr float kRowPitch = 165;
 /// How much of the row above stays in view: with more, the selected card's buttons would run under the tab bar.
 constexpr float kRowPeek = 10;
 constexpr float kScrollSeconds = 0.2f;
 
-const Tutorial::EquipSteps* TutorialStepsOf(TAB_DRAGON kind) {
+const TutorialSteps::EquipSteps* TutorialStepsOf(TAB_DRAGON kind) {
   if (kind == TAB_DRAGON::DRAGON) return nullptr;
-  return kind == TAB_DRAGON::PET ? &Tutorial::kPet : &Tutorial::kRuneStone;
+  return kind == TAB_DRAGON::PET ? &TutorialSteps::kPet : &TutorialSteps::kRuneStone;
 }
 
 }  // namespace
@@ -74,15 +72,22 @@ void UISelectDragon::OnCreate() {
 }
 
 void UISelectDragon::OnStart() {
+  if (!CheckTryNOw() && tab == TAB_DRAGON::NONE) Open(Helper::GetDragoNestMain(), TAB_DRAGON::DRAGON);
+}
+
+bool UISelectDragon::CheckTryNOw() {
+  Profile& profile = RunningProfile();
+  const TAB_DRAGON triedKind = std::exchange(profile.typeTryNow, TAB_DRAGON::NONE);
+  // The player did not choose the try-out's level, so the map must not open on it, even after a quit.
+  if (triedKind != TAB_DRAGON::NONE) profile.CurrentLevelSelect = -1;
+
   TypeScreenLooby& lobbyState = GameManager::Instance()->currentScreenLobby;
-  if (lobbyState == TypeScreenLooby::TRYNOW) {
-    // First, since a unit that is being tried has no upgrades to show.
-    lobbyState = TypeScreenLooby::NONE;
-    Open(Helper::GetDragoNestMain(), RunningProfile().typeTryNow);
-    Select(RunningProfile().idTryNow);
-  } else if (tab == TAB_DRAGON::NONE) {
-    Open(Helper::GetDragoNestMain(), TAB_DRAGON::DRAGON);
-  }
+  if (lobbyState != TypeScreenLooby::TRYNOW) return false;
+  lobbyState = TypeScreenLooby::NONE;
+  if (triedKind == TAB_DRAGON::NONE) return false;
+  Open(Helper::GetDragoNestMain(), triedKind);
+  Select(profile.idTryNow);
+  return true;
 }
 
 void UISelectDragon::Show(bool isShown, bool /*isHide*/) {
@@ -115,8 +120,8 @@ void UISelectDragon::OpenTab(TAB_DRAGON kind) {
   preview->ActiveOnSlot(slotSelected, kind);
   Select(UnitKind(kind).ChosenFor(slotSelected));
 
-  const Tutorial::EquipSteps* steps = TutorialStepsOf(kind);
-  if (steps && Tutorial::Finish(steps->openTab)) Tutorial::PointAt(steps->select, listDragon[order.front()]->GetNode());
+  const TutorialSteps::EquipSteps* steps = TutorialStepsOf(kind);
+  if (steps && TutorialSteps::Finish(steps->openTab)) TutorialSteps::PointAt(steps->select, listDragon[order.front()]->GetNode());
 }
 
 void UISelectDragon::LayOutCards(const std::vector<int>& order) {
@@ -133,17 +138,23 @@ void UISelectDragon::Select(int type) {
     elementSelectDragon->SetActive(false);
     return scrollRect->ScrollTo(0);
   }
-  const Node& card = *listDragon.at(type)->GetNode();
-  const int row = card.SiblingIndex() / kCardsPerRow;
-  elementSelectDragon->MoveTo(card);
+  ActivePanelSelect(*listDragon.at(type)->GetNode());
+}
+
+void UISelectDragon::ActivePanelSelect(const Node& card) {
+  elementSelectDragon->SetPostElementSelectDragon(card);
+  SetPositionUISelect(card.SiblingIndex() / kCardsPerRow);
+}
+
+void UISelectDragon::SetPositionUISelect(int row) {
   scrollRect->ScrollTo(kRowPitch * static_cast<float>(row) - kRowPeek, kScrollSeconds);
 }
 
 void UISelectDragon::OnClickCard(int type) {
   Select(type);
-  const Tutorial::EquipSteps* steps = TutorialStepsOf(tab);
-  if (steps && Selected()->IsOwned() && Tutorial::Finish(steps->select)) {
-    Tutorial::PointAt(steps->equip, elementSelectDragon->btnEquip);
+  const TutorialSteps::EquipSteps* steps = TutorialStepsOf(tab);
+  if (steps && Selected()->IsOwned() && TutorialSteps::Finish(steps->select)) {
+    TutorialSteps::PointAt(steps->equip, elementSelectDragon->btnEquip);
   }
 }
 
@@ -192,11 +203,11 @@ void UISelectDragon::ActiveScroll(bool isActive) { scrollRect->SetInteractable(i
 void UISelectDragon::ContinueTutorial() {
   // A button that cannot be pressed would hold the player for ever.
   const auto dragon = Selected();
-  if (!dragon || !Collection::CanUpgrade(*dragon)) Tutorial::Finish(StepTut::Upgrade_Dragon);
+  if (!dragon || !Collection::CanUpgrade(*dragon)) TutorialSteps::Finish(StepTut::Upgrade_Dragon);
 
-  if (Tutorial::PointAt(StepTut::Upgrade_Dragon, growth->btnUpgrade->GetNode())) return;
-  if (Tutorial::PointAt(Tutorial::kPet.openTab, btnPetLeft)) return;
-  Tutorial::PointAt(Tutorial::kRuneStone.openTab, btnRuneStone);
+  if (TutorialSteps::PointAt(StepTut::Upgrade_Dragon, growth->btnUpgrade->GetNode())) return;
+  if (TutorialSteps::PointAt(TutorialSteps::kPet.openTab, btnPetLeft)) return;
+  TutorialSteps::PointAt(TutorialSteps::kRuneStone.openTab, btnRuneStone);
 }
 
 }  // namespace pyre

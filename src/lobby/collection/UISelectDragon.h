@@ -56,7 +56,11 @@ class UISelectDragon final : public UICanvas {
 
   void OpenTab(TAB_DRAGON kind);
   void LayOutCards(const std::vector<int>& order);
+  /// Back from a try-out, opens on the tried unit and answers true.
+  bool CheckTryNOw();
   void Select(int type);
+  void ActivePanelSelect(const Node& card);
+  void SetPositionUISelect(int row);
   void Redraw(bool isUpdateLevel);
   void ShowSlots();
   void CheckDragonSoul();

@@ -4,17 +4,16 @@
 #include "lobby/LobbyController.h"
 #include "lobby/TabViewController.h"
 #include "lobby/collection/CollectionRules.h"
-#include "lobby/collection/CollectionTutorial.h"
+#include "lobby/TutorialSteps.h"
 #include "lobby/collection/TeamPreview.h"
 #include "lobby/collection/UISelectDragon.h"
 #include "lobby/collection/UnitPanels.h"
 #include "lobby/home/UIMainLobby.h"
 #include "online/ads/AdManager.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {
-
-namespace Tutorial = CollectionTutorial;
 
 constexpr char kVideoPlacement[] = "video_Unlock_Dragon";
 
@@ -39,7 +38,7 @@ void UISelectDragon::OfferActions() {
 
 void UISelectDragon::OnClickUpgrade() {
   const Unit unit = Selected().value();
-  const bool isTaught = unit.kind == TAB_DRAGON::DRAGON && Tutorial::Finish(StepTut::Upgrade_Dragon);
+  const bool isTaught = unit.kind == TAB_DRAGON::DRAGON && TutorialSteps::Finish(StepTut::Upgrade_Dragon);
   if (Collection::Upgrade(unit)) {
     ShowUpgrade(unit);
   } else {
@@ -86,10 +85,10 @@ void UISelectDragon::OnClickVideo() {
 }
 
 void UISelectDragon::OnClickEquip() {
-  if (tab == TAB_DRAGON::PET && Tutorial::Finish(Tutorial::kPet.equip)) {
-    Tutorial::PointAt(Tutorial::kRuneStone.openTab, btnRuneStone);
-  } else if (tab == TAB_DRAGON::RUNSTONE && Tutorial::Finish(Tutorial::kRuneStone.equip)) {
-    Tutorial::PointAt(StepTut::Go_Lobby_2, Lobby().tabViewController->GetPosBtnMain());
+  if (tab == TAB_DRAGON::PET && TutorialSteps::Finish(TutorialSteps::kPet.equip)) {
+    TutorialSteps::PointAt(TutorialSteps::kRuneStone.openTab, btnRuneStone);
+  } else if (tab == TAB_DRAGON::RUNSTONE && TutorialSteps::Finish(TutorialSteps::kRuneStone.equip)) {
+    TutorialSteps::PointAt(StepTut::Go_Lobby_2, Lobby().tabViewController->GetPosBtnMain());
   }
   Collection::Equip(Selected().value(), slotSelected);
   Lobby().uiMainLobby->InitDragonMain();
@@ -111,18 +110,8 @@ void UISelectDragon::OnClickDragonSoul() {
 
 /// As a screen, the collection makes way for the shop and comes back after it. As a page it is simply turned.
 void UISelectDragon::OpenShop(TypeMoney money) {
-  Action hide;
-  Action comeBack;
-  if (IsShow()) {
-    hide = [self = Ref(this)] {
-      if (self) self->SetActive(false);
-    };
-    comeBack = [self = Ref(this)] {
-      if (!self) return;
-      self->SetActive(true);
-      self->Refresh();
-    };
-  }
+  const Action hide = IsShow() ? Hiding(this) : Action();
+  const Action comeBack = IsShow() ? Showing(this, [this] { Refresh(); }) : Action();
   if (money == TypeMoney::Coin) {
     Lobby().OpenUIShopCoin(hide, comeBack);
   } else {

@@ -6,6 +6,7 @@
 #include "lobby/collection/ElementInfoSkill.h"
 #include "lobby/collection/FXUpgrade.h"
 #include "lobby/collection/UnitViews.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

@@ -22,14 +22,14 @@ PYRE_BEHAVIOUR(StatRows);
 PYRE_BEHAVIOUR(FragmentBar);
 PYRE_BEHAVIOUR(UnitPose);
 
-void ShowFirst(const std::vector<Ref<Node>>& marks, int count) {
-  for (int mark = 0; mark < std::ssize(marks); ++mark) marks[mark]->SetActive(mark < count);
+int OverallLevel(Unit unit) {
+  const UnitGrade grade = unit.Grade();
+  return (grade.star - 1) * Helper::HighestGrade(unit.kind).level + grade.level;
 }
 
 std::string LevelText(Unit unit, int starsAhead) {
-  const UnitGrade grade = unit.Grade();
-  const int levelsPerStar = Helper::HighestGrade(unit.kind).level;
-  return Format("{0}/{1}", (grade.star - 1) * levelsPerStar + grade.level, (grade.star + starsAhead) * levelsPerStar);
+  const int lastLevel = (unit.Grade().star + starsAhead) * Helper::HighestGrade(unit.kind).level;
+  return Format("{0}/{1}", OverallLevel(unit), lastLevel);
 }
 
 const SpriteRef& PortraitOf(Unit unit) {

@@ -14,9 +14,9 @@ class Text;
 struct DataUISkill;
 struct SpriteRef;
 
-/// Switches on the first `count` of a row of stars or pips, and the rest off.
-void ShowFirst(const std::vector<Ref<Node>>& marks, int count);
-/// Its level counted across stars, over the last level of its star or of a later one: "14/20".
+/// Its level counted across stars.
+int OverallLevel(Unit unit);
+/// That level over the last level of its star or of a later one: "14/20".
 std::string LevelText(Unit unit, int starsAhead = 0);
 /// Grey while it is locked.
 const SpriteRef& PortraitOf(Unit unit);

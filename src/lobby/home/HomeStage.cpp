@@ -6,6 +6,7 @@
 #include "foundation/tables/GameData.h"
 #include "lobby/DragonLobbyController.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 
@@ -31,8 +32,7 @@ void HomeStage::ShowLeader() {
 
 void HomeStage::ShowDragon(int type) {
   txtDragonName->SetText(Tables().NameOf({TAB_DRAGON::DRAGON, type}));
-  const int earned = PlayerDataManager::GetStarDragon(type);
-  for (int star = 0; star < std::ssize(stars); ++star) stars[star]->SetActive(star < earned);
+  ShowFirst(stars, PlayerDataManager::GetStarDragon(type));
   Lobby().dragonLobbyController()->InitPedestalDragon(static_cast<TypeDragon>(type), posLeader);
 }
 

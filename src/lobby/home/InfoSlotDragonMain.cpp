@@ -2,12 +2,13 @@
 
 #include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
-#include "foundation/TutorialHooks.h"
 #include "foundation/rules/ProgressRules.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/DragonLobbyController.h"
 #include "lobby/LobbyController.h"
+#include "lobby/TutorialSteps.h"
+#include "lobby/collection/UnitViews.h"
 
 namespace pyre {
 
@@ -43,7 +44,7 @@ void InfoSlotDragonMain::UpdateLayout(int index) {
 }
 
 void InfoSlotDragonMain::CheckNotyUpgrade(int typeDragon) {
-  txtLevel->SetText(Localize("lb_SlotLevel", PlayerDataManager::GetLevelDragon(typeDragon)));
+  txtLevel->SetText(Localize("lb_SlotLevel", OverallLevel({TAB_DRAGON::DRAGON, typeDragon})));
   txtStars->SetText(PlayerDataManager::GetStarDragon(typeDragon));
   ActiveNoti(!Helper::IsDragonMaxLevel(typeDragon));
 }
@@ -62,11 +63,7 @@ void InfoSlotDragonMain::OnClickBtnDragon() {
   }
   SoundManager::Instance()->PlaySoundButton();
 
-  auto& tutorial = Hooks<TutorialHooks>();
-  if (tutorial.CheckStatusTutorials(StepTut::Go_Select_Dragon_Lvl_1)) {
-    tutorial.DoneAction(StepTut::Go_Select_Dragon_Lvl_1);
-    Lobby().ContinueCollectionTutorial();
-  }
+  if (TutorialSteps::Finish(StepTut::Go_Select_Dragon_Lvl_1)) Lobby().ContinueCollectionTutorial();
 }
 
 }  // namespace pyre

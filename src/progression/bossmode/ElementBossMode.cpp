@@ -5,6 +5,7 @@
 #include "lobby/LobbyController.h"
 #include "lobby/campaign/CampaignRules.h"
 #include "lobby/campaign/UISelectLevelMap.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

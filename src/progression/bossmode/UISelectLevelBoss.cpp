@@ -10,6 +10,7 @@
 #include "lobby/campaign/CampaignRules.h"
 #include "lobby/campaign/MapPages.h"
 #include "progression/widgets/Countdown.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 

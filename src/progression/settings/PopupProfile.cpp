@@ -14,6 +14,7 @@
 #include "online/services/Network.h"
 #include "online/services/ZentorUtils.h"
 #include "progression/settings/AccountHooks.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

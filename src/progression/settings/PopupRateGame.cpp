@@ -6,6 +6,7 @@
 #include "foundation/save/SavedKey.h"
 #include "lobby/collection/UnitViews.h"
 #include "online/services/Links.h"
+#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "foundation/TutorialHooks.h"
 
-// The collection's share of the tutorial.
-namespace pyre::CollectionTutorial {
+// How a screen of the lobby plays its part in the tutorial.
+namespace pyre::TutorialSteps {
 
 /// The steps that lead the player to equip a first pet, or a first rune stone.
 struct EquipSteps {
@@ -30,4 +30,4 @@ inline bool PointAt(StepTut step, Node* target) {
   return true;
 }
 
-}  // namespace pyre::CollectionTutorial
+}  // namespace pyre::TutorialSteps
