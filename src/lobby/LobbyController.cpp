@@ -11,11 +11,11 @@
 #include "foundation/sound/SoundManager.h"
 #include "lobby/DragonLobbyController.h"
 #include "lobby/TabViewController.h"
+#include "lobby/TutorialSteps.h"
 #include "lobby/home/UIMainLobby.h"
 #include "online/ads/AdManager.h"
 #include "online/services/Context.h"
 #include "shop/UITopLobby.h"
-#include "lobby/TutorialSteps.h"
 
 namespace pyre {
 namespace {

@@ -5,9 +5,9 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
+#include "lobby/TutorialSteps.h"
 #include "lobby/home/UIMainLobby.h"
 #include "shop/UITopLobby.h"
-#include "lobby/TutorialSteps.h"
 
 namespace pyre {
 namespace {

@@ -5,8 +5,8 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
-#include "lobby/home/UIMainLobby.h"
 #include "lobby/TutorialSteps.h"
+#include "lobby/home/UIMainLobby.h"
 
 namespace pyre {
 namespace {

@@ -37,8 +37,8 @@ TEST_F(LobbyJourney, TabsSwipesAndTheBackKeyLeadHomeAndOut) {
 
 TEST_F(LobbyJourney, EveryHomeButtonOpensAScreenThatTheBackKeyCloses) {
   EnterLobby();
-  for (const char* button : {"btnAvatar", "btnDailyGift", "btn7dayLogin", "btnSetting", "btnVip", "btnHonor", "btnQuest",
-                             "btnPlay", "slot2", "slot3", "deal-STARTER_PACK", "btnEnergy"}) {
+  for (const char* button : {"btnAvatar", "btnDailyGift", "btn7dayLogin", "btnSetting", "btnVip", "btnHonor",
+                             "btnQuest", "btnPlay", "slot2", "slot3", "deal-STARTER_PACK", "btnEnergy"}) {
     game->Tap(button);
     game->Wait(0.5f);
     EXPECT_EQ(game->OpenScreens().size(), 1u) << button;

@@ -7,8 +7,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
-#include "lobby/collection/UnitViews.h"
 #include "lobby/ScreenAids.h"
+#include "lobby/collection/UnitViews.h"
 
 namespace pyre {
 

@@ -6,9 +6,9 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 #include "lobby/campaign/CampaignRules.h"
 #include "lobby/campaign/UISelectLevelMap.h"
-#include "lobby/ScreenAids.h"
 
 namespace pyre {
 

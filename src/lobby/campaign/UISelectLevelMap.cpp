@@ -6,6 +6,7 @@
 #include "foundation/screens/LoadingScene.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
+#include "lobby/TutorialSteps.h"
 #include "lobby/campaign/CampaignRules.h"
 #include "lobby/campaign/MapLobby.h"
 #include "lobby/campaign/MapPages.h"
@@ -13,7 +14,6 @@
 #include "lobby/home/UIMainLobby.h"
 #include "online/analytics/Analytics.h"
 #include "progression/bossmode/ElementBossMode.h"
-#include "lobby/TutorialSteps.h"
 
 namespace pyre {
 namespace {

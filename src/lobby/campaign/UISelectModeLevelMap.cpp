@@ -11,12 +11,12 @@
 #include "foundation/screens/LoadingScene.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
+#include "lobby/TutorialSteps.h"
 #include "lobby/campaign/BoosterScreens.h"
 #include "lobby/campaign/CampaignRules.h"
 #include "online/ads/AdManager.h"
 #include "online/analytics/Analytics.h"
 #include "online/analytics/AnalyticsNames.h"
-#include "lobby/TutorialSteps.h"
 
 namespace pyre {
 namespace {
@@ -77,7 +77,8 @@ void UISelectModeLevelMap::Init() {
     ShowNextBoosterIcon();
     Timers::Every(this, kIconSeconds, [this] { ShowNextBoosterIcon(); });
   }
-  if (TutorialSteps::Finish(StepTut::Select_Level_2)) TutorialSteps::PointAt(StepTut::Go_Play_Campaign, btnPlay->GetNode());
+  if (TutorialSteps::Finish(StepTut::Select_Level_2))
+    TutorialSteps::PointAt(StepTut::Go_Play_Campaign, btnPlay->GetNode());
 }
 
 std::string UISelectModeLevelMap::Title() const { return Localize("tit_LEVEL", Level()); }

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Ui.h"
 #include "foundation/tables/SpriteRef.h"
-#include "lobby/collection/UnitViews.h"
 #include "lobby/ScreenAids.h"
+#include "lobby/collection/UnitViews.h"
 
 namespace pyre {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/ui/Ui.h"
 #include "foundation/tables/GameData.h"
-#include "lobby/collection/UnitViews.h"
 #include "lobby/ScreenAids.h"
+#include "lobby/collection/UnitViews.h"
 
 namespace pyre {
 namespace {

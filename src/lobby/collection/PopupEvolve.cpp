@@ -5,11 +5,11 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 #include "lobby/collection/ElementDragonLobby.h"
 #include "lobby/collection/ElementInfoSkill.h"
 #include "lobby/collection/UISelectDragon.h"
 #include "lobby/collection/UnitViews.h"
-#include "lobby/ScreenAids.h"
 
 namespace pyre {
 

@@ -6,8 +6,8 @@
 #include "foundation/rules/ProgressRules.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "lobby/LobbyController.h"
-#include "lobby/collection/CollectionRules.h"
 #include "lobby/TutorialSteps.h"
+#include "lobby/collection/CollectionRules.h"
 #include "lobby/collection/ElementDragonLobby.h"
 #include "lobby/collection/ElementSelectDragon.h"
 #include "lobby/collection/TeamPreview.h"
@@ -121,7 +121,8 @@ void UISelectDragon::OpenTab(TAB_DRAGON kind) {
   Select(UnitKind(kind).ChosenFor(slotSelected));
 
   const TutorialSteps::EquipSteps* steps = TutorialStepsOf(kind);
-  if (steps && TutorialSteps::Finish(steps->openTab)) TutorialSteps::PointAt(steps->select, listDragon[order.front()]->GetNode());
+  if (steps && TutorialSteps::Finish(steps->openTab))
+    TutorialSteps::PointAt(steps->select, listDragon[order.front()]->GetNode());
 }
 
 void UISelectDragon::LayOutCards(const std::vector<int>& order) {

@@ -2,15 +2,15 @@
 #include "foundation/rules/GameConstants.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 #include "lobby/TabViewController.h"
-#include "lobby/collection/CollectionRules.h"
 #include "lobby/TutorialSteps.h"
+#include "lobby/collection/CollectionRules.h"
 #include "lobby/collection/TeamPreview.h"
 #include "lobby/collection/UISelectDragon.h"
 #include "lobby/collection/UnitPanels.h"
 #include "lobby/home/UIMainLobby.h"
 #include "online/ads/AdManager.h"
-#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

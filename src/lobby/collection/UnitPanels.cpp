@@ -3,10 +3,10 @@
 #include "engine/ui/Ui.h"
 #include "foundation/rules/ProgressRules.h"
 #include "foundation/tables/GameData.h"
+#include "lobby/ScreenAids.h"
 #include "lobby/collection/ElementInfoSkill.h"
 #include "lobby/collection/FXUpgrade.h"
 #include "lobby/collection/UnitViews.h"
-#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

@@ -3,9 +3,9 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 #include "lobby/campaign/CampaignRules.h"
 #include "lobby/campaign/UISelectLevelMap.h"
-#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

@@ -7,10 +7,10 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 #include "lobby/campaign/CampaignRules.h"
 #include "lobby/campaign/MapPages.h"
 #include "progression/widgets/Countdown.h"
-#include "lobby/ScreenAids.h"
 
 namespace pyre {
 

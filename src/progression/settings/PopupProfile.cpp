@@ -9,12 +9,12 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/SpriteRef.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 #include "lobby/collection/UnitViews.h"
 #include "online/services/Links.h"
 #include "online/services/Network.h"
 #include "online/services/ZentorUtils.h"
 #include "progression/settings/AccountHooks.h"
-#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {

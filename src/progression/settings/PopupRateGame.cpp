@@ -4,9 +4,9 @@
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/SavedKey.h"
+#include "lobby/ScreenAids.h"
 #include "lobby/collection/UnitViews.h"
 #include "online/services/Links.h"
-#include "lobby/ScreenAids.h"
 
 namespace pyre {
 namespace {
