@@ -9,6 +9,7 @@
 #include <set>
 
 #include "Cache.h"
+#include "Ink.h"
 #include "Packer.h"
 #include "Parallel.h"
 #include "Rasterizer.h"
@@ -22,6 +23,12 @@ using Json = nlohmann::json;
 
 constexpr const char* kPageFolder = "art";
 constexpr std::string_view kWindowIcon = "app/icon";
+constexpr const char* kStampFile = "art.stamp";
+/// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
+constexpr int kManifestVersion = 2;
+/// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
+constexpr double kLargeArea = 200 * 200;
+constexpr double kInkCellSide = 40;
 constexpr std::size_t kKeyLengthInFileName = 12;
 
 /// Sprites that share pages: those of one folder, or a single tile.
@@ -41,12 +48,21 @@ Json ScreenEdges(const Box& box) {
   return {ToScreen(box.x), ToScreen(-box.Bottom()), ToScreen(box.Right()), ToScreen(-box.y)};
 }
 
-Json DescribeSprite(const SpriteRecipe& recipe, const Box& bounds, std::size_t page, const PixelRect& rect) {
+Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, std::size_t page,
+                    const PixelRect& rect) {
+  const Box& bounds = rendered.bounds;
   Json sprite = {{"page", page},
                  {"rect", {rect.x, rect.y, rect.width, rect.height}},
                  {"bounds", ScreenEdges(bounds)},
                  {"frame", ScreenEdges(recipe.frame.value_or(bounds))}};
   for (const double inset : recipe.slice) sprite["slice"].push_back(ToScreen(inset));
+  if (IsOpaque(rendered.image)) sprite["opaque"] = true;
+  if (recipe.slice.empty() && ToScreen(bounds.width) * ToScreen(bounds.height) >= kLargeArea) {
+    const int cellSide = static_cast<int>(std::ceil(kInkCellSide * kUnitsPerScreenPixel * recipe.density));
+    for (const PixelRect& part : InkedParts(rendered.image, cellSide, recipe.isTile)) {
+      sprite["ink"].push_back({part.x, part.y, part.width, part.height});
+    }
+  }
   return sprite;
 }
 
@@ -66,11 +82,17 @@ Json DescribePuppet(const Source& source) {
 }
 
 std::string KeyOf(const Atlas& atlas) {
-  std::string contents = atlas.group;
+  std::string contents = fmt::format("{} {}", kManifestVersion, atlas.group);
   for (const SpriteRecipe* recipe : atlas.recipes) {
     contents += fmt::format("\n{} {} {}", recipe->id, recipe->key, fmt::join(recipe->slice, " "));
   }
   return Cache::KeyOf(contents);
+}
+
+/// Art that the game draws by turns shares an atlas, whatever its folder, so that one call draws it all.
+std::string GroupOf(const SpriteRecipe& recipe, const Source& source) {
+  if (!source.pieces.empty() && recipe.id == source.ShadowId()) return "shadows";
+  return source.group == "pickups" ? "effects" : source.group;
 }
 
 std::vector<Atlas> SortIntoAtlases(const std::vector<Source>& sources) {
@@ -81,8 +103,9 @@ std::vector<Atlas> SortIntoAtlases(const std::vector<Source>& sources) {
       if (!ids.insert(recipe.id).second) {
         throw std::runtime_error(fmt::format("{}: there is another sprite {}", recipe.file, recipe.id));
       }
-      Atlas& atlas = byName[recipe.isTile ? recipe.id : source.group + "/"];
-      atlas.group = source.group;
+      const std::string group = GroupOf(recipe, source);
+      Atlas& atlas = byName[recipe.isTile ? recipe.id : group + "/"];
+      atlas.group = group;
       atlas.recipes.push_back(&recipe);
     }
   }
@@ -119,7 +142,7 @@ void Build(Atlas& atlas, const Cache& cache) {
                                        {"repeat", isTile}});
     for (const auto& [index, rect] : pages[page].placements) {
       const SpriteRecipe& recipe = *atlas.recipes[index];
-      atlas.manifest["sprites"][recipe.id] = DescribeSprite(recipe, sprites[index].bounds, page, rect);
+      atlas.manifest["sprites"][recipe.id] = DescribeSprite(recipe, sprites[index], page, rect);
     }
   }
   ParallelFor(pages.size(), [&](std::size_t page) { cache.Store(PageFile(atlas, page), pages[page].image.ToPng()); });
@@ -170,9 +193,23 @@ void InstallWindowIcon(const std::vector<Source>& sources, const fs::path& asset
   WriteFile(assetsFolder / "icon.png", RenderSprites({&icon->sprites.front()}, cache).front().image.ToPng());
 }
 
+/// Changes with any source, and with the baker itself.
+std::string StampOf(const fs::path& artFolder) {
+  std::string contents = fmt::format("{}", fs::last_write_time("/proc/self/exe").time_since_epoch().count());
+  for (const fs::path& file : std::set<fs::path>(fs::recursive_directory_iterator(artFolder), {})) {
+    if (file.extension() == ".svg") contents += file.string() + ReadFile(file).value_or("");
+  }
+  return Cache::KeyOf(contents);
+}
+
 }  // namespace
 
 void Bake(const fs::path& artFolder, const fs::path& assetsFolder, const Cache& cache) {
+  const std::string stamp = StampOf(artFolder);
+  const bool isInstalled = fs::exists(assetsFolder / "art.json") && fs::exists(assetsFolder / kPageFolder);
+  if (isInstalled && ReadFile(assetsFolder / kStampFile) == stamp) return;
+  fs::remove(assetsFolder / kStampFile);
+
   const std::vector<Source> sources = LoadSources(artFolder, {artFolder});
   std::vector<Atlas> atlases = SortIntoAtlases(sources);
   ParallelFor(atlases.size(), [&](std::size_t index) { BuildOrRecall(atlases[index], cache); });
@@ -181,6 +218,7 @@ void Bake(const fs::path& artFolder, const fs::path& assetsFolder, const Cache& 
   InstallPages(manifest["pages"], assetsFolder, cache);
   WriteFile(assetsFolder / "art.json", manifest.dump());
   InstallWindowIcon(sources, assetsFolder, cache);
+  WriteFile(assetsFolder / kStampFile, stamp);
 }
 
 }  // namespace pyre

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kDefaultDensity = 0.75;
-constexpr double kShadowDensity = 0.25;
+constexpr double kShadowDensity = 0.125;
 /// The pieces' own filters are switched off: they are slow and add nothing to a blurred silhouette.
 constexpr const char* kShadowMarkup = "<style>* {{ filter: none }}</style><g style='filter: url(#cast-shadow)'>{}</g>";
 

@@ -1,41 +1,16 @@
-#include <chrono>
-
 #include "dev/Autopilot.h"
 #include "dev/BattleSetup.h"
 #include "dev/Command.h"
+#include "dev/DrawCost.h"
 #include "dev/Driver.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Display.h"
 
 namespace pyre {
 namespace {
 
-/// What drawing costs off screen, reading the picture back included.
-class DrawCost {
- public:
-  void Sample() {
-    constexpr int kFramesPerSample = 15;
-    if (Time::Frame() % kFramesPerSample != 0) return;
-    Display& display = Service<Display>();
-    const auto start = std::chrono::steady_clock::now();
-    display.Screenshot();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    mostCalls = std::max(mostCalls, display.Record().Batches().size());
-  }
-
-  void Print() {
-    if (milliseconds.empty()) return;
-    std::ranges::sort(milliseconds);
-    const auto at = [this](std::size_t percent) { return milliseconds[milliseconds.size() * percent / 100]; };
-    fmt::print("{{\"draw_ms\":{:.1f},\"draw_ms_p95\":{:.1f},\"draw_calls\":{}}}\n", at(50), at(95), mostCalls);
-  }
-
- private:
-  std::vector<double> milliseconds;
-  std::size_t mostCalls = 0;
-};
+constexpr int kFramesPerDrawSample = 15;
 
 class PlayCommand final : public Command {
  public:
@@ -67,10 +42,10 @@ class PlayCommand final : public Command {
     if (seconds > 0) pilot.patienceSeconds = seconds;
     pilot.afterEachFrame = [&] {
       if (!shots.empty()) TakeShotIfDue(driver);
-      if (draw) drawCost.Sample();
+      if (draw && Time::Frame() % kFramesPerDrawSample == 0) drawCost.Sample();
     };
     fmt::print("{}\n", pilot.Play().ToJson());
-    if (draw) drawCost.Print();
+    if (draw) fmt::print("{}\n", drawCost.ToJson());
     if (!shots.empty()) {
       driver.Wait(3);
       driver.Shot(std::filesystem::path(shots) / "end.png");

@@ -7,6 +7,7 @@
 
 #include "dev/AdvancedSave.h"
 #include "dev/Autopilot.h"
+#include "dev/DrawCost.h"
 #include "dev/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Errors.h"
@@ -49,6 +50,16 @@ void Fly(const Call& call) {
   pilot.Play();
 }
 
+void PrintDrawCost(const Call& call) {
+  constexpr int kFrames = 20;
+  DrawCost cost;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    call.driver.RunFrames(1);
+    cost.Sample();
+  }
+  call.output << cost.ToJson() << '\n';
+}
+
 constexpr ScriptCommand kScriptCommands[] = {
     {"wait SECONDS", [](const Call& call) { call.driver.Wait(call.numbers[0]); }},
     {"until scene N", [](const Call& call) { call.driver.UntilScene(call.numbers[0]); }},
@@ -70,6 +81,7 @@ constexpr ScriptCommand kScriptCommands[] = {
     {"open TEMPLATE", [](const Call& call) { call.driver.Open(call.texts[0]); }},
     {"ui", [](const Call& call) { call.output << call.Showing().DescribeUi(); }},
     {"shot FILE.png", [](const Call& call) { call.Showing().Shot(call.texts[0]); }},
+    {"cost", PrintDrawCost},
 };
 
 std::string_view TakeWord(std::string_view& line) {

@@ -48,7 +48,12 @@ Rect Covered(const std::vector<DrawList>& lists) {
   std::optional<Rect> covered;
   for (const DrawList& list : lists) {
     for (const DrawList::Batch& batch : list.Batches()) {
-      const Rect drawn = batch.bounds.Intersection(batch.clip);
+      const Vec2 first = list.Vertices()[batch.indices.front()].position;
+      Rect bounds{first, first};
+      for (const std::uint32_t index : batch.indices) {
+        bounds = bounds.Union(Rect::Around(list.Vertices()[index].position, {}));
+      }
+      const Rect drawn = bounds.Intersection(batch.clip);
       covered = covered.value_or(drawn).Union(drawn);
     }
   }

@@ -169,6 +169,7 @@ void ItemController::DropItemDragon(const InfoWave* infoWave, Vec2 position) {
                                                           : data.GetIdItemDragon(Battle().shipController->IdShip);
   const Template source = Template::Load("00 Player/ItemDragonCampaign/" + NameOf(static_cast<TypeDragon>(id)));
   auto* pickup = Pools().Spawn<ItemDragonCampaign>(source, position);
+  Pools().PreLoad(IngameData::GetAircraft(static_cast<TypeDragon>(id)), 1);
   pickup->Setup(id);
   pickup->Move(GetV3ItemDragon());
   ++data.NumberItemDragon;

@@ -8,7 +8,9 @@
 #include "combat/enemy/HealthBarManager.h"
 #include "engine/motion/Tween.h"
 #include "foundation/Hooks.h"
+#include "foundation/profile/Profile.h"
 #include "foundation/sound/SoundFxIngame.h"
+#include "foundation/tables/GameData.h"
 
 namespace pyre {
 namespace {
@@ -91,7 +93,11 @@ void PoolController::PreLoadFxPool() {
 }
 
 void PoolController::PreLoadDragon() {
-  for (const auto dragon : ValuesOf<TypeDragon>()) PreLoad(IngameData::GetAircraft(dragon), 1);
+  // Only the team: each dragon brings its page of art with it. One that is lent is made as its egg drops.
+  for (int slot = 0; slot < Tables().playerData.maxSlotDragon; ++slot) {
+    const int dragon = RunningProfile().GetDataShipEquipOnSlot(slot);
+    if (dragon >= 0) PreLoad(IngameData::GetAircraft(static_cast<TypeDragon>(dragon)), 1);
+  }
 }
 
 void PoolController::PreLoadSoundIngame() {

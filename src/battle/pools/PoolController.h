@@ -25,7 +25,7 @@ class PoolController final : public Behaviour {
   /// Empties every pool, destroying what they hold.
   void Init();
   void PreLoad(Template source, int count);
-  /// What any level may need: effects, HP bars, lasers, sounds, and one of each dragon to lend.
+  /// What any level may need: effects, HP bars, lasers, sounds, and the team's dragons.
   void PreLoadObjectPool();
   void PreLoadEnemyPool(const std::map<TypeEnemy, int>& listQuantityEnemy);
   int GetPoolSize(TypeEnemy type);

@@ -7,9 +7,15 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/Font.h"
 #include "engine/render/Stage.h"
+#include "engine/scene/Forecast.h"
 #include "engine/scene/Scenes.h"
 
 namespace pyre {
+namespace {
+
+constexpr int kGlyphsAheadPerFrame = 2;
+
+}  // namespace
 
 Display::Display() {
   // Started first, so that they outlive the textures made from them.
@@ -22,25 +28,34 @@ Window& Display::Open(const std::string& title, Window::Mode mode) {
   gpu.reset();
   window.emplace(title, mode);
   gpu.emplace(Service<ArtCatalog>(), Service<Font>());
-  // Made now, the common glyphs cost no frames when a screen first opens.
-  for (char32_t code = U'!'; mode != Window::Mode::Offscreen && code <= U'z'; ++code) Service<Font>().GlyphOf(code);
   return *window;
 }
 
-void Display::OnSceneUnloaded(int) { sceneChanged = true; }
+void Display::OnSceneUnloaded(int) {
+  sceneChanged = true;
+  Service<Forecast>().Clear();
+}
 
 void Display::Present() {
-  const bool takesCensus = std::exchange(sceneChanged, false);
-  if (takesCensus) gpu->textures.BeginCensus();
-  gpu->textures.LoadAhead();
-  gpu->Draw(Record(), window->Viewport(), Service<Camera>().background);
-  if (takesCensus) gpu->textures.ReleaseUnused();
+  const Rect viewport = window->Viewport();
+  list.pixelsPerUnit = viewport.Size().y / kField.Size().y;
+  gpu->textures.Prepare(Record(), std::exchange(sceneChanged, false));
+  gpu->Draw(list, viewport, Service<Camera>().background);
   window->Present();
+  // Made a few at a time behind the splash, the common glyphs cost no frames when a screen first opens.
+  for (int made = 0; made < kGlyphsAheadPerFrame && nextGlyph <= U'z'; ++made) Service<Font>().GlyphOf(nextGlyph++);
+  Service<Forecast>().RehearseNext();
+}
+
+void Display::DrawOffscreen() {
+  list.pixelsPerUnit = kPixelsPerUnit;
+  DrawOffscreen(Record(), kScreenSize, Service<Camera>().background);
+  Service<Forecast>().RehearseNext();
 }
 
 Picture Display::Screenshot() {
-  const glm::ivec2 size = kScreenSize;
-  return Capture(Record(), size.x, size.y, Service<Camera>().background);
+  DrawOffscreen();
+  return gpu->ReadOffscreen();
 }
 
 const DrawList& Display::Record(const Rect& view) {
@@ -53,12 +68,18 @@ const DrawList& Display::Record(const Rect& view) {
 }
 
 Picture Display::Capture(const DrawList& drawn, int width, int height, const Color& background) {
+  DrawOffscreen(drawn, {width, height}, background);
+  return gpu->ReadOffscreen();
+}
+
+void Display::DrawOffscreen(const DrawList& drawn, glm::ivec2 size, const Color& background) {
 #ifdef __SANITIZE_ADDRESS__
   // The graphics driver never frees a few bytes that it takes for its first drawing.
   const __lsan::ScopedDisabler driverLeaks;
 #endif
   if (!gpu) Open("", Window::Mode::Offscreen);
-  return gpu->Capture(drawn, width, height, background);
+  gpu->textures.Prepare(drawn, std::exchange(sceneChanged, false));
+  gpu->DrawOffscreen(drawn, size, background);
 }
 
 }  // namespace pyre

@@ -22,6 +22,8 @@ class Display : public Object {
 
   /// The scene as it is now, at the size that the game is laid out on.
   Picture Screenshot();
+  /// Draws that picture without fetching it, to see what drawing costs.
+  void DrawOffscreen();
 
   /// Records the scene as it is now, without drawing it. The list is good until the next call.
   const DrawList& Record(const Rect& view = kField);
@@ -29,13 +31,18 @@ class Display : public Object {
   /// A picture of any draw list.
   Picture Capture(const DrawList& drawn, int width, int height, const Color& background);
 
+  /// The memory that the loaded atlas pages take.
+  std::size_t TextureBytes() const { return gpu ? gpu->textures.Bytes() : 0; }
+
  private:
   void OnSceneUnloaded(int index);
+  void DrawOffscreen(const DrawList& drawn, glm::ivec2 size, const Color& background);
 
   std::optional<Window> window;
   std::optional<Gpu> gpu;
   DrawList list;
   bool sceneChanged = false;
+  char32_t nextGlyph = U'!';
 };
 
 }  // namespace pyre

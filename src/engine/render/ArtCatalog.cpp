@@ -34,13 +34,21 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
   if (const auto found = record.find("slice"); found != record.end()) {
     slice = {.left = found->at(0), .bottom = found->at(3), .right = found->at(2), .top = found->at(1)};
   }
+  std::vector<Rect> ink;
+  for (const Record& part : record.value("ink", Record::array())) {
+    const Vec2 corner = PairAt(record.at("rect"), 0) + PairAt(part, 0);
+    ink.push_back({corner / pageSize, (corner + PairAt(part, 2)) / pageSize});
+  }
   return {.id = id,
           .page = pageIndex,
           .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
           .bounds = ReadRect(record.at("bounds")),
           .frame = ReadRect(record.at("frame")),
           .slice = slice,
-          .repeats = page.repeats};
+          .repeats = page.repeats,
+          .opaque = record.value("opaque", false),
+          .pageSize = pageSize,
+          .ink = std::move(ink)};
 }
 
 Puppet ReadPuppet(const std::string& id, const Record& record, const ArtCatalog& catalog) {
@@ -116,7 +124,13 @@ const Sprite* ArtCatalog::AddPicture(const std::string& id, const Picture& pictu
   pages.push_back({{}, id, picture.width, picture.height, false, std::make_shared<Picture>(picture)});
   const Vec2 half = Vec2(picture.width, picture.height) / 2.0f;
   const Rect frame{-half, half};
-  return &Add(Sprite{.id = id, .page = page, .uv = {{0, 1}, {1, 0}}, .bounds = frame, .frame = frame, .slice = {}});
+  return &Add(Sprite{.id = id,
+                     .page = page,
+                     .uv = {{0, 1}, {1, 0}},
+                     .bounds = frame,
+                     .frame = frame,
+                     .slice = {},
+                     .pageSize = frame.Size()});
 }
 
 const Sprite& ArtCatalog::Add(Sprite sprite) {
@@ -142,7 +156,9 @@ void ReadValue(const Data& id, const Puppet*& puppet, Fields& fields) {
   ArtCatalog& catalog = Service<ArtCatalog>();
   puppet = catalog.FindPuppet(id.Text());
   if (!puppet) id.Fail(NoSuch("puppet", id.Text()));
-  if (fields.GetNode()) catalog.Expect(puppet->shadow);
+  if (!fields.GetNode()) return;
+  catalog.Expect(puppet->shadow);
+  for (const PuppetPiece& piece : puppet->pieces) catalog.Expect(piece.sprite);
 }
 
 void ReadValue(const Data& ids, std::vector<const Sprite*>& sprites, Fields& fields) {

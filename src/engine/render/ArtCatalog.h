@@ -48,6 +48,10 @@ struct Sprite {
   Rect frame;   ///< The size as authored.
   SliceBorders slice;
   bool repeats = false;
+  bool opaque = false;  ///< Nothing shows through any of it.
+  Vec2 pageSize{};
+  /// For a large sprite, the parts of its page outside which it is clear, in texture coordinates; else none.
+  std::vector<Rect> ink{};
 };
 
 /// One movable piece of a puppet, or a bare marker when it has no sprite.

@@ -5,46 +5,83 @@
 namespace pyre {
 namespace {
 
-/// How many batches back a shape looks for one of its own texture.
-constexpr std::size_t kLookBack = 6;
+/// To save a call, up to this share of the view may be drawn with a dearer material than it needs.
+constexpr float kSpareShare = 0.1f;
+
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+DrawList::Material Serving(const DrawList::Material& a, const DrawList::Material& b) {
+  return {a.texture, a.blends || b.blends, a.recolours || b.recolours};
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  constexpr float kRoundingError = 1e-3f;
+  return outer.Contains(inner.min + kRoundingError) && outer.Contains(inner.max - kRoundingError);
+}
 
 }  // namespace
 
 void DrawList::Clear() {
   vertices.clear();
   batchCount = 0;
+  grid = {};
 }
 
-std::span<DrawList::Vertex> DrawList::AddShape(int texture, bool recolours, const Rect& clip, const Rect& bounds,
-                                               std::size_t corners) {
-  Batch& batch = BatchFor(texture, clip, bounds);
-  batch.recolours |= recolours;
-  batch.bounds = batch.bounds.Union(bounds);
+std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
+                                               const Rect& bounds, std::size_t corners) {
+  const Rect shown = bounds.Intersection(clip);
+  if (!material.blends && Holds(shown, view)) Clear();
 
+  // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
+  const glm::ivec2 low = CellAt(shown.min);
+  const glm::ivec2 high = CellAt(shown.max);
+  std::uint16_t earliest = 0;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) earliest = std::max(earliest, adds ? grid[y][x].covering : grid[y][x].any);
+  }
+  const auto index = static_cast<std::uint16_t>(BatchFor(material, clip, AreaOf(shown), earliest));
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      Cell& cell = grid[y][x];
+      cell = {std::max(cell.any, index), adds ? cell.covering : index};
+    }
+  }
+
+  std::vector<std::uint32_t>& indices = batches[index].indices;
   const auto first = static_cast<std::uint32_t>(vertices.size());
   for (std::uint32_t corner = 2; corner < corners; ++corner) {
-    batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
+    indices.insert(indices.end(), {first, first + corner - 1, first + corner});
   }
   vertices.resize(first + corners);
   return std::span(vertices).last(corners);
 }
 
-DrawList::Batch& DrawList::BatchFor(int texture, const Rect& clip, const Rect& bounds) {
-  // A shape may join an earlier batch as long as it overlaps nothing that it would slip under.
-  for (std::size_t back = 1; back <= std::min(batchCount, kLookBack); ++back) {
-    Batch& batch = batches[batchCount - back];
-    if (batch.texture == texture && batch.clip.min == clip.min && batch.clip.max == clip.max) return batch;
-    if (batch.bounds.Overlaps(bounds)) break;
+glm::ivec2 DrawList::CellAt(Vec2 point) const {
+  const Vec2 cells(kColumns, kRows);
+  const Vec2 cell = (point - view.min) / view.Size() * cells;
+  return {cell.x > 0 ? std::min(cell.x, cells.x - 1) : 0, cell.y > 0 ? std::min(cell.y, cells.y - 1) : 0};
+}
+
+std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, std::size_t earliest) {
+  const float spareArea = kSpareShare * AreaOf(view);
+  for (std::size_t index = earliest; index < batchCount; ++index) {
+    Batch& batch = batches[index];
+    if (batch.texture != material.texture || batch.clip.min != clip.min || batch.clip.max != clip.max) continue;
+    Material& shared = batch;
+    const Material both = Serving(shared, material);
+    if ((both != shared && batch.area > spareArea) || (both != material && area > spareArea)) continue;
+    shared = both;
+    batch.area += area;
+    return index;
   }
 
   if (batchCount == batches.size()) batches.emplace_back();
-  Batch& batch = batches[batchCount++];
-  batch.texture = texture;
-  batch.recolours = false;
+  Batch& batch = batches[batchCount];
+  static_cast<Material&>(batch) = material;
   batch.clip = clip;
-  batch.bounds = bounds;
+  batch.area = area;
   batch.indices.clear();
-  return batch;
+  return batchCount++;
 }
 
 }  // namespace pyre

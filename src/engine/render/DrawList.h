@@ -24,32 +24,53 @@ class DrawList {
     std::array<std::uint8_t, 4> dark;   ///< The last byte is the greyness, or a glyph's edge.
   };
 
-  /// Triangles that one call draws.
-  struct Batch {
+  /// What is needed to draw something. Each flag makes a pixel dearer, and does no harm to what has no need of it.
+  struct Material {
     int texture = kPlainTexture;
-    bool recolours = false;  ///< Whether it needs the slower shader that applies dark tint and grey.
+    bool blends = true;      ///< What lies under it shows through.
+    bool recolours = false;  ///< It has a dark tint or is grey.
+
+    bool operator==(const Material&) const = default;
+  };
+
+  /// Triangles that one call draws.
+  struct Batch : Material {
     Rect clip;
-    Rect bounds;
+    float area = 0;
     std::vector<std::uint32_t> indices;
   };
 
   void Clear();
 
   /// Adds a convex shape that covers `bounds` and returns its vertices, for the caller to fill in.
-  std::span<Vertex> AddShape(int texture, bool recolours, const Rect& clip, const Rect& bounds, std::size_t corners);
+  /// One that does not blend must fill its bounds; if it hides the whole view, all before it is dropped.
+  std::span<Vertex> AddShape(const Material& material, bool adds, const Rect& clip, const Rect& bounds,
+                             std::size_t corners);
 
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
 
-  /// The part of the world that the picture shows.
+  /// The part of the world that the picture shows, and how finely.
   Rect view = kField;
+  float pixelsPerUnit = kPixelsPerUnit;
 
  private:
-  Batch& BatchFor(int texture, const Rect& clip, const Rect& bounds);
+  static constexpr int kColumns = 64;
+  static constexpr int kRows = 112;
+
+  /// The last batches that draw in a cell of a grid over the view.
+  struct Cell {
+    std::uint16_t any;
+    std::uint16_t covering;  ///< Leaving out what only adds light.
+  };
+
+  glm::ivec2 CellAt(Vec2 point) const;
+  std::size_t BatchFor(const Material& material, const Rect& clip, float area, std::size_t earliest);
 
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
   std::size_t batchCount = 0;
+  std::array<std::array<Cell, kColumns>, kRows> grid{};
 };
 
 }  // namespace pyre

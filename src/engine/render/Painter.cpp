@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/render/ArtCatalog.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PageCopies.h"
 
 namespace pyre {
 namespace {
@@ -11,6 +13,27 @@ namespace {
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
 
 Rect Moved(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
+
+bool IsUprightRectangle(std::span<const Corner> corners) {
+  return corners.size() == 4 && corners[0].position.y == corners[1].position.y &&
+         corners[1].position.x == corners[2].position.x && corners[2].position.y == corners[3].position.y &&
+         corners[3].position.x == corners[0].position.x;
+}
+
+bool HidesItsBounds(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
+  const auto isSolid = [&](const Corner& corner) { return corner.color.a * paint.light.a >= 1; };
+  return (!sprite || sprite->opaque) && !paint.additive && IsUprightRectangle(corners) &&
+         std::ranges::all_of(corners, isSolid);
+}
+
+Affine PageToTexture(const Sprite* sprite, std::span<const Corner> corners, float pixelsPerUnit) {
+  if (!sprite || sprite->repeats) return {};
+  const auto texelsPerPixel = [&](const Corner& other) {
+    const float pixels = pixelsPerUnit * glm::length(other.position - corners[0].position);
+    return pixels > 0 ? glm::length((other.uv - corners[0].uv) * sprite->pageSize) / pixels : 0;
+  };
+  return pageCopies::ToTexture(sprite->pageSize, std::max(texelsPerPixel(corners[1]), texelsPerPixel(corners.back())));
+}
 
 /// One of the up to three runs of a nine-slice along an axis: where it goes, and which texels it shows.
 struct Run {
@@ -84,6 +107,26 @@ void Painter::Fill(const Rect& area, const Affine& toWorld, const Paint& paint) 
 
 void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld,
                         const Paint& paint) {
+  // Turned, the parts would show cracks where they meet.
+  const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
+  if (!sprite || sprite->ink.empty() || !isUpright) return DrawQuad(sprite, area, uv, toWorld, paint);
+  if (!Shows(toWorld.Bounds(area))) return;
+
+  const Rect wanted{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)};
+  const auto placeOf = [&](Vec2 texel) { return area.min + (texel - uv.min) / uv.Size() * area.Size(); };
+  for (Vec2 repeat = glm::floor(wanted.min); repeat.y < wanted.max.y; ++repeat.y) {
+    for (repeat.x = std::floor(wanted.min.x); repeat.x < wanted.max.x; ++repeat.x) {
+      for (const Rect& inked : sprite->ink) {
+        const Rect part = Moved(inked, repeat).Intersection(wanted);
+        if (part.min.x >= part.max.x || part.min.y >= part.max.y) continue;
+        DrawQuad(sprite, {placeOf(part.min), placeOf(part.max)}, Moved(part, -repeat), toWorld, paint);
+      }
+    }
+  }
+}
+
+void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld,
+                       const Paint& paint) {
   const std::array<Corner, 4> corners{{
       {toWorld.Point(area.min), uv.min},
       {toWorld.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}},
@@ -94,12 +137,12 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
 }
 
 void Painter::DrawPolygon(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
-  Record(sprite ? sprite->page : DrawList::kPlainTexture, corners, paint);
+  Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint);
 }
 
 void Painter::DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint) {
   // Glyphs are greyed before they get here, which leaves the vertex's last byte free for the edge.
-  Record(DrawList::kGlyphTexture, corners, {.light = paint.light, .grey = edge, .additive = paint.additive});
+  Record(DrawList::kGlyphTexture, nullptr, corners, {.light = paint.light, .grey = edge, .additive = paint.additive});
 }
 
 std::span<const Corner> Painter::ApplyCuts(std::span<const Corner> corners) {
@@ -121,21 +164,25 @@ std::span<const Corner> Painter::ApplyCuts(std::span<const Corner> corners) {
   return cutShape;
 }
 
-void Painter::Record(int texture, std::span<const Corner> corners, const Paint& paint) {
+void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
   if (!cuts.empty()) corners = ApplyCuts(corners);
   if (corners.size() < 3 || paint.light.a <= 0) return;
   Rect bounds{corners[0].position, corners[0].position};
   for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
   if (!Shows(bounds)) return;
 
-  const bool recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0;
-  auto vertex = list.AddShape(texture, recolours, Clip(), Moved(bounds, offset), corners.size()).begin();
+  const DrawList::Material material{
+      .texture = texture,
+      .blends = texture == DrawList::kGlyphTexture || !HidesItsBounds(sprite, corners, paint),
+      .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
+  const Affine toTexture = PageToTexture(sprite, corners, list.pixelsPerUnit);
+  auto vertex = list.AddShape(material, paint.additive, Clip(), Moved(bounds, offset), corners.size()).begin();
   for (const Corner& corner : corners) {
     const Color light = corner.color * paint.light;
     const float alpha = std::min(light.a, 1.0f);
     *vertex++ = {
         corner.position + offset,
-        corner.uv,
+        toTexture.Point(corner.uv),
         {ToByte(light.r * alpha), ToByte(light.g * alpha), ToByte(light.b * alpha), ToByte(paint.additive ? 0 : alpha)},
         {ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha), ToByte(paint.dark.b * alpha), ToByte(paint.grey)}};
   }

@@ -7,10 +7,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Camera.h"
 
 namespace pyre {
 
+class DrawList;
 struct Sprite;
 
 /// How a picture's own colours are changed as it is drawn.
@@ -76,7 +77,8 @@ class Painter {
   };
 
   std::span<const Corner> ApplyCuts(std::span<const Corner> corners);
-  void Record(int texture, std::span<const Corner> corners, const Paint& paint);
+  void DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld, const Paint& paint);
+  void Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint);
   Rect Clip() const;
 
   static constexpr int kMaxClipDepth = 16;

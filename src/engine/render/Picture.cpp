@@ -43,12 +43,27 @@ void Picture::Paste(const Picture& part, int x, int y) {
 }
 
 void Picture::PremultiplyAlpha() {
-  for (std::size_t pixel = 0; pixel < bytes.size(); pixel += kChannels) {
-    const unsigned alpha = bytes[pixel + 3];
-    for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
-      bytes[channel] = static_cast<std::uint8_t>((bytes[channel] * alpha + 127) / 255);
+  for (std::uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel < end; pixel += kChannels) {
+    const unsigned alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+  }
+}
+
+Picture Picture::Halved() const {
+  Picture half(std::max(width / 2, 1), std::max(height / 2, 1));
+  const int right = width > 1 ? kChannels : 0;
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint8_t* upper = At(0, 2 * y);
+    const std::uint8_t* lower = At(0, std::min(2 * y + 1, height - 1));
+    std::uint8_t* target = half.At(0, y);
+    for (int x = 0, count = half.width; x < count; ++x) {
+      for (int at = 2 * x * kChannels; at < (2 * x + 1) * kChannels; ++at) {
+        *target++ = (upper[at] + upper[at + right] + lower[at] + lower[at + right] + 2) / 4;
+      }
     }
   }
+  return half;
 }
 
 void Picture::FlipVertically() {

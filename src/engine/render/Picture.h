@@ -24,6 +24,8 @@ struct Picture {
   void Paste(const Picture& part, int x, int y);
   void PremultiplyAlpha();
   void FlipVertically();
+  /// Each pixel is the mean of four.
+  Picture Halved() const;
 
   int width = 0;
   int height = 0;

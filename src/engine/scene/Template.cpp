@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include "engine/data/Content.h"
+#include "engine/scene/Forecast.h"
 #include "engine/scene/NodeBuilder.h"
 #include "engine/scene/TemplateSource.h"
 
@@ -112,9 +113,10 @@ Node* Template::InstantiateInactive(Node* parent) const {
   return NodeBuilder::Place(std::move(tree), parent);
 }
 
-void ReadValue(const Data& path, Template& value, Fields&) {
+void ReadValue(const Data& path, Template& value, Fields& fields) {
   value = Template::Find(path.Text());
   if (!value) path.Fail("there is no template '" + path.Text() + "'");
+  if (fields.GetNode()) Service<Forecast>().Add(value);
 }
 
 Node* Instantiate(const Data& tree, Node* parent) {

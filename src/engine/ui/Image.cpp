@@ -54,6 +54,7 @@ void Image::Bind(Fields& fields) {
 }
 
 void Image::SetSprite(const Sprite* value) {
+  if (value != sprite) Service<ArtCatalog>().Expect(value);
   sprite = value;
   plain = false;
 }

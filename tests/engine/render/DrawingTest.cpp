@@ -55,6 +55,40 @@ TEST_F(DrawingTest, BatchesAcrossWhatItDoesNotOverlap) {
   EXPECT_EQ(DrawOrder(), "aba");
 }
 
+TEST_F(DrawingTest, LightsBatchAcrossEachOtherButNotAcrossWhatCovers) {
+  Node* root = Make(R"(
+children:
+  one: { sprite: { art: a, additive: true } }
+  two: { sprite: { art: b, additive: true } }
+  three: { sprite: { art: a, additive: true } }
+)");
+  EXPECT_EQ(DrawOrder(), "ab");
+  root->Find("two")->Get<SpriteRenderer>()->additive = false;
+  EXPECT_EQ(DrawOrder(), "aba");
+}
+
+TEST_F(DrawingTest, WhatAnOpaqueScreenHidesIsNotDrawn) {
+  Service<ArtCatalog>().Add(Sprite{"wall", 5, {{0, 1}, {1, 0}}, kField, kField, {}, false, true});
+  Node* root = Make("children: {under: {sprite: a}, wall: {scale: 90, sprite: wall}, over: {sprite: b}}");
+  EXPECT_EQ(DrawOrder(), "fb");
+  root->Find("wall")->SetPosition({1, 0});
+  EXPECT_EQ(DrawOrder(), "afb");
+  root->Find("wall")->SetPosition({0, 0});
+  root->Find("wall")->Get<SpriteRenderer>()->color.a = 0.9f;
+  EXPECT_EQ(DrawOrder(), "afb");
+}
+
+TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
+  Sprite tile;
+  tile.ink = {{{0.25f, 0}, {0.5f, 1}}};
+  DrawList list;
+  Painter(list).DrawPatch(&tile, {{0, 0}, {4, 1}}, {{-0.625f, 1}, {0.375f, 0}}, {}, {});
+  std::set<std::pair<float, float>> placeAndTexel;
+  for (const DrawList::Vertex& vertex : list.Vertices()) placeAndTexel.emplace(vertex.position.x, vertex.uv.x);
+  using testing::Pair;
+  EXPECT_THAT(placeAndTexel, ElementsAre(Pair(0, 0.375f), Pair(0.5f, 0.5f), Pair(3.5f, 0.25f), Pair(4, 0.375f)));
+}
+
 TEST_F(DrawingTest, AFlashSparesTheShadowAndAShakeMovesOnlyThePicture) {
   Node* root = Make(R"(
 tint: { color: [1, 1, 1, 0.5], darkColor: white }
@@ -140,7 +174,8 @@ TEST_F(DrawingTest, ATrailReachesBackItsTimeAndLeavesNoStreakOnReuse) {
       node->Translate({0, 0.1f});
       RunFrames(1);
     }
-    return Drawn().Batches().front().bounds.Size().y;
+    const auto [low, high] = std::ranges::minmax(Drawn().Vertices(), {}, [](const auto& it) { return it.position.y; });
+    return high.position.y - low.position.y;
   };
   EXPECT_NEAR(fly(40), 1.5f, 0.02f);
   node->SetActive(false);

@@ -1,3 +1,4 @@
+#include "engine/render/DrawList.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/UiTest.h"
 
@@ -68,11 +69,11 @@ TEST_F(UiDrawingTest, ABattleTemplateKeepsItsSizeAndFadesWithItsGroup) {
 }
 
 TEST_F(UiDrawingTest, ALiftedNodeIsDrawnOnceAndOnTop) {
-  Show("target: {image: {color: ff0000}}");
+  Show("target: {image: {color: ff000080}}");
   Show("shade: {image: {color: 0000ff}}", 9)->Get<Canvas>()->Lift(The("target").GetNode());
   const DrawList list = Record();
   ASSERT_EQ(list.Vertices().size(), 8u);
-  EXPECT_EQ(list.Vertices().back().light[0], 255);
+  EXPECT_EQ(list.Vertices().back().light[0], 128);
 }
 
 }  // namespace

@@ -26,10 +26,8 @@ void main() {
   dark = cornerDark;
 })";
 
-// Art is baked larger than it is shown; the bias keeps the full-size copy in use down to less than half its size.
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
-const float kMipBias = -0.7;
 uniform sampler2D page;
 in vec2 uv;
 in vec4 light;
@@ -37,11 +35,13 @@ flat in vec4 dark;
 out vec4 pixel;
 )";
 
-constexpr const char* kPlainShader = "void main() { pixel = texture(page, uv, kMipBias) * light; }";
+constexpr const char* kColourShader = "void main() { pixel = light; }";
+
+constexpr const char* kPictureShader = "void main() { pixel = texture(page, uv) * light; }";
 
 constexpr const char* kRecolourShader = R"(
 void main() {
-  vec4 texel = texture(page, uv, kMipBias);
+  vec4 texel = texture(page, uv);
   vec3 color = texel.rgb * light.rgb + (texel.a - texel.rgb) * dark.rgb;
   vec3 coolGrey = dot(color, vec3(0.3, 0.59, 0.11)) * vec3(0.96, 0.97, 1.17);
   pixel = vec4(mix(color, coolGrey, dark.a), texel.a * light.a);
@@ -78,35 +78,20 @@ void Scissor(const Rect& clip, const Rect& view, const Rect& viewport) {
   glScissor(corner.x, corner.y, size.x, size.y);
 }
 
-/// Redirects drawing into memory for as long as it lives.
-class OffscreenTarget {
- public:
-  OffscreenTarget(int width, int height) {
-    glGenRenderbuffers(1, &storage);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenFramebuffers(1, &target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-  }
+enum Shader { kColour, kPicture, kRecolour, kGlyph };
 
-  ~OffscreenTarget() {
-    glDeleteFramebuffers(1, &target);
-    glDeleteRenderbuffers(1, &storage);
-  }
-
- private:
-  GLuint storage = 0;
-  GLuint target = 0;
-};
+Shader ShaderFor(const DrawList::Material& material) {
+  if (material.texture == DrawList::kGlyphTexture) return kGlyph;
+  if (material.recolours) return kRecolour;
+  if (material.texture == DrawList::kPlainTexture) return kColour;
+  return kPicture;
+}
 
 }  // namespace
 
 Gpu::Gpu(ArtCatalog& catalog, Font& font)
     : textures(catalog, font),
-      plainProgram(Link(kPlainShader)),
-      recolourProgram(Link(kRecolourShader)),
-      glyphProgram(Link(kGlyphShader)) {
+      programs{Link(kColourShader), Link(kPictureShader), Link(kRecolourShader), Link(kGlyphShader)} {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(1, &vertexBuffer);
@@ -119,12 +104,13 @@ Gpu::Gpu(ArtCatalog& catalog, Font& font)
   DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, dark));
 
   glDisable(GL_DITHER);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 Gpu::~Gpu() {
-  for (const Program& program : {plainProgram, recolourProgram, glyphProgram}) glDeleteProgram(program.name);
+  for (const Program& program : programs) glDeleteProgram(program.name);
+  glDeleteFramebuffers(1, &captureTarget);
+  glDeleteTextures(1, &captureTexture);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteBuffers(1, &indexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
@@ -157,7 +143,7 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
 
   const Vec2 centre = list.view.Centre();
   const Vec2 halfSize = list.view.Size() / 2.0f;
-  for (const Program& program : {plainProgram, recolourProgram, glyphProgram}) {
+  for (const Program& program : programs) {
     glUseProgram(program.name);
     glUniform4f(program.view, centre.x, centre.y, halfSize.x, halfSize.y);
   }
@@ -165,8 +151,9 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
   Upload(list);
   std::size_t first = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
-    glUseProgram(ProgramFor(batch).name);
+    glUseProgram(programs[ShaderFor(batch)].name);
     textures.Bind(batch.texture);
+    batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     Scissor(batch.clip, list.view, viewport);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
@@ -174,11 +161,18 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
   }
 }
 
-Picture Gpu::Capture(const DrawList& list, int width, int height, const Color& background) {
-  const OffscreenTarget target(width, height);
-  Draw(list, {{0, 0}, {width, height}}, background);
-  Picture picture(width, height);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+void Gpu::DrawOffscreen(const DrawList& list, glm::ivec2 size, const Color& background) {
+  BindCaptureTarget(size);
+  Draw(list, {{0, 0}, size}, background);
+  glFinish();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Picture Gpu::ReadOffscreen() {
+  BindCaptureTarget(captureSize);
+  Picture picture(captureSize.x, captureSize.y);
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   picture.FlipVertically();
   return picture;
 }
@@ -192,9 +186,16 @@ void Gpu::Upload(const DrawList& list) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
-const Gpu::Program& Gpu::ProgramFor(const DrawList::Batch& batch) const {
-  if (batch.texture == DrawList::kGlyphTexture) return glyphProgram;
-  return batch.recolours ? recolourProgram : plainProgram;
+void Gpu::BindCaptureTarget(glm::ivec2 size) {
+  if (captureTarget == 0) {
+    glGenFramebuffers(1, &captureTarget);
+    glGenTextures(1, &captureTexture);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, captureTarget);
+  if (std::exchange(captureSize, size) == size) return;
+  glBindTexture(GL_TEXTURE_2D, captureTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, captureTexture, 0);
 }
 
 }  // namespace pyre

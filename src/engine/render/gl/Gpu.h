@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,10 +20,12 @@ class Gpu {
   Gpu& operator=(const Gpu&) = delete;
 
   /// Clears the whole target and draws the list's view into `viewport` (pixels from the lower left corner).
+  /// The textures must have been prepared for the list.
   void Draw(const DrawList& list, const Rect& viewport, const Color& background);
 
-  /// Draws the list into a picture instead of the window.
-  Picture Capture(const DrawList& list, int width, int height, const Color& background);
+  /// Draws the list into memory instead of the window, and waits until that is done.
+  void DrawOffscreen(const DrawList& list, glm::ivec2 size, const Color& background);
+  Picture ReadOffscreen();
 
   Textures textures;
 
@@ -34,11 +37,13 @@ class Gpu {
 
   static Program Link(const char* fragmentBody);
   void Upload(const DrawList& list);
-  const Program& ProgramFor(const DrawList::Batch& batch) const;
+  void BindCaptureTarget(glm::ivec2 size);
 
-  Program plainProgram;
-  Program recolourProgram;
-  Program glyphProgram;
+  /// In the order of `Shader`.
+  std::array<Program, 4> programs;
+  unsigned captureTarget = 0;
+  unsigned captureTexture = 0;
+  glm::ivec2 captureSize{};
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;

@@ -1,0 +1,48 @@
+#include "engine/render/PageCopies.h"
+
+#include <algorithm>
+
+namespace pyre::pageCopies {
+namespace {
+
+/// Art is baked larger than it is shown, and looks best at full size until a pixel spans this many texels.
+constexpr float kMostTexelsPerPixel = 2.3f;
+constexpr int kGap = 2;
+constexpr int kSmallestSide = 16;
+
+bool HasCopies(glm::ivec2 pageSize) { return std::min(pageSize.x, pageSize.y) >= kSmallestSide; }
+glm::ivec2 HalfCorner(glm::ivec2 pageSize) { return {0, pageSize.y + kGap}; }
+glm::ivec2 QuarterCorner(glm::ivec2 pageSize) { return {pageSize.x / 2 + kGap, pageSize.y + kGap}; }
+
+}  // namespace
+
+glm::ivec2 TextureSize(glm::ivec2 pageSize) {
+  return HasCopies(pageSize) ? glm::ivec2(pageSize.x, pageSize.y + kGap + pageSize.y / 2) : pageSize;
+}
+
+Picture Compose(Picture page) {
+  const glm::ivec2 size(page.width, page.height);
+  if (!HasCopies(size)) return page;
+  const Picture half = page.Halved();
+  Picture texture(size.x, TextureSize(size).y);
+  texture.Paste(page, 0, 0);
+  // Filtering looks just past the last row.
+  std::copy_n(page.At(0, size.y - 1), size.x * Picture::kChannels, texture.At(0, size.y));
+  texture.Paste(half, HalfCorner(size).x, HalfCorner(size).y);
+  texture.Paste(half.Halved(), QuarterCorner(size).x, QuarterCorner(size).y);
+  return texture;
+}
+
+Affine ToTexture(glm::ivec2 pageSize, float texelsPerPixel) {
+  if (!HasCopies(pageSize)) return {};
+  const auto onCopy = [&](glm::ivec2 corner, float scale) {
+    const Vec2 textureSize = TextureSize(pageSize);
+    const Vec2 share = Vec2(pageSize) * scale / textureSize;
+    return Affine{{share.x, 0}, {0, share.y}, Vec2(corner) / textureSize};
+  };
+  if (texelsPerPixel <= kMostTexelsPerPixel) return onCopy({0, 0}, 1);
+  if (texelsPerPixel <= 2 * kMostTexelsPerPixel) return onCopy(HalfCorner(pageSize), 0.5f);
+  return onCopy(QuarterCorner(pageSize), 0.25f);
+}
+
+}  // namespace pyre::pageCopies

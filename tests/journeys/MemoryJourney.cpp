@@ -1,0 +1,82 @@
+#include <malloc.h>
+
+#include "battle/flow/GameController.h"
+#include "dev/Autopilot.h"
+#include "dev/BattleSetup.h"
+#include "engine/platform/Display.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/render/Painter.h"
+#include "foundation/screens/LoadingScene.h"
+#include "lobby/LobbyTest.h"
+
+namespace pyre {
+namespace {
+
+class MemoryJourney : public LobbyTest {
+ protected:
+  /// Wins the first level, and goes to the lobby by way of the loading screen.
+  void FightAndReturn() {
+    EnterLevel(*game, 1, TypeModeLevel::Easy);
+    Autopilot pilot(*game);
+    pilot.immortal = true;
+    ASSERT_EQ(pilot.Play().result, "victory");
+    game->UntilScreen("UiVictory");
+    LoadingScene::LoadLevelAsync(LoadingScene::kLobby);
+    game->UntilScene(LoadingScene::kLobby);
+    game->Wait(1);
+  }
+
+  static std::int64_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+  }
+
+  static std::size_t NodeCount(const Node& node) {
+    std::size_t count = 1;
+    for (const auto& child : node.Children()) count += NodeCount(*child);
+    return count;
+  }
+
+  static std::size_t TextureBytes() {
+    Service<Display>().DrawOffscreen();
+    return Service<Display>().TextureBytes();
+  }
+};
+
+TEST_F(MemoryJourney, FiftyBattlesLeaveNothingBehind) {
+  constexpr int kBattles = 50;
+  constexpr int kToFillCaches = 10;
+  constexpr std::int64_t kSlackBytes = 64 << 10;
+  Loadout{.dragon = 2, .pet = 1, .stone = 1, .stars = 3}.Equip();
+  for (int battle = 0; battle < kToFillCaches; ++battle) FightAndReturn();
+  const std::int64_t heap = HeapInUse();
+  const std::size_t nodes = NodeCount(SceneRoot());
+
+  for (int battle = kToFillCaches; battle < kBattles; ++battle) FightAndReturn();
+  EXPECT_EQ(NodeCount(SceneRoot()), nodes);
+  EXPECT_LT(HeapInUse() - heap, kSlackBytes);
+}
+
+TEST_F(MemoryJourney, ArtKeepsToItsBudgetAndLeavesWithItsScene) {
+  game->LoadScene(LoadingScene::kLoading);
+  game->RunFrames(2);
+  const std::size_t alone = TextureBytes();
+
+  EnterLobby();
+  ArtCatalog& catalog = Service<ArtCatalog>();
+  std::map<int, const Sprite*> oneOfEachPage;
+  for (const Sprite* sprite : catalog.SpritesLike("*")) oneOfEachPage[sprite->page] = sprite;
+  for (const auto& [page, sprite] : oneOfEachPage) {
+    DrawList list;
+    Painter(list).DrawSprite(*sprite, {{kUnitsPerPixel, 0}, {0, kUnitsPerPixel}}, {});
+    Service<Display>().Capture(list, 8, 8, {});
+    ASSERT_LE(Service<Display>().TextureBytes(), Textures::kBudgetBytes);
+  }
+
+  game->LoadScene(LoadingScene::kLoading);
+  game->RunFrames(2);
+  EXPECT_LE(TextureBytes(), 2 * alone);
+}
+
+}  // namespace
+}  // namespace pyre

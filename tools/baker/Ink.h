@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "Image.h"
+
+namespace pyre {
+
+/// A few rectangles, on a grid of `cellSide` pixels, that do not overlap and outside which the image is clear.
+std::vector<PixelRect> InkedParts(const Image& image, int cellSide, bool wraps);
+
+bool IsOpaque(const Image& image);
+
+}  // namespace pyre
