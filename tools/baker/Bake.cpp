@@ -92,7 +92,8 @@ std::string KeyOf(const Atlas& atlas) {
 /// Art that the game draws by turns shares an atlas, whatever its folder, so that one call draws it all.
 std::string GroupOf(const SpriteRecipe& recipe, const Source& source) {
   if (!source.pieces.empty() && recipe.id == source.ShadowId()) return "shadows";
-  return source.group == "pickups" ? "effects" : source.group;
+  const bool joinsEffects = source.group == "pickups" || source.group == "shots" || source.group == "summons";
+  return joinsEffects ? "effects" : source.group;
 }
 
 std::vector<Atlas> SortIntoAtlases(const std::vector<Source>& sources) {
@@ -197,7 +198,8 @@ void InstallWindowIcon(const std::vector<Source>& sources, const fs::path& asset
 std::string StampOf(const fs::path& artFolder) {
   std::string contents = fmt::format("{}", fs::last_write_time("/proc/self/exe").time_since_epoch().count());
   for (const fs::path& file : std::set<fs::path>(fs::recursive_directory_iterator(artFolder), {})) {
-    if (file.extension() == ".svg") contents += file.string() + ReadFile(file).value_or("");
+    if (file.extension() == ".svg")
+      contents += file.lexically_relative(artFolder).string() + ReadFile(file).value_or("");
   }
   return Cache::KeyOf(contents);
 }

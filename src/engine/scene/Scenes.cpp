@@ -15,8 +15,16 @@ std::string FileOfScene(int index) {
   return "";
 }
 
+/// Each scene is worked out once: what is compiled from a description, such as its clips, is kept for as long as the
+/// game.
+struct SceneDescriptions {
+  std::map<std::string, Data> byPath;
+};
+
 std::unique_ptr<Node> BuildScene(const std::string& path) {
-  return NodeBuilder::Build(TemplateSource::Expand(Content::Load(path)), path.substr(path.find('-') + 1));
+  Data& description = Service<SceneDescriptions>().byPath[path];
+  if (description.IsNull()) description = TemplateSource::Expand(Content::Load(path));
+  return NodeBuilder::Build(description, path.substr(path.find('-') + 1));
 }
 
 PYRE_CONTENT_CHECK(Scenes) {
