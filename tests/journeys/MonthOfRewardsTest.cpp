@@ -10,6 +10,7 @@ constexpr int kDays = 30;
 class MonthOfRewardsJourney : public RewardsTest {
  protected:
   void StartAt(DateTime moment) {
+    PassOverSales();
     Restart(moment.ToString());
     EnterLobby();
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+
 #include "engine/core/Clock.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "lobby/LobbyController.h"
@@ -25,6 +27,11 @@ class LobbyTest : public GameTest {
   static void ClaimCalendars() {
     Save::SetTimeLogin(Clock::Now().ToString());
     Save::SetTimeLogin7DayReward(Clock::Now().ToString());
+  }
+
+  /// From the next start on, the weekend's offers no longer open with the lobby.
+  void PassOverSales() const {
+    std::ofstream(config.dataDir / "remote-config.json") << R"({"lvl_show_popup_big_sale": 1000})";
   }
 
   static std::string Ago(double seconds) { return (Clock::Now() - TimeSpan::FromSeconds(seconds)).ToString(); }

@@ -96,6 +96,7 @@ class FeatherEventJourney : public RewardsTest {
 };
 
 TEST_F(FeatherEventJourney, ThirtyDaysPayEachMilestoneOnceARound) {
+  PassOverSales();
   std::map<TypeEventLoop, int> paid;
   for (int day = 0; day < 30; ++day) {
     SCOPED_TRACE(day);
