@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/PlayerPrefs.h"
 
 namespace pyre {
@@ -37,6 +38,13 @@ auto AnyOf(const List& list, RandomSource& chance) {
 }
 
 bool IsFlying() { return GameController::Existing() && Battle().isActionIngame && Time::Scale() > 0; }
+
+/// Scrolls a list by most of its height.
+std::string Flick(const UiItem& list, bool isOnward) {
+  const Vec2 middle = FlipToPicture(list.area.min + list.area.Size() / 2.0f);
+  const float reach = list.area.Size().y * (isOnward ? 0.4f : -0.4f);
+  return fmt::format("drag {0:.0f} {1:.0f} {0:.0f} {2:.0f} 0.2", middle.x, middle.y + reach, middle.y - reach);
+}
 
 /// Changes as long as a battle is getting somewhere.
 std::string BattleProgress() {
@@ -94,8 +102,10 @@ std::vector<UiItem> Monkey::Look() {
 std::string Monkey::ChooseMove(const std::vector<UiItem>& controls) {
   if (Service<Input>().wantsText && chance.Value() < 0.5f) return fmt::format("type {}", AnyOf(kWords, chance));
   const int percent = chance.Range(0, 100);
-  if (percent < 70 && !controls.empty()) return ChooseTap(controls);
-  if (percent < 77) return "tap " + AnyPoint();
+  const auto list = std::ranges::find(controls, "scroll", &UiItem::kind);
+  if (percent < 15 && list != controls.end()) return Flick(*list, chance.Value() < 0.7f);
+  if (percent < 72 && !controls.empty()) return ChooseTap(controls);
+  if (percent < 79) return "tap " + AnyPoint();
   if (percent < 91) return AnyDrag(chance.Range(0.05f, 1.0f));
   if (percent < 97) return "back";
   const int seconds = AnyOf(kAbsences, chance);
@@ -111,6 +121,8 @@ std::string Monkey::ChooseTap(const std::vector<UiItem>& controls) {
 }
 
 std::string Monkey::HeadForBattle(const std::vector<UiItem>& controls) {
+  const std::string newest = fmt::format("level{}", PlayerDataManager::GetLevelReached());
+  if (const auto cell = FindReachableControl(newest); cell && chance.Value() < 0.7f) return TapOn(*cell);
   std::vector<UiItem> ways = controls;
   std::erase_if(ways, [](const UiItem& item) {
     return item.node->Name() != "btnPlay" && !item.node->Name().starts_with("level");

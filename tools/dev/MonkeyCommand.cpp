@@ -18,6 +18,7 @@ std::set<std::string> AllScreens() {
     for (const UICanvas* screen : Template::Load(path).Prototype().GetAllInChildren<UICanvas>(true))
       names.insert(TypeName(typeid(*screen)));
   }
+  names.erase(TypeName(typeid(UICanvas)));
   return names;
 }
 
