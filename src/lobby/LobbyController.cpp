@@ -66,6 +66,16 @@ void EnterLobbyState() {
   profile.typeAdvancedTech_Video = -1;
 }
 
+/// The screen that the player sees in front: a popup that opened later may still lie under one of the upper layer.
+UICanvas* FrontScreen(const Node* lowerLayer, const Node* upperLayer) {
+  UICanvas* front = GameManager::Instance()->TopScreen();
+  if (!front || front->GetNode()->Parent() != lowerLayer) return front;
+  for (const auto& screen : GameManager::Instance()->uiStack) {
+    if (screen->GetNode()->Parent() == upperLayer) front = screen;
+  }
+  return front;
+}
+
 /// False when the screen threw.
 bool PressBack(UICanvas& screen) {
   bool hasEnded = false;
@@ -185,8 +195,8 @@ void LobbyController::OnFrame() {
 void LobbyController::OnBackKey() {
   GameManager& game = *GameManager::Instance();
   if (game.isNoBack || game.isNoBackWaiting || game.isNoBackWaitingNet || Hooks<TutorialHooks>().IsRunning()) return;
-  if (UICanvas* top = game.TopScreen()) {
-    PressBack(*top);
+  if (UICanvas* front = FrontScreen(popupTranform1, popupTranform2)) {
+    PressBack(*front);
   } else if (tabViewController->currentIndexChooser == TabViewController::kHome) {
     DialogBehaviour::Instance()->ShowDialogExit();
   } else {

@@ -1,6 +1,7 @@
 #include "foundation/rules/ChestRules.h"
 
 #include <algorithm>
+#include <map>
 
 #include "foundation/rules/RewardRules.h"
 #include "foundation/tables/GameData.h"
@@ -46,6 +47,22 @@ GiftList DrawChestGifts(const GiftList& contents) {
     const int first = GetRandomUnit(kind, -1);
     const int second = GetRandomUnit(kind, first);
     for (const int unit : {second, first}) drawn.push_back({FragmentOf({kind, unit}), amount / 2});
+  }
+  return drawn;
+}
+
+GiftList DrawUnsharedChestGifts(const GiftList& contents) {
+  GiftList drawn = contents;
+  std::map<TAB_DRAGON, int> lastDrawn;
+  for (DataElementGift& gift : drawn) {
+    if (!IsRandomFragment(gift.type)) {
+      gift.type = ResolveRandomGift(gift.type);
+      continue;
+    }
+    const TAB_DRAGON kind = KindOfRandomFragment(gift.type);
+    int& unit = lastDrawn.try_emplace(kind, -1).first->second;
+    unit = GetRandomUnit(kind, unit);
+    gift.type = FragmentOf({kind, unit});
   }
   return drawn;
 }

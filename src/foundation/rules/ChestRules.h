@@ -8,5 +8,7 @@ namespace pyre::Helper {
 GiftList MergeChestGifts(int amountRS, int amountPet, int amountDragon, int amountKing);
 /// Draws the random kinds of a chest's list. Random fragments are shared between two units.
 GiftList DrawChestGifts(const GiftList& contents);
+/// The same with one unit for each entry, never the one that was drawn last of its kind.
+GiftList DrawUnsharedChestGifts(const GiftList& contents);
 
 }  // namespace pyre::Helper

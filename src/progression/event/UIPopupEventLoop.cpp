@@ -44,10 +44,8 @@ class ElementDesEventLoop final : public Behaviour {
   void OnClickBtnGo() {
     const Ref<UIPopupEventLoop> screen = Lobby().uiPopupEventLoop;
     if (typeDestination == TypeDestinationEventLoop::Go_Open_Chest) {
-      const auto comeBack = [screen] {
-        screen->SetActive(true);
-        screen->SetLayout();
-      };
+      // The shop lays the screen out again as it closes, unless the event has ended meanwhile.
+      const auto comeBack = [screen] { screen->SetActive(screen->IsShow()); };
       Lobby().OpenUIShopChest([screen] { screen->SetActive(false); }, comeBack);
       return;
     }

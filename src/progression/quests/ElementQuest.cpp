@@ -24,6 +24,12 @@ int ProgressOf(const DataElementQuest& quest) {
   return PlayerDataManager::GetProcessQuest(static_cast<TypeQuest>(quest.id));
 }
 
+/// The end of today, or of the day of the last claim if the clock has been set back since.
+DateTime NextRefill() {
+  const DateTime lastClaim = DateTime::Parse(PlayerDataManager::GetTimeResetQuest()).value_or(DateTime());
+  return NextMidnight(std::max(Clock::Now(), lastClaim)) - kLeadOnMidnight;
+}
+
 void GoTo(TypeLinkQuest place) {
   switch (place) {
     case TypeLinkQuest::UpgradeDragon:
@@ -109,7 +115,7 @@ void ElementQuest::InitTimeResetQuest() {
   objContentQuest->SetActive(false);
   objNextQuest->SetActive(true);
   btnNextQuest->SetPrice({TypeMoney::Diamond, Tables().dataQuests.gemNextQuest});
-  txtTimeWaitReset->Until(NextMidnight() - kLeadOnMidnight, [this] {
+  txtTimeWaitReset->Until(NextRefill(), [this] {
     GetNextQuest();
     PlayerDataManager::SetReplaceQuest(true);
   });

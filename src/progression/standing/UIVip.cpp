@@ -4,6 +4,7 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
+#include "lobby/LobbyController.h"
 #include "progression/gifts/Gifting.h"
 #include "progression/widgets/GiftCells.h"
 
@@ -29,7 +30,7 @@ void ElementCellViewVip::Bind(Fields& fields) {
   fields.Required("txtProgress", txtProgress);
   fields.Required("txtVip", txtVip);
   fields.Required("txtHint", txtHint);
-  Offer("Add", [](int) { OpenShopFor(TypeMoney::Diamond); });
+  Offer("Add", [](int) { Lobby().OpenUIShopGem({}, [] { Lobby().uiVip->Refresh(); }); });
 }
 
 void ElementCellViewVip::InitInfo(int page) {

@@ -38,11 +38,12 @@ class UIVip final : public UICanvas {
   void OnCreate() override;
   /// Opens on the next level to reach.
   void InitData();
+  /// Shows the points as they are now, on the same page.
+  void Refresh();
 
  private:
   void ChangeTab(int index);
   void SetInfoVip(const EventUPVIP&) { Refresh(); }
-  void Refresh();
   void SetLayoutVip(int page);
   void ShowBenefits(const std::vector<DataBenefitVip>& benefits);
   void TurnPage(int step);

@@ -73,7 +73,7 @@ void UIShopChest::OnClickChest(TypeChest chest) {
 }
 
 void UIShopChest::OpenChest(TypeChest chest) {
-  PresentGifts(Tables().shopChests.GiftsOf(chest), Analytics::shop_chest);
+  PresentGifts(Helper::DrawUnsharedChestGifts(Tables().shopChests.GiftsOf(chest)), Analytics::shop_chest);
 }
 
 }  // namespace pyre

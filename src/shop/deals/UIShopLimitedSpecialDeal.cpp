@@ -74,8 +74,9 @@ IdPack UIShopLimitedSpecialDeal::PackOnOffer() {
     typePackX = pick.type;
     return pick.id;
   }
-  if (DealRotation::CellOfKind(typePackX) == TypePackLimitedDeal::Dragon_Pack)
+  if (DealRotation::CellOfKind(typePackX) == TypePackLimitedDeal::Dragon_Pack) {
     DealRotation::EnsureDragonOnSale(currentSlot);
+  }
   if (Helper::IsBigSale()) {
     id = DealRotation::GetIdPackBigSale(id);
     Save::SetIdPackSpecialDeal(currentSlot, ToInt(id));

@@ -21,7 +21,9 @@ class IapController final : public Singleton<IapController> {
   /// All that a buy button does: obtains the pack with a click, and has `screen` show the result.
   template <class Screen>
   static void Buy(IdPack id, Screen* screen, void (Screen::*onObtained)(IdPack, bool)) {
-    Buy(id, std::bind_front(onObtained, screen));
+    Buy(id, [waiting = Ref(screen), onObtained](IdPack pack, bool isSuccess) {
+      if (waiting) (waiting.Get()->*onObtained)(pack, isSuccess);
+    });
   }
   static void Buy(IdPack id, SuccessHandler onObtained);
 

@@ -47,8 +47,9 @@ class ElementShopVideoFragement final : public ElementShopVideo {
   const Terms& GetTerms() const override { return kTerms; }
 
   void ShowReward() override {
-    for (const auto& label : txtNumFragments)
+    for (const auto& label : txtNumFragments) {
       label->SetText(Localize("lb_up_to", static_cast<int>(rationReward.size())));
+    }
   }
 
   void GrantReward() override {
