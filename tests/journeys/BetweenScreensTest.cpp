@@ -3,8 +3,9 @@
 #include "foundation/save/StoredChests.h"
 #include "foundation/screens/LoadingScene.h"
 #include "lobby/collection/UISelectDragon.h"
-#include "progression/widgets/ElementUIGift.h"
 #include "shop/ShopTest.h"
+#include "shop/currency/ShopPrompts.h"
+#include "shop/deals/DailyDeals.h"
 #include "support/BattleTest.h"
 
 // The roads that lead from one area of the lobby into another, and back.
@@ -112,12 +113,17 @@ TEST_F(BetweenScreensJourney, AClaimedQuestPaysFeathersAndOnlyGemsCutTheWaitShor
 
 TEST_F(BetweenScreensJourney, TheEventsRowsLeadToTheMapAndTheQuests) {
   EnterLobby();
-  for (const auto& [row, control] : {std::pair("campaign/btnGo", "level11"), {"quests/btnGo", "btnChest"}}) {
+  const struct {
+    const char* row;
+    const char* there;
+    const char* afterwards;
+  } roads[] = {{"campaign/btnGo", "level11", "btnPlay"}, {"quests/btnGo", "btnChest", "btnEnter"}};
+  for (const auto& [row, there, afterwards] : roads) {
     OpenEvent();
     game->Tap(row);
-    EXPECT_TRUE(Reaches(control));
+    EXPECT_TRUE(Reaches(there));
     game->Back();
-    EXPECT_TRUE(Reaches(control == std::string_view("level11") ? "btnPlay" : "btnEnter"));
+    EXPECT_TRUE(Reaches(afterwards));
   }
 }
 
@@ -248,6 +254,25 @@ TEST_F(BetweenScreensJourney, TheScreensThatNoButtonOpensYetWorkToo) {
   game->Wait(1);
   EXPECT_EQ(Lobby().tabViewController->currentIndexChooser, TabViewController::kShop);
   EXPECT_THAT(game->OpenScreens(), IsEmpty());
+}
+
+TEST_F(BetweenScreensJourney, TheConfirmationsSellWhatTheyShowOrLeadToTheShop) {
+  Save::SetGem(50);
+  Save::SetCoin(0);
+  EnterLobby();
+  Lobby().OpenPopupConfirmBuyCoin({.ID = 2, .AmountCoin = 3000, .PriceGem = 50});
+  game->Tap("frame/btnBuy");
+  game->Tap("frame/btnBuy");
+  EXPECT_TRUE(Reaches("gems0/btnBuy"));
+  EXPECT_EQ(Save::GetCoin(), 3000);
+
+  auto* cell = Shop().GetNode()->GetAllInChildren<ElementShopDailySpecialDeal>().back();
+  Lobby().OpenPopupConfirmDailySpecialDeal(cell, {{TypeGift::Fragment_Pet02, 6}}, 3000);
+  game->Tap("frame/btnBuy");
+  CollectReward();
+  EXPECT_EQ(Save::GetCoin(), 0);
+  EXPECT_EQ(Save::GetFragmentPet(ToInt(TypePet::Pet02)), 6);
+  EXPECT_TRUE(DataElementDailySpecailDeal::Load(TypeItemSpecialDeal::Item_Last).value().IsClaimed);
 }
 
 using StoryAfterBattleJourney = BattleTest;

@@ -63,8 +63,9 @@ Tally GainedSince(const Tally& before = {}) {
 std::string KindPictured(const Sprite* picture) {
   for (const TypeGift kind : ValuesOf<TypeGift>()) {
     const DataGift& looks = Tables().dataUI.GetInfoGift(kind);
-    if (kind != TypeGift::None && (looks.icon.Get() == picture || looks.iconShopPack.Get() == picture))
+    if (kind != TypeGift::None && (looks.icon.Get() == picture || looks.iconShopPack.Get() == picture)) {
       return NameOf(kind);
+    }
   }
   return "an unknown picture";
 }
