@@ -12,6 +12,11 @@ inline void ShowFirst(const std::vector<Ref<Node>>& marks, int count) {
   for (int index = 0; index < std::ssize(marks); ++index) marks[index]->SetActive(index < count);
 }
 
+/// Switches on just one of several looks; none if there is no such index.
+inline void ShowOnly(const std::vector<Ref<Node>>& looks, int shown) {
+  for (int index = 0; index < std::ssize(looks); ++index) looks[index]->SetActive(index == shown);
+}
+
 /// The open action of a screen that takes its opener's place for a while.
 inline Action Hiding(Ref<Behaviour> opener) {
   return [opener] {

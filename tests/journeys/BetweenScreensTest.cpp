@@ -275,28 +275,34 @@ TEST_F(BetweenScreensJourney, TheConfirmationsSellWhatTheyShowOrLeadToTheShop) {
   EXPECT_TRUE(DataElementDailySpecailDeal::Load(TypeItemSpecialDeal::Item_Last).value().IsClaimed);
 }
 
-using StoryAfterBattleJourney = BattleTest;
-
-TEST_F(StoryAfterBattleJourney, SwitchedOnItIsToldOnceBetweenTheFirstVictoryAndTheLobby) {
-  std::ofstream(config.dataDir / "remote-config.json") << R"({"on_off_intro_config": true})";
-  Restart();
-  game->Until([] { return ZentorRemoteConfig::GetBoolConfig("on_off_intro_config", false); }, "the remote settings");
-  for (const bool isFirstVictory : {true, false}) {
-    StartSandbox(1);
+class StoryAfterBattleJourney : public BattleTest {
+ protected:
+  void WinAndGoOn() {
     Battle().data.percentCompleted = 100;
     Battle().EndGame();
     game->UntilScreen("UiVictory");
     game->Wait(10);
     game->Tap("btnNext");
-    if (isFirstVictory) {
-      game->UntilScene(LoadingScene::kIntro, 10);
-      game->Wait(2);
-      game->Tap("btnSkip");
-    }
-    game->UntilScene(LoadingScene::kLobby, 10);
-    game->Wait(1);
-    EXPECT_TRUE(Lobby().IsMapShown());
   }
+};
+
+TEST_F(StoryAfterBattleJourney, SwitchedOnItIsToldOnceAfterANewPlayersFirstVictory) {
+  std::ofstream(config.dataDir / "remote-config.json") << R"({"on_off_intro_config": true})";
+  Restart();
+  game->Until([] { return GameController::Existing() && Battle().isActionIngame; }, "the first battle");
+  game->Tap(Vec2(360, 300));
+  game->Wait(1);
+  WinAndGoOn();
+  game->UntilScene(LoadingScene::kIntro, 10);
+  game->Wait(2);
+  game->Tap("btnSkip");
+  game->UntilScene(LoadingScene::kLobby, 10);
+  game->Tap("gBtnBack");
+  EXPECT_TRUE(PlayerDataManager::GetStateTutorial(StepTut::Go_Lobby_1)) << "the tutorial goes on after it";
+
+  StartSandbox(1);
+  WinAndGoOn();
+  game->UntilScene(LoadingScene::kLobby, 10);
 }
 
 }  // namespace

@@ -2,17 +2,11 @@
 
 #include "engine/ui/Ui.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 #include "online/analytics/AnalyticsNames.h"
 #include "shop/currency/CurrencyOffers.h"
 
 namespace pyre {
-namespace {
-
-void ShowOnly(const std::vector<Ref<Node>>& pictures, int shown) {
-  for (int index = 0; index < std::ssize(pictures); ++index) pictures[index]->SetActive(index == shown);
-}
-
-}  // namespace
 
 PYRE_BEHAVIOUR(PopupConfirmBuyCoin);
 PYRE_BEHAVIOUR(PopupNotEnoughResource);

@@ -8,6 +8,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 #include "progression/widgets/PriceButton.h"
 #include "shop/soul/UIDragonSoul.h"
 
@@ -18,10 +19,6 @@ namespace {
 constexpr float kFrameSwitchDelay = 0.3f;
 
 const DragonSoulData& Soul() { return Tables().dataDragonSoul; }
-
-void ShowOnly(const std::vector<Ref<Node>>& byRank, int rank) {
-  for (int index = 0; index < std::ssize(byRank); ++index) byRank[index]->SetActive(index == rank);
-}
 
 }  // namespace
 

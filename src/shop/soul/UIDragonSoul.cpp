@@ -6,6 +6,7 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "lobby/DragonLobbyController.h"
 #include "lobby/LobbyController.h"
+#include "lobby/ScreenAids.h"
 #include "lobby/collection/UISelectDragon.h"
 #include "lobby/home/UIMainLobby.h"
 #include "shop/soul/SoulCells.h"
@@ -75,10 +76,7 @@ void UIDragonSoul::ActiveFXUpgrade(Node* transFX, int rank) { PlayOver(*listFxUp
 
 void UIDragonSoul::ActiveFXSwitch(Node* transFX) { PlayOver(*fxSwitch, transFX); }
 
-void UIDragonSoul::OnClickBuyCoin() {
-  Lobby().OpenUIShopCoin([screen = Ref(this)] { screen->SetActive(false); },
-                         [screen = Ref(this)] { screen->SetActive(true); });
-}
+void UIDragonSoul::OnClickBuyCoin() { Lobby().OpenUIShopCoin(Hiding(this), Showing(this)); }
 
 void UIDragonSoul::OnClickBuyStone() { Lobby().OpenPopupShopDragonSoul(); }
 
