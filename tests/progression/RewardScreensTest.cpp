@@ -114,7 +114,7 @@ TEST_F(RewardScreensJourney, VipRaisesTheDailyGiftButNotItsDoubleAndThereIsNoEig
 }
 
 TEST_F(RewardScreensJourney, AVipGiftIsClaimedOnceAndItsChestsOutliveQuitting) {
-  const DataVip& level = Tables().configDataVip.PointVip[9];
+  const DataVip level = Tables().configDataVip.PointVip[9];
   Save::SetVipPoint(level.pointVip);
   EnterLobby();
   game->Tap("btnVip");

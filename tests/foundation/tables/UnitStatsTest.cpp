@@ -33,7 +33,7 @@ class UnitStatsTest : public EngineTest {
 TEST_F(UnitStatsTest, APreviewIsWhatTheUpgradeThenGives) {
   Save::SetVipPoint(1000);
   for (const UnitGrade grade : {UnitGrade{1, 0}, {3, 4}, {3, 10}, {9, 10}}) {
-    const auto figures = [&](auto... formula) { return std::array{(dragons.*formula)(0)...}; };
+    const auto figures = [](auto... formula) { return std::array{(Tables().playerData.*formula)(0)...}; };
     SetDragon(grade.star, grade.level);
     const auto preview = figures(&PlayerData::GetDPSLevelNext, &PlayerData::GetATKRealLevelNext,
                                  &PlayerData::GetHPRealLevelNext, &PlayerData::GetAtkSkillLevelNext);
