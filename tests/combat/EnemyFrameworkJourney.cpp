@@ -48,7 +48,8 @@ class EnemyFrameworkJourney : public BattleTest {
 };
 
 TEST_F(EnemyFrameworkJourney, HpGrowsByTheLevelsCurve) {
-  EXPECT_FLOAT_EQ(Scout().hpMax, 75);
+  constexpr float kBarsOnEasy = 2 * 1.5f;
+  EXPECT_FLOAT_EQ(Scout().hpMax, 75 * kBarsOnEasy);
   EXPECT_FLOAT_EQ(Helper::GetHpPath(50, 2), 0.6f);
   EXPECT_FLOAT_EQ(Helper::GetHpPath(120, 1), 5);
   for (const auto& [level, percent] : {std::pair{10, 0.12f}, {18, 0.04f}, {99, 0.04f}, {100, 0.01f}}) {

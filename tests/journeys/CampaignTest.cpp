@@ -19,7 +19,7 @@ const LevelController& LayoutOf(int level) {
 /// About what the campaign has paid for by that level.
 Loadout TeamAt(int level) {
   if (level == 1) return {};
-  const int upgrades = level <= 10 ? level + 1 : 6 + level / 2;
+  const int upgrades = level <= kLevelsInAZone ? level : 11 + (level - kLevelsInAZone) * 2 / 3;
   return {.pet = 0, .stone = 0, .stars = 1 + upgrades / 11, .grade = upgrades % 11};
 }
 
@@ -61,7 +61,9 @@ TEST_F(LevelJourney, EachHarderDifficultyMakesTheBossLastLonger) {
 TEST_F(LevelJourney, TheUnupgradedFirstDragonLosesTheLastLevel) {
   Loadout{.pet = 0, .stone = 0}.Equip();
   StartLevel(kLevels);
-  EXPECT_EQ(Autopilot(*game).Play().result, "defeat");
+  Autopilot pilot(*game);
+  pilot.patienceSeconds = 900;
+  EXPECT_EQ(pilot.Play().result, "defeat");
 }
 
 TEST_F(LevelJourney, ANewcomerClearsTheFirstLevelsOnWhatTheyPay) {

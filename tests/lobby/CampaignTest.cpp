@@ -36,6 +36,7 @@ class CampaignJourney : public RewardsTest {
 
 TEST_F(CampaignJourney, PaysForALevelPlaysItAndReturnsToTheMap) {
   Win(1, 1, Easy);
+  Save::SetLevelDragon(0, 5);
   Save::SetBooster(ATK, 2);
   Save::SetBooster(HP, 1);
   OpenSetUp(1);
