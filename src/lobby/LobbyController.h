@@ -9,7 +9,7 @@
 #include "foundation/managers/GameManager.h"
 #include "foundation/screens/PathPrefabs.h"
 #include "foundation/screens/UICanvas.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 #include "lobby/LobbyModeHooks.h"
 
 namespace pyre {

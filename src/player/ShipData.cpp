@@ -6,7 +6,7 @@
 #include "battle/items/ShieldDragon.h"
 #include "battle/pools/PoolController.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/rules/Utilities.h"
 #include "foundation/tables/GameData.h"

@@ -2,7 +2,7 @@
 #include "combat/bullets/lasers/DirectionLasers.h"
 #include "enemies/EveryEnemyJourney.h"
 #include "enemies/LoneEnemyTest.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 
 namespace pyre {
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/tables/GameData.h"
 #include "player/DragonTest.h"
-#include "player/LineLaze.h"
+#include "player/beams/LineLaze.h"
 #include "player/pets/PetController.h"
 #include "player/runes/RuneBullets.h"
 #include "player/runes/RuneSummons.h"

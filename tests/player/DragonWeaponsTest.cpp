@@ -1,11 +1,11 @@
 #include <set>
 
 #include "combat/bullets/BulletController.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
-#include "player/DSkillLighting.h"
 #include "player/DragonTest.h"
+#include "player/beams/DSkillLighting.h"
 #include "player/bullets/BulletDragon.h"
 
 namespace pyre {

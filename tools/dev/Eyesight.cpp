@@ -6,7 +6,7 @@
 #include "combat/enemy/EnemyController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Layers.h"
 
 namespace pyre {

@@ -7,7 +7,7 @@
 #include "dev/Driver.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Painter.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/text/TextLayout.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/screens/UICanvas.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/Hooks.h"
 #include "foundation/profile/SaleOffers.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 // What the battle's screens ask of the layers above them. The battle loads each popup from its usual template, keeps
 // it and shows it; the hook, which knows the popup's class, fills it in.

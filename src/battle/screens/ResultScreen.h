@@ -5,7 +5,7 @@
 
 #include "engine/motion/Tween.h"
 #include "foundation/screens/UICanvas.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

@@ -4,7 +4,7 @@
 #include "combat/enemy/BossAction.h"
 #include "engine/animation/Animator.h"
 #include "foundation/managers/GameManager.h"
-#include "foundation/tables/EnemyRecords.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
 namespace {

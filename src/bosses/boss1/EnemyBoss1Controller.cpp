@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/managers/GameManager.h"
-#include "foundation/tables/EnemyRecords.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
 namespace {

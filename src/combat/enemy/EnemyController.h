@@ -9,7 +9,7 @@
 #include "combat/enemy/BaseEnemy.h"
 #include "combat/enemy/EnemyComponentData.h"
 #include "engine/motion/Tween.h"
-#include "foundation/tables/EnemyData.h"
+#include "foundation/tables/enemies/EnemyData.h"
 
 namespace pyre {
 

@@ -4,7 +4,7 @@
 #include "combat/shots/SkornObjectPool.h"
 #include "combat/shots/SkornShotCtrl.h"
 #include "combat/shots/SkornUtil.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "foundation/sound/SoundManager.h"
 
 namespace pyre {

@@ -4,7 +4,7 @@
 #include "combat/enemy/TimedShooter.h"
 #include "combat/movers/EnemyMoveStraight.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "player/ShipController.h"
 
 namespace pyre {

@@ -4,7 +4,7 @@
 #include "combat/movers/EnemyMovePath.h"
 #include "enemies/ground/LeavesWreck.h"
 #include "engine/animation/Bone.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 
 namespace pyre {
 namespace {

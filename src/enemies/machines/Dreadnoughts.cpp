@@ -7,9 +7,9 @@
 #include "combat/shots/patterns/NwayShots.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
-#include "foundation/tables/EnemyRecords.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
 namespace {

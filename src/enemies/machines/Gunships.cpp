@@ -6,8 +6,8 @@
 #include "combat/shots/patterns/NwayShots.h"
 #include "combat/shots/patterns/SpiralShots.h"
 #include "enemies/machines/GunRing.h"
-#include "foundation/tables/EnemyRecords.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
 namespace {

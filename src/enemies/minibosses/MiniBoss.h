@@ -4,8 +4,8 @@
 #include "combat/enemy/EnemyGetHitFlashEffect.h"
 #include "combat/enemy/PartEnemy.h"
 #include "combat/enemy/VolleyClock.h"
-#include "foundation/tables/EnemyRecords.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
 

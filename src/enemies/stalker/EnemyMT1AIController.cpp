@@ -8,7 +8,7 @@
 #include "engine/motion/TweenAnimation.h"
 #include "engine/scene/Timers.h"
 #include "foundation/managers/GameManager.h"
-#include "foundation/tables/EnemyRecords.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
 namespace {

@@ -3,7 +3,7 @@
 #include "combat/enemy/PartGroups.h"
 #include "combat/movers/Wander.h"
 #include "enemies/tanks/Tank.h"
-#include "foundation/tables/EnemyRecords.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
 namespace {

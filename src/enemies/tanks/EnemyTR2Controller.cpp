@@ -8,7 +8,7 @@
 #include "enemies/tanks/Tank.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Timers.h"
-#include "foundation/tables/EnemyRecords.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
 namespace {

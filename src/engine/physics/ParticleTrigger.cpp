@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 namespace pyre {
 

@@ -5,8 +5,8 @@
 #endif
 
 #include "engine/render/ArtCatalog.h"
-#include "engine/render/Font.h"
 #include "engine/render/Stage.h"
+#include "engine/render/text/Font.h"
 #include "engine/scene/Forecast.h"
 #include "engine/scene/Scenes.h"
 

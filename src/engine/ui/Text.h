@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/TextLayout.h"
+#include "engine/render/text/TextLayout.h"
 #include "engine/ui/UiElement.h"
 
 namespace pyre {

@@ -1,7 +1,7 @@
 #include "foundation/display/MoxaBeam.h"
 
 #include "engine/core/Random.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 
 namespace pyre {
 namespace {

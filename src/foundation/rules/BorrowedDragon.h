@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/tables/UnitData.h"
+#include "foundation/tables/units/UnitData.h"
 
 namespace pyre {
 

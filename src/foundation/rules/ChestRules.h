@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre::Helper {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre::Helper {
 

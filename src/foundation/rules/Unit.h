@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/tables/Gift.h"
-#include "foundation/tables/UnitData.h"
+#include "foundation/tables/rewards/Gift.h"
+#include "foundation/tables/units/UnitData.h"
 
 namespace pyre {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/data/Localization.h"
-#include "foundation/tables/RewardTables.h"
 #include "foundation/tables/SpriteRef.h"
+#include "foundation/tables/rewards/RewardTables.h"
 
 namespace pyre {
 

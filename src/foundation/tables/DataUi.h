@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/data/Localization.h"
-#include "foundation/tables/Gift.h"
 #include "foundation/tables/SpriteRef.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

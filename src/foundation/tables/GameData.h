@@ -2,23 +2,23 @@
 
 #include <map>
 
-#include "foundation/tables/ConfigDataVip.h"
 #include "foundation/tables/ConfigRankPvp.h"
-#include "foundation/tables/DataQuests.h"
 #include "foundation/tables/DataUILobby.h"
 #include "foundation/tables/DataUi.h"
-#include "foundation/tables/DataUpgradeDragon.h"
-#include "foundation/tables/DragonSoulData.h"
-#include "foundation/tables/EnemyData.h"
-#include "foundation/tables/EventLoopConfig.h"
 #include "foundation/tables/GameConfig.h"
-#include "foundation/tables/HonorConfig.h"
-#include "foundation/tables/IapConfig.h"
-#include "foundation/tables/PetData.h"
-#include "foundation/tables/PlayerData.h"
-#include "foundation/tables/RewardCampaign.h"
-#include "foundation/tables/RewardTables.h"
-#include "foundation/tables/SSData.h"
+#include "foundation/tables/enemies/EnemyData.h"
+#include "foundation/tables/rewards/ConfigDataVip.h"
+#include "foundation/tables/rewards/DataQuests.h"
+#include "foundation/tables/rewards/EventLoopConfig.h"
+#include "foundation/tables/rewards/HonorConfig.h"
+#include "foundation/tables/rewards/IapConfig.h"
+#include "foundation/tables/rewards/RewardCampaign.h"
+#include "foundation/tables/rewards/RewardTables.h"
+#include "foundation/tables/units/DataUpgradeDragon.h"
+#include "foundation/tables/units/DragonSoulData.h"
+#include "foundation/tables/units/PetData.h"
+#include "foundation/tables/units/PlayerData.h"
+#include "foundation/tables/units/SSData.h"
 
 namespace pyre {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/ids/GameIds.h"
 #include "foundation/screens/UICanvas.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

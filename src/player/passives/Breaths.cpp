@@ -5,8 +5,8 @@
 #include "combat/CombatRules.h"
 #include "combat/enemy/EnemyController.h"
 #include "foundation/sound/SoundManager.h"
-#include "player/DSkillLighting.h"
 #include "player/Targeting.h"
+#include "player/beams/DSkillLighting.h"
 #include "player/bullets/DragonWaves.h"
 
 namespace pyre {

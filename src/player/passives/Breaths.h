@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/LineLaze.h"
+#include "player/beams/LineLaze.h"
 #include "player/passives/BaseInfoPassiveSkill.h"
 
 namespace pyre {

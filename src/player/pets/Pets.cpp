@@ -3,7 +3,7 @@
 #include "combat/enemy/EnemyController.h"
 #include "engine/motion/Tween.h"
 #include "foundation/tables/GameData.h"
-#include "player/LineLaze.h"
+#include "player/beams/LineLaze.h"
 #include "player/pets/PetBullets.h"
 #include "player/pets/PetController.h"
 

@@ -11,9 +11,9 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/sound/SoundFxIngame.h"
 #include "foundation/sound/SoundManager.h"
-#include "player/DSkillLighting.h"
 #include "player/ShipController.h"
 #include "player/Targeting.h"
+#include "player/beams/DSkillLighting.h"
 #include "player/runes/SSController.h"
 
 namespace pyre {

@@ -1,6 +1,6 @@
 #include "player/runes/SSController.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "foundation/tables/GameData.h"
 #include "player/CompanionPassives.h"
 #include "player/ShipController.h"

@@ -5,7 +5,7 @@
 #include "combat/IHealth.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "player/Targeting.h"
 
 namespace pyre {

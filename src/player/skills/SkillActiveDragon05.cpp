@@ -5,7 +5,7 @@
 #include "combat/CombatRules.h"
 #include "combat/enemy/EnemyController.h"
 #include "foundation/sound/SoundManager.h"
-#include "player/DSkillLighting.h"
+#include "player/beams/DSkillLighting.h"
 #include "player/skills/SkillActiveDragonController.h"
 
 namespace pyre {

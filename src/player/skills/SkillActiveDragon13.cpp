@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "player/Targeting.h"
 #include "player/skills/SkillActiveDragonController.h"
 

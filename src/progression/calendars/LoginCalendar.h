@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
-#include "foundation/tables/RewardTables.h"
+#include "foundation/tables/rewards/RewardTables.h"
 
 namespace pyre {
 

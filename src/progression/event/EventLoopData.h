@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

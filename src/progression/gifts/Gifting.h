@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "foundation/ids/GameIds.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 // What a screen does with rewards, without caring whether it stands in the lobby or over a battle.
 namespace pyre {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/screens/UICanvas.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/ids/ShopIds.h"
 #include "foundation/screens/UICanvas.h"
-#include "foundation/tables/Gift.h"
 #include "foundation/tables/SpriteRef.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

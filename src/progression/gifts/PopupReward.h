@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/screens/UICanvas.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/events/GameEvents.h"
 #include "foundation/screens/UICanvas.h"
-#include "foundation/tables/ConfigDataVip.h"
+#include "foundation/tables/rewards/ConfigDataVip.h"
 
 namespace pyre {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
-#include "foundation/tables/Gift.h"
 #include "foundation/tables/SpriteRef.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

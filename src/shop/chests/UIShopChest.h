@@ -5,7 +5,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "foundation/ids/ShopIds.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

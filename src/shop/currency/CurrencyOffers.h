@@ -5,7 +5,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "foundation/save/SavedKey.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 // The two kinds of offer of which the coin and energy shops are made.
 namespace pyre {

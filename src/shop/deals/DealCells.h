@@ -4,7 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "foundation/profile/SaleOffers.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 // The banners on which the shop shows its deals (templates shop/deals/*).
 namespace pyre {

@@ -5,7 +5,7 @@
 
 #include "foundation/ids/ShopIds.h"
 #include "foundation/managers/Singleton.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
 

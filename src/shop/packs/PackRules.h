@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "foundation/ids/ShopIds.h"
-#include "foundation/tables/Gift.h"
+#include "foundation/tables/rewards/Gift.h"
 
 // What a pack is worth and what it really holds: offers, receipts and the granting all ask here, so they agree.
 namespace pyre {

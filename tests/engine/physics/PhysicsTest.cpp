@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/ParticleTrigger.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "support/EngineTest.h"
 
 namespace pyre {

@@ -1,9 +1,9 @@
 #include "engine/platform/Display.h"
 #include "engine/render/ArtCatalog.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextLayout.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
+#include "engine/render/text/TextLayout.h"
 #include "support/EngineTest.h"
 
 namespace pyre {

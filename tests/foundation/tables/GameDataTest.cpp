@@ -1,7 +1,7 @@
 #include "foundation/tables/GameData.h"
 
 #include "engine/data/Content.h"
-#include "foundation/tables/EnemyRecords.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 #include "support/EngineTest.h"
 
 namespace pyre {

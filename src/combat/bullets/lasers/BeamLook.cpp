@@ -1,6 +1,6 @@
 #include "combat/bullets/lasers/BeamLook.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 
 namespace pyre {
 

@@ -2,7 +2,7 @@
 
 #include "battle/pools/PoolController.h"
 #include "combat/enemy/EnemyController.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 
 namespace pyre {
 namespace {

@@ -1,7 +1,7 @@
 #include "combat/bullets/lasers/DirectionLasers.h"
 
 #include "combat/enemy/EnemyController.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 
 namespace pyre {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "combat/IHealth.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 namespace pyre {
 

@@ -3,7 +3,7 @@
 #include "combat/IHealth.h"
 #include "combat/shots/Quarry.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "player/ShipController.h"
 #include "player/ShipData.h"
 

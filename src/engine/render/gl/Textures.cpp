@@ -11,8 +11,8 @@
 
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Font.h"
 #include "engine/render/PageCopies.h"
+#include "engine/render/text/Font.h"
 
 namespace pyre {
 namespace {

@@ -1,0 +1,186 @@
+#include "engine/render/text/Font.h"
+
+#include <freetype/freetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+
+namespace pyre {
+namespace {
+
+constexpr const char* kMainFace = "Mplus1-Black.otf";
+constexpr const char* kFallbackFace = "NotoSans-Bold.ttf";
+
+constexpr int kTexelsPerEm = 64;
+constexpr int kReachTexels = static_cast<int>(Font::kReach * kTexelsPerEm);
+/// Glyphs are measured this much finer than they are stored.
+constexpr int kOversampling = 4;
+constexpr float kFar = 1e9f;
+
+/// Replaces each value of a row or column by the least of (another value + the squared distance to it).
+class DistanceSweep {
+ public:
+  void Run(float* values, int count, int stride) {
+    source.resize(count);
+    apexes.assign(1, 0);
+    borders.assign(1, -kFar);
+    for (int at = 0; at < count; ++at) source[at] = values[at * stride];
+    for (int at = 1; at < count; ++at) AddParabola(at);
+
+    std::size_t lowest = 0;
+    for (int at = 0; at < count; ++at) {
+      while (lowest + 1 < borders.size() && borders[lowest + 1] < at) ++lowest;
+      const int gap = at - apexes[lowest];
+      values[at * stride] = source[apexes[lowest]] + gap * gap;
+    }
+  }
+
+ private:
+  void AddParabola(int apex) {
+    const auto crossing = [&](int other) {
+      return (source[apex] - source[other] + apex * apex - other * other) / (2.0f * (apex - other));
+    };
+    while (apexes.size() > 1 && crossing(apexes.back()) <= borders.back()) {
+      apexes.pop_back();
+      borders.pop_back();
+    }
+    borders.push_back(crossing(apexes.back()));
+    apexes.push_back(apex);
+  }
+
+  std::vector<float> source;
+  std::vector<int> apexes;
+  std::vector<float> borders;
+};
+
+/// For each pixel of a grid that holds `bitmap` at `margin`, the squared distance to the nearest inked or blank one.
+std::vector<float> SquaredDistances(const FT_Bitmap& bitmap, glm::ivec2 size, int margin, bool toInk) {
+  std::vector<float> grid(size.x * size.y, toInk ? kFar : 0);
+  for (unsigned y = 0; y < bitmap.rows; ++y) {
+    for (unsigned x = 0; x < bitmap.width; ++x) {
+      const bool inked = bitmap.buffer[y * bitmap.pitch + x] >= 128;
+      grid[(y + margin) * size.x + x + margin] = inked == toInk ? 0 : kFar;
+    }
+  }
+  DistanceSweep sweep;
+  for (int x = 0; x < size.x; ++x) sweep.Run(&grid[x], size.y, size.x);
+  for (int y = 0; y < size.y; ++y) sweep.Run(&grid[y * size.x], size.x, 1);
+  return grid;
+}
+
+/// Writes the distance field of an oversampled glyph into `texels` of the atlas, starting at `target`.
+void WriteField(const FT_Bitmap& bitmap, glm::ivec2 texels, std::uint8_t* target) {
+  const glm::ivec2 fine = texels * kOversampling;
+  const std::vector outside = SquaredDistances(bitmap, fine, kReachTexels * kOversampling, true);
+  const std::vector inside = SquaredDistances(bitmap, fine, kReachTexels * kOversampling, false);
+
+  std::vector<float> sums(texels.x * texels.y);
+  for (int y = 0; y < fine.y; ++y) {
+    for (int x = 0; x < fine.x; ++x) {
+      const int at = y * fine.x + x;
+      const float depth = inside[at] > 0 ? std::sqrt(inside[at]) - 0.5f : 0.5f - std::sqrt(outside[at]);
+      sums[y / kOversampling * texels.x + x / kOversampling] += depth;
+    }
+  }
+  constexpr float kSumToField = 0.5f / (kReachTexels * kOversampling * kOversampling * kOversampling);
+  for (int y = 0; y < texels.y; ++y) {
+    for (int x = 0; x < texels.x; ++x) {
+      const float field = std::clamp(0.5f + sums[y * texels.x + x] * kSumToField, 0.0f, 1.0f);
+      target[y * Font::kAtlasSize + x] = static_cast<std::uint8_t>(std::lround(field * 255));
+    }
+  }
+}
+
+}  // namespace
+
+struct Font::Faces {
+  std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
+  FT_Face main = nullptr;
+  FT_Face fallback = nullptr;
+
+  Faces() {
+    FT_Library started = nullptr;
+    if (FT_Init_FreeType(&started) != 0) throw std::runtime_error("cannot start the font library");
+    library.reset(started);
+    main = Open(kMainFace);
+    fallback = Open(kFallbackFace);
+  }
+
+  FT_Face Open(const char* name) const {
+    const std::filesystem::path file = Engine::Current().Config().assetDir / "fonts" / name;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library.get(), file.c_str(), 0, &face) != 0) {
+      throw std::runtime_error("cannot read the font " + file.string());
+    }
+    FT_Set_Pixel_Sizes(face, 0, kTexelsPerEm * kOversampling);
+    return face;
+  }
+
+  /// Null if the glyph is damaged. A letter that neither face has comes out as a box.
+  FT_GlyphSlot Load(char32_t code, FT_Int32 flags) const {
+    const FT_Face face = FT_Get_Char_Index(main, code) != 0 ? main : fallback;
+    return FT_Load_Char(face, code, flags) == 0 ? face->glyph : nullptr;
+  }
+};
+
+Font::Font() : faces(std::make_unique<Faces>()) {}
+Font::~Font() = default;
+
+float Font::Advance(char32_t code) {
+  const auto [known, isNew] = advances.try_emplace(code, 0);
+  if (!isNew) return known->second;
+  if (const FT_GlyphSlot slot = faces->Load(code, FT_LOAD_NO_SCALE)) {
+    known->second = static_cast<float>(slot->advance.x) / slot->face->units_per_EM;
+  }
+  return known->second;
+}
+
+const Font::Glyph& Font::GlyphOf(char32_t code) {
+  const auto known = glyphs.find(code);
+  return known != glyphs.end() ? known->second : glyphs[code] = Rasterise(code);
+}
+
+Font::Glyph Font::Rasterise(char32_t code) {
+  const FT_GlyphSlot slot = faces->Load(code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
+  if (!slot || slot->bitmap.width == 0) return {};
+
+  const glm::ivec2 ink{slot->bitmap.width, slot->bitmap.rows};
+  const glm::ivec2 texels = (ink + kOversampling - 1) / kOversampling + 2 * kReachTexels;
+  glm::ivec2 corner;
+  if (!Reserve(texels, corner)) return {};
+  atlas.resize(kAtlasSize * kAtlasSize);
+  WriteField(slot->bitmap, texels, &atlas[corner.y * kAtlasSize + corner.x]);
+  ++revision;
+
+  const Vec2 inkTopLeft = Vec2(slot->bitmap_left, slot->bitmap_top) / float{kTexelsPerEm * kOversampling};
+  const Vec2 topLeft = inkTopLeft + Vec2(-kReach, kReach);
+  const Vec2 size = Vec2(texels) / float{kTexelsPerEm};
+  return {.bounds = {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}},
+          .uv = {Vec2(corner.x, corner.y + texels.y) / float{kAtlasSize},
+                 Vec2(corner.x + texels.x, corner.y) / float{kAtlasSize}}};
+}
+
+bool Font::Reserve(glm::ivec2 size, glm::ivec2& corner) {
+  if (cursor.x + size.x > kAtlasSize) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+  if (cursor.y + size.y > kAtlasSize) {
+    full = true;
+    return false;
+  }
+  corner = cursor;
+  cursor.x += size.x;
+  shelfHeight = std::max(shelfHeight, size.y);
+  return true;
+}
+
+void Font::MakeRoom() {
+  if (!std::exchange(full, false)) return;
+  glyphs.clear();
+  std::ranges::fill(atlas, 0);
+  cursor = {};
+  shelfHeight = 0;
+}
+
+}  // namespace pyre

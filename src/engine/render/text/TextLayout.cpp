@@ -1,0 +1,184 @@
+#include "engine/render/text/TextLayout.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "engine/data/Fields.h"
+#include "engine/render/Painter.h"
+#include "engine/render/text/Font.h"
+#include "engine/render/text/Markup.h"
+
+namespace pyre {
+namespace {
+
+constexpr float kSlack = 0.5f;
+constexpr float kMaxOutline = 0.18f;
+constexpr float kLetterEdge = 0.5f;
+
+Color Inked(Color color, const Paint& paint) {
+  const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  return Lerp(color, Color{brightness, brightness, brightness, color.a}, paint.grey);
+}
+
+}  // namespace
+
+void TextFormat::Bind(Fields& fields) {
+  fields.Optional("size", size);
+  fields.Optional("minSize", minSize);
+  fields.Optional("lineSpacing", lineSpacing);
+  fields.Optional("align", align);
+  fields.Optional("verticalAlign", verticalAlign);
+  fields.Optional("wrap", wrap);
+  fields.Optional("markup", markup);
+}
+
+void TextLook::Bind(Fields& fields) {
+  fields.Optional("color", color);
+  fields.Optional("bottomColor", bottomColor);
+  fields.Optional("outlineColor", outlineColor);
+  fields.Optional("outline", outline);
+  fields.Optional("drop", drop);
+}
+
+/// One coat of ink over all the letters: the drop, the outline or the letters themselves.
+struct TextLayout::Pass {
+  Paint paint;
+  Color top;
+  Color bottom;
+  float edge = kLetterEdge;
+  float fall = 0;
+  bool obeysTags = false;
+};
+
+void TextLayout::Set(std::string_view newText, const TextFormat& newFormat, Vec2 newBoxSize) {
+  if (!lines.empty() && newText == text && newFormat == format && newBoxSize == boxSize) return;
+  text = newText;
+  format = newFormat;
+  boxSize = newBoxSize;
+  ReadLetters();
+  Fit();
+}
+
+void TextLayout::ReadLetters() {
+  Font& font = Service<Font>();
+  letters.clear();
+  MarkupReader reader(text, format.markup);
+  while (const std::optional<char32_t> code = reader.Next()) {
+    if (*code >= U' ') letters.push_back({*code, font.Advance(*code), reader.CurrentColor()});
+    if (*code == U'\n') letters.push_back({*code, 0, std::nullopt});
+  }
+}
+
+void TextLayout::Fit() {
+  const float smallest = format.minSize > 0 ? std::min(format.minSize, format.size) : format.size;
+  for (float trial = format.size; trial > smallest; trial -= 1) {
+    BreakLines(trial, false);
+    if (!Overflows()) return;
+  }
+  BreakLines(smallest, true);
+}
+
+void TextLayout::BreakLines(float atSize, bool splitWords) {
+  fontSize = atSize;
+  lines.clear();
+  size = {};
+  const bool wraps = format.wrap && boxSize.x > 0;
+  const float limit = (boxSize.x + kSlack) / fontSize;
+
+  std::size_t begin = 0;
+  std::size_t wordStart = 0;
+  float width = 0;
+  for (std::size_t at = 0; at < letters.size();) {
+    const Letter& letter = letters[at];
+    const bool endsLine = letter.code == U'\n';
+    const bool sticksOut = wraps && letter.code != U' ' && at > begin && width + letter.advance > limit;
+    if (endsLine || (sticksOut && (wordStart > begin || splitWords))) {
+      const std::size_t end = !endsLine && wordStart > begin ? wordStart : at;
+      AddLine(begin, end, true);
+      at = begin = endsLine ? end + 1 : end;
+      width = 0;
+      continue;
+    }
+    width += letter.advance;
+    ++at;
+    if (letter.code == U' ') wordStart = at;
+  }
+  AddLine(begin, letters.size(), false);
+  size.y = fontSize * (1 + Font::kLineHeight * format.lineSpacing * (LineCount() - 1));
+}
+
+void TextLayout::AddLine(std::size_t begin, std::size_t end, bool trim) {
+  while (trim && end > begin && letters[end - 1].code == U' ') --end;
+  float width = 0;
+  for (std::size_t at = begin; at < end; ++at) width += letters[at].advance;
+  lines.push_back({begin, end, width});
+  size.x = std::max(size.x, width * fontSize);
+}
+
+bool TextLayout::Overflows() const {
+  return (boxSize.x > 0 && size.x > boxSize.x + 2 * kSlack) || (boxSize.y > 0 && size.y > boxSize.y + kSlack);
+}
+
+Vec2 TextLayout::LineOrigin(std::size_t line, const Rect& box) const {
+  const float across = static_cast<float>(format.align) / 2;
+  const float down = static_cast<float>(format.verticalAlign) / 2;
+  const float top = box.max.y - (box.Size().y - size.y) * down;
+  const float baseline = (1 + Font::kCapHeight) / 2 + Font::kLineHeight * format.lineSpacing * line;
+  return {box.min.x + (box.Size().x - lines[line].width * fontSize) * across, top - baseline * fontSize};
+}
+
+Vec2 TextLayout::CaretPosition(const Rect& box) const {
+  if (lines.empty()) return box.Centre();
+  return LineOrigin(lines.size() - 1, box) + Vec2(lines.back().width, Font::kCapHeight / 2) * fontSize;
+}
+
+void TextLayout::Draw(Painter& painter, const Rect& box, const Affine& pixelsToWorld, const TextLook& look,
+                      const Paint& paint) const {
+  // The coats overlap, so a fading outline has to thin out faster or it would darken the letters through them.
+  Color ink = look.outlineColor;
+  ink.a *= look.color.a * look.color.a * paint.light.a;
+  Pass outline{paint, ink, ink, kLetterEdge - std::min(look.outline, kMaxOutline) / (2 * Font::kReach), look.drop};
+  if (look.drop > 0) DrawPass(painter, box, pixelsToWorld, outline);
+  outline.fall = 0;
+  if (look.outline > 0) DrawPass(painter, box, pixelsToWorld, outline);
+
+  Color bottom = look.bottomColor.value_or(look.color);
+  bottom.a = look.color.a;
+  DrawPass(painter, box, pixelsToWorld, {.paint = paint, .top = look.color, .bottom = bottom, .obeysTags = true});
+}
+
+void TextLayout::DrawPass(Painter& painter, const Rect& box, const Affine& pixelsToWorld, const Pass& pass) const {
+  Font& font = Service<Font>();
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    Vec2 pen = LineOrigin(line, box) - Vec2(0, pass.fall * fontSize);
+    for (std::size_t at = lines[line].begin; at < lines[line].end; ++at) {
+      const Letter& letter = letters[at];
+      const auto& [bounds, uv] = font.GlyphOf(letter.code);
+      const auto colorAt = [&](float height) {
+        if (!pass.obeysTags || !letter.color) return Lerp(pass.bottom, pass.top, height / Font::kCapHeight);
+        return *letter.color * Color{1, 1, 1, pass.top.a};
+      };
+      const Color low = Inked(colorAt(bounds.min.y), pass.paint);
+      const Color high = Inked(colorAt(bounds.max.y), pass.paint);
+      const auto place = [&](float x, float y) { return pixelsToWorld.Point(pen + Vec2(x, y) * fontSize); };
+      const std::array<Corner, 4> corners{{
+          {place(bounds.min.x, bounds.min.y), uv.min, low},
+          {place(bounds.max.x, bounds.min.y), {uv.max.x, uv.min.y}, low},
+          {place(bounds.max.x, bounds.max.y), uv.max, high},
+          {place(bounds.min.x, bounds.max.y), {uv.min.x, uv.max.y}, high},
+      }};
+      if (bounds.Size().x > 0) painter.DrawGlyph(corners, pass.edge, pass.paint);
+      pen.x += letter.advance * fontSize;
+    }
+  }
+}
+
+std::string WithoutMarkup(std::string_view text) {
+  std::string plain;
+  MarkupReader reader(text, true);
+  while (reader.Next()) plain += reader.LastBytes();
+  return plain;
+}
+
+}  // namespace pyre
