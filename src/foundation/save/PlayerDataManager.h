@@ -41,7 +41,7 @@ class PlayerDataManager final : public Singleton<PlayerDataManager>,
   /// Boosters were added.
   Signal<> actionUpdateUIAdvancedTech;
 
-  /// Set by the dragon-pack popups, and never saved.
+  /// Never saved. Nothing sets it: a dragon pack's popup shows what was granted.
   bool IsCheckPetAndRsUnlockPackDragon = false;
 };
 
