@@ -52,7 +52,7 @@ std::string StyledText(double number, const NumberStyle& style) {
   while (std::ssize(decimals) > style.fewestDecimals && decimals.back() == '0') decimals.pop_back();
   if (std::ssize(whole) < style.wholeDigits) whole.insert(0, style.wholeDigits - whole.size(), '0');
   if (style.grouped) {
-    for (auto place = std::ssize(whole) - kGroupSize; place > 0; place -= kGroupSize) whole.insert(place, ",");
+    for (auto place = std::ssize(whole) - kGroupSize; place > 0; place -= kGroupSize) whole.insert(place, 1, ',');
   }
   return (number < 0 && rounded > 0 ? "-" : "") + whole + (decimals.empty() ? "" : ".") + decimals;
 }

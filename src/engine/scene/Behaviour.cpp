@@ -131,6 +131,10 @@ std::vector<Node*> detail::ResolveNodes(const Data& paths, const Fields& fields)
   return found;
 }
 
+Data detail::ChildrenOf(std::string_view name, const Fields& fields) {
+  return fields.Source().WithText(std::string(name).append("/*"));
+}
+
 void detail::FailNoBehaviour(const Data& where, const Node& node, const std::type_info& type) {
   where.Fail("'" + node.Describe() + "' has no " + TypeName(type));
 }

@@ -229,6 +229,8 @@ namespace detail {
 
 Node& ResolveNode(const Data& path, const Fields& fields);
 std::vector<Node*> ResolveNodes(const Data& paths, const Fields& fields);
+/// The path to the children of the node of that name.
+Data ChildrenOf(std::string_view name, const Fields& fields);
 [[noreturn]] void FailNoBehaviour(const Data& where, const Node& node, const std::type_info& type);
 
 template <class T>
@@ -271,7 +273,7 @@ bool BindByName(std::string_view key, Ref<T>& member, Fields& fields) {
 template <class T>
 bool BindByName(std::string_view key, std::vector<Ref<T>>& list, Fields& fields) {
   if (!fields.GetNode() || !fields.GetNode()->Find(key)) return false;
-  ReadValue(fields.Source().WithText(std::string(key) + "/*"), list, fields);
+  ReadValue(detail::ChildrenOf(key, fields), list, fields);
   return true;
 }
 
