@@ -32,6 +32,8 @@ bool IsObstacle(TypeEnemy typeEnemy) {
          (typeEnemy >= Enemy_Ice_Left_Normal && typeEnemy <= Enemy_2_Ice_Move_Together);
 }
 
+bool IsCountedKill(TypeEnemy typeEnemy) { return IsEnemyCanDie(typeEnemy) && !IsObstacle(typeEnemy); }
+
 bool IsEnemyFire(TypeEnemy typeEnemy) {
   const bool isRock = typeEnemy >= Enemy_Rock_Left_Normal && typeEnemy <= Enemy_2_Rock_Move_Together;
   return isRock || IsAnyOf(typeEnemy, {Enemy_R1, Enemy_VyR2, Enemy_VyA4_Path, Enemy_VyF2, Enemy_VyH1_PathLoop,

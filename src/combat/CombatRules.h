@@ -17,6 +17,8 @@ namespace Helper {
 bool IsEnemyCanDie(TypeEnemy typeEnemy);
 /// Rocks and ice, which cannot be killed and so are no part of a level's total either.
 bool IsObstacle(TypeEnemy typeEnemy);
+/// Whether its kill counts toward a level's share: what can die, less the rocks. The total counts the same kinds.
+bool IsCountedKill(TypeEnemy typeEnemy);
 /// Whether it burns: bullets glance off it, and it explodes in fire.
 bool IsEnemyFire(TypeEnemy typeEnemy);
 /// Whether a blast that clears the screen kills it.

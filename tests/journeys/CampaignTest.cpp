@@ -66,6 +66,27 @@ TEST_F(LevelJourney, TheUnupgradedFirstDragonLosesTheLastLevel) {
   EXPECT_EQ(pilot.Play().result, "defeat");
 }
 
+// Vultures let go of creeps, which are kills of their own, and Normal sends fire skulls, which are not, though a
+// blast destroys them. Everything dies as soon as it shows.
+TEST_F(LevelJourney, TheKillShareCountsEachKillOnceAndReachesAllWhenAllDie) {
+  constexpr int kCarriersAndSkulls = 26;
+  TeamAt(kCarriersAndSkulls).Equip();
+  StartLevel(kCarriersAndSkulls, TypeModeLevel::Normal);
+  Autopilot pilot(*game);
+  pilot.immortal = true;
+  int highest = 0;
+  pilot.afterEachFrame = [&] {
+    for (const Ref<EnemyController>& enemy : std::vector(Battle().listEnemy)) {
+      if (enemy && enemy->IsEnemyInScreen()) enemy->ForceDie();
+    }
+    highest = std::max(highest, Battle().data.percentCompleted);
+  };
+  const BattleReport report = pilot.Play();
+  EXPECT_EQ(report.result, "victory");
+  EXPECT_LE(highest, 100);
+  EXPECT_EQ(report.percent, 100);
+}
+
 TEST_F(LevelJourney, ANewcomerClearsTheFirstLevelsOnWhatTheyPay) {
   Campaign campaign(*game);
   campaign.ability = Ability::Newcomer();

@@ -7,18 +7,25 @@
 #include "battle/scenery/CloudStartGame.h"
 #include "combat/CombatRules.h"
 #include "combat/SkornBackground.h"
+#include "combat/enemy/EnemyController.h"
+#include "engine/scene/Template.h"
 #include "foundation/tables/GameData.h"
 
 namespace pyre {
 namespace {
 
-/// The enemies of a wave that count toward the level's total: in an endless run all, elsewhere those that can be
-/// killed.
+/// The enemies of a wave that count toward the level's total: in an endless run all, elsewhere the kills that it
+/// holds, with those that its enemies bring along.
 int MathTotalEnemyEndless(const InfoWave& wave) { return static_cast<int>(wave.listEnemy.size()); }
 
 int MathTotalEnemyCampaign(const InfoWave& wave) {
-  const auto canBeKilled = [](TypeEnemy kind) { return Helper::IsEnemyCanDie(kind) && !Helper::IsObstacle(kind); };
-  return static_cast<int>(std::ranges::count_if(wave.listEnemy, canBeKilled));
+  int total = 0;
+  for (const TypeEnemy kind : wave.listEnemy) {
+    if (!Helper::IsCountedKill(kind)) continue;
+    const auto* prototype = IngameData::GetMonster(kind).Prototype().Get<EnemyController>();
+    total += 1 + (prototype ? prototype->CarriedKills() : 0);
+  }
+  return total;
 }
 
 struct BattleScenery final : SceneryHooks {

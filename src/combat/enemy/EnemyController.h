@@ -52,6 +52,8 @@ class EnemyController : public BaseEnemy, public IHealth {
   virtual void SetAtk();
   /// Counts the kill toward the level's progress and the mode's score.
   virtual void UpdateGamePlayUI();
+  /// The kills that it brings into a level besides its own, such as a creep that it lets go.
+  virtual int CarriedKills() const { return 0; }
   virtual void RemoveEnemyToPool();
   /// The exit test of every frame.
   virtual void CheckEnemyReachOutBottomBoundary() { LeaveBelow(kExitMargin); }

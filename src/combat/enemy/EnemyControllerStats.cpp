@@ -96,7 +96,8 @@ void EnemyController::UpdateGamePlayUI() {
   const GameMode mode = GameController::Mode();
   if (mode == GameMode::ENDLESS) return;
   IngameData& data = Battle().data;
-  ++data.numEnemyDie;
+  // A hazard that a skill or a shield destroys is no part of the total, so neither is it a kill.
+  if (Helper::IsCountedKill(typeEnemy)) ++data.numEnemyDie;
   if (data.TotalEnemy > 0) data.percentCompleted = data.numEnemyDie * 100 / data.TotalEnemy;
 
   if (mode != GameMode::WORLD_SCORE && mode != GameMode::PVP) {

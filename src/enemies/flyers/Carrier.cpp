@@ -75,6 +75,9 @@ class EnemyF7AIController final : public EnemyMoveAI {
     EnemyMoveAI::OnPooled();
   }
 
+  /// Its creep is always let go, at the latest when it dies.
+  int CarriedKills() const override { return 1; }
+
  private:
   static constexpr float kHoverSeconds = 0.5f;
   static constexpr float kClimbTimeShare = 0.8f;
