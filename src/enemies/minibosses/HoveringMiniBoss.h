@@ -9,14 +9,14 @@ namespace pyre {
 
 /// How a mini-boss takes up its station. A pace is a share of its move speed.
 struct Hovering {
-  /// Of its station, in the middle of the field, below the top edge.
-  float depth = 2.5f;
+  /// Of its station, in the middle of the field, below the top edge. Wings and horns stay clear of the HUD.
+  float depth = 3.3f;
   float entryPace = 0.8f;
   Ease entryEase = Ease::Linear;
   /// Between its arrival and the start of the fight.
   float settleSeconds = 0.5f;
-  /// Where it drifts, from its station.
-  Rect range{{-2.5f, -2}, {2.5f, 1}};
+  /// Where it drifts, from its station: hardly upward, where the HUD is.
+  Rect range{{-2.5f, -1.6f}, {2.5f, 0.2f}};
   float driftPace = 0.5f;
   float enragedPace = 1;
   /// How many times faster than the ground its wreck goes down the field.

@@ -146,7 +146,7 @@ class MT1AppearAction final : public MT1Action {
   void OnEnter() override { StartRoutine(WalkIn()); }
 
  private:
-  static constexpr float kBelowTop = 2;
+  static constexpr float kBelowTop = 2.4f;
   static constexpr float kSpeedFactor = 0.8f;
   static constexpr float kPause = 0.5f;
 

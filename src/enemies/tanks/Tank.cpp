@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kWeaponSlots = 3;
 constexpr float kStartAboveTop = 7;
-constexpr float kStationBelowTop = 1.4f;
+// Low enough that its top row of guns is clear of the HUD.
+constexpr float kStationBelowTop = 2;
 constexpr float kPauseSeconds = 0.5f;
 constexpr float kSecondsToRetreat = 1;
 constexpr float kRetreatSpeedFactor = 3;
