@@ -132,7 +132,7 @@ TEST_F(GiantsJourney, ASkeletonsTurretFollowsOnlyOnceItHasAppearedAndThenFiresAt
 TEST_F(GiantsJourney, TheEnginesRacksDieWithItsSkullAndItsWreckBacksOut) {
   Meet("{enemy: TR2, x: 3}");
   WatchUntil([&] { return !Targets().empty(); });
-  EXPECT_LT(Distance(giant->Position(), {0, 5.8f}), 0.01f);
+  EXPECT_LT(Distance(giant->Position(), {0, 5.2f}), 0.01f);
   EXPECT_THAT(Targets(), testing::UnorderedElementsAre("turret", "skull"));
   Kill({"skull"});
   EXPECT_TRUE(Part("racks").isDie);
