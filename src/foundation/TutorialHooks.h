@@ -19,6 +19,8 @@ struct TutorialHooks {
   virtual void DoneAction(StepTut) {}
   virtual void HideTutorial() {}
   virtual bool IsRunning() const { return false; }
+  /// Whether the lobby still has steps of the tutorial ahead, so that nothing else should call for the player's eye.
+  virtual bool IsLeading() const { return false; }
 };
 
 }  // namespace pyre

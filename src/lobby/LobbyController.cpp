@@ -130,15 +130,12 @@ void LobbyController::OnStart() {
   ReopenLastScreen();
 
   SetUpEvent();
-  OfferBigSales();
-  CheckConsumeIAP();
-  OfferRating();
   StartTutorial();
   CheckTutorials();
-  CheckOfflineReward();
+  GreetSoon();
 }
 
-/// Under a reopened screen, the new-day checks wait until it closes.
+/// The greetings wait under a reopened screen until it closes.
 void LobbyController::ReopenLastScreen() {
   const TypeScreenLooby last = GameManager::Instance()->currentScreenLobby;
   const bool isOnlineOpen = IsWorldScoreUnlocked() && CanPlayOnline();
@@ -150,8 +147,6 @@ void LobbyController::ReopenLastScreen() {
     LobbyModes().OpenPopupPreStartWS();
   } else if (last == TypeScreenLooby::SELECT_PVP && isOnlineOpen) {
     LobbyModes().OpenPopupRankingPvp1vs1();
-  } else {
-    CheckNewDay();
   }
 }
 
@@ -173,7 +168,7 @@ void LobbyController::HideMain() {
 }
 
 void LobbyController::ShowMain() {
-  CheckNewDay();
+  GreetSoon();
   if (!std::exchange(isHidingMain, false)) return;
   SetMainVisible(true);
   uiMainLobby->InitDragonMain();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Signal.h"
+#include "engine/scene/Timers.h"
 #include "foundation/ids/ShopIds.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/screens/PathPrefabs.h"
@@ -110,10 +111,16 @@ class LobbyController final : public Singleton<LobbyController> {
   /// Raised after every change of language.
   Signal<> actionUpdateLanguage;
 
-  // The checks of a new day: lobby/LobbyNewDay.cpp.
-  void CheckNewDay();
-  /// Goes on from where the chain stopped for the 7-day calendar.
+  // What greets the player on entering, one popup at a time: lobby/LobbyGreetings.cpp.
+  /// Opens the next greeting that has something to show, unless a screen is in front or the tutorial is leading.
+  void GreetNext();
+  /// The same after a short pause, as the last screen closes.
+  void GreetSoon();
+  // The greetings of a new day: lobby/LobbyNewDay.cpp.
+  void Check7DayLogin();
   void CheckDailyLogin();
+  void CheckPremium7Day();
+  void CheckPremium30Day();
 
   // The campaign: lobby/campaign/LobbyOpenCampaign.cpp.
   void BindCampaign(Fields& fields);
@@ -163,6 +170,7 @@ class LobbyController final : public Singleton<LobbyController> {
   // Rewards and quests: progression/LobbyOpenRewards.cpp.
   void BindRewards(Fields& fields);
   void PlaceGiftBox();
+  /// Pays for the hours away, once a run.
   void CheckOfflineReward();
   void OpenPopupGift(const GiftList& listDataGift, const std::string& placement, int constraintCount,
                      Action actionClaim = {}, bool isSaveGift = true, const std::string& strTit = {},
@@ -190,8 +198,10 @@ class LobbyController final : public Singleton<LobbyController> {
 
   // The feather event, the profile and the settings: progression/LobbyOpenEvent.cpp.
   void BindEvent(Fields& fields);
-  /// Sets up the event and its buttons, and opens its intro when that is due.
+  /// Sets up the event and its buttons.
   void SetUpEvent();
+  /// Opens the event's intro when that is due.
+  void AnnounceEvent();
   void OpenPopupEventLoop(Action actOpen = {}, Action actClose = {});
   void OpenPopupInfoRewardEventLoop(int type, TAB_DRAGON tab, Action actClose = {});
   void OpenPopupLockLevelEvent(int lvl);
@@ -237,8 +247,8 @@ class LobbyController final : public Singleton<LobbyController> {
   // The shops: shop/LobbyOpenShop.cpp.
   void BindShop(Fields& fields);
   void SetUpShop();
-  /// Opens the offer of each big sale that has not shown itself in this run.
-  void OfferBigSales();
+  /// Opens the offer of the first big sale that has not shown itself in this run; the others wait for a later visit.
+  void OfferBigSale();
   void OnShopPageShown();
   /// A deal was obtained through its button on the home page, and the shop must follow.
   void OnLimitedDealObtained();
@@ -302,9 +312,6 @@ class LobbyController final : public Singleton<LobbyController> {
   void Hack();
   void TestVideo();
 
-  void CheckNew7Day();
-  void CheckPremium();
-  void CheckPremium30Day();
   void EndPass(IdPack pass);
 
   /// Held by the load that serves it, so it ends with that load, even a failed one.
@@ -319,9 +326,9 @@ class LobbyController final : public Singleton<LobbyController> {
   Ref<CanvasGroup> canvasBottom;
   Ref<PopupCheckUnlock> popupCheckUnlock;
   bool isHidingMain = false;
-  /// Each calendar is checked once a visit.
-  bool isCheckNewDay = false;
-  bool isCheckNew7Day = false;
+  /// Each greeting is offered once a visit, in turn.
+  std::size_t nextGreeting = 0;
+  TimerHandle greeting;
   /// Taps on the hidden tester control in the running time window.
   int indexHack = 0;
 };

@@ -1,11 +1,9 @@
 #include "engine/core/Clock.h"
-#include "engine/scene/Timers.h"
 #include "foundation/rules/RewardRules.h"
 #include "foundation/rules/TimeRules.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
-#include "lobby/TutorialSteps.h"
 #include "lobby/home/UIMainLobby.h"
 #include "shop/UITopLobby.h"
 
@@ -18,7 +16,6 @@ constexpr int kLoginCalendarDays = 7;
 constexpr int kShortPassDays = 7;
 constexpr int kLongPassDays = 30;
 constexpr int kPassRewardColumns = 5;
-constexpr float kPauseBetweenPasses = 0.5f;
 
 bool IsNewDay(const std::string& since) { return Helper::CheckNewDay(since, true); }
 
@@ -34,54 +31,43 @@ GiftList DailyRewardOf(IdPack pass) {
 
 }  // namespace
 
-void LobbyController::CheckNewDay() {
-  if (!TutorialSteps::IsDue(StepTut::Go_Select_Dragon_Lvl_1)) CheckNew7Day();
-}
-
-void LobbyController::CheckNew7Day() {
+void LobbyController::Check7DayLogin() {
   const bool isRunning = Save::GetToday7DayReward() < kLoginCalendarDays;
   uiMainLobby->Active7DayLogin(isRunning);
-  if (isRunning && !std::exchange(isCheckNew7Day, true)) {
-    const bool isDue = IsNewDay(Save::GetTimeLogin7DayReward());
-    uiMainLobby->ActiveNoti7Day(isDue);
-    if (isDue && !std::exchange(GameManager::Instance()->isAutoShown7Day, true)) return OpenPopup7DayLogin();
-  }
-  CheckDailyLogin();
+  if (!isRunning) return;
+  const bool isDue = IsNewDay(Save::GetTimeLogin7DayReward());
+  uiMainLobby->ActiveNoti7Day(isDue);
+  if (!isDue || std::exchange(GameManager::Instance()->isAutoShown7Day, true)) return;
+  OpenPopup7DayLogin();
 }
 
 void LobbyController::CheckDailyLogin() {
-  if (std::exchange(isCheckNewDay, true)) return;
   GameManager& game = *GameManager::Instance();
   const bool isDue = IsNewDay(Save::GetTimeLogin());
   uiMainLobby->ActiveNotiDailYGift(isDue);
-  if (!isDue) {
-    game.IsDailyGiftClaimed = true;
-  } else if (!std::exchange(game.isAutoShownDaily, true)) {
-    OpenPopupDailyGift();
-  }
-  CheckPremium();
+  if (!isDue) game.IsDailyGiftClaimed = true;
+  if (!isDue || std::exchange(game.isAutoShownDaily, true)) return;
+  OpenPopupDailyGift();
 }
 
-void LobbyController::CheckPremium() {
-  if (!Save::GetPurchaseSuccess7D()) return CheckPremium30Day();
-  if (!IsNewDay(Save::GetTimeClaimRewardPremium7D())) return;
+void LobbyController::CheckPremium7Day() {
+  if (!Save::GetPurchaseSuccess7D() || !IsNewDay(Save::GetTimeClaimRewardPremium7D())) return;
   if (DaysSince(Save::GetTimePurchasePremium7D()) >= kShortPassDays) {
     Save::SetPurchaseSuccess7D(false);
     EndPass(IdPack::PREMIUM_7DAY);
-    return CheckPremium30Day();
+    return;
   }
   Save::SetTimeClaimRewardPremium7D(Clock::ResistantNow().ToString());
   Save::SetCountPremium7D(Save::GetCountPremium7D() + 1);
-  OpenPopupGift(DailyRewardOf(IdPack::PREMIUM_7DAY), "", kPassRewardColumns, [lobby = Ref(this)] {
-    Timers::After(lobby, kPauseBetweenPasses, [lobby] { lobby->CheckPremium30Day(); });
-  });
+  OpenPopupGift(DailyRewardOf(IdPack::PREMIUM_7DAY), "", kPassRewardColumns);
 }
 
 void LobbyController::CheckPremium30Day() {
   if (!Save::GetPurchaseSuccess30D() || !IsNewDay(Save::GetTimeClaimRewardPremium30D())) return;
   if (DaysSince(Save::GetTimePurchasePremium30D()) >= kLongPassDays) {
     Save::SetPurchaseSuccess30D(false);
-    return EndPass(IdPack::PREMIUM_30DAY);
+    EndPass(IdPack::PREMIUM_30DAY);
+    return;
   }
   Save::SetTimeClaimRewardPremium30D(Clock::ResistantNow().ToString());
   Save::SetCountPremium30D(Save::GetCountPremium30D() + 1);

@@ -13,6 +13,10 @@ void LobbyController::SetUpEvent() {
   EventLoopManager& event = FeatherEvent();
   event.Setup();
   uiEvent->Setup();
+}
+
+void LobbyController::AnnounceEvent() {
+  EventLoopManager& event = FeatherEvent();
   if (!event.IsOpenPopupIntro()) return;
   event.IsOpenIntro = false;
   OpenPopupIntroEventLoop();

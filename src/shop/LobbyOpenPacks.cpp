@@ -12,7 +12,7 @@ namespace pyre {
 
 void LobbyController::CheckConsumeIAP() {
   const StoredChests chests = StoredChests::Take();
-  UIShopChestNew::OpenRewardsChest(chests.rune, chests.pet, chests.dragon, chests.king);
+  if (chests.Any()) UIShopChestNew::OpenRewardsChest(chests.rune, chests.pet, chests.dragon, chests.king);
 }
 
 void LobbyController::OnPassEnded(IdPack) { UIShopPremium::FollowSavedPasses(); }

@@ -24,8 +24,9 @@ void GoToSection(LobbyController& lobby, TypeGoIap section, Action onOpen, Actio
 }
 
 /// A sale may be on while its section has no cell for it.
-void OpenOfferOf(DealCell* cell) {
+bool OpenOfferOf(DealCell* cell) {
   if (cell) cell->OnClickBtnBuy();
+  return cell;
 }
 
 }  // namespace
@@ -34,10 +35,11 @@ void LobbyController::BindShop(Fields& fields) { fields.Required("uiShopIAP", ui
 
 void LobbyController::SetUpShop() { uiShopIAP->Init(); }
 
-void LobbyController::OfferBigSales() {
+void LobbyController::OfferBigSale() {
   Profile& profile = RunningProfile();
-  if (profile.IsShowBigSaleStart()) OpenOfferOf(uiShopIAP->uiShopPack->PackDeal);
-  if (profile.IsShowBigSaleGem()) OpenOfferOf(uiShopIAP->uiShopEventPack->eventPack);
+  // Each gate is taken only when it is asked, so a sale that was not asked for this time greets on a later visit.
+  if (profile.IsShowBigSaleStart() && OpenOfferOf(uiShopIAP->uiShopPack->PackDeal)) return;
+  if (profile.IsShowBigSaleGem() && OpenOfferOf(uiShopIAP->uiShopEventPack->eventPack)) return;
   if (profile.IsShowBigSaleHalloween()) OpenOfferOf(uiShopIAP->UiShopBigSaleDeal->EventBigSale);
 }
 

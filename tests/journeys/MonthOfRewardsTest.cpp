@@ -17,7 +17,7 @@ class MonthOfRewardsJourney : public RewardsTest {
 
   /// Claims the calendar that is up, and checks its pay where the table names a currency.
   void ClaimCalendar(const char* screen, const ElementDailyGiftData& day) {
-    ASSERT_TRUE(game->IsOpen(screen));
+    game->UntilScreen(screen, 2);
     const int coins = Save::GetCoin();
     const int gems = Save::GetGem();
     game->Tap("btnClaim");

@@ -149,6 +149,22 @@ TEST_F(TutorialJourney, ItCanBeFinishedAfterARestartAtEveryStep) {
   EXPECT_FALSE(Tutorial().isRuningTutorials());
 }
 
+TEST_F(TutorialJourney, OnAWeekendTheGreetingsWaitUntilItLetsGo) {
+  Restart("2026-03-07 10:00:00");
+  SkipFirstBattle();
+  FollowHandUntilDone(Upgrade_Dragon);
+  Restart();
+  FollowHandUntilDone(Go_Play_Campaign);
+  EXPECT_FALSE(GameManager::Instance()->isAutoShown7Day);
+
+  WinBattle();
+  game->Tap("btnNext");
+  game->UntilScreen("UISelectLevelMap");
+  game->Back();
+  game->UntilScreen("UI7DayLogin");
+  EXPECT_THAT(game->OpenScreens(), testing::ElementsAre("UI7DayLogin"));
+}
+
 TEST_F(TutorialJourney, WithoutCoinsItGoesOnFromTheCollection) {
   SkipFirstBattle();
   Save::SetCoin(0);

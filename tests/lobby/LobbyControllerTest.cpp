@@ -146,7 +146,8 @@ TEST_F(LobbyJourney, TheCalendarsOpenInTurnOnceARun) {
   const GameManager& manager = *GameManager::Instance();
   EXPECT_TRUE(manager.isAutoShown7Day);
   EXPECT_FALSE(manager.isAutoShownDaily);
-  Lobby().CheckDailyLogin();
+  game->Back();
+  game->Wait(0.5f);
   EXPECT_TRUE(manager.isAutoShownDaily);
 
   Save::SetTimeLogin("");
@@ -155,6 +156,72 @@ TEST_F(LobbyJourney, TheCalendarsOpenInTurnOnceARun) {
   EXPECT_THAT(game->OpenScreens(), testing::IsEmpty());
   EXPECT_TRUE(IsOnHome("btnDailyGift/badge"));
   EXPECT_FALSE(IsOnHome("btn7dayLogin"));
+}
+
+/// The screens that greet the player one after another, each closed with the back key, and whether two were ever
+/// open at once.
+struct Greetings {
+  std::vector<std::string> screens;
+  bool wereStacked = false;
+};
+
+TEST_F(LobbyJourney, AWeekendsGreetingsComeOneAtATimeAndNoneIsLost) {
+  Restart("2026-03-07 10:00:00");
+  Save::SetTimeLogin("");
+  Save::SetTimeLogin7DayReward("");
+  Save::SetPurchaseSuccess7D(true);
+  Save::SetTimePurchasePremium7D(Ago(TimeSpan::kSecondsPerDay));
+  Save::SetTimeClaimRewardPremium7D(Ago(TimeSpan::kSecondsPerDay));
+  const auto greet = [&] {
+    Greetings seen;
+    EnterLobby(true);
+    for (int round = 0; round < 12; ++round) {
+      game->Wait(1);
+      const std::vector<std::string> open = game->OpenScreens();
+      if (open.empty()) break;
+      seen.wereStacked = seen.wereStacked || open.size() > 1;
+      seen.screens.push_back(open.back());
+      game->Back();
+    }
+    return seen;
+  };
+
+  // The first sale is on the first visit; each of the others waits for a visit of its own.
+  const Greetings first = greet();
+  EXPECT_THAT(first.screens, testing::ElementsAre("UI7DayLogin", "UIDailyGift", "PopupReceiveGift",
+                                                  "UiPopupIntroEventLoop", "PopupSupplyPack"));
+  EXPECT_FALSE(first.wereStacked);
+  EXPECT_EQ(Save::GetCountPremium7D(), 1);
+  for (const char* sale : {"PopupBigSale", "PopupBigSaleHalloween"}) {
+    const Greetings later = greet();
+    EXPECT_THAT(later.screens, testing::ElementsAre(sale));
+    EXPECT_FALSE(later.wereStacked);
+  }
+  EXPECT_THAT(greet().screens, testing::IsEmpty());
+}
+
+TEST_F(LobbyJourney, AClaimedGiftIsShownBeforeTheNextGreeting) {
+  Save::SetTimeLogin("");
+  Save::SetTimeLogin7DayReward("");
+  EnterLobby();
+  ASSERT_THAT(game->OpenScreens(), testing::ElementsAre("UI7DayLogin"));
+  game->Tap("btnClaim");
+  game->Wait(1);
+  EXPECT_THAT(game->OpenScreens(), testing::ElementsAre("PopupReceiveGift"));
+  game->Back();
+  game->Wait(1);
+  EXPECT_THAT(game->OpenScreens(), testing::ElementsAre("UIDailyGift"));
+}
+
+TEST_F(LobbyJourney, GreetingsWaitUnderTheReopenedMap) {
+  Save::SetTimeLogin("");
+  GameManager::Instance()->currentScreenLobby = TypeScreenLooby::SELECT_LEVEL;
+  EnterLobby();
+  game->Wait(1);
+  EXPECT_THAT(game->OpenScreens(), testing::ElementsAre("UISelectLevelMap"));
+  game->Back();
+  game->Wait(1);
+  EXPECT_THAT(game->OpenScreens(), testing::ElementsAre("UIDailyGift"));
 }
 
 }  // namespace

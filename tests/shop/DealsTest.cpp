@@ -118,8 +118,10 @@ TEST_F(ShopDealsJourney, WithoutTheWaitTheNextDealComesAtOnce) {
 
 TEST_F(ShopDealsJourney, TheWeekendSalesOpenOnceAndSellOut) {
   ComeBackAt(kSaturday);
-  EXPECT_THAT(game->OpenScreens(), ElementsAre("PopupSupplyPack", "PopupBigSale", "PopupBigSaleHalloween"));
-  EnterLobby();
+  for (const char* sale : {"PopupSupplyPack", "PopupBigSale", "PopupBigSaleHalloween"}) {
+    EXPECT_THAT(game->OpenScreens(), ElementsAre(sale)) << "one sale a visit";
+    EnterLobby();
+  }
   EXPECT_TRUE(game->OpenScreens().empty());
 
   for (const int gems : {2000, 4400, 900}) {

@@ -108,14 +108,8 @@ void UI7DayLogin::OnClickClaim() {
   const DataElementGift gift = Calendar().Claim();
   Lobby().uiMainLobby->ActiveNoti7Day(false);
   if (Calendar().IsFinished()) Lobby().uiMainLobby->Active7DayLogin(false);
-  // Closing may open the daily gift, and the back key must reach the reward before that.
   OnBackPressed();
   PresentGifts({gift}, Analytics::_7daylogin);
-}
-
-void UI7DayLogin::OnBackPressed() {
-  UICanvas::OnBackPressed();
-  Lobby().CheckDailyLogin();
 }
 
 }  // namespace pyre

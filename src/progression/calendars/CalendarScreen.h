@@ -67,10 +67,6 @@ class UIDailyGift final : public CalendarScreen {
 
 /// The gifts of a new player's first seven days.
 class UI7DayLogin final : public CalendarScreen {
- public:
-  /// Also lets the lobby go on with its checks of a new day.
-  void OnBackPressed() override;
-
  private:
   LoginCalendar Calendar() const override { return LoginCalendar::FirstWeek(); }
   void OnClickClaim() override;

@@ -25,6 +25,9 @@ struct InstalledTutorial final : TutorialHooks {
   void DoneAction(StepTut step) override { Tutorial().DoneAction(step); }
   void HideTutorial() override { Tutorial().HideTutorial(); }
   bool IsRunning() const override { return Tutorial().isRuningTutorials(); }
+  bool IsLeading() const override {
+    return !Tutorial().isDoneAllTutorials() && !Save::GetStateTutorial(StepTut::Go_Play_Campaign);
+  }
 };
 
 /// The lobby holds its lists still until the step that needs them so is done.
