@@ -111,6 +111,19 @@ TEST_F(BattleFlowJourney, AMissedTargetLosesButATryOutOnlyReturnsToTheLobby) {
   EXPECT_EQ(RunningProfile().GetCoin(), coins);
 }
 
+TEST_F(BattleFlowJourney, TheFirstLevelIsWonWhateverTheShareButTicksNoMissionForIt) {
+  for (const int reached : {1, 2}) {
+    SCOPED_TRACE(reached);
+    EnemyController& last = StartWithLastEnemy();
+    PlayerDataManager::SetLevelReached(reached);
+    game->Wait(3);
+    last.RemoveEnemyToPool();
+    game->Wait(2);
+    EXPECT_TRUE(game->Shows(reached == 1 ? "VICTORY" : "DEFEAT"));
+    EXPECT_EQ(game->Shows("Destroy 60% of the enemies"), reached != 1);
+  }
+}
+
 TEST_F(BattleFlowJourney, AMissingLayoutReturnsToTheLobby) {
   PlayerDataManager::SetLevelReached(5);
   RunningProfile().CurrentLevelSelect = 9999;

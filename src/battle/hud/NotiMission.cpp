@@ -23,6 +23,8 @@ std::string Mission() {
   }
 }
 
+bool IsTargetMet() { return Battle().data.percentCompleted >= static_cast<int>(Helper::TargetPercent()); }
+
 }  // namespace
 
 PYRE_BEHAVIOUR(ElementNotiMission);
@@ -35,6 +37,10 @@ void ElementNotiMission::Bind(Fields& fields) {
 }
 
 void ElementNotiMission::Setup(TypeNoti type) {
+  // The first level is won whatever the share, and there a tick would claim what was not done.
+  if (type == TypeNoti::Win && GameController::Mode() == GameMode::CAMPAIGN && !IsTargetMet()) {
+    return ActiveNotiMission(false);
+  }
   txtMission->SetText(Mission());
   iconTick->SetActive(type != TypeNoti::Start_Game);
   if (type != TypeNoti::Start_Game) iconTick->SetSprite(listSprIconTick.at(ToInt(type)));
