@@ -6,6 +6,7 @@
 #include "engine/platform/Display.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/Template.h"
 #include "foundation/screens/LoadingScene.h"
 #include "lobby/LobbyTest.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 class MemoryJourney : public LobbyTest {
  protected:
-  /// Wins the first level, and goes to the lobby by way of the loading screen.
-  void FightAndReturn() {
-    EnterLevel(*game, 1, TypeModeLevel::Easy);
+  /// Wins a level, and goes to the lobby by way of the loading screen.
+  void FightAndReturn(int level) {
+    EnterLevel(*game, level, TypeModeLevel::Easy);
     Autopilot pilot(*game);
     pilot.immortal = true;
     ASSERT_EQ(pilot.Play().result, "victory");
@@ -37,23 +38,38 @@ class MemoryJourney : public LobbyTest {
     return count;
   }
 
+  /// Those that outlive a scene, where leaked nodes would pile up. The lobby is built afresh on each visit, and what
+  /// it shows changes with the clock.
+  static std::size_t KeptNodeCount() {
+    std::size_t count = 0;
+    for (const auto& child : SceneRoot().Children()) count += child->Name() == "lobby" ? 0 : NodeCount(*child);
+    return count;
+  }
+
   static std::size_t TextureBytes() {
     Service<Display>().DrawOffscreen();
     return Service<Display>().TextureBytes();
   }
 };
 
+// Nothing is drawn, so the atlas pages, which keep to their budget, are left out of the heap. Every template is built
+// first, as those that chance brings in late would otherwise fill their caches in the middle.
 TEST_F(MemoryJourney, FiftyBattlesLeaveNothingBehind) {
   constexpr int kBattles = 50;
-  constexpr int kToFillCaches = 10;
-  constexpr std::int64_t kSlackBytes = 64 << 10;
+  // Waves, two mini-bosses, a boss and a giant, so that leaks of any of them show. Both counts of battles are whole
+  // rounds of them.
+  constexpr std::array kLevels{1, 4, 7, 10, 20};
+  constexpr int kToFillCaches = 2 * kLevels.size();
+  constexpr std::int64_t kSlackBytes = 32 << 10;
+  static_assert(kBattles % kLevels.size() == 0);
   Loadout{.dragon = 2, .pet = 1, .stone = 1, .stars = 3}.Equip();
-  for (int battle = 0; battle < kToFillCaches; ++battle) FightAndReturn();
+  for (const std::string& path : Template::List("")) Template::Load(path).Prototype();
+  for (int battle = 0; battle < kToFillCaches; ++battle) FightAndReturn(kLevels[battle % kLevels.size()]);
   const std::int64_t heap = HeapInUse();
-  const std::size_t nodes = NodeCount(SceneRoot());
+  const std::size_t nodes = KeptNodeCount();
 
-  for (int battle = kToFillCaches; battle < kBattles; ++battle) FightAndReturn();
-  EXPECT_EQ(NodeCount(SceneRoot()), nodes);
+  for (int battle = kToFillCaches; battle < kBattles; ++battle) FightAndReturn(kLevels[battle % kLevels.size()]);
+  EXPECT_EQ(KeptNodeCount(), nodes);
   EXPECT_LT(HeapInUse() - heap, kSlackBytes);
 }
 
