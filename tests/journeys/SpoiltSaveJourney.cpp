@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/data/Preferences.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/PlayerPrefs.h"
 #include "foundation/save/SavedKey.h"
 #include "foundation/screens/LoadingScene.h"
@@ -14,7 +15,8 @@
 namespace pyre {
 namespace {
 
-/// What takes the place of a saved value. JSON keeps its shape, with `number` for each of its numbers.
+/// What takes the place of a saved value. JSON keeps its shape, with `number` for each of its numbers. With no
+/// `number`, every value becomes `text`, whatever its type.
 struct Rubbish {
   Preferences::Value For(const Preferences::Value& sound) const {
     if (!number) return text;
@@ -36,7 +38,8 @@ const Rubbish kRubbish[] = {{"Huge", INT_MAX, "9999-12-31 23:59:59"},
                             {"Tiny", INT_MIN, "0001-01-01 00:00:00"},
                             {"MinusOne", -1, "[[]]"},
                             {"Plausible", 77, R"({"Items":[-4,999],"Ids":7})"},
-                            {"Garbled", std::nullopt, "\xff{<"}};
+                            {"Garbled", std::nullopt, "\xff{<"},
+                            {"Empty", std::nullopt, ""}};
 
 /// From the home page to each main screen. A way ends where the save leaves out its next control.
 const std::vector<std::vector<std::string>> kWays = {
@@ -56,6 +59,21 @@ const std::vector<std::vector<std::string>> kWays = {
     {"deal-Dragon_Pack"},
 };
 
+/// The families of keys that the game reads but a short play leaves without a member, given one each. (Those of the
+/// modes that cannot be played, and the server's config, which is never fetched, stay out.)
+void FillQuietFamilies() {
+  using Save = PlayerDataManager;
+  Save::SetClaimGiftVip(1, true);
+  Save::SetClaimedRewardZone(0, TypeModeLevel::Easy, true);
+  Save::SetCountVideoDragon(1, 1);
+  Save::SetCountVideoPet(1, 1);
+  Save::SetCountVideoRS(1, 1);
+  Save::SetLevelDragonSoul(1, TypeVy::VY_ATTACK, 1);
+  Save::SetNumberTryShip(1, 1);
+  Save::SetTimeTryShip(1, Clock::Now().ToString());
+  Save::SetUnlockDragonNest(1, true);
+}
+
 constexpr int kMostBackKeys = 60;
 constexpr int kDaySeconds = 24 * 3600;
 
@@ -66,6 +84,7 @@ class SpoiltSaveJourney : public GameTest, public testing::WithParamInterface<Ru
     Monkey monkey(*game, 1);
     monkey.Play("advance 1");
     monkey.Run(600);
+    FillQuietFamilies();
     sound = DevicePreferences().All();
     savedAt = Clock::Now().ToString();
     for (const AnySavedValue& declared : SavedKeyCatalog::All())
