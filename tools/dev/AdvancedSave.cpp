@@ -1,8 +1,14 @@
 #include "dev/AdvancedSave.h"
 
+#include <fstream>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/data/Json.h"
 #include "engine/scene/Template.h"
+#include "foundation/ids/ShopIds.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/profile/SaleOffers.h"
 #include "foundation/rules/GameConstants.h"
 #include "foundation/rules/Unit.h"
 #include "foundation/save/PlayerDataManager.h"
@@ -14,6 +20,7 @@ namespace {
 using Save = PlayerDataManager;
 
 constexpr float kShareOwned = 0.6f;
+constexpr float kShareWithRemoteSettings = 0.5f;
 
 /// From 1 to `most`, a small amount being as likely as a large one.
 int AnyAmount(RandomSource& chance, int most) { return RoundToInt(std::pow(static_cast<float>(most), chance.Value())); }
@@ -61,6 +68,25 @@ void Collect(RandomSource& chance, TAB_DRAGON tab, UnitGrade highest) {
   }
 }
 
+/// Some of the switches that a live game gets from its server, which otherwise keep their defaults: the packs of the
+/// rotating deal, with gold among them, seasonal looks, and the offers that only some players see.
+void WriteRemoteSettings(RandomSource& chance) {
+  if (chance.Value() > kShareWithRemoteSettings) return;
+  const std::vector<TypePackXSpecialDeal> kinds = ValuesOf<TypePackXSpecialDeal>();
+  std::vector<int> rotation;
+  for (int slot = 0; slot < SlotPackRotation::kSlots; ++slot)
+    rotation.push_back(ToInt(kinds[chance.Range(0, std::ssize(kinds))]));
+  const Json settings = Json()
+                            .Set("shop_pack_special_deal_config", Json().Set("config", rotation))
+                            .Set("shop_pack_replace_dragon_pack", chance.Range(0, CountOf<TypePackLimitedDeal>()))
+                            .Set("lvl_show_popup_big_sale", chance.Range(1, 10))
+                            .Set("Show_UI_Lobby_Halloween", chance.Value() < 0.5f)
+                            .Set("show_offline_reward", chance.Value() < 0.5f)
+                            .Set("show_dragon_support", chance.Value() < 0.5f)
+                            .Set("config_hide_shop_feather", chance.Value() < 0.5f);
+  std::ofstream(Engine::Current().Config().dataDir / "remote-config.json") << settings.Dump();
+}
+
 }  // namespace
 
 void WriteAdvancedSave(std::uint64_t seed) {
@@ -71,6 +97,7 @@ void WriteAdvancedSave(std::uint64_t seed) {
   Collect(chance, TAB_DRAGON::DRAGON, {config.starDragonUpgradeMax, config.levelDragonUpgradeMax});
   Collect(chance, TAB_DRAGON::PET, {config.starPetUpgradeMax, config.levelPetUpgradeMax});
   Collect(chance, TAB_DRAGON::RUNSTONE, {config.starRSUpgradeMax, config.levelRSUpgradeMax});
+  WriteRemoteSettings(chance);
 }
 
 }  // namespace pyre

@@ -11,6 +11,13 @@
 namespace pyre {
 namespace {
 
+/// Screens that no input opens in this build, left out of those that the monkey missed: a developer's log; two
+/// confirmations and a prompt that nothing calls for; the old shop page; the page of a build for a store's review; and
+/// the results of two modes that cannot be played.
+constexpr std::array kNoWayIn{
+    "LogUtil",   "PopupConfirmBuyCoin", "PopupConfirmDailySpecialDeal", "PopupNotEnoughResource",
+    "UIShopIAP", "UIShopIosReview",     "PopupReceiveRewardRankingWS",  "UiLoseEndless"};
+
 /// The classes of all the screens that any template holds.
 std::set<std::string> AllScreens() {
   std::set<std::string> names;
@@ -19,6 +26,7 @@ std::set<std::string> AllScreens() {
       names.insert(TypeName(typeid(*screen)));
   }
   names.erase(TypeName(typeid(UICanvas)));
+  for (const char* screen : kNoWayIn) names.erase(screen);
   return names;
 }
 
@@ -31,7 +39,7 @@ void Print(const Monkey::Travels& travels) {
     fmt::print(" {}={}", screen, times);
     missed.erase(screen);
   }
-  fmt::print("\nNever opened: {}\n", fmt::join(missed, " "));
+  fmt::print("\nNever opened: {}\nNo way in: {}\n", fmt::join(missed, " "), fmt::join(kNoWayIn, " "));
   for (const auto& [path, words] : travels.overflows) fmt::print("Did not fit: {} \"{}\"\n", path, words);
 }
 
@@ -39,7 +47,7 @@ class MonkeyCommand final : public Command {
  public:
   std::vector<Parameter> Parameters() override {
     return {{"--steps", &steps, "How many moves to make"},
-            {"--advanced", &isAdvanced, "Start well into the game, with a save that the seed makes up"},
+            {"--advanced", &isAdvanced, "Start well into the game, with a save and settings that the seed makes up"},
             {"--record", &record, "On a failure, write the moves to this file as a script for drive"}};
   }
 
