@@ -22,7 +22,8 @@ class Boss1AppearPhase1Action final : public Boss1Action {
  private:
   static constexpr std::array<int, EnemyBoss1Controller::kEggCount> kEggOrder = {0, 2, 4, 7, 1, 5, 3, 6};
   static constexpr float kEggGap = 0.2f;
-  static constexpr float kBelowTop = 3.6f;
+  // Low enough that her wings and crown are clear of the HUD.
+  static constexpr float kBelowTop = 4.2f;
   static constexpr float kSpeedFactor = 1.5f;
 
   Routine Appear() {
