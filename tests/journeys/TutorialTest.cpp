@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "battle/hud/UiMainInGame.h"
+#include "player/ShipController.h"
 
 #include "dev/Autopilot.h"
 #include "engine/platform/Input.h"
@@ -44,7 +45,7 @@ class TutorialJourney : public BattleTest {
   }
 
   void TakeOff() {
-    UntilBattleInPlay();
+    UntilSaid("tut_move");
     game->Tap(kLowerMiddle);
   }
 
@@ -90,6 +91,7 @@ class TutorialJourney : public BattleTest {
 
 TEST_F(TutorialJourney, AFreshInstallIsLedThroughEveryStepToLevelThree) {
   UntilSaid("tut_move");
+  EXPECT_NEAR(Battle().shipController->GetNode()->LocalScale().x, 1, 0.01f) << "the dragon has landed";
   game->Wait(3);
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_FALSE(Battle().Hud().GetTransformSkillShip(0)->IsActive());

@@ -3,6 +3,7 @@
 #include "battle/hud/UiMainInGame.h"
 #include "engine/platform/Input.h"
 #include "foundation/save/PlayerDataManager.h"
+#include "player/ShipController.h"
 #include "progression/tutorial/BaseActionTut.h"
 #include "progression/tutorial/TutorialController.h"
 
@@ -62,29 +63,54 @@ class BattleActionTut : public BaseActionTut {
   float secondsWaited = 0;
 };
 
-/// The battle stands still until the player takes hold of the dragon.
+/// Once the dragon has come down to its size in play, the battle stands still until the player takes hold of it.
 class MoveShipActionTut final : public BattleActionTut {
  public:
   void RunAction(Node*) override {
     pixelsDragged = 0;
-    Overlay().ActiveHandTutorial(kHandPlace);
-    Hold(0);
+    isLanding = true;
   }
 
   void OnFrame() override {
     BattleActionTut::OnFrame();
-    if (!isWait) return;
+    if (!isLanding && !isWait) return;
     // A finger that came down during the fly-in need not be lifted: dragging it will do.
     const Input& input = Service<Input>();
     if (input.PointerHeld()) pixelsDragged += glm::length(input.PointerDelta());
+    if (isLanding) return HoldOnceLanded();
     if (input.PointerPressed() || pixelsDragged > kDragPixels) Finish();
+  }
+
+  void Done() override {
+    BattleActionTut::Done();
+    isLanding = false;
   }
 
  private:
   static constexpr Vec2 kHandPlace{0, -480};
   static constexpr float kDragPixels = 120;
+  /// Held still in mid-landing, the dragon would hang at twice its size over the lesson.
+  static constexpr float kLandedScale = 1.01f;
+
+  void HoldOnceLanded() {
+    if (!IsBattleInPlay()) {
+      isLanding = false;
+    } else if (pixelsDragged > kDragPixels) {
+      Done();
+    } else if (IsLanded()) {
+      isLanding = false;
+      Overlay().ActiveHandTutorial(kHandPlace);
+      Hold(0);
+    }
+  }
+
+  static bool IsLanded() {
+    const ShipController* dragon = Battle().shipController.Get();
+    return !dragon || dragon->GetNode()->LocalScale().x <= kLandedScale;
+  }
 
   float pixelsDragged = 0;
+  bool isLanding = false;
 };
 
 /// The skill button stays hidden at first, and is then brought in with a ring round it.
