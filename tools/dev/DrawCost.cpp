@@ -49,6 +49,8 @@ void DrawCost::Sample() {
   mostTextureBytes = std::max(mostTextureBytes, display.TextureBytes());
 }
 
+void DrawCost::Count() { mostCalls = std::max(mostCalls, Service<Display>().Record().Batches().size()); }
+
 std::string DrawCost::ToJson() const {
   return fmt::format(R"({{"draw_ms":{:.1f},"draw_ms_p95":{:.1f},"draw_cpu_ms":{:.1f},"draw_calls":{},)"
                      R"("overdraw":{:.2f},"texture_mb":{}}})",

@@ -12,6 +12,9 @@ class DrawCost {
   /// Draws the scene as it is now.
   void Sample();
 
+  /// Counts the calls that the scene would take now, without drawing it: cheap enough for every frame.
+  void Count();
+
   /// Times are medians unless named otherwise; counts are the highest seen. `overdraw` is in screens.
   std::string ToJson() const;
 

@@ -27,7 +27,8 @@ class PlayCommand final : public Command {
             {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
             {"--seconds", &seconds, "Give up after this long"},
             {"--shots", &shots, "Save pictures in this folder"},
-            {"--draw", &draw, "Also draw four frames a second, and print a second line: their cost"},
+            {"--draw", &draw,
+             "Also draw four frames a second, and print a second line: their cost (calls: of every frame)"},
             {"--every", &shotSeconds, "Seconds between pictures"}};
   }
 
@@ -42,7 +43,7 @@ class PlayCommand final : public Command {
     if (seconds > 0) pilot.patienceSeconds = seconds;
     pilot.afterEachFrame = [&] {
       if (!shots.empty()) TakeShotIfDue(driver);
-      if (draw && Time::Frame() % kFramesPerDrawSample == 0) drawCost.Sample();
+      if (draw) Time::Frame() % kFramesPerDrawSample == 0 ? drawCost.Sample() : drawCost.Count();
     };
     fmt::print("{}\n", pilot.Play().ToJson());
     if (draw) fmt::print("{}\n", drawCost.ToJson());
