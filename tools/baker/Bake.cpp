@@ -92,7 +92,8 @@ std::string KeyOf(const Atlas& atlas) {
 /// Art that the game draws by turns shares an atlas, whatever its folder, so that one call draws it all.
 std::string GroupOf(const SpriteRecipe& recipe, const Source& source) {
   if (!source.pieces.empty() && recipe.id == source.ShadowId()) return "shadows";
-  const bool joinsEffects = source.group == "pickups" || source.group == "shots" || source.group == "summons";
+  const bool joinsEffects = source.group == "pickups" || source.group == "summons" || source.group == "shots" ||
+                            source.group.starts_with("shots/");
   return joinsEffects ? "effects" : source.group;
 }
 

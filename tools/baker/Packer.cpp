@@ -9,8 +9,9 @@ namespace pyre {
 namespace {
 
 constexpr int kPadding = 2;
-/// Only a single image that is larger still gets a larger page.
-constexpr int kPageSide = 2048;
+/// Large enough for all that a battle draws by turns, and small enough that with its half- and quarter-size copies
+/// beneath it a page stays within 4096 texels. Only a single image that is larger still gets a larger page.
+constexpr int kPageSide = 2720;
 constexpr int kSideStep = 32;
 
 bool TryPack(std::vector<stbrp_rect>& rects, int width, int height) {

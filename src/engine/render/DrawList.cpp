@@ -1,17 +1,25 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace pyre {
 namespace {
 
-/// To save a call, up to this share of the view may be drawn with a dearer material than it needs.
+/// To save a call, up to this share of the view may be drawn with a dearer material than it needs: one that blends,
+/// recolours, or reads a texture for plain colour.
 constexpr float kSpareShare = 0.1f;
 
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
-DrawList::Material Serving(const DrawList::Material& a, const DrawList::Material& b) {
-  return {a.texture, a.blends || b.blends, a.recolours || b.recolours};
+/// The material that draws what both need, if one call can.
+std::optional<DrawList::Material> Serving(const DrawList::Material& a, const DrawList::Material& b) {
+  const bool plainJoinsB = a.texture == DrawList::kPlainTexture && b.showsPlain;
+  if (a.texture != b.texture && !plainJoinsB && !(b.texture == DrawList::kPlainTexture && a.showsPlain)) {
+    return std::nullopt;
+  }
+  const DrawList::Material& textured = plainJoinsB ? b : a;
+  return DrawList::Material{textured.texture, textured.showsPlain, a.blends || b.blends, a.recolours || b.recolours};
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -66,11 +74,11 @@ std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float
   const float spareArea = kSpareShare * AreaOf(view);
   for (std::size_t index = earliest; index < batchCount; ++index) {
     Batch& batch = batches[index];
-    if (batch.texture != material.texture || batch.clip.min != clip.min || batch.clip.max != clip.max) continue;
+    if (batch.clip.min != clip.min || batch.clip.max != clip.max) continue;
     Material& shared = batch;
-    const Material both = Serving(shared, material);
-    if ((both != shared && batch.area > spareArea) || (both != material && area > spareArea)) continue;
-    shared = both;
+    const std::optional<Material> both = Serving(shared, material);
+    if (!both || (*both != shared && batch.area > spareArea) || (*both != material && area > spareArea)) continue;
+    shared = *both;
     batch.area += area;
     return index;
   }

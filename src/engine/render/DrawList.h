@@ -27,6 +27,7 @@ class DrawList {
   /// What is needed to draw something. Each flag makes a pixel dearer, and does no harm to what has no need of it.
   struct Material {
     int texture = kPlainTexture;
+    bool showsPlain = true;  ///< The texture is white at `pageCopies::kWhiteCorner`, so plain colour can share it.
     bool blends = true;      ///< What lies under it shows through.
     bool recolours = false;  ///< It has a dark tint or is grey.
 

@@ -16,6 +16,8 @@ glm::ivec2 QuarterCorner(glm::ivec2 pageSize) { return {pageSize.x / 2 + kGap, p
 
 }  // namespace
 
+bool HasWhiteCorner(glm::ivec2 pageSize) { return HasCopies(pageSize); }
+
 glm::ivec2 TextureSize(glm::ivec2 pageSize) {
   return HasCopies(pageSize) ? glm::ivec2(pageSize.x, pageSize.y + kGap + pageSize.y / 2) : pageSize;
 }
@@ -30,6 +32,8 @@ Picture Compose(Picture page) {
   std::copy_n(page.At(0, size.y - 1), size.x * Picture::kChannels, texture.At(0, size.y));
   texture.Paste(half, HalfCorner(size).x, HalfCorner(size).y);
   texture.Paste(half.Halved(), QuarterCorner(size).x, QuarterCorner(size).y);
+  // Right of the quarter copy and below it all, the corner is left over.
+  std::fill_n(texture.At(texture.width - 1, texture.height - 1), Picture::kChannels, 255);
   return texture;
 }
 

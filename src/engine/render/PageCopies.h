@@ -8,9 +8,15 @@
 /// software.
 namespace pyre::pageCopies {
 
+/// Where a texture is white: plain colour read from there can be drawn in the same call as the page.
+inline constexpr Vec2 kWhiteCorner{1, 1};
+
 glm::ivec2 TextureSize(glm::ivec2 pageSize);
 
-/// The page with its copies.
+/// Whether the page's texture is white at `kWhiteCorner`, beyond the reach of its copies' filtering.
+bool HasWhiteCorner(glm::ivec2 pageSize);
+
+/// The page with its copies, and white in its far corner.
 Picture Compose(Picture page);
 
 /// From coordinates on the page to those in the texture, on the copy that suits this many texels to a screen pixel.

@@ -173,6 +173,8 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
 
   const DrawList::Material material{
       .texture = texture,
+      .showsPlain = sprite ? !sprite->repeats && pageCopies::HasWhiteCorner(sprite->pageSize)
+                           : texture == DrawList::kPlainTexture,
       .blends = texture == DrawList::kGlyphTexture || !HidesItsBounds(sprite, corners, paint),
       .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
   const Affine toTexture = PageToTexture(sprite, corners, list.pixelsPerUnit);
@@ -182,7 +184,7 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
     const float alpha = std::min(light.a, 1.0f);
     *vertex++ = {
         corner.position + offset,
-        toTexture.Point(corner.uv),
+        texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corner.uv),
         {ToByte(light.r * alpha), ToByte(light.g * alpha), ToByte(light.b * alpha), ToByte(paint.additive ? 0 : alpha)},
         {ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha), ToByte(paint.dark.b * alpha), ToByte(paint.grey)}};
   }

@@ -1,5 +1,7 @@
 #include "engine/platform/Display.h"
 #include "engine/render/ArtCatalog.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
@@ -76,6 +78,54 @@ TEST_F(DrawingTest, WhatAnOpaqueScreenHidesIsNotDrawn) {
   root->Find("wall")->SetPosition({0, 0});
   root->Find("wall")->Get<SpriteRenderer>()->color.a = 0.9f;
   EXPECT_EQ(DrawOrder(), "afb");
+}
+
+TEST_F(DrawingTest, PlainColourSharesAPagesCallInItsOwnPlace) {
+  // A red page; the view is 10 units square, pictured at 10 pixels a unit, and a tenth of it may be drawn dearer.
+  Picture red(32, 32);
+  for (std::size_t at = 0; at < red.bytes.size(); at += Picture::kChannels) red.bytes[at] = red.bytes[at + 3] = 255;
+  const Sprite& page = *Service<ArtCatalog>().AddPicture("red", red);
+  const Rect view{{0, 0}, {10, 10}};
+
+  // Each shape lies further right on the bottom row: red over [0, 2] or [1, 3], half-clear blue over [0, 2], [1, 3]
+  // or [1.5, 2]. Blue as high as the view is too large to be read from a texture.
+  struct Case {
+    const char* shapes;
+    float blueHeight;
+    std::size_t calls;
+    std::array<std::array<int, 3>, 4> pixels;  ///< At 0.5, 1.25, 1.75 and 2.5 units.
+  };
+  const Case cases[] = {
+      {"RbR", 1, 1, {{{255, 0, 0}, {127, 0, 128}, {255, 0, 0}, {0, 0, 128}}}},
+      {"bRb", 1, 1, {{{0, 0, 128}, {255, 0, 0}, {127, 0, 128}, {255, 0, 0}}}},
+      {"bRb", 10, 2, {{{0, 0, 128}, {255, 0, 0}, {127, 0, 128}, {255, 0, 0}}}},
+  };
+  for (const Case& test : cases) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    Painter painter(list);
+    const std::array<Vec2, 3> spans{Vec2(0, 2), Vec2(1, 3), Vec2(1.5f, 2)};
+    for (int shape = 0; shape < 3; ++shape) {
+      const Vec2 span = spans[shape];
+      if (test.shapes[shape] == 'R') {
+        painter.DrawStretched(page, {{span.x, 0}, {span.y, 1}}, {}, {});
+      } else {
+        painter.Fill({{span.x, 0}, {span.y, test.blueHeight}}, {}, {.light = {0, 0, 1, 0.5f}});
+      }
+    }
+    EXPECT_EQ(list.Batches().size(), test.calls) << test.shapes << " " << test.blueHeight;
+
+    const Picture picture = Service<Display>().Capture(list, 100, 100, Color::Black());
+    const std::array<int, 4> columns{5, 12, 17, 25};
+    for (std::size_t place = 0; place < columns.size(); ++place) {
+      const std::uint8_t* pixel = picture.At(columns[place], 95);
+      for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(pixel[channel], test.pixels[place][channel], 2)
+            << test.shapes << " " << test.blueHeight << " at " << columns[place] << ", channel " << channel;
+      }
+    }
+  }
 }
 
 TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
