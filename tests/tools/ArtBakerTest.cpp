@@ -81,6 +81,7 @@ class ArtBakerTest : public testing::Test {
 TEST_F(ArtBakerTest, TrimsSpritesAroundTheirPivotsAndBleedsTheirColour) {
   Write("ui/block", kFrame, kBlock);
   Write("ui/sliced", std::string(kFrame) + R"( data-slice="2 4 6 8")", kBlock);
+  Write("ui/cells", std::string(kFrame) + R"( data-kind="cells")", kBlock);
   Write("ui/set", R"(data-kind="sheet")",
         fmt::format(R"svg(<g id="one" transform="translate(300 70)">{}</g>)svg", kBlock));
   ASSERT_TRUE(Bake()) << Read("errors");
@@ -89,6 +90,8 @@ TEST_F(ArtBakerTest, TrimsSpritesAroundTheirPivotsAndBleedsTheirColour) {
   EXPECT_THAT(Numbers("ui/block", "frame"), ElementsAre(-10, -10, 10, 10));
   EXPECT_EQ(Numbers("ui/set/one", "bounds"), Numbers("ui/block", "bounds"));
   EXPECT_EQ(Numbers("ui/sliced", "bounds"), Numbers("ui/sliced", "frame"));
+  EXPECT_EQ(Numbers("ui/cells", "bounds"), Numbers("ui/cells", "frame"));
+  EXPECT_EQ(PageOf("ui/cells"), PageOf("ui/block"));
   EXPECT_THAT(Numbers("ui/sliced", "slice"), ElementsAre(1, 2, 3, 4));
   EXPECT_THAT(Pixel("ui/block", 1, 5), ElementsAre(255, 0, 0, 255));
   EXPECT_THAT(Pixel("ui/block", 0, 5), ElementsAre(255, 0, 0, 0));
@@ -115,6 +118,16 @@ TEST_F(ArtBakerTest, PlacesPiecesInTheSpaceOfAMirroredParent) {
   EXPECT_TRUE(pieces[2]["hidden"].AsBool());
   EXPECT_THAT(Numbers("foes/bat/wing", "bounds"), ElementsAre(-3, 0, 6, 6));
   EXPECT_TRUE(manifest["sprites"].Has("foes/bat/shadow"));
+}
+
+TEST_F(ArtBakerTest, SharesAtlasesAmongWhatABattleDrawsByTurns) {
+  for (const char* name : {"effects/ring", "shots/skills/chip", "icons/coin", "hud/mark", "hudson/sign"}) {
+    Write(name, kFrame, kBlock);
+  }
+  ASSERT_TRUE(Bake()) << Read("errors");
+  EXPECT_EQ(PageOf("shots/skills/chip"), PageOf("effects/ring"));
+  EXPECT_EQ(PageOf("hud/mark"), PageOf("icons/coin"));
+  EXPECT_NE(PageOf("hudson/sign"), PageOf("icons/coin"));
 }
 
 TEST_F(ArtBakerTest, AChangedDefinitionRebakesOnlyWhatUsesIt) {

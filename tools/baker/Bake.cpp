@@ -7,6 +7,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "Cache.h"
 #include "Ink.h"
@@ -89,12 +91,26 @@ std::string KeyOf(const Atlas& atlas) {
   return Cache::KeyOf(contents);
 }
 
-/// Art that the game draws by turns shares an atlas, whatever its folder, so that one call draws it all.
+/// Art that the game draws by turns shares an atlas, whatever its folder, so that one call draws it all: a battle's
+/// shots, sparks and shadows, and the icons that its interface lays over one another. Each folder takes its
+/// subfolders along.
+constexpr std::string_view kEffects = "effects";
+constexpr std::pair<std::string_view, std::string_view> kSharedAtlases[] = {
+    {"pickups", kEffects}, {"shots", kEffects}, {"summons", kEffects}, {"hud", "icons"}, {"skills", "icons"}};
+
+bool IsShared(std::string_view group) {
+  return std::ranges::any_of(kSharedAtlases, [&](const auto& shared) { return shared.second == group; });
+}
+
 std::string GroupOf(const SpriteRecipe& recipe, const Source& source) {
-  if (!source.pieces.empty() && recipe.id == source.ShadowId()) return "shadows";
-  const bool joinsEffects = source.group == "pickups" || source.group == "summons" || source.group == "shots" ||
-                            source.group.starts_with("shots/");
-  return joinsEffects ? "effects" : source.group;
+  if (!source.pieces.empty() && recipe.id == source.ShadowId()) return std::string(kEffects);
+  for (const auto& [folder, atlas] : kSharedAtlases) {
+    const std::string_view group = source.group;
+    if (group.starts_with(folder) && (group.size() == folder.size() || group[folder.size()] == '/')) {
+      return std::string(atlas);
+    }
+  }
+  return source.group;
 }
 
 std::vector<Atlas> SortIntoAtlases(const std::vector<Source>& sources) {
@@ -135,6 +151,12 @@ void Build(Atlas& atlas, const Cache& cache) {
   const Image& first = *images.front();
   const std::vector<PackedPage> pages =
       isTile ? std::vector<PackedPage>{{first, {{0, {0, 0, first.width, first.height}}}}} : PackPages(images);
+  if (!isTile && IsShared(atlas.group) && pages.size() > 1) {
+    throw std::runtime_error(
+        fmt::format("the {} atlas no longer fits one page, and a battle would draw it in many more "
+                    "calls: give its largest art a lower data-density",
+                    atlas.group));
+  }
 
   for (std::size_t page = 0; page < pages.size(); ++page) {
     atlas.manifest["pages"].push_back({{"file", PageFile(atlas, page)},

@@ -103,7 +103,7 @@ RenderedSprite Trimmed(const RenderedSprite& sprite) {
 RenderedSprite Render(const SpriteRecipe& recipe) {
   if (!recipe.frame) return Trimmed(DrawUnframed(recipe));
   RenderedSprite whole = {Draw(recipe, *recipe.frame), *recipe.frame};
-  return recipe.isTile || !recipe.slice.empty() ? whole : Trimmed(whole);
+  return recipe.isTile || recipe.isCells || !recipe.slice.empty() ? whole : Trimmed(whole);
 }
 
 /// What precedes the pixels in a cache entry.

@@ -45,8 +45,8 @@ class SourceReader {
 
   Source Read() {
     const std::string kind = drawing.Setting("data-kind").value();
-    if (kind.empty() || kind == "tile") {
-      ReadWhole(kind == "tile");
+    if (kind.empty() || kind == "tile" || kind == "cells") {
+      ReadWhole(kind);
     } else if (kind == "sheet") {
       ReadSheet();
     } else if (kind == "puppet") {
@@ -56,8 +56,9 @@ class SourceReader {
     }
     for (SpriteRecipe& sprite : source.sprites) {
       const Box frame = sprite.frame.value_or(Box());
-      sprite.key = Cache::KeyOf(fmt::format("{} {} {} {} {} {} {} {}", sprite.density, frame.x, frame.y, frame.width,
-                                            frame.height, sprite.slice.size(), sprite.isTile, sprite.svg));
+      sprite.key =
+          Cache::KeyOf(fmt::format("{} {} {} {} {} {} {} {} {}", sprite.density, frame.x, frame.y, frame.width,
+                                   frame.height, sprite.slice.size(), sprite.isTile, sprite.isCells, sprite.svg));
     }
     return std::move(source);
   }
@@ -78,7 +79,7 @@ class SourceReader {
     return sprite;
   }
 
-  void ReadWhole(bool isTile) {
+  void ReadWhole(const std::string& kind) {
     if (!drawing.Setting("viewBox")) throw std::runtime_error("has no viewBox");
     std::string markup;
     for (const pugi::xml_node element : elements) {
@@ -87,7 +88,8 @@ class SourceReader {
     }
     SpriteRecipe& sprite = AddSprite(source.id, markup);
     sprite.frame = BoxOf(drawing.Setting("viewBox"));
-    sprite.isTile = isTile;
+    sprite.isTile = kind == "tile";
+    sprite.isCells = kind == "cells";
   }
 
   void ReadSheet() {

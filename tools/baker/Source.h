@@ -23,6 +23,8 @@ struct SpriteRecipe {
   /// Left, top, right and bottom insets of a nine-slice, or empty.
   std::vector<double> slice;
   bool isTile = false;
+  /// Kept whole, not trimmed to what it draws, since its equal parts are picked by place.
+  bool isCells = false;
   /// The hash of all that shapes the pixels.
   std::string key;
 };

@@ -61,7 +61,9 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
 
 float Ribbon::VAt(float distance, float length) const {
   if (!sprite) return 0;
-  if (!sprite->repeats) return Lerp(sprite->uv.min.y, sprite->uv.max.y, distance / length);
+  if (!sprite->repeats) {
+    return Lerp(sprite->uv.min.y, sprite->uv.max.y, distance / length * textureScale.x + textureOffset.x);
+  }
   const float repeats = tileLength > 0 ? distance / tileLength : distance / length * textureScale.x;
   return static_cast<float>(std::fmod(Time::Now() * flow, 1.0)) - repeats - textureOffset.x;
 }
@@ -76,7 +78,7 @@ void Ribbon::DrawBetween(Painter& painter, const Rung& from, const Rung& to, con
     } else if (sprite->repeats) {
       made.uv.x = across * textureScale.y + textureOffset.y;
     } else {
-      made.uv.x = Lerp(sprite->uv.min.x, sprite->uv.max.x, across);
+      made.uv.x = Lerp(sprite->uv.min.x, sprite->uv.max.x, across * textureScale.y + textureOffset.y);
     }
     return made;
   };

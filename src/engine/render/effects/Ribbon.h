@@ -22,6 +22,7 @@ class Ribbon : public Renderer {
   Ramp<Color> colors;  ///< From the first point to the last.
 
   /// For a repeating sprite: how often it fits along and across the band, and how far it is shifted, in repeats.
+  /// Any other sprite is shown from the share of it that they pick, as when a bolt picks one of its cells.
   Vec2 textureScale{1, 1};
   Vec2 textureOffset{};
   /// Above 0, a repeating sprite is this many world units long instead, and flows at `flow` repeats a second.
