@@ -11,6 +11,8 @@
 #include "combat/enemy/EnemyController.h"
 #include "engine/platform/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Forecast.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/TutorialHooks.h"
 #include "foundation/config/ZentorRemoteConfig.h"
 #include "foundation/managers/GameManager.h"
@@ -46,9 +48,35 @@ std::string LayoutPath(GameMode mode, int level) {
   return fmt::format("{}/Level_{}", family, level);
 }
 
+/// The scenery, the team and the enemies of the level that is about to be played, in the order that they appear.
+void ForeseeBattle() {
+  Forecast& forecast = Service<Forecast>();
+  const LevelController* level = Service<LevelOverride>().layout;
+  if (!level) level = LevelController::Find(LayoutPath(GameController::Mode(), RunningProfile().CurrentLevelSelect));
+  if (level) {
+    forecast.Add(IngameData::GetBG(ToInt(level->typeMap) + 1));
+    forecast.Add(IngameData::GetCloudIngame(level->typeMap));
+  }
+  forecast.Add(IngameData::GetCloudStartGame());
+  for (int slot = 0; slot < Tables().playerData.maxSlotDragon; ++slot) {
+    const int dragon = RunningProfile().GetDataShipEquipOnSlot(slot);
+    if (dragon >= 0) forecast.Add(IngameData::GetAircraft(static_cast<TypeDragon>(dragon)));
+  }
+  if (!level) return;
+  for (const PathData& wave : level->listPath) {
+    for (const TypeEnemy kind : wave.infoWave.listEnemy) forecast.Add(IngameData::GetMonster(kind));
+  }
+}
+
 }  // namespace
 
 PYRE_BEHAVIOUR(GameController);
+
+void GameController::ForeseeEachBattle() {
+  Service<Scenes>().preparing.Add(Life(), [](int scene) {
+    if (scene == LoadingScene::kBattle) ForeseeBattle();
+  });
+}
 
 void GameController::Bind(Fields& fields) {
   fields.Required("data", data);

@@ -35,6 +35,9 @@ class GameController final : public Singleton<GameController> {
   void OnApplicationPause(bool paused) override;
 
   static GameMode Mode();
+  /// From now on, while a battle's scene is prepared behind its loading bar, has what the battle makes first rehearsed,
+  /// so that its art is read by the time the battle begins.
+  static void ForeseeEachBattle();
   /// A battle that only shows off a unit that the player does not own.
   static bool IsTryNow();
   UiMainInGame& Hud() const;

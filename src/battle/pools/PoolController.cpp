@@ -15,6 +15,8 @@
 namespace pyre {
 namespace {
 
+/// Enough to fill the pools in the second or so before the first wave, and few enough to cost no frame.
+constexpr int kMadeInAFrame = 6;
 constexpr int kPreloadedHpBars = 30;
 constexpr int kPreloadedLinkedLasers = 10;
 /// For the first few kinds, which are the common ones; one of each of the rest.
@@ -63,8 +65,16 @@ void PoolController::OnCreate() {
   InstallHooks<SoundPoolHooks>(std::make_unique<PooledSounds>());
 }
 
+void PoolController::OnFrame() {
+  for (int made = 0; made < kMadeInAFrame && !due.empty(); ++made) {
+    Restore(Make(due.front().source));
+    if (--due.front().count <= 0) due.pop_front();
+  }
+}
+
 void PoolController::Init() {
   for (auto& [source, pool] : pools) pool.DestroyStored();
+  due.clear();
 }
 
 Node* PoolController::Make(Template source) {
@@ -74,7 +84,7 @@ Node* PoolController::Make(Template source) {
 }
 
 void PoolController::PreLoad(Template source, int count) {
-  for (int made = 0; made < count; ++made) Restore(Make(source));
+  if (count > 0) due.push_back({source, count});
 }
 
 void PoolController::PreLoadObjectPool() {
@@ -114,7 +124,11 @@ int PoolController::GetPoolSize(TypeEnemy type) { return pools[IngameData::GetMo
 
 Node& PoolController::Take(Template source, Vec2 localPosition, Node* parent) {
   Node* node = pools[source].New();
-  if (!node) node = Make(source);
+  if (!node) {
+    node = Make(source);
+    const auto planned = std::ranges::find(due, source, &Due::source);
+    if (planned != due.end() && --planned->count <= 0) due.erase(planned);
+  }
   node->Get<Pooled>()->isStored = false;
   node->SetParent(parent, false);
   node->SetLocalPosition(localPosition);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -21,9 +22,12 @@ class PoolController final : public Behaviour {
   /// The battle's pools; in another scene, pools made on first use.
   static PoolController& Instance();
   void OnCreate() override;
+  void OnFrame() override;
 
-  /// Empties every pool, destroying what they hold.
+  /// Empties every pool, destroying what they hold, and forgets what was to be made.
   void Init();
+  /// Has that many more made for the pool, a few in each frame, so that the first frame of a battle does not make
+  /// them all. One taken from an empty pool meanwhile counts as one of them.
   void PreLoad(Template source, int count);
   /// What any level may need: effects, HP bars, lasers, sounds, and the team's dragons.
   void PreLoadObjectPool();
@@ -70,7 +74,14 @@ class PoolController final : public Behaviour {
   Node& Take(Template source, Vec2 localPosition, Node* parent);
   Node* Make(Template source);
 
+  struct Due {
+    Template source;
+    int count = 0;
+  };
+
   std::map<Template, ObjectPooling<Node>> pools;
+  /// What `PreLoad` has yet to make, first asked first.
+  std::deque<Due> due;
 };
 
 }  // namespace pyre

@@ -1,8 +1,11 @@
 #include "engine/data/Content.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -22,16 +25,62 @@ std::vector<void (*)(ContentFaults&)>& Checks() {
   return checks;
 }
 
-// Parsing is a pure function of the text, so tests that start the game hundreds of times may share its results.
-Data ParseOnce(std::string text, const std::string& fileName) {
-  static std::unordered_map<std::string, std::pair<std::string, Data>> parsed;
-  auto& known = parsed[fileName];
-  if (known.first != text) {
-    known.second = Data::Parse(text, fileName);
-    known.first = std::move(text);
-  }
-  return known.second;
+std::string ReadText(const fs::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return std::move(text).str();
 }
+
+/// Parsing is a pure function of the text, so tests that start the game hundreds of times may share its results, and
+/// a thread may parse what the game will soon want. Whoever comes second for a file takes what the first made.
+class ParsedFiles {
+ public:
+  ~ParsedFiles() {
+    stopping = true;
+    if (ahead.joinable()) ahead.join();
+  }
+
+  Data Parse(std::string text, const std::string& fileName) {
+    {
+      const std::scoped_lock lock(mutex);
+      if (const auto found = parsed.find(fileName); found != parsed.end() && found->second.first == text) {
+        return found->second.second;
+      }
+    }
+    Data data = Data::Parse(text, fileName);
+    const std::scoped_lock lock(mutex);
+    parsed[fileName] = {std::move(text), data};
+    return data;
+  }
+
+  /// Once in a run: later calls find the files parsed or being parsed.
+  void ParseAhead(std::vector<std::pair<fs::path, std::string>> files) {
+    if (ahead.joinable()) return;
+    ahead = std::thread([this, files = std::move(files)] {
+      for (const auto& [file, fileName] : files) {
+        if (stopping) return;
+        try {
+          Parse(ReadText(file), fileName);
+        } catch (const std::exception&) {
+          // The game's own load of the file will report it.
+        }
+      }
+    });
+  }
+
+ private:
+  std::mutex mutex;
+  std::unordered_map<std::string, std::pair<std::string, Data>> parsed;
+  std::atomic<bool> stopping = false;
+  std::thread ahead;
+};
+
+ParsedFiles& Parsed() {
+  static ParsedFiles files;
+  return files;
+}
+
+std::string FileNameOf(const std::string& path) { return "content/" + path + kExtension; }
 
 }  // namespace
 
@@ -46,12 +95,17 @@ void ContentFaults::Try(const std::function<void()>& load) {
 bool Content::Exists(const std::string& path) { return fs::is_regular_file(FileOf(path)); }
 
 Data Content::Load(const std::string& path) {
-  const std::string fileName = "content/" + path + kExtension;
-  const std::ifstream file(FileOf(path));
-  if (!file) throw ContentError(fileName + ": cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseOnce(std::move(text).str(), fileName);
+  const std::string fileName = FileNameOf(path);
+  if (!std::ifstream(FileOf(path))) throw ContentError(fileName + ": cannot be read");
+  return Parsed().Parse(ReadText(FileOf(path)), fileName);
+}
+
+void Content::ParseAhead(const std::vector<std::string>& folders) {
+  std::vector<std::pair<fs::path, std::string>> files;
+  for (const std::string& folder : folders) {
+    for (const std::string& path : List(folder)) files.emplace_back(FileOf(path), FileNameOf(path));
+  }
+  Parsed().ParseAhead(std::move(files));
 }
 
 std::vector<std::string> Content::List(const std::string& folder) {

@@ -29,6 +29,9 @@ bool Exists(const std::string& path);
 Data Load(const std::string& path);
 /// Every file under a folder, at any depth, sorted.
 std::vector<std::string> List(const std::string& folder);
+/// Parses every file under these folders on another thread, once in a run, so that loading one later costs only its
+/// reading. A file that changed meanwhile is parsed again.
+void ParseAhead(const std::vector<std::string>& folders);
 
 /// content/tables/`name`.yaml as a record, list or map.
 template <class T>

@@ -21,6 +21,7 @@ Display::Display() {
   // Started first, so that they outlive the textures made from them.
   Service<ArtCatalog>();
   Service<Font>();
+  Service<Scenes>().preparing.Add(this, &Display::OnScenePreparing);
   Service<Scenes>().unloaded.Add(this, &Display::OnSceneUnloaded);
 }
 
@@ -31,15 +32,17 @@ Window& Display::Open(const std::string& title, Window::Mode mode) {
   return *window;
 }
 
+void Display::OnScenePreparing(int) { sceneChange = Textures::SceneChange::Preparing; }
+
 void Display::OnSceneUnloaded(int) {
-  sceneChanged = true;
-  Service<Forecast>().Clear();
+  // When both came since the last picture, the art of the old scene has not yet been let go.
+  if (sceneChange == Textures::SceneChange::None) sceneChange = Textures::SceneChange::Placed;
 }
 
 void Display::Present() {
   const Rect viewport = window->Viewport();
   list.pixelsPerUnit = viewport.Size().y / kField.Size().y;
-  gpu->textures.Prepare(Record(), std::exchange(sceneChanged, false));
+  gpu->textures.Prepare(Record(), std::exchange(sceneChange, Textures::SceneChange::None));
   gpu->Draw(list, viewport, Service<Camera>().background);
   window->Present();
   // Made a few at a time behind the splash, the common glyphs cost no frames when a screen first opens.
@@ -78,7 +81,7 @@ void Display::DrawOffscreen(const DrawList& drawn, glm::ivec2 size, const Color&
   const __lsan::ScopedDisabler driverLeaks;
 #endif
   if (!gpu) Open("", Window::Mode::Offscreen);
-  gpu->textures.Prepare(drawn, std::exchange(sceneChanged, false));
+  gpu->textures.Prepare(drawn, std::exchange(sceneChange, Textures::SceneChange::None));
   gpu->DrawOffscreen(drawn, size, background);
 }
 

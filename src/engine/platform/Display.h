@@ -35,13 +35,14 @@ class Display : public Object {
   std::size_t TextureBytes() const { return gpu ? gpu->textures.Bytes() : 0; }
 
  private:
+  void OnScenePreparing(int index);
   void OnSceneUnloaded(int index);
   void DrawOffscreen(const DrawList& drawn, glm::ivec2 size, const Color& background);
 
   std::optional<Window> window;
   std::optional<Gpu> gpu;
   DrawList list;
-  bool sceneChanged = false;
+  Textures::SceneChange sceneChange = Textures::SceneChange::None;
   char32_t nextGlyph = U'!';
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/PageCopies.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace pyre::pageCopies {
 namespace {
@@ -14,6 +15,18 @@ bool HasCopies(glm::ivec2 pageSize) { return std::min(pageSize.x, pageSize.y) >=
 glm::ivec2 HalfCorner(glm::ivec2 pageSize) { return {0, pageSize.y + kGap}; }
 glm::ivec2 QuarterCorner(glm::ivec2 pageSize) { return {pageSize.x / 2 + kGap, pageSize.y + kGap}; }
 
+/// Fills in the copies beneath a page that is at the top of its texture, and the white corner.
+void AddCopies(Picture& texture, glm::ivec2 pageSize) {
+  if (!HasCopies(pageSize)) return;
+  // Filtering looks just past the last row.
+  std::copy_n(texture.At(0, pageSize.y - 1), pageSize.x * Picture::kChannels, texture.At(0, pageSize.y));
+  const Picture half = texture.Halved(pageSize.y);
+  texture.Paste(half, HalfCorner(pageSize).x, HalfCorner(pageSize).y);
+  texture.Paste(half.Halved(), QuarterCorner(pageSize).x, QuarterCorner(pageSize).y);
+  // Right of the quarter copy and below it all, the corner is left over.
+  std::fill_n(texture.At(texture.width - 1, texture.height - 1), Picture::kChannels, 255);
+}
+
 }  // namespace
 
 bool HasWhiteCorner(glm::ivec2 pageSize) { return HasCopies(pageSize); }
@@ -22,18 +35,22 @@ glm::ivec2 TextureSize(glm::ivec2 pageSize) {
   return HasCopies(pageSize) ? glm::ivec2(pageSize.x, pageSize.y + kGap + pageSize.y / 2) : pageSize;
 }
 
-Picture Compose(Picture page) {
+Picture Compose(const Picture& page) {
   const glm::ivec2 size(page.width, page.height);
-  if (!HasCopies(size)) return page;
-  const Picture half = page.Halved();
   Picture texture(size.x, TextureSize(size).y);
   texture.Paste(page, 0, 0);
-  // Filtering looks just past the last row.
-  std::copy_n(page.At(0, size.y - 1), size.x * Picture::kChannels, texture.At(0, size.y));
-  texture.Paste(half, HalfCorner(size).x, HalfCorner(size).y);
-  texture.Paste(half.Halved(), QuarterCorner(size).x, QuarterCorner(size).y);
-  // Right of the quarter copy and below it all, the corner is left over.
-  std::fill_n(texture.At(texture.width - 1, texture.height - 1), Picture::kChannels, 255);
+  AddCopies(texture, size);
+  return texture;
+}
+
+Picture Load(const std::filesystem::path& file, glm::ivec2 pageSize) {
+  const glm::ivec2 size = TextureSize(pageSize);
+  Picture texture = Picture::Load(file, size.y - pageSize.y);
+  if (texture.width != size.x || texture.height != size.y) {
+    throw std::runtime_error("the picture " + file.string() + " is not of the size that the index of the art gives");
+  }
+  texture.PremultiplyAlpha(pageSize.y);
+  AddCopies(texture, pageSize);
   return texture;
 }
 

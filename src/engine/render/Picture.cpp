@@ -20,11 +20,11 @@ png_image NewHeader() {
 
 }  // namespace
 
-Picture Picture::Load(const std::filesystem::path& file) {
+Picture Picture::Load(const std::filesystem::path& file, int spareRows) {
   png_image header = NewHeader();
   if (!png_image_begin_read_from_file(&header, file.c_str())) Fail("read", file, header);
   header.format = PNG_FORMAT_RGBA;
-  Picture picture(static_cast<int>(header.width), static_cast<int>(header.height));
+  Picture picture(static_cast<int>(header.width), static_cast<int>(header.height) + spareRows);
   if (!png_image_finish_read(&header, nullptr, picture.bytes.data(), 0, nullptr)) Fail("read", file, header);
   return picture;
 }
@@ -42,20 +42,20 @@ void Picture::Paste(const Picture& part, int x, int y) {
   for (int row = 0; row < part.height; ++row) std::copy_n(part.At(0, row), part.width * kChannels, At(x, y + row));
 }
 
-void Picture::PremultiplyAlpha() {
-  for (std::uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel < end; pixel += kChannels) {
+void Picture::PremultiplyAlpha(int rows) {
+  for (std::uint8_t *pixel = bytes.data(), *end = At(0, rows); pixel < end; pixel += kChannels) {
     const unsigned alpha = pixel[3];
     if (alpha == 255) continue;
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
   }
 }
 
-Picture Picture::Halved() const {
-  Picture half(std::max(width / 2, 1), std::max(height / 2, 1));
+Picture Picture::Halved(int rows) const {
+  Picture half(std::max(width / 2, 1), std::max(rows / 2, 1));
   const int right = width > 1 ? kChannels : 0;
   for (int y = 0; y < half.height; ++y) {
     const std::uint8_t* upper = At(0, 2 * y);
-    const std::uint8_t* lower = At(0, std::min(2 * y + 1, height - 1));
+    const std::uint8_t* lower = At(0, std::min(2 * y + 1, rows - 1));
     std::uint8_t* target = half.At(0, y);
     for (int x = 0, count = half.width; x < count; ++x) {
       for (int at = 2 * x * kChannels; at < (2 * x + 1) * kChannels; ++at) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/data/Content.h"
+#include "engine/scene/Forecast.h"
 #include "engine/scene/NodeBuilder.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/TemplateSource.h"
@@ -38,12 +39,15 @@ Scenes::Scenes() {
   Engine::Current().OnPhase(Phase::Begin, [this] { Advance(); });
 }
 
+Scenes::~Scenes() = default;
+
 bool Scenes::Exists(int index) { return !FileOfScene(index).empty(); }
 
 void Scenes::Load(int index) { LoadAsync(index)->progress = SceneLoad::kReadyProgress; }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(int index) {
   if (!Exists(index)) throw GameError("there is no scene " + std::to_string(index));
+  prepared.reset();
   pending = std::make_shared<SceneLoad>();
   pending->index = index;
   return pending;
@@ -53,6 +57,7 @@ bool Scenes::IsTearingDown() const { return Service<SceneTree>().IsTearingDown()
 
 void Scenes::Advance() {
   if (!pending) return;
+  if (!prepared) Prepare();
   if (pending->progress < SceneLoad::kReadyProgress) {
     pending->progress = SceneLoad::kReadyProgress;
   } else if (pending->allowActivation) {
@@ -63,11 +68,23 @@ void Scenes::Advance() {
   }
 }
 
+/// Built while the old scene shows, the new one has the frames of a loading screen to read its art in.
+void Scenes::Prepare() {
+  Service<Forecast>().Clear();
+  preparing(pending->index);
+  try {
+    prepared = BuildScene(FileOfScene(pending->index));
+  } catch (...) {
+    pending = nullptr;
+    throw;
+  }
+}
+
 void Scenes::SwitchTo(int index) {
   Service<SceneTree>().ClearScene();
   if (current >= 0) unloaded(current);
   current = index;
-  NodeBuilder::Place(BuildScene(FileOfScene(index)), nullptr);
+  NodeBuilder::Place(std::exchange(prepared, nullptr), nullptr);
   loaded(index);
 }
 

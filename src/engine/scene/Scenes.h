@@ -6,6 +6,8 @@
 
 namespace pyre {
 
+class Node;
+
 /// A scene load that takes at least a frame.
 struct SceneLoad {
   static constexpr float kReadyProgress = 0.9f;
@@ -21,6 +23,7 @@ struct SceneLoad {
 class Scenes {
  public:
   Scenes();
+  ~Scenes();
 
   /// Replaces the scene when the next frame begins, and drops any load in progress.
   void Load(int index);
@@ -32,16 +35,21 @@ class Scenes {
   /// True while a scene's nodes are being destroyed: nothing should be made on demand then.
   bool IsTearingDown() const;
 
-  /// After the old scene is gone and before the new one is built; then after the new one's create and enable hooks.
+  /// Before the next scene is built, while the old one may show for some frames yet: its loading screen, say.
+  Signal<int> preparing;
+  /// After the old scene is gone and before the new one is placed; then after the new one's create and enable hooks.
   Signal<int> unloaded;
   Signal<int> loaded;
 
  private:
   void Advance();
+  void Prepare();
   void SwitchTo(int index);
 
   int current = -1;
   std::shared_ptr<SceneLoad> pending;
+  /// The pending scene, built but not placed, so that no hook has run. Its art is read meanwhile.
+  std::unique_ptr<Node> prepared;
 };
 
 }  // namespace pyre

@@ -1,5 +1,6 @@
 #include "foundation/screens/LoadingScene.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scenes.h"
@@ -56,6 +57,9 @@ class LoadingSplash final : public LoadingBar {
 
  private:
   Routine StartGame() {
+    // Opening the sound device can take a tenth of a second: here, once the splash shows, it costs no frame of play.
+    co_await NextFrame();
+    Service<Audio>();
     co_await Seconds(0.5f);
     co_await LoadBehindBar(SelectFirstLevelIfUnbeaten() ? LoadingScene::kBattle : LoadingScene::kLobby);
   }

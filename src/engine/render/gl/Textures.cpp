@@ -20,6 +20,8 @@ namespace {
 constexpr int kMostReadAhead = 2;
 /// A page that was drawn or expected this recently does not give way to one that is only expected.
 constexpr int kFramesUntilStale = 600;
+/// What a page read ahead sends in a frame: a whole large page at once would cost a frame of its own in software.
+constexpr std::size_t kSliceBytes = 4 << 20;
 
 GLuint NewTexture(GLint wrap) {
   GLuint name = 0;
@@ -39,9 +41,15 @@ void ReturnLargeBlocksToTheSystem() {
 }
 
 Picture ReadPage(const ArtPage& page) {
-  Picture picture = page.picture ? *page.picture : Picture::Load(page.file);
+  if (page.picture) {
+    Picture picture = *page.picture;
+    picture.PremultiplyAlpha();
+    return page.repeats ? std::move(picture) : pageCopies::Compose(picture);
+  }
+  if (!page.repeats) return pageCopies::Load(page.file, {page.width, page.height});
+  Picture picture = Picture::Load(page.file);
   picture.PremultiplyAlpha();
-  return page.repeats ? std::move(picture) : pageCopies::Compose(std::move(picture));
+  return picture;
 }
 
 }  // namespace
@@ -61,7 +69,7 @@ Textures::~Textures() {
   glDeleteTextures(1, &glyphs);
 }
 
-void Textures::Prepare(const DrawList& list, bool isNewScene) {
+void Textures::Prepare(const DrawList& list, SceneChange change) {
   ++frame;
   pages.resize(catalog.Pages().size());
   NoteExpected();
@@ -70,16 +78,16 @@ void Textures::Prepare(const DrawList& list, bool isNewScene) {
     if (batch.texture < 0) continue;
     Page& page = pages.at(batch.texture);
     page.lastUse = frame;
-    if (page.name == 0 && std::ranges::count(missing, batch.texture) == 0) missing.push_back(batch.texture);
+    if (!page.IsWhole() && std::ranges::count(missing, batch.texture) == 0) missing.push_back(batch.texture);
   }
-  if (isNewScene) ReleaseUnused();
+  ReleaseFor(change);
 
   for (const int page : missing) {
     if (pages[page].IsHeld()) continue;
     MakeRoom(BytesOf(page), 1);
     StartReading(page);
   }
-  for (const int page : missing) Upload(page);
+  for (const int page : missing) Finish(page);
   if (missing.empty()) LoadAhead();
 }
 
@@ -119,15 +127,20 @@ void Textures::NoteExpected() {
       const bool sameAtlas =
           files[index].group == files[wanted].group && !files[index].repeats && !files[wanted].repeats;
       if (!sameAtlas && index != wanted) continue;
-      pages[index].lastUse = frame;
+      pages[index].lastUse = pages[index].lastExpected = frame;
       pages[index].isExpected = !pages[index].IsHeld();
     }
   }
 }
 
-void Textures::ReleaseUnused() {
+void Textures::ReleaseFor(SceneChange change) {
+  if (change == SceneChange::None) return;
+  if (change == SceneChange::Preparing) preparedAt = frame;
   for (Page& page : pages) {
-    if (page.lastUse < frame) Release(page);
+    // What the old scene drew while the new one was prepared, such as the loading screen, goes with it. A page still
+    // being read is left to age, as letting it go would wait for the reading.
+    const bool isWanted = page.lastUse == frame || (change == SceneChange::Placed && page.lastExpected >= preparedAt);
+    if (!isWanted && !page.reading.valid()) Release(page);
   }
 }
 
@@ -147,16 +160,22 @@ void Textures::Release(Page& page) {
 }
 
 void Textures::LoadAhead() {
+  for (Page& page : pages) {
+    if (page.name != 0 && !page.IsWhole()) return Send(page, kSliceBytes);
+  }
   int beingRead = 0;
   for (std::size_t page = 0; page < pages.size(); ++page) {
     const std::future<Picture>& reading = pages[page].reading;
     if (!reading.valid()) continue;
-    // One a frame is too little work to be seen.
-    if (reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return Upload(page);
+    if (reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      StartSending(page);
+      return Send(pages[page], kSliceBytes);
+    }
     ++beingRead;
   }
   for (std::size_t page = 0; page < pages.size() && beingRead < kMostReadAhead; ++page) {
-    if (!std::exchange(pages[page].isExpected, false) || !MakeRoom(BytesOf(page), kFramesUntilStale)) continue;
+    // One that does not fit yet stays expected, for when older pages have gone stale.
+    if (!pages[page].isExpected || !MakeRoom(BytesOf(page), kFramesUntilStale)) continue;
     StartReading(page);
     ++beingRead;
   }
@@ -167,11 +186,28 @@ void Textures::StartReading(std::size_t page) {
   pages[page].reading = std::async(std::launch::async, ReadPage, catalog.Pages()[page]);
 }
 
-void Textures::Upload(std::size_t page) {
-  const Picture picture = pages[page].reading.get();
-  pages[page].name = NewTexture(catalog.Pages()[page].repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.bytes.data());
+void Textures::StartSending(std::size_t page) {
+  Page& held = pages[page];
+  held.unsent = held.reading.get();
+  held.sentRows = 0;
+  held.name = NewTexture(catalog.Pages()[page].repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, held.unsent.width, held.unsent.height);
+}
+
+void Textures::Send(Page& page, std::size_t bytes) {
+  const Picture& picture = page.unsent;
+  const std::size_t rowBytes = std::max<std::size_t>(std::size_t{Picture::kChannels} * picture.width, 1);
+  const int rows = std::clamp(static_cast<int>(bytes / rowBytes), 1, picture.height - page.sentRows);
+  glBindTexture(GL_TEXTURE_2D, page.name);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.sentRows, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  picture.At(0, page.sentRows));
+  page.sentRows += rows;
+  if (page.sentRows == picture.height) page.unsent = {};
+}
+
+void Textures::Finish(std::size_t page) {
+  if (pages[page].reading.valid()) StartSending(page);
+  Send(pages[page], BytesOf(page));
 }
 
 }  // namespace pyre

@@ -13,18 +13,28 @@ class DrawList;
 class Font;
 
 /// The GPU's copies of the atlas pages and of the glyphs. A page is loaded when first drawn or, if it was expected,
-/// in the background before that. Past a budget, the pages that have gone unused the longest are released.
+/// read in the background before that and sent a slice a frame. Past a budget, the pages that have gone unused the
+/// longest are released.
 class Textures {
  public:
   static constexpr std::size_t kBudgetBytes = 160 << 20;
+
+  /// What happened to the scene since the last list.
+  enum class SceneChange {
+    None,
+    /// The next scene is built and expects its art, while the old one may show on.
+    Preparing,
+    /// The new scene has taken the old one's place.
+    Placed,
+  };
 
   Textures(ArtCatalog& catalog, Font& font);
   ~Textures();
   Textures(const Textures&) = delete;
   Textures& operator=(const Textures&) = delete;
 
-  /// Loads what the list draws. The first list of a new scene also releases all that is neither drawn nor expected.
-  void Prepare(const DrawList& list, bool isNewScene);
+  /// Loads what the list draws. A change of scene also releases the art that neither scene wants.
+  void Prepare(const DrawList& list, SceneChange change);
 
   /// Binds one of the prepared list's textures.
   void Bind(int texture);
@@ -35,28 +45,37 @@ class Textures {
  private:
   struct Page {
     bool IsHeld() const { return name != 0 || reading.valid(); }
+    bool IsWhole() const { return name != 0 && unsent.bytes.empty(); }
 
     unsigned name = 0;
     std::future<Picture> reading;
+    /// What is still to be sent of a page that was read ahead, from row `sentRows` on.
+    Picture unsent;
+    int sentRows = 0;
     std::int64_t lastUse = 0;
+    std::int64_t lastExpected = 0;
     bool isExpected = false;
   };
 
   std::size_t BytesOf(std::size_t page) const;
   void NoteExpected();
-  void ReleaseUnused();
+  void ReleaseFor(SceneChange change);
   /// Releases pages that have gone unused for that long until `bytes` more fit the budget; false if they do not.
   bool MakeRoom(std::size_t bytes, int framesUnused);
   void Release(Page& page);
   void LoadAhead();
   void StartReading(std::size_t page);
-  void Upload(std::size_t page);
+  void StartSending(std::size_t page);
+  /// Sends rows of the page until about `bytes` have gone, or all.
+  void Send(Page& page, std::size_t bytes);
+  void Finish(std::size_t page);
   void BindGlyphs();
 
   ArtCatalog& catalog;
   Font& font;
   std::vector<Page> pages;
   std::int64_t frame = 0;
+  std::int64_t preparedAt = 0;
   unsigned plain = 0;
   unsigned glyphs = 0;
   int glyphRevision = 0;
