@@ -2,6 +2,7 @@
 
 #include "engine/data/Localization.h"
 #include "engine/platform/Input.h"
+#include "engine/render/ArtCatalog.h"
 #include "engine/scene/Timers.h"
 #include "engine/ui/Ui.h"
 #include "foundation/profile/Profile.h"
@@ -12,10 +13,14 @@
 #include "lobby/DragonLobbyController.h"
 #include "lobby/TabViewController.h"
 #include "lobby/TutorialSteps.h"
+#include "lobby/campaign/UISelectLevelMap.h"
+#include "lobby/collection/UISelectDragon.h"
 #include "lobby/home/UIMainLobby.h"
 #include "online/ads/AdManager.h"
 #include "online/services/Context.h"
+#include "progression/event/UIEvent.h"
 #include "shop/UITopLobby.h"
+#include "shop/page/UIShopIapNew.h"
 
 namespace pyre {
 namespace {
@@ -133,6 +138,17 @@ void LobbyController::OnStart() {
   StartTutorial();
   CheckTutorials();
   GreetSoon();
+  ForeseeScreens();
+}
+
+/// The other pages and the map are a tap away: their art is read while the home page shows, so that none of them
+/// stalls when it first opens.
+void LobbyController::ForeseeScreens() const {
+  ArtCatalog& catalog = Service<ArtCatalog>();
+  for (const Behaviour* screen :
+       std::initializer_list<const Behaviour*>{uiShopIAP, uiSelectDragon, uiEvent, uiSelectLevelMap}) {
+    if (screen) catalog.ExpectArtOf(*screen->GetNode());
+  }
 }
 
 /// The greetings wait under a reopened screen until it closes.

@@ -305,6 +305,7 @@ class LobbyController final : public Singleton<LobbyController> {
 
   void OnAwake() override;
   void ReopenLastScreen();
+  void ForeseeScreens() const;
   void StartTutorial();
   void CheckTutorials();
   void SetMainVisible(bool isVisible);

@@ -1,11 +1,14 @@
 #include <malloc.h>
 
+#include <chrono>
+
 #include "battle/flow/GameController.h"
 #include "dev/Autopilot.h"
 #include "dev/BattleSetup.h"
 #include "engine/platform/Display.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "foundation/screens/LoadingScene.h"
 #include "lobby/LobbyTest.h"
@@ -50,6 +53,32 @@ class MemoryJourney : public LobbyTest {
     Service<Display>().DrawOffscreen();
     return Service<Display>().TextureBytes();
   }
+
+  /// As a window does, so that the art read ahead arrives.
+  void RunDrawnFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      game->RunFrames(1);
+      Service<Display>().DrawOffscreen();
+    }
+  }
+
+  /// Whether every page of the atlas of that folder is on the GPU.
+  static bool IsLoaded(std::string_view group) {
+    const std::vector<ArtPage>& pages = Service<ArtCatalog>().Pages();
+    bool any = false;
+    for (int page = 0; page < std::ssize(pages); ++page) {
+      if (pages[page].group != group) continue;
+      if (!Service<Display>().IsPageLoaded(page)) return false;
+      any = true;
+    }
+    return any;
+  }
+
+  /// Reading runs on other threads, so this waits in real time, drawing all the while.
+  void DrawUntilLoaded(std::string_view group) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!IsLoaded(group) && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) RunDrawnFrames(1);
+  }
 };
 
 // Nothing is drawn, so the atlas pages, which keep to their budget, are left out of the heap. Every template is built
@@ -92,6 +121,23 @@ TEST_F(MemoryJourney, ArtKeepsToItsBudgetAndLeavesWithItsScene) {
   game->LoadScene(LoadingScene::kLoading);
   game->RunFrames(2);
   EXPECT_LE(TextureBytes(), 2 * alone);
+}
+
+TEST_F(MemoryJourney, ASceneBehindItsLoadingBarHasItsArtReadBeforeItIsPlaced) {
+  EnterLobby();
+  RunDrawnFrames(2);
+  ASSERT_TRUE(IsLoaded("lobby"));
+  const auto intro = Service<Scenes>().LoadAsync(LoadingScene::kIntro);
+  intro->allowActivation = false;
+  DrawUntilLoaded("intro/1");
+  EXPECT_EQ(Service<Scenes>().Current(), LoadingScene::kLobby);
+  EXPECT_TRUE(IsLoaded("intro/1"));
+
+  intro->allowActivation = true;
+  game->UntilScene(LoadingScene::kIntro);
+  RunDrawnFrames(1);
+  EXPECT_TRUE(IsLoaded("intro/1"));
+  EXPECT_FALSE(IsLoaded("lobby"));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class Display : public Object {
 
   /// The memory that the loaded atlas pages take.
   std::size_t TextureBytes() const { return gpu ? gpu->textures.Bytes() : 0; }
+  bool IsPageLoaded(int page) const { return gpu && gpu->textures.IsLoaded(page); }
 
  private:
   void OnScenePreparing(int index);

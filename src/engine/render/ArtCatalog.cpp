@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Behaviour.h"
 
 namespace pyre {
 namespace {
@@ -116,6 +117,35 @@ std::vector<const Sprite*> ArtCatalog::SpritesLike(std::string_view pattern) con
 
 void ArtCatalog::Expect(const Sprite* sprite) {
   if (sprite) expected.insert(sprite->page);
+}
+
+void ArtCatalog::ExpectArtOf(const Node& root) {
+  ExpectNamedIn(root.Description());
+  for (const auto& child : root.Children()) {
+    if (child->IsActiveSelf()) ExpectArtOf(*child);
+  }
+}
+
+/// A text that only looks like an id costs no more than a page read early.
+void ArtCatalog::ExpectNamedIn(const Data& value) {
+  if (value.IsList()) {
+    for (const Data& item : value.Items()) ExpectNamedIn(item);
+  } else if (value.IsMap()) {
+    for (const auto& [key, item] : value.Entries()) {
+      if (key != "children") ExpectNamedIn(item);
+    }
+  } else if (value.IsScalar()) {
+    const std::string& text = value.Text();
+    if (const Puppet* puppet = FindPuppet(text)) {
+      Expect(puppet->shadow);
+      for (const PuppetPiece& piece : puppet->pieces) Expect(piece.sprite);
+    } else if (text.find('*') != std::string::npos) {
+      const std::vector<const Sprite*> like = SpritesLike(text);
+      if (!like.empty()) Expect(like.front());
+    } else {
+      Expect(FindSprite(text));
+    }
+  }
 }
 
 const Sprite* ArtCatalog::AddPicture(const std::string& id, const Picture& picture) {

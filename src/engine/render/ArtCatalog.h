@@ -15,6 +15,7 @@ namespace pyre {
 
 class Data;
 class Fields;
+class Node;
 struct Picture;
 
 /// One baked picture file: part of a folder's atlas, or a repeating texture.
@@ -93,6 +94,9 @@ class ArtCatalog {
 
   /// Says that the sprite will soon be drawn, so that its page can be read in the background. Null is ignored.
   void Expect(const Sprite* sprite);
+  /// Expects what the tree's templates name, but under nodes that are switched off: the art of a screen that may open
+  /// next. What was expected last is read first.
+  void ExpectArtOf(const Node& root);
 
   /// The pages expected since the last call.
   std::set<int> TakeExpected() { return std::exchange(expected, {}); }
@@ -105,6 +109,8 @@ class ArtCatalog {
   const Puppet& Add(Puppet puppet);
 
  private:
+  void ExpectNamedIn(const Data& value);
+
   std::vector<ArtPage> pages;
   std::set<int> expected;
   std::map<std::string, Sprite, std::less<>> sprites;

@@ -64,6 +64,8 @@ class Node final : public Object {
   bool IsInside(const Node* ancestor) const;
   /// A descendant, active or not, or null. Each step of "tail/muzzle" is the nearest descendant of that name.
   Node* Find(std::string_view path) const;
+  /// As its template or scene wrote it; null for a node made in code.
+  const Data& Description() const { return description; }
 
   Vec2 LocalPosition() const { return position; }
   float LocalAngle() const { return angle; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,7 +19,7 @@ namespace pyre {
 namespace {
 
 constexpr int kMostReadAhead = 2;
-/// A page that was drawn or expected this recently does not give way to one that is only expected.
+/// A page that was drawn this recently does not give way to one that is only expected.
 constexpr int kFramesUntilStale = 600;
 /// What a page read ahead sends in a frame: a whole large page at once would cost a frame of its own in software.
 constexpr std::size_t kSliceBytes = 4 << 20;
@@ -77,14 +78,14 @@ void Textures::Prepare(const DrawList& list, SceneChange change) {
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.texture < 0) continue;
     Page& page = pages.at(batch.texture);
-    page.lastUse = frame;
+    page.lastUse = page.lastDrawn = frame;
     if (!page.IsWhole() && std::ranges::count(missing, batch.texture) == 0) missing.push_back(batch.texture);
   }
   ReleaseFor(change);
 
   for (const int page : missing) {
     if (pages[page].IsHeld()) continue;
-    MakeRoom(BytesOf(page), 1);
+    MakeRoom(BytesOf(page), frame, frame + 1);
     StartReading(page);
   }
   for (const int page : missing) Finish(page);
@@ -144,12 +145,17 @@ void Textures::ReleaseFor(SceneChange change) {
   }
 }
 
-bool Textures::MakeRoom(std::size_t bytes, int framesUnused) {
-  const auto age = [this](const Page& page) { return page.name != 0 ? frame - page.lastUse : 0; };
+bool Textures::MakeRoom(std::size_t bytes, std::int64_t drawnSince, std::int64_t expectedSince) {
+  const auto isSpared = [&](const Page& page) {
+    return page.name == 0 || page.lastDrawn >= drawnSince || page.lastExpected >= expectedSince;
+  };
   while (Bytes() + bytes > kBudgetBytes) {
-    Page& oldest = *std::ranges::max_element(pages, {}, age);
-    if (age(oldest) < framesUnused) return false;
-    Release(oldest);
+    Page* oldest = nullptr;
+    for (Page& page : pages) {
+      if (!isSpared(page) && (!oldest || page.lastUse < oldest->lastUse)) oldest = &page;
+    }
+    if (!oldest) return false;
+    Release(*oldest);
   }
   return true;
 }
@@ -173,9 +179,16 @@ void Textures::LoadAhead() {
     }
     ++beingRead;
   }
-  for (std::size_t page = 0; page < pages.size() && beingRead < kMostReadAhead; ++page) {
-    // One that does not fit yet stays expected, for when older pages have gone stale.
-    if (!pages[page].isExpected || !MakeRoom(BytesOf(page), kFramesUntilStale)) continue;
+  // What was expected last is likeliest to be wanted next. One that does not fit stays expected, for when the pages
+  // that were drawn have gone stale.
+  std::vector<std::size_t> expected;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (pages[page].isExpected) expected.push_back(page);
+  }
+  std::ranges::stable_sort(expected, std::greater{}, [this](std::size_t page) { return pages[page].lastExpected; });
+  for (const std::size_t page : expected) {
+    if (beingRead == kMostReadAhead) break;
+    if (!MakeRoom(BytesOf(page), frame - kFramesUntilStale, pages[page].lastExpected)) continue;
     StartReading(page);
     ++beingRead;
   }

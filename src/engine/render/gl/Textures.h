@@ -17,7 +17,7 @@ class Font;
 /// longest are released.
 class Textures {
  public:
-  static constexpr std::size_t kBudgetBytes = 160 << 20;
+  static constexpr std::size_t kBudgetBytes = 216 << 20;
 
   /// What happened to the scene since the last list.
   enum class SceneChange {
@@ -41,6 +41,8 @@ class Textures {
 
   /// What the pages take that are loaded or being read.
   std::size_t Bytes() const;
+  /// Whether an atlas page is whole on the GPU, so that drawing it waits for nothing.
+  bool IsLoaded(int page) const { return page < std::ssize(pages) && pages[page].IsWhole(); }
 
  private:
   struct Page {
@@ -53,6 +55,7 @@ class Textures {
     Picture unsent;
     int sentRows = 0;
     std::int64_t lastUse = 0;
+    std::int64_t lastDrawn = 0;
     std::int64_t lastExpected = 0;
     bool isExpected = false;
   };
@@ -60,8 +63,9 @@ class Textures {
   std::size_t BytesOf(std::size_t page) const;
   void NoteExpected();
   void ReleaseFor(SceneChange change);
-  /// Releases pages that have gone unused for that long until `bytes` more fit the budget; false if they do not.
-  bool MakeRoom(std::size_t bytes, int framesUnused);
+  /// Releases the pages that have gone unused the longest until `bytes` more fit the budget, but only those that were
+  /// neither drawn since `drawnSince` nor expected since `expectedSince`; false if that is not enough.
+  bool MakeRoom(std::size_t bytes, std::int64_t drawnSince, std::int64_t expectedSince);
   void Release(Page& page);
   void LoadAhead();
   void StartReading(std::size_t page);
