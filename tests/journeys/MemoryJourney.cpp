@@ -105,6 +105,8 @@ TEST_F(MemoryJourney, FiftyBattlesLeaveNothingBehind) {
 TEST_F(MemoryJourney, ArtKeepsToItsBudgetAndLeavesWithItsScene) {
   game->LoadScene(LoadingScene::kLoading);
   game->RunFrames(2);
+  // The second picture has what the scene drew, and starts reading what it expects, as the last one below does.
+  TextureBytes();
   const std::size_t alone = TextureBytes();
 
   EnterLobby();

@@ -138,10 +138,9 @@ void Textures::ReleaseFor(SceneChange change) {
   if (change == SceneChange::None) return;
   if (change == SceneChange::Preparing) preparedAt = frame;
   for (Page& page : pages) {
-    // What the old scene drew while the new one was prepared, such as the loading screen, goes with it. A page still
-    // being read is left to age, as letting it go would wait for the reading.
+    // What the old scene drew while the new one was prepared, such as the loading screen, goes with it.
     const bool isWanted = page.lastUse == frame || (change == SceneChange::Placed && page.lastExpected >= preparedAt);
-    if (!isWanted && !page.reading.valid()) Release(page);
+    if (!isWanted) Release(page);
   }
 }
 
@@ -162,10 +161,14 @@ bool Textures::MakeRoom(std::size_t bytes, std::int64_t drawnSince, std::int64_t
 
 void Textures::Release(Page& page) {
   if (page.name != 0) glDeleteTextures(1, &page.name);
+  if (page.reading.valid()) abandoned.push_back(std::move(page.reading));
   page = {};
 }
 
 void Textures::LoadAhead() {
+  std::erase_if(abandoned, [](const std::future<Picture>& reading) {
+    return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   for (Page& page : pages) {
     if (page.name != 0 && !page.IsWhole()) return Send(page, kSliceBytes);
   }

@@ -78,6 +78,8 @@ class Textures {
   ArtCatalog& catalog;
   Font& font;
   std::vector<Page> pages;
+  /// The readings of pages released meanwhile, kept until they end, since ending one early would wait for it.
+  std::vector<std::future<Picture>> abandoned;
   std::int64_t frame = 0;
   std::int64_t preparedAt = 0;
   unsigned plain = 0;
