@@ -2,7 +2,6 @@
 
 #include "app/DamagedSaveNotice.h"
 #include "battle/flow/GameController.h"
-#include "engine/data/Content.h"
 #include "engine/data/Preferences.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
@@ -25,9 +24,6 @@ void LoadSplash() { Service<Scenes>().Load(LoadingScene::kSplash); }
 }  // namespace
 
 Game::Game(EngineConfig config) : engine(std::move(config)) {
-  // Meanwhile, so that no screen or battle waits on the parsing of its files. The texts come first, so they are left
-  // to this thread.
-  Content::ParseAhead({"tables", "scenes", "templates", "motions"});
   DevicePreferences();
   Service<Input>();
   Service<UiSystem>().onClickSound.Add(Life(), [] { SoundManager::Instance()->PlaySoundButton(); });

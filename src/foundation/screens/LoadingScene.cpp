@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/data/Content.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -57,8 +58,10 @@ class LoadingSplash final : public LoadingBar {
 
  private:
   Routine StartGame() {
-    // Opening the sound device can take a tenth of a second: here, once the splash shows, it costs no frame of play.
+    // Once the splash shows, what would cost the first frame or one of play: the parsing of every file that a screen
+    // or battle will want, on another thread, and the sound device, which can take a tenth of a second to open.
     co_await NextFrame();
+    Content::ParseAhead({"tables", "scenes", "templates", "motions"});
     Service<Audio>();
     co_await Seconds(0.5f);
     co_await LoadBehindBar(SelectFirstLevelIfUnbeaten() ? LoadingScene::kBattle : LoadingScene::kLobby);
