@@ -242,6 +242,8 @@ TEST_F(BattleScreensJourney, EveryThirdResultOffersADealWhateverTheRemoteTextIs)
     Player().InfoEventDealPack.emplace();
     PlayerDataManager::SetNumberLoseCampaign(counter);
     Lose(0);
+    EXPECT_EQ(log, "event limited ") << "the defeat is seen first";
+    game->Wait(2);
 
     EXPECT_EQ(log, deals);
     EXPECT_EQ(PlayerDataManager::GetNumberLoseCampaign(), counterAfter);

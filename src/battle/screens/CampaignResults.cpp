@@ -77,7 +77,7 @@ class UiVictory final : public VictoryScreen {
     PayCoins("endgame", "video_endgame");
     RecordWin(level, Helper::Difficulty());
     ShowGiftBox();
-    if (TakeOfferTurn()) OfferPack();
+    if (TakeOfferTurn()) OfferSoon(&OfferPack);
     CheckShowRate(level);
   }
 
@@ -132,7 +132,7 @@ class UiLose final : public DefeatScreen {
     PayCoins("endgame", "video_endgame");
     ShowGiftBox();
     const Action pressDeal = ShowIconSale(/*withSeasonal=*/true);
-    if (TakeOfferTurn() && pressDeal) pressDeal();
+    if (TakeOfferTurn() && pressDeal) OfferSoon(pressDeal);
   }
 
   int NextScene() override { return SceneAfterCampaign(); }

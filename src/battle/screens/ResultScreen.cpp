@@ -26,6 +26,7 @@ constexpr float kStarGapSeconds = 0.3f;
 constexpr float kFirstFireworkSeconds = 0.8f;
 constexpr float kSecondFireworkSeconds = 1;
 constexpr float kEmbersSeconds = 1;
+constexpr float kOfferPauseSeconds = 1.5f;
 
 void ShowAfter(Node& node, float seconds) {
   Timers::After(&node, seconds, [&node] { node.SetActive(true); });
@@ -65,6 +66,14 @@ void ResultScreen::Show(bool isShow, bool /*isHide*/) {
 }
 
 int ResultScreen::NextScene() { return LoadingScene::kLobby; }
+
+void ResultScreen::OfferSoon(Action offer) {
+  // Not over the loading of the next scene, if the player moved on first.
+  const auto offerIfShown = [this, offer = std::move(offer)] {
+    if (IsShow()) offer();
+  };
+  Timers::After(this, kOfferPauseSeconds, offerIfShown, TimeBase::Real);
+}
 
 void ResultScreen::OnClickBtnNext() {
   GameManager::Instance()->currentScreenLobby = TypeScreenLooby::SELECT_LEVEL;

@@ -38,6 +38,8 @@ class ResultScreen : public UICanvas {
   void PayCoins(const std::string& tag, std::string videoTag);
   void HideVideoBonus();
   void ShowGiftBox() const;
+  /// Opens an offer once the player has seen how the battle ended, and not in place of that.
+  void OfferSoon(Action offer);
 
   Ref<Button> btnNext;
 
