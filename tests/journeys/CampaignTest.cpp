@@ -2,6 +2,7 @@
 
 #include "battle/level/LevelController.h"
 #include "dev/Campaign.h"
+#include "engine/platform/Display.h"
 #include "engine/scene/Template.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "support/BattleTest.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int kLevels = 40;
 constexpr int kLevelsInAZone = 10;
+/// Each call costs a software renderer dearly.
+constexpr std::size_t kMostDrawCalls = 40;
+constexpr int kFramesPerDrawCount = 4;
 
 const LevelController& LayoutOf(int level) {
   return *Template::Load(fmt::format("LevelMap/Level_{}", level)).Prototype().Get<LevelController>();
@@ -29,19 +33,26 @@ class LevelJourney : public BattleTest {
     StartLevel(level, difficulty);
     Autopilot pilot(*game);
     pilot.immortal = true;
+    pilot.afterEachFrame = [&] {
+      if (Time::Frame() % kFramesPerDrawCount != 0) return;
+      mostDrawCalls = std::max(mostDrawCalls, Service<Display>().Record().Batches().size());
+    };
     return pilot.Play();
   }
+
+  std::size_t mostDrawCalls = 0;
 };
 
 class EveryLevelJourney : public LevelJourney, public testing::WithParamInterface<int> {};
 
-TEST_P(EveryLevelJourney, IsWonInGoodTimeUnderASkyThatIsNeverEmptyForLong) {
+TEST_P(EveryLevelJourney, IsWonInGoodTimeAndFewDrawCallsUnderASkyThatIsNeverEmptyForLong) {
   TeamAt(GetParam()).Equip();
   const BattleReport report = Play(GetParam(), TypeModeLevel::Easy);
   EXPECT_EQ(report.result, "victory");
   EXPECT_EQ(report.errors, 0);
   EXPECT_THAT(report.seconds, testing::AllOf(testing::Ge(60), testing::Le(150)));
   EXPECT_LE(report.longestLull, 3);
+  EXPECT_LE(mostDrawCalls, kMostDrawCalls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevels + 1),
