@@ -18,7 +18,8 @@
 namespace pyre {
 namespace {
 
-constexpr int kMostReadAhead = 2;
+/// One at a time: each read ahead holds a page's picture on top of the budget until it is sent.
+constexpr int kMostReadAhead = 1;
 /// A page that was drawn this recently does not give way to one that is only expected.
 constexpr int kFramesUntilStale = 600;
 /// What a page read ahead sends in a frame: a whole large page at once would cost a frame of its own in software.
