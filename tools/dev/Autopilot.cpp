@@ -206,7 +206,7 @@ void Autopilot::Lift() {
 
 bool Autopilot::PressReadyButton() {
   const bool isOfferedRevive = driver.IsOpen("UiResqawn");
-  if (!isOfferedRevive && Helper::GetListEnemyCanAttack(1).empty()) return false;
+  if (!isOfferedRevive && (holdSkills || Helper::GetListEnemyCanAttack(1).empty())) return false;
   for (const UiItem& item : InspectUi()) {
     if (!item.usable || !item.tapPoint) continue;
     if (isOfferedRevive ? item.node->Name() != "btnClose" : !item.node->GetInParents<BaseElementBtnSkill>()) continue;

@@ -61,6 +61,8 @@ class Autopilot {
   Ability ability = Ability::Practised();
   /// Refills the dragon's health every frame.
   bool immortal = false;
+  /// Leaves the skill buttons alone, so that pictures show the waves as they come.
+  bool holdSkills = false;
   float patienceSeconds = 420;
   Action afterEachFrame;
 

@@ -23,6 +23,7 @@ class PlayCommand final : public Command {
             {"--stars", &loadout.stars, "The stars of all three"},
             {"--grade", &loadout.grade, "The dragon's level within its star"},
             {"--immortal", &immortal, "Keep the dragon's health full"},
+            {"--hold-skills", &holdSkills, "Never use a skill, so that pictures show the waves whole"},
             {"--newcomer", &isNewcomer, "Play like someone new to the genre"},
             {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
             {"--seconds", &seconds, "Give up after this long"},
@@ -39,6 +40,7 @@ class PlayCommand final : public Command {
 
     Autopilot pilot(driver);
     pilot.immortal = immortal;
+    pilot.holdSkills = holdSkills;
     if (isNewcomer) pilot.ability = Ability::Newcomer();
     if (seconds > 0) pilot.patienceSeconds = seconds;
     pilot.afterEachFrame = [&] {
@@ -66,6 +68,7 @@ class PlayCommand final : public Command {
   int difficulty = 0;
   Loadout loadout;
   bool immortal = false;
+  bool holdSkills = false;
   bool isNewcomer = false;
   std::string waves;
   float seconds = 0;
