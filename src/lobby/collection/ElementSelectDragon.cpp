@@ -25,6 +25,7 @@ std::string VideoText(Unit unit) {
 PYRE_BEHAVIOUR(ElementSelectDragon);
 
 void ElementSelectDragon::Bind(Fields& fields) {
+  fields.Required("drawer", drawer);
   fields.Required("panelEquip", panelEquip);
   fields.Required("btnEquip", btnEquip);
   fields.Required("gEquipped", gEquipped);
@@ -45,6 +46,8 @@ void ElementSelectDragon::SetUISelect(Unit unit, int editedSlot, bool isFullScre
   panelEquip->SetActive(isOwned);
   btnEquip->SetActive(!isEquipped);
   gEquipped->SetActive(isEquipped);
+  // The equipped unit is marked on its card, and has nothing to equip, unlock or try.
+  drawer->SetActive(!isEquipped);
   panelUnlock->SetActive(!isOwned && !isFullScreen);
   panelLock->SetActive(!isOwned && isFullScreen);
   // A tab opens on the equipped unit, whose panel must stay small enough to leave the card below in reach.

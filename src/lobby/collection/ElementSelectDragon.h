@@ -23,6 +23,7 @@ class ElementSelectDragon final : public Behaviour {
   void ShowUnlock(Unit unit);
   void OnClickGotoEvent();
 
+  Ref<Node> drawer;
   Ref<Node> panelEquip;
   Ref<Node> gEquipped;
   Ref<Node> panelUnlock;
