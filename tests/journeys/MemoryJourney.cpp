@@ -142,5 +142,38 @@ TEST_F(MemoryJourney, ASceneBehindItsLoadingBarHasItsArtReadBeforeItIsPlaced) {
   EXPECT_FALSE(IsLoaded("lobby"));
 }
 
+// Copies take a third of a page, so only a page that is drawn small gets them; until then, and after, a sprite drawn
+// at full size looks the same.
+TEST_F(MemoryJourney, APageGetsItsSmallerCopiesOnlyWhenDrawnSmall) {
+  EnterLobby();
+  RunDrawnFrames(2);
+  Display& display = Service<Display>();
+  const Sprite* sprite = nullptr;
+  for (const Sprite* candidate : Service<ArtCatalog>().SpritesLike("*")) {
+    const bool fits = !candidate->repeats && candidate->pageSize.y >= 256 && candidate->bounds.Size().x >= 32;
+    if (fits && !display.IsPageLoaded(candidate->page)) sprite = candidate;
+  }
+  ASSERT_NE(sprite, nullptr);
+  const auto draw = [&](float scale) {
+    DrawList list;
+    list.copies = display.Copies();
+    list.view = {sprite->bounds.min * kUnitsPerPixel, sprite->bounds.max * kUnitsPerPixel};
+    Painter(list).DrawSprite(*sprite, {{kUnitsPerPixel * scale, 0}, {0, kUnitsPerPixel * scale}}, {});
+    return display.Capture(list, 32, 32, {});
+  };
+
+  const Picture fullSize = draw(1);
+  for (int frame = 0; frame < 5; ++frame) ASSERT_EQ(draw(1).bytes, fullSize.bytes);
+  EXPECT_TRUE(display.IsPageLoaded(sprite->page));
+  EXPECT_FALSE(display.PageHasCopies(sprite->page));
+
+  const auto start = std::chrono::steady_clock::now();
+  while (!display.PageHasCopies(sprite->page) && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    draw(0.1f);
+  }
+  EXPECT_TRUE(display.PageHasCopies(sprite->page));
+  EXPECT_EQ(draw(1).bytes, fullSize.bytes);
+}
+
 }  // namespace
 }  // namespace pyre

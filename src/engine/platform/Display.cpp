@@ -29,6 +29,7 @@ Window& Display::Open(const std::string& title, Window::Mode mode) {
   gpu.reset();
   window.emplace(title, mode);
   gpu.emplace(Service<ArtCatalog>(), Service<Font>());
+  list.copies = &gpu->textures.Copies();
   return *window;
 }
 

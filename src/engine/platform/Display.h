@@ -34,6 +34,9 @@ class Display : public Object {
   /// The memory that the loaded atlas pages take.
   std::size_t TextureBytes() const { return gpu ? gpu->textures.Bytes() : 0; }
   bool IsPageLoaded(int page) const { return gpu && gpu->textures.IsLoaded(page); }
+  bool PageHasCopies(int page) const { return gpu && gpu->textures.HasCopies(page); }
+  /// What a list that is drawn here names as its `copies`.
+  pageCopies::Held* Copies() { return gpu ? &gpu->textures.Copies() : nullptr; }
 
  private:
   void OnScenePreparing(int index);

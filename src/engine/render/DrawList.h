@@ -10,6 +10,10 @@
 
 namespace pyre {
 
+namespace pageCopies {
+class Held;
+}
+
 /// A frame as triangles in few batches, ready for the GPU. Its memory is reused from frame to frame.
 class DrawList {
  public:
@@ -54,6 +58,8 @@ class DrawList {
   /// The part of the world that the picture shows, and how finely.
   Rect view = kField;
   float pixelsPerUnit = kPixelsPerUnit;
+  /// Which pages have their smaller copies on the GPU; with none, the painter may use every page's.
+  pageCopies::Held* copies = nullptr;
 
  private:
   static constexpr int kColumns = 64;

@@ -1,28 +1,51 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/render/Picture.h"
 
 /// On the GPU an atlas page has its half- and quarter-size copies beneath it, in the same texture, and the painter
 /// picks one for each shape. That does the work of mipmaps, which more than double the cost of a pixel drawn in
-/// software.
+/// software. A page's copies take a third of its memory, and most pages are never drawn small, so the GPU makes them
+/// only for a page that the painter found drawn small (`Held`). Coordinates are those of a texture with copies
+/// whether it has them or not: the page lies at its top either way.
 namespace pyre::pageCopies {
 
 /// Where a texture is white: plain colour read from there can be drawn in the same call as the page.
 inline constexpr Vec2 kWhiteCorner{1, 1};
 
-glm::ivec2 TextureSize(glm::ivec2 pageSize);
+glm::ivec2 TextureSize(glm::ivec2 pageSize, bool withCopies = true);
 
 /// Whether the page's texture is white at `kWhiteCorner`, beyond the reach of its copies' filtering.
 bool HasWhiteCorner(glm::ivec2 pageSize);
 
-/// The page with its copies, and white in its far corner. Its alpha must be premultiplied.
-Picture Compose(const Picture& page);
+/// The page, perhaps with its copies, and white in its far corner. Its alpha must be premultiplied.
+Picture Compose(const Picture& page, bool withCopies);
 /// The same from a page's file, premultiplied and read straight into its texture, which spares a copy of the whole.
 /// Throws when the file is not of that size.
-Picture Load(const std::filesystem::path& file, glm::ivec2 pageSize);
+Picture Load(const std::filesystem::path& file, glm::ivec2 pageSize, bool withCopies);
 
+/// Whether a shape drawn at this many texels to a screen pixel would use a copy.
+bool IsSmall(float texelsPerPixel);
 /// From coordinates on the page to those in the texture, on the copy that suits this many texels to a screen pixel.
 Affine ToTexture(glm::ivec2 pageSize, float texelsPerPixel);
+
+/// Which pages the GPU holds with their copies; the painter uses a copy only then. It notes the pages that it drew
+/// small without them, and draws those at full size until their copies are made.
+class Held {
+ public:
+  bool Has(int page) const { return page < std::ssize(has) && has[page]; }
+  void Set(int page, bool held);
+  void Want(int page) {
+    if (wanted.empty() || wanted.back() != page) wanted.push_back(page);
+  }
+  std::vector<int> TakeWanted() { return std::exchange(wanted, {}); }
+
+ private:
+  std::vector<bool> has;
+  std::vector<int> wanted;
+};
 
 }  // namespace pyre::pageCopies

@@ -26,13 +26,16 @@ bool HidesItsBounds(const Sprite* sprite, std::span<const Corner> corners, const
          std::ranges::all_of(corners, isSolid);
 }
 
-Affine PageToTexture(const Sprite* sprite, std::span<const Corner> corners, float pixelsPerUnit) {
+Affine PageToTexture(const Sprite* sprite, std::span<const Corner> corners, DrawList& list) {
   if (!sprite || sprite->repeats) return {};
   const auto texelsPerPixel = [&](const Corner& other) {
-    const float pixels = pixelsPerUnit * glm::length(other.position - corners[0].position);
+    const float pixels = list.pixelsPerUnit * glm::length(other.position - corners[0].position);
     return pixels > 0 ? glm::length((other.uv - corners[0].uv) * sprite->pageSize) / pixels : 0;
   };
-  return pageCopies::ToTexture(sprite->pageSize, std::max(texelsPerPixel(corners[1]), texelsPerPixel(corners.back())));
+  const float texels = std::max(texelsPerPixel(corners[1]), texelsPerPixel(corners.back()));
+  const bool hasCopies = !list.copies || list.copies->Has(sprite->page);
+  if (!hasCopies && pageCopies::IsSmall(texels)) list.copies->Want(sprite->page);
+  return pageCopies::ToTexture(sprite->pageSize, hasCopies ? texels : 0);
 }
 
 /// One of the up to three runs of a nine-slice along an axis: where it goes, and which texels it shows.
@@ -177,7 +180,7 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
                            : texture == DrawList::kPlainTexture,
       .blends = texture == DrawList::kGlyphTexture || !HidesItsBounds(sprite, corners, paint),
       .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
-  const Affine toTexture = PageToTexture(sprite, corners, list.pixelsPerUnit);
+  const Affine toTexture = PageToTexture(sprite, corners, list);
   auto vertex = list.AddShape(material, paint.additive, Clip(), Moved(bounds, offset), corners.size()).begin();
   for (const Corner& corner : corners) {
     const Color light = corner.color * paint.light;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec4 view;
+uniform vec2 uvScale;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerLight;
@@ -21,7 +22,7 @@ out vec4 light;
 flat out vec4 dark;
 void main() {
   gl_Position = vec4((position - view.xy) / view.zw, 0.0, 1.0);
-  uv = cornerUv;
+  uv = cornerUv * uvScale;
   light = cornerLight;
   dark = cornerDark;
 })";
@@ -129,7 +130,7 @@ Gpu::Program Gpu::Link(const char* fragmentBody) {
     glGetProgramInfoLog(name, reason.size(), nullptr, reason.data());
     throw std::runtime_error(std::string("the graphics driver refused the game's shaders: ") + reason.data());
   }
-  return {name, glGetUniformLocation(name, "view")};
+  return {name, glGetUniformLocation(name, "view"), glGetUniformLocation(name, "uvScale")};
 }
 
 void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& background) {
@@ -151,8 +152,10 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
   Upload(list);
   std::size_t first = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
-    glUseProgram(programs[ShaderFor(batch)].name);
-    textures.Bind(batch.texture);
+    const Program& program = programs[ShaderFor(batch)];
+    glUseProgram(program.name);
+    const Vec2 uvScale = textures.Bind(batch.texture);
+    glUniform2f(program.uvScale, uvScale.x, uvScale.y);
     batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     Scissor(batch.clip, list.view, viewport);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,

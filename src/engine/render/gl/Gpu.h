@@ -33,6 +33,7 @@ class Gpu {
   struct Program {
     unsigned name = 0;
     int view = 0;
+    int uvScale = 0;
   };
 
   static Program Link(const char* fragmentBody);

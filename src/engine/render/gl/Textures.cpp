@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -42,13 +43,13 @@ void ReturnLargeBlocksToTheSystem() {
 #endif
 }
 
-Picture ReadPage(const ArtPage& page) {
+Picture ReadPage(const ArtPage& page, bool withCopies) {
   if (page.picture) {
     Picture picture = *page.picture;
     picture.PremultiplyAlpha();
-    return page.repeats ? std::move(picture) : pageCopies::Compose(picture);
+    return page.repeats ? std::move(picture) : pageCopies::Compose(picture, withCopies);
   }
-  if (!page.repeats) return pageCopies::Load(page.file, {page.width, page.height});
+  if (!page.repeats) return pageCopies::Load(page.file, {page.width, page.height}, withCopies);
   Picture picture = Picture::Load(page.file);
   picture.PremultiplyAlpha();
   return picture;
@@ -75,6 +76,7 @@ void Textures::Prepare(const DrawList& list, SceneChange change) {
   ++frame;
   pages.resize(catalog.Pages().size());
   NoteExpected();
+  NoteWantedCopies(list);
   std::vector<int> missing;
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.texture < 0) continue;
@@ -86,16 +88,29 @@ void Textures::Prepare(const DrawList& list, SceneChange change) {
 
   for (const int page : missing) {
     if (pages[page].IsHeld()) continue;
-    MakeRoom(BytesOf(page), frame, frame + 1);
-    StartReading(page);
+    const bool withCopies = pages[page].wantsCopies || list.copies != &copies;
+    MakeRoom(BytesOf(page, withCopies), frame, frame + 1);
+    StartReading(page, withCopies);
   }
   for (const int page : missing) Finish(page);
   if (missing.empty()) LoadAhead();
 }
 
-void Textures::Bind(int texture) {
-  if (texture == DrawList::kGlyphTexture) return BindGlyphs();
-  glBindTexture(GL_TEXTURE_2D, texture == DrawList::kPlainTexture ? plain : pages.at(texture).name);
+Vec2 Textures::Bind(int texture) {
+  if (texture == DrawList::kGlyphTexture) {
+    BindGlyphs();
+    return {1, 1};
+  }
+  if (texture == DrawList::kPlainTexture) {
+    glBindTexture(GL_TEXTURE_2D, plain);
+    return {1, 1};
+  }
+  const Page& page = pages.at(texture);
+  glBindTexture(GL_TEXTURE_2D, page.name);
+  const ArtPage& file = catalog.Pages()[texture];
+  if (file.repeats || page.hasCopies) return {1, 1};
+  const glm::ivec2 size(file.width, file.height);
+  return {1, static_cast<float>(pageCopies::TextureSize(size).y) / pageCopies::TextureSize(size, false).y};
 }
 
 void Textures::BindGlyphs() {
@@ -109,16 +124,31 @@ void Textures::BindGlyphs() {
 std::size_t Textures::Bytes() const {
   std::size_t bytes = 0;
   for (std::size_t page = 0; page < pages.size(); ++page) {
-    if (pages[page].IsHeld()) bytes += BytesOf(page);
+    const Page& held = pages[page];
+    if (held.name != 0) bytes += BytesOf(page, held.hasCopies);
+    if (held.reading.valid() || held.filling != 0) bytes += BytesOf(page, held.readsCopies);
   }
   return bytes;
 }
 
-std::size_t Textures::BytesOf(std::size_t page) const {
+std::size_t Textures::BytesOf(std::size_t page, bool withCopies) const {
   const ArtPage& file = catalog.Pages()[page];
   const glm::ivec2 pageSize(file.width, file.height);
-  const glm::ivec2 size = file.repeats ? pageSize : pageCopies::TextureSize(pageSize);
+  const glm::ivec2 size = file.repeats ? pageSize : pageCopies::TextureSize(pageSize, withCopies);
   return std::size_t{Picture::kChannels} * size.x * size.y;
+}
+
+void Textures::NoteWantedCopies(const DrawList& list) {
+  for (const int page : copies.TakeWanted()) {
+    if (page < std::ssize(pages)) pages[page].wantsCopies = true;
+  }
+  if (list.copies == &copies) return;
+  // A list that was not painted for this GPU, such as a picture taken offscreen, may use the copies of any page.
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.texture < 0 || catalog.Pages().at(batch.texture).repeats) continue;
+    Page& page = pages.at(batch.texture);
+    if (page.IsHeld() && !page.hasCopies) Release(page);
+  }
 }
 
 void Textures::NoteExpected() {
@@ -162,8 +192,12 @@ bool Textures::MakeRoom(std::size_t bytes, std::int64_t drawnSince, std::int64_t
 
 void Textures::Release(Page& page) {
   if (page.name != 0) glDeleteTextures(1, &page.name);
+  if (page.filling != 0) glDeleteTextures(1, &page.filling);
   if (page.reading.valid()) abandoned.push_back(std::move(page.reading));
+  const bool wantsCopies = page.wantsCopies;
   page = {};
+  page.wantsCopies = wantsCopies;
+  copies.Set(static_cast<int>(&page - pages.data()), false);
 }
 
 void Textures::LoadAhead() {
@@ -171,7 +205,7 @@ void Textures::LoadAhead() {
     return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
   for (Page& page : pages) {
-    if (page.name != 0 && !page.IsWhole()) return Send(page, kSliceBytes);
+    if (page.name != 0 && !page.unsent.bytes.empty()) return Send(page, kSliceBytes);
   }
   int beingRead = 0;
   for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -183,6 +217,15 @@ void Textures::LoadAhead() {
     }
     ++beingRead;
   }
+  // A page that was drawn small is on show, so its copies come before what is only expected.
+  for (std::size_t page = 0; page < pages.size() && beingRead < kMostReadAhead; ++page) {
+    const Page& held = pages[page];
+    const bool isOnShow = held.lastDrawn == frame && held.IsWhole();
+    if (isOnShow && held.wantsCopies && !held.hasCopies && !held.IsReplacing()) {
+      StartAddingCopies(page);
+      ++beingRead;
+    }
+  }
   // What was expected last is likeliest to be wanted next. One that does not fit stays expected, for when the pages
   // that were drawn have gone stale.
   std::vector<std::size_t> expected;
@@ -192,39 +235,64 @@ void Textures::LoadAhead() {
   std::ranges::stable_sort(expected, std::greater{}, [this](std::size_t page) { return pages[page].lastExpected; });
   for (const std::size_t page : expected) {
     if (beingRead == kMostReadAhead) break;
-    if (!MakeRoom(BytesOf(page), frame - kFramesUntilStale, pages[page].lastExpected)) continue;
-    StartReading(page);
+    const bool withCopies = pages[page].wantsCopies;
+    if (!MakeRoom(BytesOf(page, withCopies), frame - kFramesUntilStale, pages[page].lastExpected)) continue;
+    StartReading(page, withCopies);
     ++beingRead;
   }
 }
 
-void Textures::StartReading(std::size_t page) {
-  pages[page].isExpected = false;
-  pages[page].reading = std::async(std::launch::async, ReadPage, catalog.Pages()[page]);
+void Textures::StartReading(std::size_t page, bool withCopies) {
+  Page& held = pages[page];
+  held.isExpected = false;
+  held.readsCopies = withCopies;
+  held.reading = std::async(std::launch::async, ReadPage, catalog.Pages()[page], held.readsCopies);
+}
+
+void Textures::StartAddingCopies(std::size_t page) {
+  // As for a page that is missing: what it shows matters more than what has not been drawn this frame.
+  MakeRoom(BytesOf(page, true), frame, frame + 1);
+  Page& held = pages[page];
+  held.readsCopies = true;
+  held.reading = std::async(std::launch::async, ReadPage, catalog.Pages()[page], true);
 }
 
 void Textures::StartSending(std::size_t page) {
   Page& held = pages[page];
   held.unsent = held.reading.get();
   held.sentRows = 0;
-  held.name = NewTexture(catalog.Pages()[page].repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  const unsigned name = NewTexture(catalog.Pages()[page].repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, held.unsent.width, held.unsent.height);
+  if (held.name != 0) {
+    held.filling = name;
+    return;
+  }
+  held.name = name;
+  held.hasCopies = held.readsCopies;
+  copies.Set(static_cast<int>(page), held.hasCopies);
 }
 
 void Textures::Send(Page& page, std::size_t bytes) {
   const Picture& picture = page.unsent;
   const std::size_t rowBytes = std::max<std::size_t>(std::size_t{Picture::kChannels} * picture.width, 1);
   const int rows = std::clamp(static_cast<int>(bytes / rowBytes), 1, picture.height - page.sentRows);
-  glBindTexture(GL_TEXTURE_2D, page.name);
+  glBindTexture(GL_TEXTURE_2D, page.filling != 0 ? page.filling : page.name);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.sentRows, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                   picture.At(0, page.sentRows));
   page.sentRows += rows;
-  if (page.sentRows == picture.height) page.unsent = {};
+  if (page.sentRows < picture.height) return;
+  page.unsent = {};
+  if (page.filling == 0) return;
+  // The page lies where it did, so what was drawn from the old texture is drawn alike from the new.
+  glDeleteTextures(1, &page.name);
+  page.name = std::exchange(page.filling, 0);
+  page.hasCopies = true;
+  copies.Set(static_cast<int>(&page - pages.data()), true);
 }
 
 void Textures::Finish(std::size_t page) {
   if (pages[page].reading.valid()) StartSending(page);
-  Send(pages[page], BytesOf(page));
+  Send(pages[page], BytesOf(page, true));
 }
 
 }  // namespace pyre

@@ -4,6 +4,8 @@
 #include <future>
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/render/PageCopies.h"
 #include "engine/render/Picture.h"
 
 namespace pyre {
@@ -14,7 +16,8 @@ class Font;
 
 /// The GPU's copies of the atlas pages and of the glyphs. A page is loaded when first drawn or, if it was expected,
 /// read in the background before that and sent a slice a frame. Past a budget, the pages that have gone unused the
-/// longest are released.
+/// longest are released. A page comes without its smaller copies until something on it is drawn small; then it is read
+/// again with them, and drawn from the old texture until the new one is whole.
 class Textures {
  public:
   static constexpr std::size_t kBudgetBytes = 216 << 20;
@@ -36,31 +39,46 @@ class Textures {
   /// Loads what the list draws. A change of scene also releases the art that neither scene wants.
   void Prepare(const DrawList& list, SceneChange change);
 
-  /// Binds one of the prepared list's textures.
-  void Bind(int texture);
+  /// Binds one of the prepared list's textures, and returns what scales its coordinates: a page without copies is
+  /// shorter than the texture that they assume.
+  Vec2 Bind(int texture);
+
+  /// What a list that is drawn here is to name as its `copies`.
+  pageCopies::Held& Copies() { return copies; }
 
   /// What the pages take that are loaded or being read.
   std::size_t Bytes() const;
   /// Whether an atlas page is whole on the GPU, so that drawing it waits for nothing.
   bool IsLoaded(int page) const { return page < std::ssize(pages) && pages[page].IsWhole(); }
+  /// Whether a page is on the GPU with its smaller copies.
+  bool HasCopies(int page) const { return IsLoaded(page) && pages[page].hasCopies; }
 
  private:
   struct Page {
     bool IsHeld() const { return name != 0 || reading.valid(); }
-    bool IsWhole() const { return name != 0 && unsent.bytes.empty(); }
+    /// Whether it may be drawn, perhaps from the old texture while one with copies is made.
+    bool IsWhole() const { return name != 0 && (filling != 0 || unsent.bytes.empty()); }
+    bool IsReplacing() const { return name != 0 && (filling != 0 || reading.valid()); }
 
     unsigned name = 0;
+    bool hasCopies = false;
+    /// Drawn small once, it is read with its copies from then on.
+    bool wantsCopies = false;
     std::future<Picture> reading;
-    /// What is still to be sent of a page that was read ahead, from row `sentRows` on.
+    bool readsCopies = false;
+    /// What is still to be sent of a page that was read ahead, from row `sentRows` on, to `filling` when it replaces
+    /// the page's texture.
     Picture unsent;
     int sentRows = 0;
+    unsigned filling = 0;
     std::int64_t lastUse = 0;
     std::int64_t lastDrawn = 0;
     std::int64_t lastExpected = 0;
     bool isExpected = false;
   };
 
-  std::size_t BytesOf(std::size_t page) const;
+  std::size_t BytesOf(std::size_t page, bool withCopies) const;
+  void NoteWantedCopies(const DrawList& list);
   void NoteExpected();
   void ReleaseFor(SceneChange change);
   /// Releases the pages that have gone unused the longest until `bytes` more fit the budget, but only those that were
@@ -68,7 +86,9 @@ class Textures {
   bool MakeRoom(std::size_t bytes, std::int64_t drawnSince, std::int64_t expectedSince);
   void Release(Page& page);
   void LoadAhead();
-  void StartReading(std::size_t page);
+  void StartReading(std::size_t page, bool withCopies);
+  /// Reads again, with its copies, a whole page that was drawn small.
+  void StartAddingCopies(std::size_t page);
   void StartSending(std::size_t page);
   /// Sends rows of the page until about `bytes` have gone, or all.
   void Send(Page& page, std::size_t bytes);
@@ -78,6 +98,7 @@ class Textures {
   ArtCatalog& catalog;
   Font& font;
   std::vector<Page> pages;
+  pageCopies::Held copies;
   /// The readings of pages released meanwhile, kept until they end, since ending one early would wait for it.
   std::vector<std::future<Picture>> abandoned;
   std::int64_t frame = 0;
