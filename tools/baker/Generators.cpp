@@ -45,7 +45,8 @@ std::string Sketched(const pugi::xml_node& element) {
 const std::map<std::string_view, Generator> kGenerators = {
     {"cells", Sketched<landscape::DrawCells>},     {"cloud", Sketched<landscape::DrawCloud>},
     {"contour", Sketched<landscape::DrawContour>}, {"dunes", Sketched<landscape::DrawDunes>},
-    {"island", Sketched<landscape::DrawIsland>},   {"scatter", Sketched<landscape::DrawScatter>},
+    {"island", Sketched<landscape::DrawIsland>},   {"river", Sketched<landscape::DrawRiver>},
+    {"scatter", Sketched<landscape::DrawScatter>},
     {"wall", Sketched<landscape::DrawWall>},
 };
 

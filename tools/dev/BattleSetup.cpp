@@ -13,8 +13,15 @@ namespace {
 
 using Save = PlayerDataManager;
 
-const LevelController* BuildLayout(const std::string& waves) {
-  Node* layout = Instantiate(Data::Parse("{base: bases/level, LevelController: {waves: " + waves + "}}", "waves"));
+/// The level's own layout, or `waves` over an empty one; over `scenery` if one is named.
+const LevelController* BuildLayout(int level, const std::string& waves, const std::string& scenery) {
+  std::string fields = waves.empty() ? "" : "waves: " + waves;
+  if (!scenery.empty()) {
+    if (!ParseEnum<TypeMap>(scenery)) throw GameError("there is no scenery " + scenery);
+    fields += (fields.empty() ? "typeMap: " : ", typeMap: ") + scenery;
+  }
+  const std::string base = waves.empty() ? fmt::format("LevelMap/Level_{}", level) : "bases/level";
+  Node* layout = Instantiate(Data::Parse("{base: " + base + ", LevelController: {" + fields + "}}", "waves"));
   layout->KeepAcrossScenes();
   return layout->Get<LevelController>();
 }
@@ -53,7 +60,8 @@ TypeModeLevel DifficultyNumbered(int number) {
   return static_cast<TypeModeLevel>(number);
 }
 
-void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves) {
+void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves,
+                const std::string& scenery) {
   Save::SetLevelReached(std::max({Save::GetLevelReached(), level, 2}));
   for (const StepTut step : ValuesOf<StepTut>()) Save::SetStateTutorial(step, true);
   RunningProfile().CurrentLevelSelect = level;
@@ -61,7 +69,8 @@ void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::
   GameManager::Instance()->uiStack.clear();
   Time::SetScale(1);
 
-  Service<LevelOverride>().layout = waves.empty() ? nullptr : BuildLayout(waves);
+  const bool isOwnLayout = waves.empty() && scenery.empty();
+  Service<LevelOverride>().layout = isOwnLayout ? nullptr : BuildLayout(level, waves, scenery);
   driver.LoadScene(LoadingScene::kBattle);
   driver.RunFrames(2);
   Service<LevelOverride>().layout = nullptr;

@@ -25,7 +25,9 @@ struct Loadout {
 TypeModeLevel DifficultyNumbered(int number);
 
 /// Marks the tutorial done and goes straight into a campaign level; returns once it is in play.
-/// `waves`, written as in a level, are played in place of the level's own.
-void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves = "");
+/// `waves`, written as in a level, are played in place of the level's own, and over `scenery` (a `TypeMap`) if one
+/// is named.
+void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves = "",
+                const std::string& scenery = "");
 
 }  // namespace pyre

@@ -26,6 +26,7 @@ class PlayCommand final : public Command {
             {"--hold-skills", &holdSkills, "Never use a skill, so that pictures show the waves whole"},
             {"--newcomer", &isNewcomer, "Play like someone new to the genre"},
             {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
+            {"--scenery", &scenery, "Fly over this land in place of the level's own: OCEAN_CINDRAL"},
             {"--seconds", &seconds, "Give up after this long"},
             {"--shots", &shots, "Save pictures in this folder"},
             {"--draw", &draw,
@@ -36,7 +37,7 @@ class PlayCommand final : public Command {
   void Run(const EngineConfig& config) override {
     Driver driver(config);
     loadout.Equip();
-    EnterLevel(driver, level, DifficultyNumbered(difficulty), waves);
+    EnterLevel(driver, level, DifficultyNumbered(difficulty), waves, scenery);
 
     Autopilot pilot(driver);
     pilot.immortal = immortal;
@@ -71,6 +72,7 @@ class PlayCommand final : public Command {
   bool holdSkills = false;
   bool isNewcomer = false;
   std::string waves;
+  std::string scenery;
   float seconds = 0;
   std::string shots;
   float shotSeconds = 5;

@@ -131,6 +131,61 @@ void DrawDune(Sketch& sketch, Point centre, float length, const Tones& sand) {
   sketch.Fill(slope(-0.48f, 0.5f), sand.light, 0.9f);
 }
 
+/// The course of a river down a ground tile: waves that fit the tile a whole number of times, so that it joins its
+/// neighbours.
+class Course {
+ public:
+  Course(Sketch& sketch, const Recipe& recipe)
+      : across(recipe.Number("across")),
+        sway(recipe.Number("sway", 160)),
+        widths(recipe.Pair("width")),
+        bends(std::max(1, int(recipe.Number("bends", 2)))),
+        phases{sketch.Roll(0, kTurn), sketch.Roll(0, kTurn), sketch.Roll(0, kTurn)} {}
+
+  Point Middle(float y) const {
+    const float turn = kTurn * y / kGroundSize.y;
+    return {across + sway * (0.7f * std::sin(bends * turn + phases[0]) + 0.3f * std::sin((2 * bends + 1) * turn + phases[1])),
+            y};
+  }
+
+  float Width(float y) const {
+    return std::lerp(widths.x, widths.y, 0.5f + 0.5f * std::sin(kTurn * 3 * y / kGroundSize.y + phases[2]));
+  }
+
+  /// Both banks at `share` of the width, down one side and up the other.
+  Outline Band(float share) const {
+    Outline left;
+    Outline right;
+    for (float y = 0; y <= kGroundSize.y; y += kRiverStep) {
+      const Point along = glm::normalize(Middle(y + 1) - Middle(y - 1));
+      const Point side = Point{along.y, -along.x} * Width(y) * share / 2.f;
+      left.push_back(Middle(y) + side);
+      right.push_back(Middle(y) - side);
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    return left;
+  }
+
+  /// A short line along the stream, `off` of the half width from its middle.
+  Outline Glint(float top, float length, float off) const {
+    Outline line;
+    for (float y = top; y <= top + length; y += kRiverStep / 2) {
+      const Point along = glm::normalize(Middle(y + 1) - Middle(y - 1));
+      line.push_back(Middle(y) + Point{along.y, -along.x} * Width(y) * off / 2.f);
+    }
+    return line;
+  }
+
+  static constexpr float kRiverStep = 16;
+
+ private:
+  float across;
+  float sway;
+  Point widths;
+  int bends;
+  std::array<float, 3> phases;
+};
+
 }  // namespace
 
 Relief::Relief(const Recipe& recipe) {
@@ -224,6 +279,21 @@ void DrawDunes(Sketch& sketch, const Recipe& recipe) {
     const float across = std::fmod(dune * std::numbers::phi_v<float>, 1.f);
     const Point centre = Point{across, (dune + sketch.Roll(0, 0.5f)) / count} * kGroundSize;
     DrawDune(sketch, centre, sketch.Roll(lengths.x, lengths.y), sand);
+  }
+  RepeatSince(sketch, mark);
+}
+
+void DrawRiver(Sketch& sketch, const Recipe& recipe) {
+  const Course course(sketch, recipe);
+  const Tones water = recipe.Material("tones", "#d8f8ff #3f9cc8 #1f5a80");
+  const Rgb bank = Rgb::Parse(recipe.Text("bank", "#5a4a3c"));
+  const size_t mark = sketch.Mark();
+  sketch.Fill(Polygon(course.Band(1.35f)), bank, 0.55f);
+  sketch.Fill(Polygon(course.Band(1.12f)), water.dark);
+  sketch.Fill(Polygon(course.Band(0.9f)), water.mid);
+  sketch.Fill(Polygon(course.Band(0.45f)), water.mid.Toward(water.light, 0.35f), 0.6f);
+  for (float top = sketch.Roll(0, 120); top + 200 < kGroundSize.y; top += sketch.Roll(90, 200)) {
+    sketch.Stroke(Polyline(course.Glint(top, sketch.Roll(40, 110), sketch.Roll(-0.6f, 0.6f))), water.light, 4, 0.7f);
   }
   RepeatSince(sketch, mark);
 }

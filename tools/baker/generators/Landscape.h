@@ -11,6 +11,7 @@ void DrawScatter(Sketch& sketch, const Recipe& recipe);
 void DrawContour(Sketch& sketch, const Recipe& recipe);
 void DrawCells(Sketch& sketch, const Recipe& recipe);
 void DrawDunes(Sketch& sketch, const Recipe& recipe);
+void DrawRiver(Sketch& sketch, const Recipe& recipe);
 void DrawWall(Sketch& sketch, const Recipe& recipe);
 
 /// A ground tile covers the screen, and repeats from top to bottom.

@@ -94,6 +94,22 @@ void DrawCrystal(Sketch& sketch, const Tones& tones) {
   }
 }
 
+/// A fan of branches on a reef, lit at their tips.
+void DrawCoral(Sketch& sketch, const Tones& tones) {
+  DrawFootShadow(sketch, {40, 14});
+  constexpr int kBranches = 6;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int branch = 0; branch < kBranches; ++branch) {
+      const float lean = (branch - (kBranches - 1) / 2.f) * 18 + sketch.Roll(-6, 6);
+      const Point tip = Direction((lean - 90) * kTurn / 360) * sketch.Roll(52, 76) * (pass == 0 ? 1.f : 0.7f);
+      const std::string paint =
+          pass == 0 ? sketch.Downward({tones.mid, tones.dark}) : sketch.Downward({tones.light, tones.mid});
+      sketch.Fill(Leaf({lean * 0.1f, 0}, tip, pass == 0 ? 15 : 10, lean * 0.3f), paint);
+      if (pass == 1) sketch.Fill(Ellipse(tip, {5, 5}), tones.light);
+    }
+  }
+}
+
 /// Points from `from` to `to` that stray sideways in between.
 Outline Ragged(Sketch& sketch, Point from, Point to, int steps, Point stray) {
   Outline line{from};
@@ -169,6 +185,7 @@ const Prop& Prop::Named(const std::string& name) {
       {"pine", {DrawPine, "#6fb87c #2f7d68 #1c4f5c"}},
       {"rock", {DrawRock, "#dcdad0 #9fa0b4 #686c96"}},
       {"crystal", {DrawCrystal, "#dcfaff #6fd0f0 #4a7cd0"}},
+      {"coral", {DrawCoral, "#ffd0b8 #f07a6a #8e3860"}},
       {"peak", {DrawPeak, "#f6fbff #a8b8dc #5f6ca8"}},
       {"tuft", {DrawTuft, "#fff6d0 #4f9c60 #37805a"}},
       {"ripple", {DrawRipple, "#d0f4ff #6cc0e4 #1a62a8"}},
