@@ -46,8 +46,7 @@ const std::map<std::string_view, Generator> kGenerators = {
     {"cells", Sketched<landscape::DrawCells>},     {"cloud", Sketched<landscape::DrawCloud>},
     {"contour", Sketched<landscape::DrawContour>}, {"dunes", Sketched<landscape::DrawDunes>},
     {"island", Sketched<landscape::DrawIsland>},   {"river", Sketched<landscape::DrawRiver>},
-    {"scatter", Sketched<landscape::DrawScatter>},
-    {"wall", Sketched<landscape::DrawWall>},
+    {"scatter", Sketched<landscape::DrawScatter>}, {"wall", Sketched<landscape::DrawWall>},
 };
 
 void Generate(pugi::xml_node element, const std::string& name) {

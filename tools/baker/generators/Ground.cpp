@@ -144,7 +144,8 @@ class Course {
 
   Point Middle(float y) const {
     const float turn = kTurn * y / kGroundSize.y;
-    return {across + sway * (0.7f * std::sin(bends * turn + phases[0]) + 0.3f * std::sin((2 * bends + 1) * turn + phases[1])),
+    return {across + sway * (0.7f * std::sin(bends * turn + phases[0]) +
+                             0.3f * std::sin((2 * bends + 1) * turn + phases[1])),
             y};
   }
 
