@@ -1,0 +1,86 @@
+#include "net/Url.h"
+
+#include <arpa/inet.h>
+
+#include <charconv>
+
+namespace net {
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+  if (text.size() < start.size()) return false;
+  for (std::size_t i = 0; i < start.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != start[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string ParsedUrl::HostAndPort() const {
+  const bool v6 = host.find(':') != std::string::npos;
+  return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+std::optional<ParsedUrl> ParseUrl(std::string_view url) {
+  ParsedUrl parsed;
+  if (StartsWithNoCase(url, "wss://")) {
+    parsed.secure = true;
+    url.remove_prefix(6);
+  } else if (StartsWithNoCase(url, "ws://")) {
+    url.remove_prefix(5);
+  } else {
+    return std::nullopt;
+  }
+  const auto pathAt = url.find_first_of("/?");
+  auto authority = url.substr(0, pathAt);
+  const auto rest = pathAt == std::string_view::npos ? std::string_view() : url.substr(pathAt);
+  if (authority.find('@') != std::string_view::npos) return std::nullopt;
+  std::string_view portText;
+  if (!authority.empty() && authority[0] == '[') {
+    const auto close = authority.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    parsed.host = std::string(authority.substr(1, close - 1));
+    const auto after = authority.substr(close + 1);
+    if (!after.empty() && after[0] != ':') return std::nullopt;
+    if (!after.empty()) portText = after.substr(1);
+  } else {
+    const auto colon = authority.find(':');
+    parsed.host = std::string(authority.substr(0, colon));
+    if (colon != std::string_view::npos) portText = authority.substr(colon + 1);
+  }
+  if (parsed.host.empty()) return std::nullopt;
+  parsed.port = parsed.secure ? 443 : 80;
+  if (!portText.empty()) {
+    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), parsed.port);
+    if (error != std::errc() || end != portText.data() + portText.size() || parsed.port < 1 || parsed.port > 65535)
+      return std::nullopt;
+  }
+  parsed.target = rest.empty() || rest[0] != '/' ? "/socket.io/" + std::string(rest) : std::string(rest);
+  if (parsed.target == "/") parsed.target = "/socket.io/";
+  return parsed;
+}
+
+bool IsLoopbackHost(std::string_view host) {
+  if (host == "localhost" || host == "::1") return true;
+  in_addr address{};
+  const std::string text(host);
+  return inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+std::string UrlEncode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 15];
+    }
+  }
+  return encoded;
+}
+
+}  // namespace net

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The parts of a ws:// or wss:// address that a WebSocket client needs.
+namespace net {
+
+struct ParsedUrl {
+  bool secure = false;
+  std::string host;  // without the brackets of an IPv6 address
+  int port = 0;
+  std::string target;  // the path and query, "/socket.io/" when the address has none
+
+  /// The Host header: "host:port", with brackets round an IPv6 host.
+  std::string HostAndPort() const;
+};
+
+std::optional<ParsedUrl> ParseUrl(std::string_view url);
+/// 127.0.0.0/8, ::1 and localhost.
+bool IsLoopbackHost(std::string_view host);
+/// Percent-encodes all but the unreserved characters of a query.
+std::string UrlEncode(std::string_view text);
+
+}  // namespace net

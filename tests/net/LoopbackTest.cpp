@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "net/SocketIoServer.h"
+#include "net/Url.h"
+#include "net/WireTest.h"
+
+// Our client against our server, on loopback.
+namespace net {
+namespace {
+
+struct Loopback : ::testing::Test {
+  void SetUp() override {
+    server.On("/", "echo", [this](ConnectionId id, std::string_view json, const Ack& ack) {
+      lastConnection = id;
+      if (ack) ack(json);
+    });
+    server.On("/", "pushMe",
+              [this](ConnectionId id, std::string_view json, const Ack&) { server.Push(id, "pushed", json); });
+    server.OnConnect("/rooms", [this](ConnectionId) { ++roomConnects; });
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+  }
+
+  static ServerOptions Options() {
+    ServerOptions options;
+    options.port = 0;
+    options.pingIntervalMs = 200;
+    options.pingTimeoutMs = 200;
+    options.maxPayload = 4096;
+    return options;
+  }
+
+  SocketIoServer server{Options()};
+  std::atomic<ConnectionId> lastConnection = 0;
+  std::atomic<int> roomConnects = 0;
+};
+
+TEST_F(Loopback, ConnectsAcknowledgesAndPushes) {
+  SocketIoClient client(LoopbackClient(server.Port()));
+  int connects = 0;
+  client.OnConnect([&] { ++connects; });
+  std::string pushed;
+  client.On("pushed", [&](std::string_view json) { pushed = json; });
+  EXPECT_FALSE(client.Emit("echo", "1"));  // not yet connected: refused at once
+  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(PollUntil(client, [&] { return connects == 1; }));
+
+  std::optional<AckReply> reply;
+  ASSERT_TRUE(client.EmitWithAck("echo", R"({"Name":"GET_TIME"})", 5, [&](const AckReply& r) { reply = r; }));
+  ASSERT_TRUE(PollUntil(client, [&] { return reply.has_value(); }));
+  EXPECT_TRUE(reply->ok);
+  EXPECT_EQ(reply->json, R"({"Name":"GET_TIME"})");
+
+  ASSERT_TRUE(client.Emit("pushMe", "[1,2]"));
+  ASSERT_TRUE(PollUntil(client, [&] { return !pushed.empty(); }));
+  EXPECT_EQ(pushed, "[1,2]");
+}
+
+TEST_F(Loopback, KeepsTheLinkThroughPingsAndAnUnansweredAckTimesOut) {
+  SocketIoClient client(LoopbackClient(server.Port()));
+  std::vector<std::string> drops;
+  client.OnDisconnect([&](std::string_view reason) { drops.emplace_back(reason); });
+  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(PollUntil(client, [&] { return client.IsConnected(); }));
+  std::optional<AckReply> reply;
+  ASSERT_TRUE(client.EmitWithAck("nobody", "{}", 0.5, [&](const AckReply& r) { reply = r; }));
+  ASSERT_TRUE(PollUntil(client, [&] { return reply.has_value(); }));
+  EXPECT_FALSE(reply->ok);
+  EXPECT_EQ(reply->error, "timeout");
+  PollUntil(
+      client, [] { return false; }, 1.2);  // a few heartbeats
+  EXPECT_TRUE(client.IsConnected());
+  EXPECT_TRUE(drops.empty());
+}
+
+TEST_F(Loopback, ReconnectsAfterTheServerGoesAndFailsWhatWasPending) {
+  auto options = Options();
+  SocketIoClient client(LoopbackClient(server.Port()));
+  int connects = 0;
+  std::vector<std::string> drops;
+  client.OnConnect([&] { ++connects; });
+  client.OnDisconnect([&](std::string_view reason) { drops.emplace_back(reason); });
+  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(PollUntil(client, [&] { return connects == 1; }));
+  const int port = server.Port();
+  std::optional<AckReply> reply;
+  ASSERT_TRUE(client.EmitWithAck("nobody", "{}", 30, [&](const AckReply& r) { reply = r; }));
+  server.Stop();
+  ASSERT_TRUE(PollUntil(client, [&] { return reply.has_value() && !drops.empty(); }));
+  EXPECT_FALSE(reply->ok);
+  EXPECT_EQ(reply->error, "disconnected");
+  EXPECT_FALSE(client.Emit("echo", "1"));
+
+  options.port = port;
+  SocketIoServer again(options);
+  again.On("/", "echo", [](ConnectionId, std::string_view json, const Ack& ack) { ack(json); });
+  std::string error;
+  ASSERT_TRUE(again.Start(error)) << error;
+  ASSERT_TRUE(PollUntil(client, [&] { return connects == 2; }));
+  reply.reset();
+  ASSERT_TRUE(client.EmitWithAck("echo", "2", 5, [&](const AckReply& r) { reply = r; }));
+  ASSERT_TRUE(PollUntil(client, [&] { return reply.has_value(); }));
+  EXPECT_TRUE(reply->ok);
+}
+
+TEST_F(Loopback, RefusesAnUnknownNamespaceAndServesAKnownOne) {
+  SocketIoClient rooms(LoopbackClient(server.Port(), "/rooms"));
+  bool roomsUp = false;
+  rooms.OnConnect([&] { roomsUp = true; });
+  ASSERT_TRUE(rooms.Connect());
+  ASSERT_TRUE(PollUntil(rooms, [&] { return roomsUp; }));
+  EXPECT_EQ(roomConnects, 1);
+
+  auto options = LoopbackClient(server.Port(), "/nowhere");
+  options.reconnect = false;
+  SocketIoClient lost(options);
+  std::string refusal;
+  lost.OnConnectError([&](std::string_view reason) { refusal = reason; });
+  ASSERT_TRUE(lost.Connect());
+  ASSERT_TRUE(PollUntil(lost, [&] { return !refusal.empty(); }));
+  EXPECT_NE(refusal.find("Invalid namespace"), std::string::npos) << refusal;
+}
+
+TEST_F(Loopback, AnOversizedFrameClosesTheLinkAndTheServerGoesOn) {
+  SocketIoClient client(LoopbackClient(server.Port()));
+  std::vector<std::string> drops;
+  client.OnDisconnect([&](std::string_view reason) { drops.emplace_back(reason); });
+  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(PollUntil(client, [&] { return client.IsConnected(); }));
+  ASSERT_TRUE(client.Emit("echo", "\"" + std::string(10000, 'x') + "\""));
+  ASSERT_TRUE(PollUntil(client, [&] { return !drops.empty(); }));
+  // It comes back by itself, and the server still answers.
+  ASSERT_TRUE(PollUntil(client, [&] { return client.IsConnected(); }));
+  std::optional<AckReply> reply;
+  ASSERT_TRUE(client.EmitWithAck("echo", "3", 5, [&](const AckReply& r) { reply = r; }));
+  ASSERT_TRUE(PollUntil(client, [&] { return reply.has_value(); }));
+  EXPECT_TRUE(reply->ok);
+}
+
+TEST(Url, ReadsTheAddressesOfABackend) {
+  const auto plain = ParseUrl("ws://127.0.0.1:2268/socket.io/");
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->secure);
+  EXPECT_EQ(plain->host, "127.0.0.1");
+  EXPECT_EQ(plain->port, 2268);
+  EXPECT_EQ(plain->target, "/socket.io/");
+  const auto secure = ParseUrl("WSS://[::1]");
+  ASSERT_TRUE(secure);
+  EXPECT_EQ(secure->port, 443);
+  EXPECT_EQ(secure->HostAndPort(), "[::1]:443");
+  EXPECT_EQ(secure->target, "/socket.io/");
+  for (const char* bad :
+       {"http://a/", "ws://", "ws://a:0/", "ws://a:99999/", "ws://a:1x/", "ws://user@a/", "ws://[::1/"})
+    EXPECT_FALSE(ParseUrl(bad)) << bad;
+  EXPECT_TRUE(IsLoopbackUrl("ws://127.3.2.1:80/"));
+  EXPECT_TRUE(IsLoopbackUrl("ws://localhost/"));
+  EXPECT_FALSE(IsLoopbackUrl("ws://128.0.0.1/"));
+  EXPECT_FALSE(IsLoopbackUrl("ws://127.0.0.1.example.com/"));
+  EXPECT_EQ(UrlEncode("a b&c=é"), "a%20b%26c%3D%C3%A9");
+}
+
+TEST(Client, SendsToAnotherMachineOnlyEncrypted) {
+  ClientOptions options;
+  options.url = "ws://backend.example.com:2268/socket.io/";
+  SocketIoClient client(options);
+  EXPECT_FALSE(client.Connect());
+  EXPECT_NE(client.LastError().find("wss://"), std::string::npos) << client.LastError();
+}
+
+}  // namespace
+}  // namespace net
