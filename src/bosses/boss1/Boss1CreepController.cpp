@@ -43,8 +43,8 @@ void Boss1CreepController::SetHP() {
 }
 
 void Boss1CreepController::OnPooled() {
-  if (bossController) std::erase(bossController->listCreeps, this);
-  bossController = nullptr;
+  if (EnemyBoss1Controller* boss = bossController) std::erase(boss->listCreeps, this);
+  bossController = {};
   EnemyMoveAI::OnPooled();
 }
 

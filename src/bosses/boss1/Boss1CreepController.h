@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/enemy/LifeRef.h"
 #include "combat/enemy/VolleyClock.h"
 #include "combat/movers/EnemyMoveAI.h"
 
@@ -22,7 +23,8 @@ class Boss1CreepController final : public EnemyMoveAI {
  private:
   Routine IEMoveAI() override;
 
-  Ref<EnemyBoss1Controller> bossController;
+  /// Her life that let it go; none once she has gone back to her pool.
+  LifeRef<EnemyBoss1Controller> bossController;
   VolleyClock volley;
 };
 

@@ -37,7 +37,7 @@ void EnemyAnimationManager::ChangeAnimation(EAnimState state, bool loop, float t
 void EnemyAnimationManager::SetAnimation(const std::string& name, bool loop, float timeScale, Action onComplete,
                                          bool isOverride, EventCallback onEvent) {
   if (!skeletonAnimation->HasAnimation(name))
-    return ReportError(fmt::format("The animation \"{0}\" doesn't existed.", name), this);
+    return Log::Warning(fmt::format("The animation \"{0}\" doesn't existed.", name));
   if (!isOverride && name == currentAnim) return;
 
   auto& entry = skeletonAnimation->SetAnimation(0, name, loop);
@@ -52,6 +52,24 @@ void EnemyAnimationManager::SetAnimation(const std::string& name, bool loop, flo
 void EnemyAnimationEventHandler::Bind(Fields& fields) {
   OfferEvents("", fields.Get("number", 0));
   for (const auto& [part, number] : fields.Get<std::map<std::string, int>>("parts")) OfferEvents(part + "_", number);
+  OfferTable(fields.Get<std::map<std::string, int>>("attacks"), &EnemyAnimationEventHandler::attack);
+  OfferTable(fields.Get<std::map<std::string, int>>("ends"), &EnemyAnimationEventHandler::end);
+  if (namedEvents.empty()) return;
+  if (Skeleton* skeleton = GetNode()->GetInChildren<Skeleton>(true))
+    skeleton->eventRaised.Add(Life(this), [this](TrackEntry&, const std::string& name) { OnSkeletonEvent(name); });
+}
+
+void EnemyAnimationEventHandler::OfferTable(const std::map<std::string, int>& names,
+                                            void (EnemyAnimationEventHandler::*relay)(int)) {
+  for (const auto& [name, number] : names) {
+    auto event = [this, relay, number] { (this->*relay)(number); };
+    Offer(name, [event](int) { event(); });
+    namedEvents.emplace(name, std::move(event));
+  }
+}
+
+void EnemyAnimationEventHandler::OnSkeletonEvent(const std::string& name) {
+  if (const auto event = namedEvents.find(name); event != namedEvents.end()) event->second();
 }
 
 void EnemyAnimationEventHandler::OfferEvents(const std::string& prefix, int number) {

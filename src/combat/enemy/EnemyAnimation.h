@@ -15,6 +15,7 @@ PYRE_ENUM(EAnimState, ANI_FLY, ANI_UP, ANI_DOWN, ANI_LEFT, ANI_RIGHT, ANI_IDLE, 
           ANI_APPEAR, ANI_ATTACK2, ANI_DISAPPEAR, ANI_ATTACK3);
 
 /// Plays a skeleton's clips by state. `ANI_ATTACK2` is the clip "attack2", unless the template names another for it.
+/// A clip that the skeleton lacks is logged and skipped, as art may lag behind a kind's code.
 class EnemyAnimationManager final : public Behaviour {
  public:
   using EventCallback = std::function<void(const std::string& name)>;
@@ -39,6 +40,8 @@ class EnemyAnimationManager final : public Behaviour {
 
 /// Passes the clip events `attack` and `end` on to the enemy's script, with the template's `number`.
 /// `parts: {arm: 1, tail: 2}` adds the events `arm_attack`, `arm_end` and so on, each with its part's number.
+/// Events named otherwise go in a table, `attacks: {ClawL_attack_Start: 3}` and `ends: {ClawL_attack_end: 3}`, whose
+/// names reach it from the clips of an animator at or below it and from the events of a skeleton below it alike.
 class EnemyAnimationEventHandler : public Behaviour {
  public:
   using delegateAttackEvent = std::function<void(int)>;
@@ -62,6 +65,11 @@ class EnemyAnimationEventHandler : public Behaviour {
 
  private:
   void OfferEvents(const std::string& prefix, int number);
+  void OfferTable(const std::map<std::string, int>& names, void (EnemyAnimationEventHandler::*relay)(int));
+  void OnSkeletonEvent(const std::string& name);
+
+  /// What the table's names stand for, as a skeleton's events are looked up in it.
+  std::map<std::string, std::function<void()>, std::less<>> namedEvents;
 };
 
 }  // namespace pyre

@@ -203,12 +203,12 @@ void EnemyController::TurnToward(Node& node, float angle, float rate) {
   node.SetAngle(NlerpAngle(node.Angle(), angle, rate * Time::Delta()));
 }
 
-EnemyController* EnemyController::Summon(TypeEnemy kind, Vec2 position) const {
+EnemyController* EnemyController::Summon(TypeEnemy kind, Vec2 position, const SummonOptions& options) const {
   EnemyController* summoned = Battle().SpawnEnemy(kind, position);
-  summoned->InitInfor(infoWave);
-  summoned->isSpawnByEnemy = true;
+  summoned->InitInfor(options.wave ? options.wave : infoWave);
+  summoned->isSpawnByEnemy = options.isSpawnByEnemy;
   Battle().listEnemy.emplace_back(summoned);
-  ++Battle().data.numEnemy;
+  if (options.countsInTotal) ++Battle().data.numEnemy;
   return summoned;
 }
 

@@ -19,6 +19,16 @@ class SkornBaseShot;
 
 PYRE_ENUM(EnemyGroupLayer, Enemy_Sky, Enemy_Ground);
 
+/// How a summoner brings another enemy in.
+struct SummonOptions {
+  /// Its set-up; the summoner's own when null.
+  const InfoWave* wave = nullptr;
+  /// Marked as released by an enemy, whose death is then no progress.
+  bool isSpawnByEnemy = true;
+  /// Counted in the level's total of enemies.
+  bool countsInTotal = true;
+};
+
 /// The base of every enemy, part and boss: its life from the spawn to the pool, and the moves that many kinds share.
 ///
 /// On its return to the pool its routines, the tweens on its nodes and whatever is bound to `ThisLife()` end, and its
@@ -44,6 +54,8 @@ class EnemyController : public BaseEnemy, public IHealth {
   void HP(float damage) override;
   TypeEffectExploision GetTypeBulletImpact() override;
   bool IsCanAttack() const;
+  /// Whether a volley that it orders itself, outside its clocks, may still go: it lives and is in play.
+  bool CanStillFire() const { return !isDie && IsActive(); }
   /// What the player's weapons may aim at: itself, or its parts.
   virtual std::vector<EnemyController*> GetListEnemyCanAttack();
   virtual bool IsEnemyInScreen() const;
@@ -119,8 +131,8 @@ class EnemyController : public BaseEnemy, public IHealth {
     TurnToward(node, FacingAngle(node.Position(), DragonPosition()), rate);
   }
 
-  /// Another enemy with this one's wave, set up and in the battle; its death is no progress.
-  EnemyController* Summon(TypeEnemy kind, Vec2 position) const;
+  /// Another enemy, set up and in the battle: by default with this one's wave, and its death no progress.
+  EnemyController* Summon(TypeEnemy kind, Vec2 position, const SummonOptions& options = {}) const;
 
   /// Dead and counted, but still in the battle, until it leaves. False when it was dead already.
   bool BecomeWreck();

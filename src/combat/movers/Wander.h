@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
@@ -9,8 +11,10 @@ namespace pyre {
 /// The drift of a hovering enemy from one random point of an area to the next.
 class Wander {
  public:
-  void Start(const Rect& within) {
+  /// `onTarget` hears of each new point, with the one before.
+  void Start(const Rect& within, std::function<void(Vec2 from, Vec2 to)> onTarget = {}) {
     area = within;
+    onNewTarget = std::move(onTarget);
     isMoveRandom = true;
     RandomTargetMove();
   }
@@ -27,9 +31,14 @@ class Wander {
   }
 
  private:
-  void RandomTargetMove() { moveDes = {Random::Range(area.min.x, area.max.x), Random::Range(area.min.y, area.max.y)}; }
+  void RandomTargetMove() {
+    const Vec2 previous = moveDes;
+    moveDes = {Random::Range(area.min.x, area.max.x), Random::Range(area.min.y, area.max.y)};
+    if (onNewTarget) onNewTarget(previous, moveDes);
+  }
 
   Rect area;
+  std::function<void(Vec2, Vec2)> onNewTarget;
   Vec2 moveDes{};
   bool isMoveRandom = false;
 };

@@ -3,7 +3,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/pools/PoolController.h"
 #include "combat/bullets/SplitBullets.h"
-#include "enemies/minibosses/FleeingMiniBoss.h"
+#include "combat/enemy/FleeingMiniBoss.h"
 #include "engine/animation/Skeleton.h"
 #include "foundation/managers/GameManager.h"
 #include "player/ShipController.h"

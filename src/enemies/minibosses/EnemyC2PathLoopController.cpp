@@ -1,5 +1,5 @@
 #include "combat/enemy/EnemyMultiPart.h"
-#include "enemies/minibosses/FleeingMiniBoss.h"
+#include "combat/enemy/FleeingMiniBoss.h"
 #include "enemies/minibosses/Wings.h"
 
 namespace pyre {

@@ -1,8 +1,8 @@
 #include "battle/pools/PoolController.h"
 #include "combat/bullets/BulletFollowLimitedTime.h"
 #include "combat/enemy/EnemyMultiPart.h"
+#include "combat/enemy/HoveringMiniBoss.h"
 #include "combat/shots/patterns/RandomShots.h"
-#include "enemies/minibosses/HoveringMiniBoss.h"
 #include "enemies/minibosses/Wings.h"
 
 namespace pyre {

@@ -1,5 +1,5 @@
+#include "combat/enemy/HoveringMiniBoss.h"
 #include "combat/movers/EnemyMoveAI.h"
-#include "enemies/minibosses/HoveringMiniBoss.h"
 #include "engine/animation/Animator.h"
 #include "foundation/sound/SoundFxIngame.h"
 

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "combat/enemy/EnemyMultiPart.h"
-#include "enemies/minibosses/HoveringMiniBoss.h"
+#include "combat/enemy/HoveringMiniBoss.h"
 #include "enemies/minibosses/Shatters.h"
 #include "engine/animation/Animator.h"
 

@@ -1,7 +1,7 @@
 #include <array>
 
+#include "combat/enemy/MiniBoss.h"
 #include "combat/movers/EnemyMovePathLoop.h"
-#include "enemies/minibosses/MiniBoss.h"
 #include "enemies/minibosses/Shatters.h"
 #include "engine/animation/Animator.h"
 

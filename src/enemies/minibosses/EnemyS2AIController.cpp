@@ -1,6 +1,6 @@
 #include "combat/enemy/EnemyMultiPart.h"
 #include "combat/enemy/HealthBarManager.h"
-#include "enemies/minibosses/HoveringMiniBoss.h"
+#include "combat/enemy/HoveringMiniBoss.h"
 #include "engine/motion/TweenAnimation.h"
 
 namespace pyre {

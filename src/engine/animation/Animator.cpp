@@ -13,25 +13,34 @@ void Animator::Bind(Fields& fields) {
   ClipPlayer::Bind(fields);
   fields.Optional("speed", authoredSpeed);
   graph = &Shared<AnimatorGraph>(fields);
-  for (const AnimatorGraph::State& state : graph->states) {
-    AddClip(state.clip, fields);
-    scripts.push_back(state.script.IsNull() ? nullptr : StateScript::Make(state.script, GetNode()));
-  }
+  for (const AnimatorGraph::State& state : graph->states) AddClip(state.clip, fields);
   parameters.resize(graph->parameters.size());
   layers.resize(graph->layers.size());
   Rebind();
+  MakeScripts();
 }
 
 void Animator::Check(Fields& fields) {
   for (const AnimatorGraph::State& state : graph->states) {
     for (const ClipEvent& event : state.clip.events) Operation{event.name}.Check(fields);
   }
+  for (const auto& script : scripts) {
+    if (script) script->Check(fields);
+  }
+}
+
+void Animator::MakeScripts() {
+  scripts.clear();
+  for (const AnimatorGraph::State& state : graph->states)
+    scripts.push_back(state.script.IsNull() ? nullptr : StateScript::Make(state.script, GetNode()));
+  scriptsStale = false;
 }
 
 void Animator::OnDisable() { Rebind(); }
 
 void Animator::Rebind() {
   interrupted = true;
+  scriptsStale = true;
   speed = authoredSpeed;
   std::ranges::fill(parameters, Parameter());
   for (size_t index = 0; index < layers.size(); ++index) {
@@ -150,8 +159,12 @@ void Animator::AdvanceLayer(Layer& layer, float seconds) {
 }
 
 void Animator::RunScript(int state, void (StateScript::*hook)(Animator&)) {
+  if (scriptsStale && !inScript) MakeScripts();
   StateScript* script = state == kNoClip ? nullptr : scripts[state].get();
-  if (script) Guard(this, [&] { (script->*hook)(*this); });
+  if (!script) return;
+  inScript = true;
+  Guard(this, [&] { (script->*hook)(*this); });
+  inScript = false;
 }
 
 void Animator::KeyBones() {

@@ -73,12 +73,16 @@ class Animator final : public ClipPlayer {
   void EnterNextState(Layer& layer);
   void AdvanceLayer(Layer& layer, float seconds);
   void RunScript(int state, void (StateScript::*hook)(Animator&));
+  void MakeScripts();
 
   const AnimatorGraph* graph = nullptr;
   std::vector<Parameter> parameters;
   std::vector<Layer> layers;
   /// By state, as are the clips.
   std::vector<std::unique_ptr<StateScript>> scripts;
+  /// A reset has made the scripts stale; they are made again before the next hook, never during one.
+  bool scriptsStale = true;
+  bool inScript = false;
   float authoredSpeed = 1;
   float speed = 1;
   /// A script or an event has reset the animator: the rest of this update is void.

@@ -14,7 +14,8 @@ namespace pyre {
 class Animator;
 
 /// Logic that belongs to one state of an animator. Each animator has its own instance, which keeps its fields from one
-/// visit to the next. The hooks run inside the animator's update; a reset leaves a state without `OnExit`.
+/// visit to the next, and a fresh one after each reset, so that a pooled object starts a life with its scripts as
+/// written. The hooks run inside the animator's update; a reset leaves a state without `OnExit`.
 class StateScript : public Object {
  public:
   using Factory = std::unique_ptr<StateScript> (*)();
@@ -24,6 +25,8 @@ class StateScript : public Object {
   static std::unique_ptr<StateScript> Make(const Data& written, Node* node);
 
   virtual void Bind(Fields&) {}
+  /// As its template is checked, with the animator's fields.
+  virtual void Check(Fields&) {}
   virtual void OnEnter(Animator&) {}
   /// On each later frame in the state.
   virtual void OnFrame(Animator&) {}

@@ -115,6 +115,18 @@ TEST_F(AnimatorTest, ScriptsRunInTheUpdateAndKeepTheirFields) {
   EXPECT_THAT(Heard(), ElementsAre("exit a", "enter b2", "exit b", "enter dead1"));
 }
 
+TEST_F(AnimatorTest, AResetGivesScriptsTheirWrittenFieldsAgain) {
+  Animate(R"({states: {A: {script: {LoggingScript: {label: a, leaveAfter: 2}}, to: {Next: B}},
+                       B: {script: {LoggingScript: {label: b}}, length: 0.5, next: A}}})");
+  RunSeconds(1);
+  EXPECT_THAT(Heard(), ElementsAre("enter a1", "exit a", "enter b1", "exit b", "enter a2"));
+  // As a pool does with what it takes back; the script that is running when it happens is not pulled from under it.
+  bird->SetActive(false);
+  bird->SetActive(true);
+  RunSeconds(1);
+  EXPECT_THAT(Heard(), ElementsAre("enter a1", "exit a", "enter b1", "exit b", "enter a2"));
+}
+
 TEST_F(AnimatorTest, ALayerOverridesOnlyWhatItKeysAndOnlyWithWeight) {
   Animate(R"({idle: [{on: body, angle: 10, y: 1}],
               layers: {top: {index: 22, weight: 0, play: {on: body, angle: 40}, loop: true, events: {attack: 0.1}},

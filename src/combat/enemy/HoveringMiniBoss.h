@@ -1,13 +1,14 @@
 #pragma once
 
+#include "combat/enemy/MiniBoss.h"
 #include "combat/movers/Wander.h"
-#include "enemies/minibosses/MiniBoss.h"
 #include "engine/scene/Timers.h"
 #include "foundation/managers/GameManager.h"
 
 namespace pyre {
 
-/// How a mini-boss takes up its station. A pace is a share of its move speed.
+/// How a mini-boss takes up its station: the knobs in which the hovering kinds of both series differ. A pace is a
+/// share of its move speed.
 struct Hovering {
   /// Of its station, in the middle of the field, below the top edge. Wings and horns stay clear of the HUD.
   float depth = 3.3f;
@@ -34,11 +35,16 @@ class HoveringMiniBoss : public MiniBoss<Mover, Record> {
 
   void Move() override {
     if (this->isDie) return this->DriftWithGround(hovering.wreckDrift);
-    wander.Step(*this->GetNode(), this->moveSpeed() * (IsEnraged() ? hovering.enragedPace : hovering.driftPace));
+    wander.Step(*this->GetNode(), this->moveSpeed() * DriftPace());
   }
 
  protected:
   virtual bool IsEnraged() const = 0;
+  virtual float DriftPace() const { return IsEnraged() ? hovering.enragedPace : hovering.driftPace; }
+  /// Each new point of its drift, with the one before.
+  virtual void OnDriftTarget(Vec2 /*from*/, Vec2 /*to*/) {}
+  /// Where it settled, the middle of its drift.
+  Vec2 Station() const { return {0, GameManager::tranSideTop.y - hovering.depth}; }
 
   void OnDied() override {
     MiniBoss<Mover, Record>::OnDied();
@@ -54,12 +60,13 @@ class HoveringMiniBoss : public MiniBoss<Mover, Record> {
 
  private:
   Routine IEMoveAI() override {
-    const Vec2 station{0, GameManager::tranSideTop.y - hovering.depth};
+    const Vec2 station = Station();
     entry = this->FlyTo(station, hovering.entryPace * this->moveSpeed(), hovering.entryEase);
     co_await entry;
     if (hovering.settleSeconds > 0) co_await Seconds(hovering.settleSeconds);
     this->Engage();
-    wander.Start({station + hovering.range.min, station + hovering.range.max});
+    wander.Start({station + hovering.range.min, station + hovering.range.max},
+                 [this](Vec2 from, Vec2 to) { OnDriftTarget(from, to); });
   }
 
   Tween entry;

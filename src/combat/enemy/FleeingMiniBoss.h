@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/enemy/MiniBoss.h"
 #include "combat/movers/EnemyMovePathLoop.h"
-#include "enemies/minibosses/MiniBoss.h"
 
 namespace pyre {
 

@@ -4,13 +4,15 @@
 #include "combat/enemy/EnemyGetHitFlashEffect.h"
 #include "combat/enemy/PartEnemy.h"
 #include "combat/enemy/VolleyClock.h"
+#include "foundation/sound/SoundFxIngame.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
 
-/// What all mini-bosses share, on any mover: they come in roaring, unhittable and holding their fire, and then attack
-/// on several clocks whose intervals are in their `Record`.
+/// What all mini-bosses of both series share, on any mover: they come in roaring, unhittable and holding their fire,
+/// and then attack on several clocks whose intervals are in their `Record`. The roar is the template's `soundVoice`, or
+/// with `bossVoice: true` the battle's own.
 template <class Mover, class Record>
 class MiniBoss : public Mover {
  public:
@@ -21,6 +23,7 @@ class MiniBoss : public Mover {
     Mover::Bind(fields);
     fields.Optional("soundFly", soundFly);
     fields.Optional("soundVoice", soundVoice);
+    fields.Optional("bossVoice", isBossVoice);
   }
 
   void Check(Fields& fields) override {
@@ -42,18 +45,24 @@ class MiniBoss : public Mover {
   /// One frame of the fight.
   virtual void Attack() = 0;
 
-  /// The end of the entry: it opens fire, and its parts, or else its body, can be hit.
+  /// The end of the entry: it opens fire, and what `OpenToFire` says can be hit.
   void Engage() {
     isAllowShooting = true;
+    OpenToFire();
+  }
+  /// By default its parts, or else its body.
+  virtual void OpenToFire() {
     if constexpr (requires { this->listParts; }) {
       this->ActivePartCollider(true);
     } else {
       this->componentData->ActiveBoxCollider(true);
     }
   }
+  bool IsAllowShooting() const { return isAllowShooting; }
 
   void OnEnterScreen() override {
     if (soundVoice) soundVoice->SetActive(true);
+    if (isBossVoice) PlaySoundIngame(TypeSoundIngame::Sound_Fx_Boss_Voice);
   }
 
   /// A wreck does not finish its volleys.
@@ -61,7 +70,7 @@ class MiniBoss : public Mover {
     Mover::OnDied();
     this->StopAllRoutines();
     this->Emitter().ForceStopShooting();
-    if (auto& clipEvents = this->componentData->animationEventHandler) clipEvents->OnAttackEvent = nullptr;
+    if (auto& clipEvents = this->componentData->animationEventHandler) clipEvents->ClearEvents();
     if (soundFly && !IsHeardAfterDeath()) soundFly->SetActive(false);
   }
   virtual bool IsHeardAfterDeath() const { return false; }
@@ -81,6 +90,7 @@ class MiniBoss : public Mover {
   Ref<Node> soundFly;
   /// Off in the template, until the roar.
   Ref<Node> soundVoice;
+  bool isBossVoice = false;
   bool isAllowShooting = false;
 };
 
