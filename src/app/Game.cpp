@@ -10,6 +10,7 @@
 #include "foundation/screens/LoadingScene.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
+#include "modes/Modes.h"
 #include "online/ApplicationStart.h"
 #include "progression/event/EventLoopManager.h"
 #include "progression/gifts/Gifting.h"
@@ -33,6 +34,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   InstallBattleGiftHooks();
   EventLoopManager::InstallFeatherHooks();
   InstallBattleShopHooks();
+  InstallModes();
   ApplicationStart::OnStartBeforeSceneLoad();
 }
 

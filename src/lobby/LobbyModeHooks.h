@@ -20,8 +20,8 @@ struct LobbyModeHooks {
 
   virtual bool HasBossMode() { return false; }
   /// Clears the day's wins: on a new day, and at once.
-  virtual void SetupLevelModeBoss();
-  virtual void ResetBossMode();
+  virtual void SetupLevelModeBoss() {}
+  virtual void ResetBossMode() {}
   virtual void OpenPopupOpenBossMode() { ShowComingSoon(); }
   virtual void OpenPopupLockBossMode() { ShowComingSoon(); }
   virtual void OpenPopupLockLevelBossMode(int /*lvl*/) { ShowComingSoon(); }
@@ -52,6 +52,9 @@ struct LobbyModeHooks {
 };
 
 inline LobbyModeHooks& LobbyModes() { return Hooks<LobbyModeHooks>(); }
+
+/// Begins an endless run from its first level, as the map's endless button and the mode's news do.
+void PlayEndlessRun();
 
 /// The online modes open once this campaign level is cleared.
 int WorldScoreUnlockLevel();

@@ -149,6 +149,9 @@ class SpoiltSaveJourney : public GameTest, public testing::WithParamInterface<Ru
     GoHome();
     RunningProfile().CurrentLevelSelect = 1;
     game->Tap("btnPlay");
+    // The news of a mode that has opened may greet the map.
+    game->Wait(0.5f);
+    while (game->OpenScreens().size() > 1) game->Back();
     game->Tap("level1");
     game->Wait(0.5f);
     game->Tap("btnPlay");

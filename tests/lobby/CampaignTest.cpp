@@ -105,7 +105,6 @@ TEST_F(CampaignJourney, ABattleThatCannotStartCostsNothing) {
   expectComingSoon("btnPlay");
   game->Back();
   EXPECT_FALSE(RunningProfile().GetSelectedAdvancedTech(HP));
-  expectComingSoon("btnPlayEndless");
   game->Tap("bossMode");
   game->Tap("boss1");
   expectComingSoon("btnPlay");

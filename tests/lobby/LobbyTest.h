@@ -10,7 +10,8 @@
 
 namespace pyre {
 
-/// A player who is past the tutorial and has claimed today's gifts, so that the lobby opens with no popup.
+/// A player who is past the tutorial, has claimed today's gifts and has heard of the modes that are open, so that the
+/// lobby and the map open with no popup.
 class LobbyTest : public GameTest {
  protected:
   using Save = PlayerDataManager;
@@ -22,6 +23,8 @@ class LobbyTest : public GameTest {
     }
     Save::SetLevelReached(12);
     ClaimCalendars();
+    Save::SetNotiUnlockBossMode();
+    Save::SetNotiUnlockEndless();
   }
 
   static void ClaimCalendars() {

@@ -63,8 +63,11 @@ BattleReport Autopilot::Play() {
     Note(report);
     Step();
     if (GameController::Existing() && Battle().isActionIngame) continue;
-    if (driver.IsOpen("UiVictory")) report.result = "victory";
-    if (driver.IsOpen("UiLose")) report.result = "defeat";
+    const auto isOpen = [this](std::initializer_list<std::string_view> names) {
+      return std::ranges::any_of(names, [this](std::string_view name) { return driver.IsOpen(name); });
+    };
+    if (isOpen({"UiVictory", "UiVictoryBossMode"})) report.result = "victory";
+    if (isOpen({"UiLose", "UiLoseBossMode", "UiLoseEndless"})) report.result = "defeat";
   }
   Lift();
   report.errors = Engine::Current().ErrorCount();

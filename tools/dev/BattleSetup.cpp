@@ -7,6 +7,8 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/screens/LoadingScene.h"
+#include "foundation/tables/GameData.h"
+#include "lobby/LobbyModeHooks.h"
 
 namespace pyre {
 namespace {
@@ -29,6 +31,15 @@ const LevelController* BuildLayout(int level, const std::string& waves, const st
 void ExpectUnit(int index, int count, const char* kind) {
   if (index >= count)
     throw GameError(fmt::format("there is no {} {}: they count from 0 to {}", kind, index, count - 1));
+}
+
+/// A boss-mode level opens with the campaign level of its boss.
+int CampaignLevelThatOpens(GameMode mode, int level) {
+  if (mode != GameMode::BOSS_MODE) return level;
+  const std::vector<TypeBossMode> bosses = ValuesOf<TypeBossMode>();
+  if (level < 1 || level > std::ssize(bosses))
+    throw GameError(fmt::format("boss levels count from 1 to {}", bosses.size()));
+  return ToInt(bosses[level - 1]);
 }
 
 }  // namespace
@@ -61,8 +72,10 @@ TypeModeLevel DifficultyNumbered(int number) {
 }
 
 void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves,
-                const std::string& scenery) {
-  Save::SetLevelReached(std::max({Save::GetLevelReached(), level, 2}));
+                const std::string& scenery, std::optional<GameMode> mode) {
+  if (mode) RunningProfile().CurrentGameMode = *mode;
+  const int opening = CampaignLevelThatOpens(RunningProfile().CurrentGameMode, level);
+  Save::SetLevelReached(std::max({Save::GetLevelReached(), opening, 2}));
   for (const StepTut step : ValuesOf<StepTut>()) Save::SetStateTutorial(step, true);
   RunningProfile().CurrentLevelSelect = level;
   RunningProfile().CurrentModeSelect = ToInt(difficulty);
@@ -75,8 +88,20 @@ void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::
   driver.RunFrames(2);
   Service<LevelOverride>().layout = nullptr;
   if (!GameController::Existing() || !Battle().levelController)
-    throw GameError(fmt::format("there is no level {}", level));
+    throw GameError(fmt::format("there is no {} level {}", NameOf(RunningProfile().CurrentGameMode), level));
   driver.Until([] { return Battle().isActionIngame; }, "the battle to begin");
+}
+
+void EnterEndless(Driver& driver) {
+  Save::SetLevelReached(std::max(Save::GetLevelReached(), Tables().playerData.levelUnlockEndless + 1));
+  EnterLevel(driver, LobbyModes().StartEndlessRun(), TypeModeLevel::Easy, "", "", GameMode::ENDLESS);
+}
+
+GameMode ModeNamed(const std::string& name) {
+  if (name == "campaign") return GameMode::CAMPAIGN;
+  if (name == "endless") return GameMode::ENDLESS;
+  if (name == "boss") return GameMode::BOSS_MODE;
+  throw GameError("the mode is campaign, endless or boss");
 }
 
 }  // namespace pyre

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/ids/GameIds.h"
@@ -24,10 +25,14 @@ struct Loadout {
 /// As a command line gives it: 0, 1 or 2.
 TypeModeLevel DifficultyNumbered(int number);
 
-/// Marks the tutorial done and goes straight into a campaign level; returns once it is in play.
-/// `waves`, written as in a level, are played in place of the level's own, and over `scenery` (a `TypeMap`) if one
-/// is named.
+/// Marks the tutorial done and goes straight into a level of the profile's game mode, or of `mode` if given; returns
+/// once it is in play. `waves`, written as in a level, are played in place of the level's own, and over `scenery` (a
+/// `TypeMap`) if one is named.
 void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::string& waves = "",
-                const std::string& scenery = "");
+                const std::string& scenery = "", std::optional<GameMode> mode = std::nullopt);
+/// The same for a new endless run, from the first level of its bag.
+void EnterEndless(Driver& driver);
+/// A game mode by the name that a command line gives: campaign, endless or boss.
+GameMode ModeNamed(const std::string& name);
 
 }  // namespace pyre

@@ -1,11 +1,15 @@
+#include "battle/flow/GameController.h"
 #include "dev/Autopilot.h"
 #include "dev/BattleSetup.h"
 #include "dev/Command.h"
 #include "dev/DrawCost.h"
 #include "dev/Driver.h"
+#include "devtools/DebugOverlays.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "player/ShipController.h"
+#include "player/pets/PetController.h"
 
 namespace pyre {
 namespace {
@@ -15,7 +19,8 @@ constexpr int kFramesPerDrawSample = 15;
 class PlayCommand final : public Command {
  public:
   std::vector<Parameter> Parameters() override {
-    return {{"--level", &level, "The campaign level"},
+    return {{"--mode", &mode, "campaign, endless (a run from a fresh bag's first level) or boss"},
+            {"--level", &level, "The level of the campaign or of the boss mode"},
             {"--difficulty", &difficulty, "0, 1 or 2"},
             {"--dragon", &loadout.dragon, "The dragon, from 0"},
             {"--pet", &loadout.pet, "The pet, from 0"},
@@ -23,6 +28,7 @@ class PlayCommand final : public Command {
             {"--stars", &loadout.stars, "The stars of all three"},
             {"--grade", &loadout.grade, "The dragon's level within its star"},
             {"--immortal", &immortal, "Keep the dragon's health full"},
+            {"--overlays", &overlays, "Label the dragon and its pets with their live figures"},
             {"--hold-skills", &holdSkills, "Never use a skill, so that pictures show the waves whole"},
             {"--newcomer", &isNewcomer, "Play like someone new to the genre"},
             {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
@@ -37,7 +43,13 @@ class PlayCommand final : public Command {
   void Run(const EngineConfig& config) override {
     Driver driver(config);
     loadout.Equip();
-    EnterLevel(driver, level, DifficultyNumbered(difficulty), waves, scenery);
+    if (ModeNamed(mode) == GameMode::ENDLESS) {
+      EnterEndless(driver);
+    } else {
+      EnterLevel(driver, level, DifficultyNumbered(difficulty), waves, scenery, ModeNamed(mode));
+    }
+
+    if (overlays) ShowOverlays();
 
     Autopilot pilot(driver);
     pilot.immortal = immortal;
@@ -58,6 +70,15 @@ class PlayCommand final : public Command {
   }
 
  private:
+  static void ShowOverlays() {
+    InstallDebugOverlays();
+    ShipController& dragon = *Battle().shipController;
+    dragon.DebugLog();
+    for (const Ref<PetController>& pet : dragon.ListPets) {
+      if (pet) pet->DebugLog();
+    }
+  }
+
   void TakeShotIfDue(Driver& driver) {
     const int gap = std::max(RoundToInt(shotSeconds / Engine::kFrameSeconds), 1);
     if (++frames % gap != 0) return;
@@ -65,10 +86,12 @@ class PlayCommand final : public Command {
     driver.Shot(std::filesystem::path(shots) / fmt::format("{:03}.png", frames / gap));
   }
 
+  std::string mode = "campaign";
   int level = 1;
   int difficulty = 0;
   Loadout loadout;
   bool immortal = false;
+  bool overlays = false;
   bool holdSkills = false;
   bool isNewcomer = false;
   std::string waves;

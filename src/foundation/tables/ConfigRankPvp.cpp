@@ -6,6 +6,7 @@ namespace pyre {
 
 void InfoRankPvp::Bind(Fields& fields) {
   fields.Required("NameElo", NameElo);
+  fields.Optional("Trophies", Trophies);
   fields.Required("RangRanks", RangRanks);
   listRewardsRank = ReadGifts(fields.Get<Data>("listRewardsRank"), GiftRoad::Plain);
 }
@@ -13,6 +14,7 @@ void InfoRankPvp::Bind(Fields& fields) {
 void ConfigRankPvp::Bind(Fields& fields) {
   RequireExactly(fields, "listConfigRanksPvp", listConfigRanksPvp, kBandCount);
   ExpectRising(fields, "listConfigRanksPvp", listConfigRanksPvp, &InfoRankPvp::RangRanks);
+  RequireExactly(fields, "listRewardsEndSeasion", listRewardsEndSeasion, kBandCount);
   fields.Required("ListPercentReceiveScoreBot", ListPercentReceiveScoreBot);
   fields.Optional("listUrlAvatarsRdBot", listUrlAvatarsRdBot);
 }

@@ -91,6 +91,10 @@ void UISelectLevelMap::SetUpEndless() {
 void UISelectLevelMap::OnClickBtnEndless() {
   if (!IsEndlessOpen()) return LobbyModes().OpenPopupLockEndlessMode();
   if (!LobbyModes().HasEndlessMode()) return LobbyModeHooks::ShowComingSoon();
+  PlayEndlessRun();
+}
+
+void PlayEndlessRun() {
   Profile& profile = RunningProfile();
   profile.CurrentLevelSelect = LobbyModes().StartEndlessRun();
   profile.CurrentModeSelect = ToInt(TypeModeLevel::Easy);

@@ -35,9 +35,14 @@ void ElementBossMode::Setup() {
 void ElementBossMode::OnClickBtnPlay() {
   if (!IsBossModeOpen()) return LobbyModes().OpenPopupLockBossMode();
   objNoti->SetActive(false);
-  PlayerDataManager::SetNotiPlayBossModeNow();
+  OpenBossMode();
+}
+
+void OpenBossMode() {
+  LobbyModes().SetupLevelModeBoss();
   const Ref<UISelectLevelMap> map = Lobby().uiSelectLevelMap;
   Lobby().OpenUISelectLevelBoss(Showing(map), Hiding(map));
+  PlayerDataManager::SetNotiPlayBossModeNow();
 }
 
 }  // namespace pyre

@@ -17,4 +17,7 @@ class ElementBossMode final : public Behaviour {
   Ref<Node> objLock;
 };
 
+/// Opens the boss mode's map over the campaign map, after clearing yesterday's wins.
+void OpenBossMode();
+
 }  // namespace pyre
