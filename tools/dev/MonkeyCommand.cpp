@@ -13,10 +13,10 @@ namespace {
 
 /// Screens that no input opens in this build, left out of those that the monkey missed: a developer's log; two
 /// confirmations and a prompt that nothing calls for; the old shop page; the page of a build for a store's review; and
-/// the results of two modes that cannot be played.
+/// the reward of a mode that cannot be played.
 constexpr std::array kNoWayIn{
     "LogUtil",   "PopupConfirmBuyCoin", "PopupConfirmDailySpecialDeal", "PopupNotEnoughResource",
-    "UIShopIAP", "UIShopIosReview",     "PopupReceiveRewardRankingWS",  "UiLoseEndless"};
+    "UIShopIAP", "UIShopIosReview",     "PopupReceiveRewardRankingWS"};
 
 /// The classes of all the screens that any template holds.
 std::set<std::string> AllScreens() {
