@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,9 +21,9 @@ class Store;
 struct BackendOptions {
   std::string address = "127.0.0.1";
   int port = 2268;
-  std::filesystem::path dir;  // where the embedded store lives
-  std::string postgres;       // when set, the PostgreSQL store of this connection text instead
-  int idleExitMinutes = 0;    // when above 0, the backend stops after that long with no client
+  std::filesystem::path dir;   // where the embedded store lives
+  std::string postgres;        // when set, the PostgreSQL store of this connection text instead
+  double idleExitMinutes = 0;  // when above 0, the backend stops after that long with no client
   std::int64_t maxPayload = 1000000;
   int pingIntervalMs = 25000;
   int pingTimeoutMs = 20000;
@@ -45,6 +46,8 @@ class Backend {
   bool AddressInUse() const;
   /// Blocks until `Stop()`, or until the idle time passes with no client.
   void Run();
+  /// As `Run()`, also ending soon after `interrupted` turns true (as a signal handler may set it).
+  void Run(const std::atomic<bool>& interrupted);
   void Stop();
   int Port() const;
 

@@ -70,6 +70,8 @@ struct RegisterConnectionHooks {
 };
 
 const MessageHandler* FindMessageHandler(std::string_view name);
+void RunConnectHooks(Backend& backend, net::ConnectionId connection);
+void RunDisconnectHooks(Backend& backend, net::ConnectionId connection);
 const AsyncHandler* FindAsyncHandler(std::string_view name);
 
 /// The reply envelope of a request of that name, as JSON text.

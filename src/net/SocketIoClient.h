@@ -58,7 +58,8 @@ class SocketIoClient {
   void On(std::string event, EventHandler handler);
   void OnConnect(ConnectHandler handler);
   /// After each loss of a connected link, and after `Close()`: "io server disconnect", "io client disconnect",
-  /// "ping timeout", "transport close", "transport error", "parse error".
+  /// "ping timeout", "transport close", "transport error", "parse error". As with the reference client, a link that
+  /// the server ended on purpose ("io server disconnect") is not reconnected: `Connect()` again for that.
   void OnDisconnect(ReasonHandler handler);
   /// A failed attempt to connect: time-out, refusal, TLS failure, or the server's refusal of the namespace.
   void OnConnectError(ReasonHandler handler);
