@@ -66,6 +66,7 @@ struct Backend::Impl {
     server.maxPayload = options.maxPayload;
     server.pingIntervalMs = options.pingIntervalMs;
     server.pingTimeoutMs = options.pingTimeoutMs;
+    server.threads = options.threads;
     return server;
   }
 

@@ -27,6 +27,7 @@ struct BackendOptions {
   std::int64_t maxPayload = 1000000;
   int pingIntervalMs = 25000;
   int pingTimeoutMs = 20000;
+  int threads = 1;  // network threads; the handlers of different connections may then run at once
 };
 
 /// What the backend keeps of one connection while it is open. Handlers of that connection may use it freely; those

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   app.add_option("--idle-exit", options.idleExitMinutes, "Stop after this many minutes with no client")
       ->type_name("MINUTES")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--threads", options.threads, "Network threads, for many players")->check(CLI::Range(1, 256));
   app.add_option("--ping-interval-ms", options.pingIntervalMs, "How often to ping each client")
       ->check(CLI::PositiveNumber)
       ->group("");

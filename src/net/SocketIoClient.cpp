@@ -503,10 +503,7 @@ struct SocketIoClient::Impl final : LinkOwner {
 
   // The delay doubles from the least to the most, each spread at random so that many clients do not come back as one.
   void ScheduleReconnect() {
-    const double base = std::min(options.reconnectDelayMaxSeconds,
-                                 options.reconnectDelayMinSeconds * std::pow(2.0, std::min(attempts, 30)));
-    const double spread = std::uniform_real_distribution<double>(-options.randomisation, options.randomisation)(random);
-    const double delay = std::clamp(base * (1 + spread), 0.0, options.reconnectDelayMaxSeconds);
+    const double delay = ReconnectDelaySeconds(options, attempts, std::uniform_real_distribution<double>()(random));
     ++attempts;
     reconnectTimer.expires_after(ToMilliseconds(delay));
     reconnectTimer.async_wait([this](beast::error_code error) {
@@ -586,6 +583,13 @@ bool SocketIoClient::EmitWithAck(std::string_view event, std::string_view json, 
 }
 
 void SocketIoClient::Poll() { impl->Poll(); }
+
+double ReconnectDelaySeconds(const ClientOptions& options, int attempt, double unit) {
+  const double base = std::min(options.reconnectDelayMaxSeconds,
+                               options.reconnectDelayMinSeconds * std::pow(2.0, std::clamp(attempt, 0, 30)));
+  const double spread = (2 * unit - 1) * std::clamp(options.randomisation, 0.0, 1.0);
+  return std::clamp(base * (1 + spread), 0.0, options.reconnectDelayMaxSeconds);
+}
 
 bool IsLoopbackUrl(std::string_view url) {
   const auto parsed = ParseUrl(url);

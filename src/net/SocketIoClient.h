@@ -80,6 +80,10 @@ class SocketIoClient {
   std::unique_ptr<Impl> impl;
 };
 
+/// The wait before reconnecting after `attempt` failed attempts in a row: the least delay doubled each time, up to the
+/// most, then spread by the randomisation; `unit` is a random number in [0, 1).
+double ReconnectDelaySeconds(const ClientOptions& options, int attempt, double unit);
+
 /// Whether the URL's host is this machine (127.0.0.0/8, ::1 or localhost).
 bool IsLoopbackUrl(std::string_view url);
 

@@ -41,9 +41,11 @@ int ListeningPort(Peer& peer) {
   return line ? Read(*line).value("port", 0) : 0;
 }
 
-std::unique_ptr<Peer> StartReferenceServer(int port) {
-  return std::make_unique<Peer>("node", std::vector<std::string>{*ReferencePeers() + "/server.js", std::to_string(port),
-                                                                 std::to_string(kPingMs), std::to_string(kPingMs)});
+std::unique_ptr<Peer> StartReferenceServer(int port, std::vector<std::string> tls = {}) {
+  std::vector<std::string> args{*ReferencePeers() + "/server.js", std::to_string(port), std::to_string(kPingMs),
+                                std::to_string(kPingMs)};
+  args.insert(args.end(), tls.begin(), tls.end());
+  return std::make_unique<Peer>("node", args);
 }
 
 // -- our client, the reference server
@@ -143,6 +145,41 @@ TEST_F(OurClient, ReconnectsToARestartedServerAndSurvivesAnOversizedFrame) {
   ASSERT_TRUE(PollUntil(
       *client, [&] { return drops.size() >= 2; }, kPeerSeconds));
   ASSERT_TRUE(WaitForConnects(3));
+}
+
+TEST_F(OurClient, SpeaksTlsToAServerWhoseCertificateItTrustsAndNoOther) {
+  SKIP_WITHOUT_PEERS();
+  const auto folder = std::filesystem::temp_directory_path() / ("pyrelune-tls-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const auto cert = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
+  const auto made = std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
+                                 "-addext subjectAltName=DNS:localhost -keyout " +
+                                 key + " -out " + cert + " > /dev/null 2>&1")
+                                    .c_str());
+  ASSERT_EQ(made, 0) << "openssl could not make a certificate";
+  const auto server = StartReferenceServer(0, {cert, key});
+  const int port = ListeningPort(*server);
+  ASSERT_GT(port, 0);
+
+  const auto attempt = [&](const std::string& host, const std::string& caFile) {
+    auto options = LoopbackClient(port);
+    options.url = "wss://" + host + ":" + std::to_string(port) + "/socket.io/";
+    options.caFile = caFile;
+    options.reconnect = false;
+    SocketIoClient client(options);
+    bool up = false;
+    std::string refusal;
+    client.OnConnect([&] { up = true; });
+    client.OnConnectError([&](std::string_view why) { refusal = why; });
+    EXPECT_TRUE(client.Connect()) << client.LastError();
+    PollUntil(
+        client, [&] { return up || !refusal.empty(); }, kPeerSeconds);
+    return up ? std::string("connected") : refusal;
+  };
+  EXPECT_EQ(attempt("localhost", cert), "connected");
+  EXPECT_NE(attempt("localhost", "").find("TLS"), std::string::npos);    // a certificate nobody vouches for
+  EXPECT_NE(attempt("127.0.0.1", cert).find("TLS"), std::string::npos);  // trusted, but for another name
+  std::filesystem::remove_all(folder);
 }
 
 // -- the reference client, our backend

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <numeric>
 
 #include "net/SocketIoServer.h"
 #include "net/Url.h"
@@ -137,6 +140,66 @@ TEST_F(Loopback, AnOversizedFrameClosesTheLinkAndTheServerGoesOn) {
   ASSERT_TRUE(client.EmitWithAck("echo", "3", 5, [&](const AckReply& r) { reply = r; }));
   ASSERT_TRUE(PollUntil(client, [&] { return reply.has_value(); }));
   EXPECT_TRUE(reply->ok);
+}
+
+TEST(Server, HandlesEachConnectionInOrderOnManyThreads) {
+  auto options = Loopback::Options();
+  options.threads = 4;
+  SocketIoServer server(options);
+  std::mutex mutex;
+  std::map<ConnectionId, std::vector<int>> heard;
+  server.On("/", "seq", [&](ConnectionId id, std::string_view json, const Ack& ack) {
+    {
+      std::lock_guard lock(mutex);
+      heard[id].push_back(std::stoi(std::string(json)));
+    }
+    ack(json);
+  });
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+  constexpr int kClients = 3, kEach = 200;
+  std::vector<std::unique_ptr<SocketIoClient>> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.push_back(std::make_unique<SocketIoClient>(LoopbackClient(server.Port())));
+    ASSERT_TRUE(clients.back()->Connect());
+    ASSERT_TRUE(PollUntil(*clients.back(), [&] { return clients.back()->IsConnected(); }));
+  }
+  std::vector<std::vector<int>> answered(kClients);
+  for (int i = 0; i < kEach; ++i)
+    for (int c = 0; c < kClients; ++c)
+      ASSERT_TRUE(clients[c]->EmitWithAck("seq", std::to_string(i), 10, [&answered, c](const AckReply& reply) {
+        answered[c].push_back(std::stoi(reply.json));
+      }));
+  for (int c = 0; c < kClients; ++c)
+    ASSERT_TRUE(PollUntil(*clients[c], [&] { return static_cast<int>(answered[c].size()) == kEach; }));
+  std::vector<int> inOrder(kEach);
+  std::iota(inOrder.begin(), inOrder.end(), 0);
+  std::lock_guard lock(mutex);
+  ASSERT_EQ(heard.size(), static_cast<std::size_t>(kClients));
+  for (const auto& [id, sequence] : heard) EXPECT_EQ(sequence, inOrder);
+  for (const auto& sequence : answered) EXPECT_EQ(sequence, inOrder);
+}
+
+TEST(Client, BacksOffDoublingAndSpreadsEachDelay) {
+  ClientOptions options;
+  options.reconnectDelayMinSeconds = 1;
+  options.reconnectDelayMaxSeconds = 5;
+  options.randomisation = 0.5;
+  struct Case {
+    int attempt;
+    double unit, seconds;
+  };
+  for (const auto& c : std::vector<Case>{{0, 0.5, 1},
+                                         {1, 0.5, 2},
+                                         {2, 0.5, 4},
+                                         {3, 0.5, 5},
+                                         {40, 0.5, 5},
+                                         {0, 0, 0.5},
+                                         {0, 0.999999, 1.5},
+                                         {2, 0, 2},
+                                         {3, 0, 2.5}})
+    EXPECT_NEAR(ReconnectDelaySeconds(options, c.attempt, c.unit), c.seconds, 1e-4)
+        << "attempt " << c.attempt << " at " << c.unit;
 }
 
 TEST(Url, ReadsTheAddressesOfABackend) {

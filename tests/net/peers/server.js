@@ -1,13 +1,17 @@
 // The reference Socket.IO server, for the wire's tests. It prints one JSON line for each thing it sees, and takes
-// commands as JSON lines on its standard input. Usage: node server.js PORT PING_INTERVAL_MS PING_TIMEOUT_MS
-const { createServer } = require("http");
+// commands as JSON lines on its standard input. Usage: node server.js PORT PING_INTERVAL_MS PING_TIMEOUT_MS [CERT KEY],
+// where a certificate and its key make it serve over TLS.
+const fs = require("fs");
 const { Server } = require("socket.io");
 const readline = require("readline");
 
-const [port, pingInterval, pingTimeout] = process.argv.slice(2).map(Number);
+const [port, pingInterval, pingTimeout] = process.argv.slice(2, 5).map(Number);
+const [cert, key] = process.argv.slice(5);
 const say = (line) => process.stdout.write(JSON.stringify(line) + "\n");
 
-const http = createServer();
+const http = cert
+  ? require("https").createServer({ cert: fs.readFileSync(cert), key: fs.readFileSync(key) })
+  : require("http").createServer();
 const io = new Server(http, { path: "/socket.io/", transports: ["websocket"], pingInterval, pingTimeout, maxHttpBufferSize: 4096 });
 
 io.on("connection", (socket) => {
