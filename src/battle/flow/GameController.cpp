@@ -48,11 +48,17 @@ std::string LayoutPath(GameMode mode, int level) {
   return fmt::format("{}/Level_{}", family, level);
 }
 
+/// The layout of the level that is about to be played, if it has one.
+const LevelController* ChosenLevel() {
+  const LevelController* chosen = Service<LevelOverride>().layout;
+  return chosen ? chosen
+                : LevelController::Find(LayoutPath(GameController::Mode(), RunningProfile().CurrentLevelSelect));
+}
+
 /// The scenery, the team and the enemies of the level that is about to be played, in the order that they appear.
 void ForeseeBattle() {
   Forecast& forecast = Service<Forecast>();
-  const LevelController* level = Service<LevelOverride>().layout;
-  if (!level) level = LevelController::Find(LayoutPath(GameController::Mode(), RunningProfile().CurrentLevelSelect));
+  const LevelController* level = ChosenLevel();
   if (level) {
     forecast.Add(IngameData::GetBG(ToInt(level->typeMap) + 1));
     forecast.Add(IngameData::GetCloudIngame(level->typeMap));
@@ -97,7 +103,8 @@ UiMainInGame& GameController::Hud() const { return *uiIngame->uiMain; }
 
 void GameController::OnStart() {
   InitSpeedup();
-  SoundManager::Instance()->PlayMusicBGGamePlay();
+  const LevelController* level = ChosenLevel();
+  SoundManager::Instance()->PlayMusicBGGamePlay(level ? level->typeMap : TypeMap::WIND);
   GameManager::Instance()->currentScreen = TypeScreenGame::GAMEPLAY;
   FsmController.InitFSM(*this);
   data.Init();
@@ -112,11 +119,9 @@ void GameController::OnStart() {
 }
 
 bool GameController::InitLevel() {
-  const std::string path = LayoutPath(Mode(), RunningProfile().CurrentLevelSelect);
-  const LevelController* chosen = Service<LevelOverride>().layout;
-  levelController = chosen ? chosen : LevelController::Find(path);
+  levelController = ChosenLevel();
   if (!levelController) {
-    Log::Error("there is no level " + path);
+    Log::Error("there is no level " + LayoutPath(Mode(), RunningProfile().CurrentLevelSelect));
     SetEnabled(false);
     LoadingScene::LoadLevelAsync(LoadingScene::kLobby);
     return false;

@@ -1,5 +1,6 @@
 #include "combat/enemy/EnemyGetHitFlashEffect.h"
 #include "combat/movers/EnemyMoveStraight.h"
+#include "foundation/sound/SoundManager.h"
 
 namespace pyre {
 namespace {
@@ -16,7 +17,9 @@ class WarningPanelController final : public EnemyMoveStraight {
     constexpr Vec2 kBossPlace{0, 3};
     constexpr Vec2 kNormalPlace{0, 3.5f};
     EnemyMoveStraight::InitInfor(wave);
-    SetPosition(typeEnemy == TypeEnemy::Warning_Boss ? kBossPlace : kNormalPlace);
+    const bool isBoss = typeEnemy == TypeEnemy::Warning_Boss;
+    SetPosition(isBoss ? kBossPlace : kNormalPlace);
+    if (isBoss) SoundManager::Instance()->PlayMusicBoss();
     StartRoutine(IEAutoDestroy());
   }
 

@@ -10,6 +10,8 @@ PYRE_BEHAVIOUR(SoundData);
 void SoundData::Bind(Fields& fields) {
   fields.Required("bgMusic_Lobby", bgMusic_Lobby);
   fields.Required("bgMusic_GamePlay", bgMusic_GamePlay);
+  fields.Optional("listBgMusicGamePlayByMap", listBgMusicGamePlayByMap);
+  fields.Optional("bgMusic_Boss", bgMusic_Boss);
   fields.Required("bgMusic_Loading", bgMusic_Loading);
   fields.Required("bgMusic_Intro", bgMusic_Intro);
   fields.Required("fxSound_Button", fxSound_Button);
@@ -34,6 +36,8 @@ void SoundData::Bind(Fields& fields) {
   fields.Required("fxSoundDefeate", fxSoundDefeate);
   fields.Required("fxSoundExplosionEnemy", fxSoundExplosionEnemy);
   fields.Required("fxSoundExplosionEnemyB1", fxSoundExplosionEnemyB1);
+  fields.Expect(listBgMusicGamePlayByMap.empty() || std::ssize(listBgMusicGamePlayByMap) == CountOf<TypeMap>(),
+                "the battle music names a piece for every land, or for none");
   fields.Expect(std::ssize(listFxItems) == CountOf<TypeItem>(), "every kind of pickup needs a sound");
   fields.Expect(std::ssize(listSoundFxSkillDragons) == kDragonCount, "every dragon needs a skill sound");
   fields.Expect(std::ssize(listSoundFxRS) == kRuneStoneCount, "every rune stone needs a skill sound");

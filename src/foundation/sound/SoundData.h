@@ -16,6 +16,8 @@ class SoundData final : public Singleton<SoundData> {
 
   AudioClip bgMusic_Lobby;
   AudioClip bgMusic_GamePlay;
+  std::vector<AudioClip> listBgMusicGamePlayByMap;  ///< By `TypeMap`; `bgMusic_GamePlay` where it has none.
+  AudioClip bgMusic_Boss;                           ///< From the warning of a boss to the end of the battle.
   AudioClip bgMusic_Loading;
   AudioClip bgMusic_Intro;
   AudioClip fxSound_Button;

@@ -56,6 +56,15 @@ void SoundManager::PlayMusic(AudioClip clip, bool isLoop) {
 
 void SoundManager::PlayMusicBGLobby() { PlayMusic(Clips().bgMusic_Lobby, true); }
 void SoundManager::PlayMusicBGGamePlay() { PlayMusic(Clips().bgMusic_GamePlay, true); }
+
+void SoundManager::PlayMusicBGGamePlay(TypeMap typeMap) {
+  const std::vector<AudioClip>& byMap = Clips().listBgMusicGamePlayByMap;
+  PlayMusic(byMap.empty() ? Clips().bgMusic_GamePlay : byMap.at(ToInt(typeMap)), true);
+}
+
+void SoundManager::PlayMusicBoss() {
+  if (Clips().bgMusic_Boss) PlayMusic(Clips().bgMusic_Boss, true);
+}
 void SoundManager::PlayMusicLoading() { PlayMusic(Clips().bgMusic_Loading, true); }
 void SoundManager::PlayMusicIntro() { PlayMusic(Clips().bgMusic_Intro, true); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "foundation/ids/BattleIds.h"
 #include "foundation/managers/Singleton.h"
 
 namespace pyre {
@@ -28,6 +29,10 @@ class SoundManager final : public Singleton<SoundManager> {
   void PlayMusic(AudioClip clip, bool isLoop);
   void PlayMusicBGLobby();
   void PlayMusicBGGamePlay();
+  /// The battle music of that land.
+  void PlayMusicBGGamePlay(TypeMap typeMap);
+  /// The music of a boss fight; it plays on until the next piece.
+  void PlayMusicBoss();
   void PlayMusicLoading();
   void PlayMusicIntro();
 
