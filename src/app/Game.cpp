@@ -1,13 +1,17 @@
 #include "app/Game.h"
 
 #include "app/DamagedSaveNotice.h"
+#include "battle/flow/BattleFaults.h"
 #include "battle/flow/GameController.h"
+#include "engine/core/Log.h"
+#include "engine/data/Localization.h"
 #include "engine/data/Preferences.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/rules/Utilities.h"
 #include "foundation/screens/LoadingScene.h"
+#include "foundation/screens/Toasts.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
 #include "modes/Modes.h"
@@ -22,13 +26,31 @@ namespace {
 
 void LoadSplash() { Service<Scenes>().Load(LoadingScene::kSplash); }
 
+/// Once in a run, when the disk first refuses a write. The game goes on with what it has in memory.
+struct UnsavedProgressNotice {
+  UnsavedProgressNotice() {
+    Engine::Current().OnPhase(Phase::End, [this] {
+      const Scenes& scenes = Service<Scenes>();
+      if (isTold || !DevicePreferences().WriteFault() || scenes.Current() < 0 || scenes.IsTearingDown()) return;
+      isTold = true;
+      Log::Warning(*DevicePreferences().WriteFault());
+      ToastController::Instance()->ShowNotice(Localize("save_kept_in_memory"));
+    });
+  }
+
+  bool isTold = false;
+};
+
 }  // namespace
 
 Game::Game(EngineConfig config) : engine(std::move(config)) {
   DevicePreferences();
+  Service<UnsavedProgressNotice>();
   Service<Input>();
   Service<UiSystem>().onClickSound.Add(Life(), [] { SoundManager::Instance()->PlaySoundButton(); });
   LobbyController::InstallStackHooks();
+  // Before the battle's forecast, which may meet the first fault.
+  EndEachBattleAtItsFirstFault();
   GameController::ForeseeEachBattle();
   TutorialController::InstallHooks();
   InstallBattleGiftHooks();

@@ -4,13 +4,22 @@
 #include <random>
 
 #include "app/Game.h"
+#include "engine/data/Preferences.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/Window.h"
 #include "engine/render/ArtCatalog.h"
 
 namespace pyre {
 namespace {
+
+/// Says why the game cannot start, on standard error and in a window of its own.
+int Fail(const std::string& fault) {
+  std::cerr << "pyrelune: " << fault << '\n';
+  ShowErrorBox("Pyrelune cannot start", fault);
+  return EXIT_FAILURE;
+}
 
 void Play(const std::string& dataDir, bool fullscreen) {
   EngineConfig config = LocateGameFiles();
@@ -39,9 +48,11 @@ int main(int argc, char** argv) {
 
   try {
     pyre::Play(dataDir, fullscreen);
+  } catch (const pyre::DataFolderError& error) {
+    return pyre::Fail(std::string(error.what()) +
+                      "\n\nMake room on the disk or mend the file, or keep the game elsewhere with --data-dir DIR.");
   } catch (const std::exception& error) {
-    std::cerr << "pyrelune: " << error.what() << '\n';
-    return EXIT_FAILURE;
+    return pyre::Fail(error.what());
   }
   return EXIT_SUCCESS;
 }

@@ -38,6 +38,8 @@ const Rubbish kRubbish[] = {{"Huge", INT_MAX, "9999-12-31 23:59:59"},
                             {"Tiny", INT_MIN, "0001-01-01 00:00:00"},
                             {"MinusOne", -1, "[[]]"},
                             {"Plausible", 77, R"({"Items":[-4,999],"Ids":7})"},
+                            {"JustPast", 3, "3"},
+                            {"Long", std::nullopt, std::string(Preferences::kLongestText, 'W')},
                             {"Garbled", std::nullopt, "\xff{<"},
                             {"Empty", std::nullopt, ""}};
 

@@ -3,6 +3,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/level/LevelController.h"
 #include "dev/Driver.h"
+#include "engine/core/FaultScope.h"
 #include "engine/scene/Template.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
@@ -87,6 +88,8 @@ void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::
   driver.LoadScene(LoadingScene::kBattle);
   driver.RunFrames(2);
   Service<LevelOverride>().layout = nullptr;
+  if (const auto& fault = Service<FaultScope>().First())
+    throw GameError("the battle stopped at its first fault: " + *fault);
   if (!GameController::Existing() || !Battle().levelController)
     throw GameError(fmt::format("there is no {} level {}", NameOf(RunningProfile().CurrentGameMode), level));
   driver.Until([] { return Battle().isActionIngame; }, "the battle to begin");

@@ -13,6 +13,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/data/Preferences.h"
 #include "foundation/save/SavedKey.h"
 
 namespace pyre {
@@ -77,6 +78,8 @@ constexpr ScriptCommand kScriptCommands[] = {
     {"clock SECONDS", [](const Call& call) { Clock::Advance(TimeSpan::FromSeconds(call.numbers[0])); }},
     {"suspend SECONDS", [](const Call& call) { call.driver.Suspend(call.numbers[0]); }},
     {"restart", [](const Call& call) { call.driver.Restart(); }},
+    {"disk full", [](const Call&) { DevicePreferences().SimulateFullDisk(true); }},
+    {"disk free", [](const Call&) { DevicePreferences().SimulateFullDisk(false); }},
     {"scene N", [](const Call& call) { call.driver.LoadScene(call.numbers[0]); }},
     {"open TEMPLATE", [](const Call& call) { call.driver.Open(call.texts[0]); }},
     {"ui", [](const Call& call) { call.output << call.Showing().DescribeUi(); }},

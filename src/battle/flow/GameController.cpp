@@ -9,6 +9,7 @@
 #include "battle/pools/PoolController.h"
 #include "combat/CombatRules.h"
 #include "combat/enemy/EnemyController.h"
+#include "engine/core/FaultScope.h"
 #include "engine/platform/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Forecast.h"
@@ -121,8 +122,10 @@ void GameController::OnStart() {
 bool GameController::InitLevel() {
   levelController = ChosenLevel();
   if (!levelController) {
-    Log::Error("there is no level " + LayoutPath(Mode(), RunningProfile().CurrentLevelSelect));
     SetEnabled(false);
+    // A level that failed to load has said why already, and the battle is on its way back to the lobby.
+    if (Service<FaultScope>().First()) return false;
+    Log::Error("there is no level " + LayoutPath(Mode(), RunningProfile().CurrentLevelSelect));
     LoadingScene::LoadLevelAsync(LoadingScene::kLobby);
     return false;
   }

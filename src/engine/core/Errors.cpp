@@ -2,6 +2,7 @@
 
 #include "engine/core/BrokenContent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FaultScope.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -24,6 +25,10 @@ void ReportError(const std::string& text, const Object* source) {
   const std::string line = source ? source->Describe() + ": " + text : text;
   if (!Engine::IsRunning()) return Log::Error(line);
   Engine::Current().CountError(line);
+  if (FaultScope& scope = Service<FaultScope>(); scope.IsOpen()) {
+    if (scope.Take(line)) Log::Error(line);
+    return;
+  }
 
   std::string& brokenContent = Service<BrokenContent>().fault;
   if (brokenContent.empty() && IsHandlingContentError()) brokenContent = text;

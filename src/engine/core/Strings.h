@@ -12,6 +12,9 @@ std::string_view Trim(std::string_view text);
 /// The pieces between separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+/// The text up to its `letters`-th UTF-8 letter.
+std::string_view FirstLetters(std::string_view text, std::size_t letters);
+
 /// Whether the whole text fits a pattern in which `*` stands for any run of characters.
 bool MatchesPattern(std::string_view text, std::string_view pattern);
 

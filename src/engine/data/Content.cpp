@@ -35,11 +35,6 @@ std::string ReadText(const fs::path& file) {
 /// a thread may parse what the game will soon want. Whoever comes second for a file takes what the first made.
 class ParsedFiles {
  public:
-  ~ParsedFiles() {
-    stopping = true;
-    if (ahead.joinable()) ahead.join();
-  }
-
   Data Parse(std::string text, const std::string& fileName) {
     {
       const std::scoped_lock lock(mutex);
@@ -53,32 +48,47 @@ class ParsedFiles {
     return data;
   }
 
-  /// Once in a run: later calls find the files parsed or being parsed.
-  void ParseAhead(std::vector<std::pair<fs::path, std::string>> files) {
-    if (ahead.joinable()) return;
+ private:
+  std::mutex mutex;
+  std::unordered_map<std::string, std::pair<std::string, Data>> parsed;
+};
+
+/// Never destroyed, so that nothing of the game's runs while the libraries' own statics are being torn down.
+ParsedFiles& Parsed() {
+  static auto* const files = new ParsedFiles;
+  return *files;
+}
+
+/// The thread that parses ahead. It belongs to the run, which stops and joins it before it ends.
+class ParsingAhead {
+ public:
+  ~ParsingAhead() {
+    stopping = true;
+    if (ahead.joinable()) ahead.join();
+  }
+
+  /// Once in a run, and not at all once a run has parsed all of them: later calls find the files parsed or being
+  /// parsed.
+  void Start(std::vector<std::pair<fs::path, std::string>> files) {
+    if (ahead.joinable() || everyFileParsed) return;
     ahead = std::thread([this, files = std::move(files)] {
       for (const auto& [file, fileName] : files) {
         if (stopping) return;
         try {
-          Parse(ReadText(file), fileName);
+          Parsed().Parse(ReadText(file), fileName);
         } catch (const std::exception&) {
           // The game's own load of the file will report it.
         }
       }
+      everyFileParsed = true;
     });
   }
 
  private:
-  std::mutex mutex;
-  std::unordered_map<std::string, std::pair<std::string, Data>> parsed;
+  static inline std::atomic<bool> everyFileParsed = false;
   std::atomic<bool> stopping = false;
   std::thread ahead;
 };
-
-ParsedFiles& Parsed() {
-  static ParsedFiles files;
-  return files;
-}
 
 std::string FileNameOf(const std::string& path) { return "content/" + path + kExtension; }
 
@@ -105,7 +115,7 @@ void Content::ParseAhead(const std::vector<std::string>& folders) {
   for (const std::string& folder : folders) {
     for (const std::string& path : List(folder)) files.emplace_back(FileOf(path), FileNameOf(path));
   }
-  Parsed().ParseAhead(std::move(files));
+  Service<ParsingAhead>().Start(std::move(files));
 }
 
 std::vector<std::string> Content::List(const std::string& folder) {

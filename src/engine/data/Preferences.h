@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,12 +15,23 @@ namespace pyre {
 
 class PreferencesFile;
 
+/// The data folder, or a file in it, cannot be used. The text names the file and the reason, for the player.
+struct DataFolderError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
 /// Typed values under text keys that outlive the run. Reads come from memory; a write that changes something is in the
 /// file when it returns, so there is nothing to flush. A read of the wrong type gives the fallback.
+///
+/// No write fails: one that the disk refuses, when it is full, is kept in memory and tried again with the next write
+/// and every few seconds, until it goes through.
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
   using Entries = std::map<std::string, Value, std::less<>>;
+
+  /// The most bytes of a stored text that is read; a longer one reads as unset.
+  static constexpr int kLongestText = 64 * 1024;
 
   /// Loads the save in `folder`, making both if need be. A damaged save is moved aside and a new one begun. Throws,
   /// with a message for the player, when the folder cannot be written or another copy of the game is using it.
@@ -54,10 +68,26 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  /// Why the changes that are only in memory could not be written; nothing once all of them are in the file.
+  const std::optional<std::string>& WriteFault() const { return writeFault; }
+  /// Tries again to write what the disk refused. Returns whether everything is in the file.
+  bool WriteKept();
+  /// Every write fails as it does on a full disk, until this is called with false: for tests and the developer tools.
+  void SimulateFullDisk(bool isFull);
+
  private:
+  /// Writes one key as it is in memory, or keeps it for later.
+  void Store(const std::string& key);
+  /// Runs one write of the file; what the disk refuses becomes the write fault.
+  bool Attempt(const std::function<void()>& write);
+
   Entries entries;
   std::unique_ptr<PreferencesFile> file;
   std::optional<std::filesystem::path> damagedSave;
+  /// The keys whose value, or absence, the file does not have yet.
+  std::set<std::string, std::less<>> kept;
+  std::optional<std::string> writeFault;
+  bool isDiskFull = false;
 };
 
 /// The running game's preferences, opened in its data folder on first use.

@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/data/Format.h"
@@ -19,8 +21,23 @@ struct DamagedError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-std::runtime_error UnwritableError(const fs::path& folder, std::string_view reason) {
-  return std::runtime_error(Format("Cannot save to the data folder {0}: {1}", folder.string(), reason));
+/// Names the file, or the folder, that the game cannot use, and why.
+DataFolderError UnwritableError(const fs::path& file, std::string_view reason) {
+  return DataFolderError(Format("Cannot save to {0}: {1}", file.string(), reason));
+}
+
+/// The save's own name may not stand for a thing that a database cannot be.
+void CheckIsUsable(const fs::path& save) {
+  std::error_code error;
+  const fs::file_status link = fs::symlink_status(save, error);
+  if (!fs::exists(link)) return;
+  const fs::file_status target = fs::status(save, error);
+  if (fs::is_symlink(link) && !fs::exists(target)) {
+    throw UnwritableError(save,
+                          Format("it is a link to {0}, which does not exist", fs::read_symlink(save, error).string()));
+  }
+  if (fs::is_directory(target)) throw UnwritableError(save, "it is a folder, not a file");
+  if (!fs::is_regular_file(target)) throw UnwritableError(save, "it is not a file");
 }
 
 void BindText(sqlite3_stmt* statement, int place, std::string_view text) {
@@ -34,8 +51,12 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 
 Preferences::Value ValueAt(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER:
-      return sqlite3_column_int(row, column);
+    case SQLITE_INTEGER: {
+      // Another program may have stored any 64-bit number: the nearest int stands for one beyond an int's reach.
+      using Limits = std::numeric_limits<int>;
+      return static_cast<int>(
+          std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
+    }
     case SQLITE_FLOAT:
       return static_cast<float>(sqlite3_column_double(row, column));
     default:
@@ -54,22 +75,28 @@ PreferencesFile::PreferencesFile(const fs::path& folder) : path(folder / "save.d
   fs::create_directories(folder, error);
   if (error) throw UnwritableError(folder, error.message());
 
-  lock.reset(std::fopen((folder / "lock").c_str(), "we"));
-  if (!lock) throw UnwritableError(folder, std::strerror(errno));
+  const fs::path lockFile = folder / "lock";
+  lock.reset(std::fopen(lockFile.c_str(), "we"));
+  if (!lock) throw UnwritableError(lockFile, std::strerror(errno));
   if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
-    throw std::runtime_error(Format("The game is already running on the data folder {0}", folder.string()));
+    throw DataFolderError(Format("The game is already running on the data folder {0}", folder.string()));
   }
 }
 
 std::optional<Preferences::Entries> PreferencesFile::Load() {
+  CheckIsUsable(path);
   try {
+    if (!fs::exists(fs::symlink_status(path))) Create();
+    if (fs::file_size(path) == 0) throw DamagedError("the save is empty");
     Connect();
     CheckIntegrity();
+    CheckIsOurs();
+    SetUp();
     upsert = Prepare("INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
     return ReadAll();
   } catch (const DamagedError&) {
     // Closing would otherwise fold the log into the file, and what is damaged must stay as it was found.
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     upsert.reset();
     database.reset();
     return std::nullopt;
@@ -104,20 +131,40 @@ void PreferencesFile::Erase(std::string_view key) {
 
 void PreferencesFile::EraseAll() { Run(Prepare("DELETE FROM preferences")); }
 
+void PreferencesFile::Create() {
+  const fs::path fresh = path.string() + ".new";
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(fresh.string() + suffix);
+  {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(fresh.c_str(), &opened);
+    const std::unique_ptr<sqlite3, Closer> made(opened);
+    const int created =
+        result == SQLITE_OK
+            ? sqlite3_exec(opened, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID", nullptr,
+                           nullptr, nullptr)
+            : result;
+    if (created != SQLITE_OK) throw UnwritableError(fresh, sqlite3_errstr(created));
+  }
+  std::error_code error;
+  fs::rename(fresh, path, error);
+  if (error) throw UnwritableError(path, error.message());
+}
+
 void PreferencesFile::Connect() {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(path.c_str(), &opened);
   database.reset(opened);
   Check(result);
-  if (sqlite3_db_readonly(opened, "main") == 1) throw UnwritableError(path.parent_path(), "the save is read-only");
+  if (sqlite3_db_readonly(opened, "main") == 1) throw UnwritableError(path, "the save is read-only");
 
+  // Reading takes the file for this connection alone, which needs no shared-memory file beside it.
+  Check(sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr));
+}
+
+void PreferencesFile::SetUp() {
   // With a write-ahead log a commit survives the process being killed, and does not wait for the disk.
-  constexpr const char* kSetUp = R"(
-      PRAGMA locking_mode = EXCLUSIVE;
-      PRAGMA journal_mode = WAL;
-      PRAGMA synchronous = NORMAL;
-      CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID)";
-  Check(sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr));
+  Check(sqlite3_exec(database.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                     nullptr));
 }
 
 void PreferencesFile::CheckIntegrity() {
@@ -127,11 +174,26 @@ void PreferencesFile::CheckIntegrity() {
   if (verdict != "ok") throw DamagedError(verdict);
 }
 
+void PreferencesFile::CheckIsOurs() {
+  // A file of another program may hold a table of this name too, but hardly nothing else.
+  const Statement others = Prepare("SELECT name FROM sqlite_schema WHERE name != 'preferences'");
+  if (sqlite3_step(others.get()) == SQLITE_ROW) {
+    throw DamagedError(Format("the save holds {0}, which is not the game's", TextAt(others.get(), 0)));
+  }
+  Prepare("SELECT key, value FROM preferences");
+}
+
 Preferences::Entries PreferencesFile::ReadAll() {
   Preferences::Entries entries;
   const Statement rows = Prepare("SELECT key, value FROM preferences");
   int result = SQLITE_OK;
-  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) entries[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    // No text that the game stores comes near this: one that does was not written by the game, and reads as unset.
+    const int type = sqlite3_column_type(rows.get(), 1);
+    const bool isText = type == SQLITE_TEXT || type == SQLITE_BLOB;
+    if (isText && sqlite3_column_bytes(rows.get(), 1) > Preferences::kLongestText) continue;
+    entries[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+  }
   Check(result);
   return entries;
 }
@@ -153,7 +215,7 @@ void PreferencesFile::Check(int result) const {
   // The statements are fixed, so a plain SQL error means that the table is not the one this class made.
   const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
   if (damaged) throw DamagedError(Format("The save {0} is damaged: {1}", path.string(), sqlite3_errstr(result)));
-  throw UnwritableError(path.parent_path(), sqlite3_errstr(result));
+  throw UnwritableError(path, sqlite3_errstr(result));
 }
 
 }  // namespace pyre

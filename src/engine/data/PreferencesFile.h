@@ -18,7 +18,10 @@ class PreferencesFile {
   /// Takes the folder's lock. Every operation throws when the disk refuses it.
   explicit PreferencesFile(const std::filesystem::path& folder);
 
-  /// Opens the database and reads all of it; nothing when it is damaged.
+  const std::filesystem::path& Path() const { return path; }
+
+  /// Opens the database, or makes a new one when there is none, and reads all of it. Nothing when it is damaged, or
+  /// when it is not this game's: empty, or with other tables.
   std::optional<Preferences::Entries> Load();
   /// Renames the database and its log to a name that is not taken, and returns that name.
   std::filesystem::path MoveAside();
@@ -35,8 +38,13 @@ class PreferencesFile {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+  /// Makes an empty save beside the real one and renames it into place, so that a save that is there is whole.
+  void Create();
   void Connect();
   void CheckIntegrity();
+  void CheckIsOurs();
+  /// Only once the file is known to be the game's is anything written to it.
+  void SetUp();
   Preferences::Entries ReadAll();
   Statement Prepare(const char* sql);
   void Run(const Statement& statement);

@@ -55,6 +55,10 @@ Rect Letterbox(Vec2 windowSize) {
   return {corner, corner + size};
 }
 
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 Window::Video::Video(Mode mode) {
   if (mode == Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -16,6 +16,10 @@ struct Picture;
 /// The largest rectangle of the screen's proportions, on whole pixels, in the middle of a window of that size.
 Rect Letterbox(Vec2 windowSize);
 
+/// A window of the system's own with a title, a message and a button to close it, which needs no OpenGL. Returns once
+/// it is closed; false when no display could show it.
+bool ShowErrorBox(const std::string& title, const std::string& message);
+
 /// A window with a current OpenGL ES 3 context.
 class Window {
  public:

@@ -1,6 +1,7 @@
 #include "foundation/save/AccountSave.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/data/Format.h"
 #include "foundation/OnlineHooks.h"
 #include "foundation/events/GameEvents.h"
@@ -48,6 +49,10 @@ const SavedKey<int> kStateTutorial(Store::Cloud, "TUTORIALS");
 const SavedKey<bool> kDataChangeDragon(Store::Cloud, "SetDataChangeStarDragon");
 
 constexpr int kLastGuestNumber = 9998;
+/// As many letters as the name field takes: a save may hold any text, and all of a name is drawn.
+constexpr std::size_t kLongestUserName = 24;
+/// Far longer than any id that a device or a server gives.
+constexpr std::size_t kLongestUserId = 64;
 
 int AmountOf(const SavedValue<int>& saved) { return std::max(saved.Get(), 0); }
 
@@ -139,7 +144,7 @@ void AccountSave::SetTimeClaimRewardPremium30D(const std::string& time) { kTimeC
 bool AccountSave::CheckUnlimitedMeat() { return GetPurchaseSuccess7D() || GetPurchaseSuccess30D(); }
 bool AccountSave::CheckNoVideo() { return GetPurchaseSuccess30D(); }
 
-std::string AccountSave::GetUserName() { return kUserName.Get(); }
+std::string AccountSave::GetUserName() { return std::string(FirstLetters(kUserName.Get(), kLongestUserName)); }
 
 void AccountSave::SetUserName(const std::string& name) {
   kUserName.Set(name);
@@ -151,7 +156,9 @@ std::string AccountSave::GetUserNameDefault() {
   return GetUserName();
 }
 
-std::string AccountSave::GetUserId() { return kUserId.GetOr(Hooks<OnlineHooks>().DeviceId()); }
+std::string AccountSave::GetUserId() {
+  return std::string(FirstLetters(kUserId.GetOr(Hooks<OnlineHooks>().DeviceId()), kLongestUserId));
+}
 void AccountSave::SetUserId(const std::string& id) { kUserId.Set(id); }
 std::string AccountSave::GetFBId() { return kFBId.Get(); }
 

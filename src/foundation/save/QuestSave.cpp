@@ -1,6 +1,7 @@
 #include "foundation/save/QuestSave.h"
 
 #include "foundation/save/SavedKey.h"
+#include "foundation/tables/GameData.h"
 
 namespace pyre {
 namespace {
@@ -39,7 +40,9 @@ bool QuestSave::IsReplaceQuest() { return kReplaceQuest.Get(); }
 void QuestSave::SetReplaceQuest(bool isAvailable) { kReplaceQuest.Set(isAvailable); }
 int QuestSave::GetExpChest() { return kExpChest.GetClamped(0, kLargestCount); }
 void QuestSave::SetExpChest(int points) { kExpChest.Set(points); }
-int QuestSave::GetCurrentChest() { return kCurrentChest.GetClamped(0, kLargestCount); }
+int QuestSave::GetCurrentChest() {
+  return kCurrentChest.GetWithin(0, static_cast<int>(Tables().dataQuests.dataRewardChests.size()) - 1);
+}
 void QuestSave::SetCurrentChest(int index) { kCurrentChest.Set(index); }
 
 std::string QuestSave::GetEventCode() { return kEventCode.Get(); }

@@ -8,7 +8,6 @@ namespace pyre {
 namespace {
 
 constexpr float kRise = 200;
-constexpr float kHoldSeconds = 1;
 constexpr float kSpacingSeconds = 0.3f;
 
 }  // namespace
@@ -23,6 +22,7 @@ void ElementToast::Bind(Fields& fields) {
   fields.Optional("fadeInTime", fadeInTime);
   fields.Optional("fadeOutTime", fadeOutTime);
   fields.Optional("riseTime", riseTime);
+  fields.Optional("holdTime", holdTime);
 }
 
 void ElementToast::ShowToast(const std::string& str, Action onGone) {
@@ -37,7 +37,7 @@ Routine ElementToast::Fade(Action onGone) {
   const auto setAlpha = [this](float alpha) { group->SetAlpha(alpha); };
   setAlpha(0);
   co_await tween::Float(this, 0, 1, fadeInTime, setAlpha);
-  co_await Seconds(kHoldSeconds);
+  co_await Seconds(holdTime);
   co_await tween::Float(this, 1, 0, fadeOutTime, setAlpha);
   onGone();
 }
@@ -48,6 +48,11 @@ void ToastController::ShowToast(const std::string& str) {
   if (index++ > 0) return queue.push_back(str);
   _time = 0;
   Release(str);
+}
+
+void ToastController::ShowNotice(const std::string& str) {
+  auto* notice = Template::Load("98 Toast/Notice").Instantiate<ElementToast>(GetNode());
+  notice->ShowToast(str, [notice] { notice->GetNode()->Destroy(); });
 }
 
 void ToastController::OnFrame() {

@@ -26,6 +26,7 @@ class ElementToast final : public Behaviour {
   float fadeInTime = 0.2f;
   float fadeOutTime = 0.2f;
   float riseTime = 1.2f;
+  float holdTime = 1;
 };
 
 /// Short messages, one after another.
@@ -36,6 +37,8 @@ class ToastController final : public Singleton<ToastController> {
   void Bind(Fields& fields) override;
   void OnFrame() override;
   void ShowToast(const std::string& str);
+  /// A few lines that stay longer, at once and beside any toast.
+  void ShowNotice(const std::string& str);
 
  private:
   void Release(const std::string& str);

@@ -1,8 +1,10 @@
 #include "engine/data/Preferences.h"
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 
@@ -14,6 +16,7 @@ namespace {
 
 using PreferencesTest = EngineTest;
 using PreferencesJourney = EngineTest;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -54,6 +57,109 @@ TEST_F(PreferencesTest, RefusesASecondCopyAndAnUnwritableFolder) {
               ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   EXPECT_THAT([&] { Preferences inFile(folder / "saves/save.db/inside"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("Cannot save")));
+}
+
+/// Runs SQL on a database file as another program would.
+void RunSql(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+TEST_F(PreferencesTest, ANumberBeyondAnIntReadsAsTheNearestOne) {
+  const std::filesystem::path saves = folder / "saves";
+  Preferences(saves).SetInt("coins", 1);
+  RunSql(saves / "save.db",
+         "INSERT OR REPLACE INTO preferences VALUES ('coins', 2147483648), ('debt', -1099511627776),"
+         " ('plain', 12)");
+  const Preferences reopened(saves);
+  EXPECT_EQ(reopened.GetInt("coins"), INT_MAX);
+  EXPECT_EQ(reopened.GetInt("debt"), INT_MIN);
+  EXPECT_EQ(reopened.GetInt("plain"), 12);
+}
+
+TEST_F(PreferencesTest, ASaveThatIsEmptyOrAnotherProgramsIsMovedAsideUntouched) {
+  const std::filesystem::path saves = folder / "saves";
+  std::filesystem::create_directories(saves);
+  std::ofstream(saves / "save.db").close();
+  const auto empty = Preferences(saves).DamagedSave();
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(std::filesystem::file_size(*empty), 0u);
+
+  std::filesystem::remove(saves / "save.db");
+  RunSql(saves / "save.db", "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('ada', 3)");
+  const auto bytes = std::filesystem::file_size(saves / "save.db");
+  const auto foreign = Preferences(saves).DamagedSave();
+  ASSERT_TRUE(foreign);
+  EXPECT_EQ(std::filesystem::file_size(*foreign), bytes);
+  // What moved aside is as it was, without the game's table.
+  RunSql(*foreign, "SELECT points FROM scores");
+  EXPECT_FALSE(std::filesystem::exists(foreign->string() + "-wal"));
+
+  Preferences fresh(saves);
+  EXPECT_FALSE(fresh.DamagedSave());
+  fresh.SetInt("coins", 3);
+}
+
+TEST_F(PreferencesTest, SaysWhichFileCannotBeUsedAndWhy) {
+  namespace fs = std::filesystem;
+  const fs::path saves = folder / "saves";
+  const auto refusal = [&] {
+    try {
+      Preferences preferences(saves);
+    } catch (const DataFolderError& error) {
+      return std::string(error.what());
+    }
+    return std::string("nothing refused");
+  };
+  fs::create_directories(saves / "save.db");
+  EXPECT_THAT(refusal(), AllOf(HasSubstr((saves / "save.db").string()), HasSubstr("folder")));
+  fs::remove(saves / "save.db");
+  fs::create_symlink(folder / "unplugged/save.db", saves / "save.db");
+  EXPECT_THAT(refusal(), AllOf(HasSubstr((saves / "save.db").string()), HasSubstr("does not exist")));
+  fs::remove(saves / "save.db");
+  fs::remove(saves / "lock");
+  fs::create_directories(saves / "lock");
+  EXPECT_THAT(refusal(), AllOf(HasSubstr((saves / "lock").string()), HasSubstr("Is a directory")));
+}
+
+TEST_F(PreferencesTest, AWriteThatTheDiskRefusesIsKeptUntilThereIsRoom) {
+  const std::filesystem::path saves = folder / "saves";
+  {
+    Preferences preferences(saves);
+    preferences.SetInt("coins", 10);
+    preferences.SimulateFullDisk(true);
+    preferences.SetInt("coins", 250);
+    preferences.SetString("name", "Ada");
+    preferences.DeleteKey("coins");
+    preferences.SetInt("coins", 300);
+    EXPECT_THAT(preferences.WriteFault().value_or(""), HasSubstr("full"));
+    EXPECT_EQ(preferences.GetInt("coins"), 300);
+    EXPECT_FALSE(preferences.WriteKept());
+
+    preferences.SimulateFullDisk(false);
+    EXPECT_TRUE(preferences.WriteKept());
+    EXPECT_FALSE(preferences.WriteFault());
+    preferences.SimulateFullDisk(true);
+    preferences.SetInt("gems", 5);
+    // Room again by the time the game closes.
+    preferences.SimulateFullDisk(false);
+  }
+  const Preferences::Entries expected{{"coins", 300}, {"name", "Ada"}, {"gems", 5}};
+  EXPECT_EQ(Preferences(saves).All(), expected);
+}
+
+TEST_F(PreferencesTest, AStoredTextTooLongForTheGameReadsAsUnset) {
+  const std::filesystem::path saves = folder / "saves";
+  {
+    Preferences preferences(saves);
+    preferences.SetString("name", std::string(10'000'000, 'W'));
+    preferences.SetString("longest", std::string(Preferences::kLongestText, 'W'));
+  }
+  const Preferences reopened(saves);
+  EXPECT_FALSE(reopened.HasKey("name"));
+  EXPECT_EQ(reopened.GetString("longest").size(), static_cast<std::size_t>(Preferences::kLongestText));
 }
 
 constexpr int kSlots = 64;
