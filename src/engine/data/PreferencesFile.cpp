@@ -57,8 +57,10 @@ Preferences::Value ValueAt(sqlite3_stmt* row, int column) {
       return static_cast<int>(
           std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
     }
-    case SQLITE_FLOAT:
-      return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_FLOAT: {
+      constexpr double kLargest = std::numeric_limits<float>::max();
+      return static_cast<float>(std::clamp(sqlite3_column_double(row, column), -kLargest, kLargest));
+    }
     default:
       return TextAt(row, column);
   }

@@ -67,16 +67,18 @@ void RunSql(const std::filesystem::path& file, const std::string& sql) {
   sqlite3_close(database);
 }
 
-TEST_F(PreferencesTest, ANumberBeyondAnIntReadsAsTheNearestOne) {
+TEST_F(PreferencesTest, ANumberBeyondItsTypeReadsAsTheNearestOne) {
   const std::filesystem::path saves = folder / "saves";
   Preferences(saves).SetInt("coins", 1);
   RunSql(saves / "save.db",
          "INSERT OR REPLACE INTO preferences VALUES ('coins', 2147483648), ('debt', -1099511627776),"
-         " ('plain', 12)");
+         " ('plain', 12), ('speed', 1e308), ('drag', -1e308)");
   const Preferences reopened(saves);
   EXPECT_EQ(reopened.GetInt("coins"), INT_MAX);
   EXPECT_EQ(reopened.GetInt("debt"), INT_MIN);
   EXPECT_EQ(reopened.GetInt("plain"), 12);
+  EXPECT_EQ(reopened.GetFloat("speed"), std::numeric_limits<float>::max());
+  EXPECT_EQ(reopened.GetFloat("drag"), std::numeric_limits<float>::lowest());
 }
 
 TEST_F(PreferencesTest, ASaveThatIsEmptyOrAnotherProgramsIsMovedAsideUntouched) {
