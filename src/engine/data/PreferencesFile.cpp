@@ -145,7 +145,7 @@ void PreferencesFile::Create() {
             ? sqlite3_exec(opened, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID", nullptr,
                            nullptr, nullptr)
             : result;
-    if (created != SQLITE_OK) throw UnwritableError(fresh, sqlite3_errstr(created));
+    if (created != SQLITE_OK) throw UnwritableError(path, sqlite3_errstr(created));
   }
   std::error_code error;
   fs::rename(fresh, path, error);
