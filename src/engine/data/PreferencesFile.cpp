@@ -94,8 +94,11 @@ std::optional<Preferences::Entries> PreferencesFile::Load() {
     CheckIntegrity();
     CheckIsOurs();
     SetUp();
+    bool hasHugeTexts = false;
+    Preferences::Entries entries = ReadAll(hasHugeTexts);
+    if (hasHugeTexts) DropHugeTexts(entries);
     upsert = Prepare("INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
-    return ReadAll();
+    return entries;
   } catch (const DamagedError&) {
     // Closing would otherwise fold the log into the file, and what is damaged must stay as it was found.
     if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -118,11 +121,15 @@ fs::path PreferencesFile::MoveAside() {
 }
 
 void PreferencesFile::Write(std::string_view key, const Preferences::Value& value) {
-  BindText(upsert.get(), 1, key);
-  if (const auto* whole = std::get_if<int>(&value)) sqlite3_bind_int(upsert.get(), 2, *whole);
-  if (const auto* real = std::get_if<float>(&value)) sqlite3_bind_double(upsert.get(), 2, *real);
-  if (const auto* text = std::get_if<std::string>(&value)) BindText(upsert.get(), 2, *text);
+  Bind(upsert, key, value);
   Run(upsert);
+}
+
+void PreferencesFile::Bind(const Statement& statement, std::string_view key, const Preferences::Value& value) {
+  BindText(statement.get(), 1, key);
+  if (const auto* whole = std::get_if<int>(&value)) sqlite3_bind_int(statement.get(), 2, *whole);
+  if (const auto* real = std::get_if<float>(&value)) sqlite3_bind_double(statement.get(), 2, *real);
+  if (const auto* text = std::get_if<std::string>(&value)) BindText(statement.get(), 2, *text);
 }
 
 void PreferencesFile::Erase(std::string_view key) {
@@ -164,9 +171,10 @@ void PreferencesFile::Connect() {
 }
 
 void PreferencesFile::SetUp() {
-  // With a write-ahead log a commit survives the process being killed, and does not wait for the disk.
-  Check(sqlite3_exec(database.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
-                     nullptr));
+  // With a write-ahead log a commit survives the process being killed, and does not wait for the disk. Nothing saved
+  // is secret, so what a write replaces need not be wiped: a huge value that a damaged save held goes at no cost.
+  constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = OFF";
+  Check(sqlite3_exec(database.get(), kSetUp, nullptr, nullptr, nullptr));
 }
 
 void PreferencesFile::CheckIntegrity() {
@@ -185,7 +193,7 @@ void PreferencesFile::CheckIsOurs() {
   Prepare("SELECT key, value FROM preferences");
 }
 
-Preferences::Entries PreferencesFile::ReadAll() {
+Preferences::Entries PreferencesFile::ReadAll(bool& hasHugeTexts) {
   Preferences::Entries entries;
   const Statement rows = Prepare("SELECT key, value FROM preferences");
   int result = SQLITE_OK;
@@ -193,11 +201,31 @@ Preferences::Entries PreferencesFile::ReadAll() {
     // No text that the game stores comes near this: one that does was not written by the game, and reads as unset.
     const int type = sqlite3_column_type(rows.get(), 1);
     const bool isText = type == SQLITE_TEXT || type == SQLITE_BLOB;
-    if (isText && sqlite3_column_bytes(rows.get(), 1) > Preferences::kLongestText) continue;
-    entries[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    if (isText && sqlite3_column_bytes(rows.get(), 1) > Preferences::kLongestText) {
+      hasHugeTexts = true;
+    } else {
+      entries[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    }
   }
   Check(result);
   return entries;
+}
+
+void PreferencesFile::DropHugeTexts(const Preferences::Entries& kept) {
+  // A seek that passes such a value reads all of it, and so would every write after. The table is made again without
+  // them, at once; should that fail, they stay, and cost only time.
+  const auto run = [this](const char* sql) { Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr)); };
+  try {
+    run("BEGIN; CREATE TABLE kept (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    const Statement insert = Prepare("INSERT INTO kept (key, value) VALUES (?, ?)");
+    for (const auto& [key, value] : kept) {
+      Bind(insert, key, value);
+      Run(insert);
+    }
+    run("DROP TABLE preferences; ALTER TABLE kept RENAME TO preferences; COMMIT");
+  } catch (const std::exception&) {
+    sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 }
 
 PreferencesFile::Statement PreferencesFile::Prepare(const char* sql) {

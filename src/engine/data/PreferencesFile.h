@@ -45,7 +45,10 @@ class PreferencesFile {
   void CheckIsOurs();
   /// Only once the file is known to be the game's is anything written to it.
   void SetUp();
-  Preferences::Entries ReadAll();
+  /// Leaves out a text longer than the game reads, and says whether there was one.
+  Preferences::Entries ReadAll(bool& hasHugeTexts);
+  void DropHugeTexts(const Preferences::Entries& kept);
+  static void Bind(const Statement& statement, std::string_view key, const Preferences::Value& value);
   Statement Prepare(const char* sql);
   void Run(const Statement& statement);
   void Check(int result) const;

@@ -67,6 +67,17 @@ void RunSql(const std::filesystem::path& file, const std::string& sql) {
   sqlite3_close(database);
 }
 
+int CountRows(const std::filesystem::path& file, const char* sql) {
+  sqlite3* database = nullptr;
+  sqlite3_stmt* count = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  sqlite3_prepare_v2(database, sql, -1, &count, nullptr);
+  const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+  sqlite3_finalize(count);
+  sqlite3_close(database);
+  return rows;
+}
+
 TEST_F(PreferencesTest, ANumberBeyondItsTypeReadsAsTheNearestOne) {
   const std::filesystem::path saves = folder / "saves";
   Preferences(saves).SetInt("coins", 1);
@@ -159,9 +170,13 @@ TEST_F(PreferencesTest, AStoredTextTooLongForTheGameReadsAsUnset) {
     preferences.SetString("name", std::string(10'000'000, 'W'));
     preferences.SetString("longest", std::string(Preferences::kLongestText, 'W'));
   }
-  const Preferences reopened(saves);
-  EXPECT_FALSE(reopened.HasKey("name"));
-  EXPECT_EQ(reopened.GetString("longest").size(), static_cast<std::size_t>(Preferences::kLongestText));
+  {
+    const Preferences reopened(saves);
+    EXPECT_FALSE(reopened.HasKey("name"));
+    EXPECT_EQ(reopened.GetString("longest").size(), static_cast<std::size_t>(Preferences::kLongestText));
+  }
+  // The file has let go of it too, so that no later write has to read past it.
+  EXPECT_EQ(CountRows(saves / "save.db", "SELECT count(*) FROM preferences"), 1);
 }
 
 constexpr int kSlots = 64;
