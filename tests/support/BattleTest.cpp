@@ -18,8 +18,8 @@ float Dummy::Total() const { return std::accumulate(hits.begin(), hits.end(), 0.
 
 void BattleTest::StartLevel(int level, TypeModeLevel difficulty) { EnterLevel(*game, level, difficulty); }
 
-void BattleTest::StartWaves(const std::string& waves, int level) {
-  EnterLevel(*game, level, TypeModeLevel::Easy, waves);
+void BattleTest::StartWaves(const std::string& waves, int level, TypeModeLevel difficulty) {
+  EnterLevel(*game, level, difficulty, waves);
 }
 
 void BattleTest::StartSandbox(int level) { StartWaves("[{at: 3600, enemy: A1}]", level); }

@@ -27,7 +27,7 @@ class BattleTest : public GameTest {
   /// Plays a campaign level, and returns once it is in play. The tutorial is behind the player.
   void StartLevel(int level, TypeModeLevel difficulty = TypeModeLevel::Easy);
   /// The same with these waves, written as in a level: "[{at: 0, enemy: A1}]".
-  void StartWaves(const std::string& waves, int level = 2);
+  void StartWaves(const std::string& waves, int level = 2, TypeModeLevel difficulty = TypeModeLevel::Easy);
   /// The same with an empty sky that lasts an hour.
   void StartSandbox(int level = 2);
 

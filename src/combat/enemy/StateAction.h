@@ -10,7 +10,8 @@ namespace pyre {
 /// above it, found on the first entry. A template whose animator has no such enemy above it fails its check.
 ///
 /// The animator makes its scripts afresh when it is reset, as it is when its enemy goes back to the pool, so a
-/// subclass's fields start each life as their initialisers say. Its hooks do nothing once the enemy has died.
+/// subclass's fields start each life as their initialisers say. Its hooks do nothing while the enemy is switched off
+/// (as in a contact sheet) or once it has died.
 template <class Controller>
 class StateAction : public StateScript {
  public:
@@ -38,7 +39,7 @@ class StateAction : public StateScript {
   Ref<Controller> bossController;
 
  private:
-  bool IsLive() const { return bossController && !bossController->isDie; }
+  bool IsLive() const { return bossController && bossController->IsLive() && !bossController->isDie; }
 };
 
 }  // namespace pyre

@@ -10,43 +10,20 @@ namespace {
 
 class TR1BodyPart final : public PartEnemy {};
 
-class TR1GunFollowPart final : public TankGun {
+class TR1GunFollowPart final : public GunPart {
  public:
-  TR1GunFollowPart() : TankGun({.waves = 1, .weaponSlot = 0, .rotateSpeed = 2}) {}
+  TR1GunFollowPart() : GunPart({.waves = 1, .weaponSlot = 0, .rotateSpeed = 2}) {}
 };
 
-/// Swings from side to side, and fires where it points.
-class TR1GunRotatePart final : public TankGun {
+class TR1GunRotatePart final : public SweepingGunPart {
  public:
-  TR1GunRotatePart() : TankGun({.waves = 1, .weaponSlot = 1, .rotateSpeed = 30}) {}
-
-  void Bind(Fields& fields) override {
-    TankGun::Bind(fields);
-    fields.Optional("sign", firstSign);
-    fields.Optional("maxAngleZ", maxAngleZ);
-  }
-
-  void InitPartEnemy(EnemyController* owner) override {
-    TankGun::InitPartEnemy(owner);
-    sign = firstSign;
-  }
-
- private:
-  void Aim() override {
-    if (DeltaAngle(0, GetNode()->LocalAngle()) * Sign(sign) > maxAngleZ) sign = -sign;
-    PointWave(0, Heading());
-    GetNode()->Rotate(rotateSpeed * sign * Time::Delta());
-  }
-
-  float firstSign = 1;
-  float sign = 1;
-  float maxAngleZ = 30;
+  TR1GunRotatePart() : SweepingGunPart({.waves = 1, .weaponSlot = 1, .rotateSpeed = 30}) {}
 };
 
 /// Spins, and fires from both ends.
-class TR1DoubleGunRotatePart final : public TankGun {
+class TR1DoubleGunRotatePart final : public GunPart {
  public:
-  TR1DoubleGunRotatePart() : TankGun({.waves = 2, .weaponSlot = 2, .rotateSpeed = 100, .restSeconds = 3}) {}
+  TR1DoubleGunRotatePart() : GunPart({.waves = 2, .weaponSlot = 2, .rotateSpeed = 100, .restSeconds = 3}) {}
 
  private:
   void Aim() override {
@@ -96,10 +73,10 @@ class EnemyTR1Controller final : public Tank {
       if (index == 1) co_await Seconds(dataTr1->gunfollow_timeShoot / 2);
     }
     co_await Seconds(kGroupGap);
-    for (TankGun* gun : gunRotates)
+    for (GunPart* gun : gunRotates)
       gun->StartPartActionByPhase(dataTr1->gunrotate_timeShoot, dataTr1->gunrotate_shootPercent);
     co_await Seconds(kGroupGap);
-    for (TankGun* gun : doubleGunRotates)
+    for (GunPart* gun : doubleGunRotates)
       gun->StartPartActionByPhase(dataTr1->doublegunrotate_timeShoot, dataTr1->doublegunrotate_shootPercent);
   }
 

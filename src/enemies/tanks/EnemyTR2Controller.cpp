@@ -1,13 +1,7 @@
 // The Grave Engine: a tank with a twin turret, a beam and a rack of rockets.
 
-#include "combat/bullets/BulletController.h"
-#include "combat/bullets/lasers/DirectionLasers.h"
 #include "combat/enemy/PartGroups.h"
-#include "combat/shots/Quarry.h"
-#include "combat/shots/patterns/CustomWaveCurveBullet.h"
 #include "enemies/tanks/Tank.h"
-#include "engine/animation/Animator.h"
-#include "engine/scene/Timers.h"
 #include "foundation/tables/enemies/EnemyRecords.h"
 
 namespace pyre {
@@ -15,71 +9,13 @@ namespace {
 
 class TR2BodyPart final : public PartEnemy {};
 
-class TR2DoubleGunFollowPart final : public TankGun {
+class TR2DoubleGunFollowPart final : public GunPart {
  public:
-  TR2DoubleGunFollowPart() : TankGun({.waves = 2, .weaponSlot = 0, .rotateSpeed = 20, .restSeconds = 3}) {}
+  TR2DoubleGunFollowPart() : GunPart({.waves = 2, .weaponSlot = 0, .rotateSpeed = 20, .restSeconds = 3}) {}
 };
 
-/// Cannot be hit, and dies with the laser.
-class TR2RocketPart final : public PartEnemy {
- public:
-  void Check(Fields& fields) override {
-    PartEnemy::Check(fields);
-    ExpectWeapons(fields, 1);
-    Emitter().ExpectWaves<CustomWaveCurveBullet>(fields, 0, 0);
-  }
-
-  void InitPartEnemy(EnemyController* owner) override {
-    PartEnemy::InitPartEnemy(owner);
-    ArmAllWaves(kSlot);
-  }
-
- private:
-  static constexpr int kSlot = 2;
-
-  void PartDoShoot() override {
-    Emitter().Shoot();
-    enemyController->Anim().SetTrigger("rockets");
-    Rearm();
-  }
-};
-
-class TR2LaserPart final : public PartEnemy {
- public:
-  void Bind(Fields& fields) override {
-    PartEnemy::Bind(fields);
-    fields.Required("laserParticle", laserParticle);
-  }
-
-  void InitPartEnemy(EnemyController* owner) override {
-    PartEnemy::InitPartEnemy(owner);
-    laserParticle->Init(this, true, Quarry::DamageOfPercent(owner->bulletAtks.at(kSlot)));
-  }
-
-  void Disarm() override {
-    PartEnemy::Disarm();
-    laserParticle->OnOwnerControllerDie();
-  }
-
-  void Die() override {
-    rocketPart->ForceDie();
-    PartEnemy::Die();
-  }
-
-  Ref<TR2RocketPart> rocketPart;
-
- private:
-  static constexpr int kSlot = 1;
-  static constexpr float kRestSeconds = 4.6f;
-
-  void PartDoShoot() override {
-    laserParticle->StartAttack();
-    enemyController->Anim().SetTrigger("laser");
-    Timers::After(ThisLife(), kRestSeconds, [this] { Rearm(); });
-  }
-
-  Ref<BulletDirectionLaserParticle> laserParticle;
-};
+class TR2RocketPart final : public RocketRackPart {};
+class TR2LaserPart final : public LaserGunPart {};
 
 class EnemyTR2Controller final : public Tank {
  public:
