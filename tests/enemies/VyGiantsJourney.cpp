@@ -11,6 +11,7 @@ using testing::UnorderedElementsAre;
 
 const EnemyCase kVyGiants[] = {
     {"VyC5_AI", "y: 2", EnemyCase::kStays},
+    {"VyMT1", "y: 2", EnemyCase::kStays},
 };
 INSTANTIATE_TEST_SUITE_P(VyGiants, EveryEnemyJourney, testing::ValuesIn(kVyGiants), EnemyCase::NameOf);
 
@@ -21,8 +22,9 @@ class VyGiantsJourney : public GiantTest {
   /// How many of the eye's beams burn now.
   int BurningBeams() const {
     int burning = 0;
-    for (const auto& laser : giant->GetNode()->Find("laserParticles")->Children())
-      burning += laser->Get<DirectionLaser>()->IsAttacking() ? 1 : 0;
+    Node* lasers = giant->GetNode()->Find("laserParticles");
+    if (!lasers) return 0;
+    for (const auto& laser : lasers->Children()) burning += laser->Get<DirectionLaser>()->IsAttacking() ? 1 : 0;
     return burning;
   }
 };
@@ -60,8 +62,46 @@ TEST_F(VyGiantsJourney, TheEyesBeamsBurnInTurnAndGoOutWithIt) {
   EXPECT_EQ(BurningBeams(), 0);
 }
 
+TEST_F(VyGiantsJourney, TheRubyStriderOpensItsHeadAndTailOnceItsScythesAndRubyAreGone) {
+  for (int life = 0; life < 2; ++life) {
+    SCOPED_TRACE(life);
+    Meet("{enemy: VyMT1, y: 2}");
+    WatchUntil([&] { return !Targets().empty(); });
+    EXPECT_THAT(Targets(), UnorderedElementsAre("pincer-l", "pincer-r"));
+    EXPECT_FALSE(Part("head").IsActive());
+    Watch(3.1f);
+    EXPECT_THAT(Targets(), UnorderedElementsAre("pincer-l", "pincer-r", "ruby"));
+    // The ruby first leaves the phase running until the last scythe dies.
+    Kill({"ruby", "pincer-l"});
+    EXPECT_FALSE(Part("head").IsActive());
+    Kill({"pincer-r"});
+    WatchUntil([&] { return Part("head").IsActive(); }, 1);
+    EXPECT_THAT(Targets(), ElementsAre("head"));
+    Watch(1.1f);
+    EXPECT_THAT(Targets(), UnorderedElementsAre("head", "backeye"));
+    Kill({"head", "backeye"});
+    EXPECT_TRUE(giant->IsCanAttack());
+    giant->HP(giant->hpMax);
+    EXPECT_TRUE(giant->isDie);
+    WatchUntil([&] { return !giant->IsActive(); }, 40);
+  }
+}
+
+TEST_F(VyGiantsJourney, TheStridersRubyStopsItsBurstWhenItDies) {
+  Meet("{enemy: VyMT1, y: 2}");
+  WatchUntil([&] { return !Targets().empty(); });
+  Kill({"pincer-l", "pincer-r"});
+  Part("ruby").StartPartActionByPhase(0.2f, 100);
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  WatchUntil([] { return EnemyBulletCount() > 0; }, 3);
+  Kill({"ruby"});
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  Watch(0.8f);
+  EXPECT_EQ(EnemyBulletCount(), 0);
+}
+
 TEST_F(VyGiantsJourney, AForceKilledGiantFiresNoMore) {
-  for (const char* kind : {"VyC5_AI"}) {
+  for (const char* kind : {"VyC5_AI", "VyMT1"}) {
     SCOPED_TRACE(kind);
     Meet(std::string("{enemy: ") + kind + ", y: 2, firstShot: 0.1}");
     WatchUntil([&] { return EnemyBulletCount() > 0 || BurningBeams() > 0; });
