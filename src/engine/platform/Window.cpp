@@ -31,8 +31,15 @@ glm::ivec2 StartingSize(Window::Mode mode) {
   return PortraitSize();
 }
 
+/// With no window manager to obey the request, the window must be given the screen's size itself; else it keeps its
+/// own while the game draws for the whole screen, and only a corner shows.
 void ToggleFullscreen(SDL_Window* window) {
   const bool wasFullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+  SDL_Rect screen{};
+  if (!wasFullscreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
+  }
   SDL_SetWindowFullscreen(window, wasFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!wasFullscreen) return;
   const glm::ivec2 size = PortraitSize();
