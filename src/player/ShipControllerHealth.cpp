@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/flow/GameController.h"
 #include "battle/hud/UiMainInGame.h"
 #include "battle/modes/ModeHooks.h"
@@ -22,6 +24,8 @@ constexpr float kSmallEnemyHp = 100;
 /// In full healths: more than any ward can turn away.
 constexpr float kLethalHit = 100;
 constexpr int kSkillButtons = 3;
+/// The share of health that the first flight never goes below, so that its bar never reads as dead.
+constexpr float kFirstFlightFloor = 0.3f;
 
 bool IsWorldScore() { return GameController::Mode() == GameMode::WORLD_SCORE; }
 
@@ -47,7 +51,7 @@ void ShipController::HP(float atk) {
   float loss = atk - PercentReduceDmgEnemy * atk;
   if (loss > 0 && isBot) loss *= kBotDamageShare;
   Hp -= loss;
-  if (Hp <= 0 && IsFirstFlight()) Hp = 1;
+  if (IsFirstFlight()) Hp = std::max(Hp, HpMax * kFirstFlightFloor);
   UpdateUIHp();
   if (Hp <= 0) Die();
 }

@@ -1,3 +1,4 @@
+#include "engine/data/Localization.h"
 #include "foundation/save/JsonHelper.h"
 #include "foundation/save/SavedKey.h"
 #include "foundation/save/StoredChests.h"
@@ -192,7 +193,7 @@ TEST_F(BetweenScreensJourney, TheVipPageShowsThePointsOfAPackTakenFromIt) {
   game->Tap("gems0/btnBuy");
   game->Back();
   game->Wait(0.5f);
-  EXPECT_TRUE(game->Shows(std::to_string(Save::GetVipPoint()) + "/"));
+  EXPECT_TRUE(game->Shows(ShownNumber(Save::GetVipPoint()) + "/"));
 }
 
 TEST_F(BetweenScreensJourney, TheSoulScreensShortagesOpenTheShopAndComeBack) {

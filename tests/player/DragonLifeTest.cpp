@@ -135,7 +135,9 @@ TEST_F(DragonLifeJourney, NobodyDiesInTheFirstLevelBeforePassingIt) {
   StartSandbox(1);
   PlayerDataManager::SetLevelReached(1);
   KillDragon();
-  EXPECT_EQ(Battle().shipController->Hp, 1);
+  const ShipController& dragon = *Battle().shipController;
+  EXPECT_FALSE(dragon.IsDie);
+  EXPECT_GE(dragon.Hp, dragon.HpMax / 4) << "its bar never reads as empty";
 }
 
 TEST_F(DragonLifeJourney, AnEffectThatHasGoneToAnotherWearerIsNotTakenBack) {

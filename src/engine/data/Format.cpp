@@ -41,7 +41,9 @@ std::string FixedText(Number number, Precision... precision) {
   return {buffer.begin(), result.ptr};
 }
 
-std::string StyledText(double number, const NumberStyle& style) {
+const NumberMarks kLocaleFree{};
+
+std::string StyledText(double number, const NumberStyle& style, const NumberMarks& marks = kLocaleFree) {
   if (!std::isfinite(number)) return FixedText(number);
   const double scale = std::pow(10.0, style.mostDecimals);
   const double rounded = std::round(std::abs(number) * scale) / scale;
@@ -52,16 +54,19 @@ std::string StyledText(double number, const NumberStyle& style) {
   while (std::ssize(decimals) > style.fewestDecimals && decimals.back() == '0') decimals.pop_back();
   if (std::ssize(whole) < style.wholeDigits) whole.insert(0, style.wholeDigits - whole.size(), '0');
   if (style.grouped) {
-    for (auto place = std::ssize(whole) - kGroupSize; place > 0; place -= kGroupSize) whole.insert(place, 1, ',');
+    for (auto place = std::ssize(whole) - kGroupSize; place > 0; place -= kGroupSize) whole.insert(place, marks.group);
   }
-  return (number < 0 && rounded > 0 ? "-" : "") + whole + (decimals.empty() ? "" : ".") + decimals;
+  const std::string sign = number < 0 && rounded > 0 ? "-" : "";
+  return sign + whole + (decimals.empty() ? "" : std::string(marks.decimal)) + decimals;
 }
 
-std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments) {
+std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments,
+                                const NumberMarks* marks) {
   const size_t colon = placeholder.find(':');
   const std::optional<int> index = ParseInt(placeholder.substr(0, colon));
   if (!index || *index < 0 || *index >= std::ssize(arguments)) return std::nullopt;
-  return ToText(arguments[*index], colon == std::string_view::npos ? "" : placeholder.substr(colon + 1));
+  const std::string_view style = colon == std::string_view::npos ? "" : placeholder.substr(colon + 1);
+  return marks ? ToShownText(arguments[*index], *marks, style) : ToText(arguments[*index], style);
 }
 
 template <class Number>
@@ -87,7 +92,24 @@ std::string ToText(const FormatArgument& argument, std::string_view style) {
   return std::visit(write, argument.value);
 }
 
-std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments) {
+std::string ToShownText(const FormatArgument& argument, const NumberMarks& marks, std::string_view style) {
+  const auto write = [&]<class Value>(Value value) -> std::string {
+    if constexpr (std::same_as<Value, std::string_view>) {
+      return std::string(value);
+    } else if (!style.empty()) {
+      return StyledText(static_cast<double>(value), ReadStyle(style), marks);
+    } else if constexpr (std::integral<Value>) {
+      return StyledText(static_cast<double>(value), {.grouped = true}, marks);
+    } else {
+      std::string text = ToText(value);
+      if (const size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, marks.decimal);
+      return text;
+    }
+  };
+  return std::visit(write, argument.value);
+}
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments, const NumberMarks* marks) {
   std::string text;
   while (!pattern.empty()) {
     if (pattern.starts_with("{{") || pattern.starts_with("}}")) {
@@ -96,7 +118,8 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArgument>
       continue;
     }
     const size_t close = pattern.front() == '{' ? pattern.find('}') : std::string_view::npos;
-    const auto filled = close == std::string_view::npos ? std::nullopt : Fill(pattern.substr(1, close - 1), arguments);
+    const auto filled =
+        close == std::string_view::npos ? std::nullopt : Fill(pattern.substr(1, close - 1), arguments, marks);
     text += filled ? std::string_view(*filled) : pattern.substr(0, 1);
     pattern.remove_prefix(filled ? close + 1 : 1);
   }

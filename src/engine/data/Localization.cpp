@@ -94,6 +94,13 @@ void Localization::SetLanguage(std::string_view name) {
   if (std::exchange(language, *chosen) != *chosen) languageChanged();
 }
 
+NumberMarks Localization::Marks() const {
+  const auto markOf = [this](std::string_view key, std::string_view otherwise) {
+    return Has(key) ? std::string_view(Get(key)) : otherwise;
+  };
+  return {.group = markOf("num_group", ","), .decimal = markOf("num_decimal", ".")};
+}
+
 Localization::Texts Localization::LoadTexts(ContentFaults& faults) {
   Texts loaded;
   std::map<std::string, Data> firstSeen;

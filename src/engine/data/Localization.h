@@ -35,6 +35,8 @@ class Localization {
   std::string CurrentLanguage() const;
   /// Stores the choice under the device key "Language". Throws for an unknown name.
   void SetLanguage(std::string_view name);
+  /// How the current language writes numbers: the texts "num_group" and "num_decimal".
+  NumberMarks Marks() const;
 
   /// Each fault of the text files: a missing language, a repeated key, placeholders that differ between languages.
   static void Check(ContentFaults& faults) { LoadTexts(faults); }
@@ -52,10 +54,22 @@ class Localization {
   std::size_t language = 0;
 };
 
-/// The text of a key in the current language, with its numbered placeholders filled.
+/// Fills a pattern that a player reads: every number is written as the current language writes it.
+template <class... Arguments>
+std::string FormatShown(std::string_view pattern, const Arguments&... arguments) {
+  const NumberMarks marks = Service<Localization>().Marks();
+  return FormatList(pattern, std::array<FormatArgument, sizeof...(Arguments)>{FormatArgument(arguments)...}, &marks);
+}
+
+/// A number as the current language writes it, its thousands grouped.
+inline std::string ShownNumber(const FormatArgument& number, std::string_view style = {}) {
+  return ToShownText(number, Service<Localization>().Marks(), style);
+}
+
+/// The text of a key in the current language, with its numbered placeholders filled as `FormatShown` fills them.
 template <class... Arguments>
 std::string Localize(std::string_view key, const Arguments&... arguments) {
-  return Format(Service<Localization>().Get(key), arguments...);
+  return FormatShown(Service<Localization>().Get(key), arguments...);
 }
 
 /// A field that names a text, which must exist.

@@ -35,7 +35,8 @@ class Canvas final : public Overlay {
   Ref<Node> lifted;
 };
 
-/// Fades, greys or locks its node and all under it (key `group`). At alpha 0 touches pass through.
+/// Fades, greys or locks its node and all under it (key `group`). At alpha 0 touches pass through; while held they
+/// stop at it and reach nothing under it.
 class CanvasGroup final : public UiElement {
  public:
   void Bind(Fields& fields) override;
@@ -48,11 +49,14 @@ class CanvasGroup final : public UiElement {
   void SetGrey(bool value) { grey = value; }
   void SetTouchable(bool value) { touchable = value; }
   bool IsTouchable() const { return touchable && alpha > 0; }
+  void SetHeld(bool value) { held = value; }
+  bool IsHeld() const { return held; }
 
  private:
   float alpha = 1;
   bool interactable = true;
   bool touchable = true;
+  bool held = false;
   bool grey = false;
 };
 

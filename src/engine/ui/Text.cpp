@@ -25,6 +25,8 @@ void Text::Bind(Fields& fields) {
 
 const std::string& Text::GetText() const { return key.empty() ? value : Service<Localization>().Get(key); }
 
+void Text::SetText(long long number) { SetText(ShownNumber(number)); }
+
 void Text::SetText(std::string words) {
   key.clear();
   value = std::move(words);

@@ -17,7 +17,8 @@ class Text final : public Graphic {
   const std::string& GetText() const;
   /// Shows these words as they are; the text no longer follows a key.
   void SetText(std::string words);
-  void SetText(long long number) { SetText(std::to_string(number)); }
+  /// A number as the current language writes it.
+  void SetText(long long number);
   /// Shows the text of that key, in whatever language is current.
   void SetKey(std::string textKey) { key = std::move(textKey); }
 

@@ -19,13 +19,16 @@ Control* LiveControl(const Node& node) {
 
 Node* HitTest(Node& node, Vec2 point) {
   if (!node.IsActiveSelf()) return nullptr;
-  if (const CanvasGroup* group = node.Get<CanvasGroup>(); group && !group->IsTouchable()) return nullptr;
+  const CanvasGroup* group = node.Get<CanvasGroup>();
+  if (group && !group->IsTouchable()) return nullptr;
   const RectTransform* rect = node.Get<RectTransform>();
   if (rect && rect->clips && !rect->Contains(point)) return nullptr;
 
+  const bool held = group && group->IsHeld();
   for (const auto& child : node.Children() | std::views::reverse) {
-    if (Node* hit = HitTest(*child, point)) return hit;
+    if (Node* hit = HitTest(*child, point)) return held ? &node : hit;
   }
+  if (held) return rect && rect->Contains(point) ? &node : nullptr;
   if (const Control* control = LiveControl(node); control && control->Covers(point)) return &node;
   return rect && rect->blocks && rect->Contains(point) ? &node : nullptr;
 }

@@ -1,6 +1,8 @@
 #include "foundation/screens/UICanvas.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Timers.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/sound/SoundManager.h"
 
@@ -22,6 +24,7 @@ void UICanvas::Bind(Fields& fields) {
   fields.Optional("isDestroyWhenClosed", isDestroyWhenClosed);
   fields.Optional("isDisableWhenClosed", isDisableWhenClosed);
   fields.Optional("isAutoSetSortingLayer", isAutoSetSortingLayer);
+  fields.Optional("tapGuard", tapGuard);
   Offer("OnBackPressed", &UICanvas::OnBackPressed);
 }
 
@@ -44,7 +47,14 @@ void UICanvas::Open(bool isHideMain) {
     GameManager::Instance()->uiStack.emplace_back(this);
   }
   SetActive(true);
+  if (tapGuard > 0) HoldTaps();
   RunLatest(actionOpen);
+}
+
+void UICanvas::HoldTaps() {
+  CanvasGroup& group = GetNode()->GetOrAdd<CanvasGroup>();
+  group.SetHeld(true);
+  Timers::After(this, tapGuard, [this] { GetNode()->GetOrAdd<CanvasGroup>().SetHeld(false); }, TimeBase::Real);
 }
 
 void UICanvas::Close() {

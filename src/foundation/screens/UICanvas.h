@@ -29,7 +29,11 @@ class UICanvas : public Behaviour {
   void Open(bool isHideMain);
   void Close();
   void BringToFront();
+  void HoldTaps();
 
+  /// Seconds after opening in which taps reach none of its buttons, so that a finger meant for the screen that it
+  /// replaced does not choose here.
+  float tapGuard = 0;
   bool isDestroyWhenClosed = false;
   bool isDisableWhenClosed = true;
   bool isAutoSetSortingLayer = true;

@@ -1,6 +1,6 @@
 #include "lobby/campaign/DragonNestPopups.h"
 
-#include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/ui/Ui.h"
 #include "foundation/profile/Profile.h"
@@ -39,7 +39,7 @@ void PopupUnlockDragonNest::SetInfo(int slot) {
   const HonorConfig& ladder = Tables().honorConfig;
   const int honor = RunningProfile().honorCache;
   const int needed = ladder.GetHonorUnlockDragonNest(slot);
-  txtReqiure->SetText(Format("{0}/{1}", honor, needed));
+  txtReqiure->SetText(FormatShown("{0}/{1}", honor, needed));
   imgProgress->SetFill(static_cast<float>(honor) / static_cast<float>(needed));
   btnUnlock->SetPrice({TypeMoney::Diamond, ladder.GetGemUnlockDragonNest(slot)});
 }

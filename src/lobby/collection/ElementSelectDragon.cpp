@@ -1,7 +1,7 @@
 #include "lobby/collection/ElementSelectDragon.h"
 
 #include "battle/modes/ModeHooks.h"
-#include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "lobby/LobbyController.h"
@@ -16,8 +16,8 @@ constexpr int kCalendarDays = 7;
 /// A dragon shows how far the player has come, the others how many videos are left.
 std::string VideoText(Unit unit) {
   const int needed = unit.Row().countVideoUnlock;
-  if (unit.kind == TAB_DRAGON::DRAGON) return Format("{0}/{1}", unit.VideosWatched(), needed);
-  return ToText(needed - unit.VideosWatched());
+  if (unit.kind == TAB_DRAGON::DRAGON) return FormatShown("{0}/{1}", unit.VideosWatched(), needed);
+  return ShownNumber(needed - unit.VideosWatched());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ int OverallLevel(Unit unit) {
 
 std::string LevelText(Unit unit, int starsAhead) {
   const int lastLevel = (unit.Grade().star + starsAhead) * Helper::HighestGrade(unit.kind).level;
-  return Format("{0}/{1}", OverallLevel(unit), lastLevel);
+  return FormatShown("{0}/{1}", OverallLevel(unit), lastLevel);
 }
 
 const SpriteRef& PortraitOf(Unit unit) {
@@ -72,7 +72,7 @@ void StatRows::Row::Bind(Fields& fields) {
 
 void StatRows::Row::ShowValue(const UnitStat& stat, bool hasGrown) {
   const auto write = [label = txtCurrent, isTime = stat.index == TypeIndexDragon::COOLDOWN](int value) {
-    label->SetText(isTime ? Localize("lb_StatSeconds", value) : ToText(value, "n0"));
+    label->SetText(isTime ? Localize("lb_StatSeconds", value) : ShownNumber(value, "n0"));
   };
   const int before = std::exchange(shown, stat.value);
   tween::Kill(txtCurrent);
@@ -100,7 +100,7 @@ void StatRows::Show(Unit unit, bool hasGrown) {
     row.body->SetActive(true);
     row.ShowValue(stat, hasGrown);
     row.gArrow->SetActive(gains);
-    row.txtBonus->SetText(gains || (hasNextStep && showsNoGain) ? ToText(stat.gain, "n0") : "");
+    row.txtBonus->SetText(gains || (hasNextStep && showsNoGain) ? ShownNumber(stat.gain, "n0") : "");
   }
 }
 
@@ -115,7 +115,7 @@ void FragmentBar::Bind(Fields& fields) {
 void FragmentBar::Show(const FragmentStock& stock) {
   barEvolve->SetFill(ShareOf(stock.own, stock.needed));
   barEvolveAll->SetFill(ShareOf(stock.Total(), stock.needed));
-  txtEvolve->SetText(Format("{0}/{1}", stock.Total(), stock.needed));
+  txtEvolve->SetText(FormatShown("{0}/{1}", stock.Total(), stock.needed));
 }
 
 void FragmentBar::Clear() {

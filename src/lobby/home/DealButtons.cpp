@@ -2,7 +2,7 @@
 
 #include "battle/flow/GameController.h"
 #include "battle/hud/UiIngameController.h"
-#include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Ui.h"
 #include "foundation/config/ZentorRemoteConfig.h"
@@ -35,7 +35,7 @@ void ElementBtnLimitedDeal::Bind(Fields& fields) {
 void ElementBtnLimitedDeal::Init(IdPack pack, int slot) {
   id = pack;
   currentSlot = slot;
-  if (const auto value = ValueOf(pack)) txtPercent->SetText(Format("-{0}%", value->percent));
+  if (const auto value = ValueOf(pack)) txtPercent->SetText(FormatShown("-{0}%", value->percent));
 }
 
 void ElementBtnLimitedDeal::OnClickBtnBuy() { OpenOffer(id); }

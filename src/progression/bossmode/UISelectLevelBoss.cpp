@@ -1,6 +1,6 @@
 #include "progression/bossmode/UISelectLevelBoss.h"
 
-#include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
@@ -35,7 +35,7 @@ void LevelBossLobby::InitInfoLevel(int number) {
   gLock->SetActive(!isUnlockLevel);
   gOpen->SetActive(isUnlockLevel);
   const int winsLeft = CountOf<TypeModeLevel>() - CountWins(PlayerDataManager::GetSuccessLevelBossMode, level);
-  txtProcess->SetText(Format("{0}/3", winsLeft));
+  txtProcess->SetText(FormatShown("{0}/3", winsLeft));
   txtName->SetText(Localize("tit_boss", level));
   txtRequire->SetText(Localize("lb_BossNeedsLevel", ToInt(typeBoss)));
   const DataUILobby& art = Tables().dataUILobby;

@@ -1,7 +1,7 @@
 #include "progression/bossmode/UISelectModeLevelBoss.h"
 
 #include "battle/level/LevelController.h"
-#include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
@@ -25,7 +25,7 @@ class ModeLevelBossLobby final : public DifficultyButton {
 
   void Refresh() override {
     DifficultyButton::Refresh();
-    txtProcess->SetText(Format("{0}/{1}", IsUnLocked() && IsWon() ? 1 : 0, 1));
+    txtProcess->SetText(FormatShown("{0}/{1}", IsUnLocked() && IsWon() ? 1 : 0, 1));
   }
 
   bool IsUnLocked() const override {

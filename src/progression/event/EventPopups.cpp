@@ -58,7 +58,7 @@ void ElementShopEventLoop::Init(int index) {
   count = Tables().eventLoopConfig.listCountFeathersPackage.at(index);
   txtCount->SetText(count);
   const int videosLeft = PlayerDataManager::GetNumberVideoEventLoop();
-  price->SetText(Format("<color=#FEA816>{0}/</color>{1}", videosLeft, EventLoopManager::kVideosPerDay));
+  price->SetText(FormatShown("<color=#FEA816>{0}/</color>{1}", videosLeft, EventLoopManager::kVideosPerDay));
   btnBuy->SetInteractable(videosLeft > 0);
   objDisable->SetActive(videosLeft <= 0);
 }

@@ -34,11 +34,11 @@ class ElementDesEventLoop final : public Behaviour {
  private:
   std::string Earnings() const {
     const EventLoopConfig& config = Tables().eventLoopConfig;
-    if (typeDestination == TypeDestinationEventLoop::Go_Quest) return ToText(config.numberFeatherDailyQuest);
+    if (typeDestination == TypeDestinationEventLoop::Go_Quest) return ShownNumber(config.numberFeatherDailyQuest);
     if (typeDestination == TypeDestinationEventLoop::Go_Campaign) {
-      return Format("{0}-{1}", config.numberFeatherEnemyNormal, config.numberFeatherBoss);
+      return FormatShown("{0}-{1}", config.numberFeatherEnemyNormal, config.numberFeatherBoss);
     }
-    return Format("{0}-{1}", config.numberFeatherNormalChest, config.numberFeatherSpecialChest);
+    return FormatShown("{0}-{1}", config.numberFeatherNormalChest, config.numberFeatherSpecialChest);
   }
 
   void OnClickBtnGo() {

@@ -42,7 +42,7 @@ void ElementChestQuest::Setup() {
   chest.icon.ShowOn(*imgIcon);
   txtTitle->SetText(chest.title.Text());
   imgProcess->SetFill(static_cast<float>(points) / static_cast<float>(chest.exp));
-  txtProcess->SetText(Format("{0}/{1}", points, chest.exp));
+  txtProcess->SetText(FormatShown("{0}/{1}", points, chest.exp));
 
   const bool isFull = IsNoti();
   txtDes->SetKey(isFull ? "lb_quest_chest_full" : "lb_quest_chest_hint");

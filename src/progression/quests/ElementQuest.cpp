@@ -100,7 +100,7 @@ void ElementQuest::SetLayout(const DataElementQuest& quest) {
 void ElementQuest::ShowProgress() {
   const int progress = std::min(ProgressOf(*data), data->amount);
   processQuest->SetFill(static_cast<float>(progress) / static_cast<float>(data->amount));
-  txtProcess->SetText(Format("{0}/{1}", progress, data->amount));
+  txtProcess->SetText(FormatShown("{0}/{1}", progress, data->amount));
 
   const bool isComplete = IsNotiClaim();
   objComplete->SetActive(isComplete);

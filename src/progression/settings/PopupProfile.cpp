@@ -1,4 +1,4 @@
-#include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/config/ZentorConfig.h"
 #include "foundation/events/GameEvents.h"
@@ -62,7 +62,7 @@ class ProfileShelf final : public Behaviour {
     }
     std::ranges::stable_sort(owned, std::greater(), [](const Unit& unit) { return unit.Grade().star; });
     for (const Unit& unit : owned) preFabInfo.Instantiate<ElementDragonProfile>(cells)->InitInfo(unit);
-    txtCount->SetText(Format("{0}/{1}", static_cast<int>(owned.size()), total));
+    txtCount->SetText(FormatShown("{0}/{1}", static_cast<int>(owned.size()), total));
   }
 
  private:

@@ -42,11 +42,13 @@ void ElementUIHonor::SetInfo(TypePositionHonor position, int idHonor) {
   Tables().dataUILobby.iconHonorOn.at(rank.idIcon).ShowOn(*imgIcon);
   txtIndex->SetText(rank.index);
   txtNamw->SetText(rank.nameHonor());
-  txtAtk->SetText(Format("{0}%", rank.atkBonus));
-  txtHp->SetText(Format("{0}%", rank.hpBonus));
+  txtAtk->SetText(FormatShown("{0}%", rank.atkBonus));
+  txtHp->SetText(FormatShown("{0}%", rank.hpBonus));
 
   const int honor = RunningProfile().GetHonorCache();
-  txtHonor->SetText(Format("{0}/{1}", honor, rank.numHonor));
+  // A rank already reached needs no count: the first one needs none at all.
+  const bool isReached = honor >= rank.numHonor;
+  txtHonor->SetText(isReached ? Localize("lb_honor_reached") : FormatShown("{0}/{1}", honor, rank.numHonor));
   imgProgress->SetFill(honor >= rank.numHonor ? 1 : static_cast<float>(honor) / static_cast<float>(rank.numHonor));
 
   const int slots = GetSlotMaxUnlock(idHonor);

@@ -38,7 +38,7 @@ void ElementCellViewVip::InitInfo(int page) {
   const int needed = LevelOn(page).pointVip;
   Tables().dataUILobby.GetIconVip(page + 1).ShowOn(*imgBadge);
   txtVip->SetText(Localize("lb_VIP", page + 1));
-  txtProgress->SetText(Format("{0}/{1}", points, needed));
+  txtProgress->SetText(FormatShown("{0}/{1}", points, needed));
   imgProgress->SetFill(static_cast<float>(points) / static_cast<float>(needed));
   txtHint->SetText(points < needed ? Localize("lb_vip_points_left", needed - points) : Localize("lb_vip_reached"));
 }

@@ -10,6 +10,7 @@ void BaseActionTut::Bind(Fields& fields) {
   fields.Required("say", speech.words);
   fields.Required("height", speech.height);
   fields.Optional("pause", speech.pause);
+  fields.Optional("dims", speech.dims);
 }
 
 void BaseActionTut::Init(TutorialController& owner) { controller = &owner; }

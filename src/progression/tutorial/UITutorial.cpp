@@ -62,6 +62,7 @@ void UITutorial::Say(const Speech& speech) {
   pauseLeft = speech.pause;
   guide->SetActive(false);
   guide->SetAnchoredPosition({0, speech.height});
+  dims = speech.dims;
   txtSpeech->SetKey(speech.words.key);
 }
 
@@ -98,7 +99,7 @@ void UITutorial::ShowSheet(bool marksControl, bool isBlocking) {
   const float darkness = focus == Focus::RequiredControl ? 1 : kBattleDarkness;
   const float step = Time::RealDelta() / kFadeSeconds;
   const float alpha = gBG->GetAlpha();
-  gBG->SetAlpha(std::clamp(marksControl ? darkness : 0, alpha - step, alpha + step));
+  gBG->SetAlpha(std::clamp(marksControl && dims ? darkness : 0, alpha - step, alpha + step));
   blocker->SetActive(isBlocking);
   halo->SetActive(marksControl);
   canvasMain->Lift(marksControl ? target.Get() : nullptr);

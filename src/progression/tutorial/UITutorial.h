@@ -18,6 +18,9 @@ struct Speech {
   float height = 0;
   /// Real seconds before the step shows, in which the player sees what the last tap did.
   float pause = 0;
+  /// Whether the sheet darkens all but the control. A step over a screen worth seeing, such as a first victory, only
+  /// rings the control and still blocks the rest.
+  bool dims = true;
 };
 
 /// The tutorial's overlay: the dark sheet, the rings, the hand and the guide who speaks. It runs in real time.
@@ -72,6 +75,7 @@ class UITutorial final : public Behaviour {
   Focus focus = Focus::None;
   Ref<Node> target;
   bool isSpeaking = false;
+  bool dims = true;
   float pauseLeft = 0;
   float secondsOutOfReach = 0;
 };

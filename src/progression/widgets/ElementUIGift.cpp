@@ -19,7 +19,7 @@ void ElementUIGift::Bind(Fields& fields) {
 }
 
 void ElementUIGift::Show(const DataElementGift& gift, bool hidesBackdrop) {
-  SetInfo(Tables().dataUI.GetInfoGift(gift.type).icon, std::to_string(gift.amount), gift.type, hidesBackdrop);
+  SetInfo(Tables().dataUI.GetInfoGift(gift.type).icon, ShownNumber(gift.amount), gift.type, hidesBackdrop);
 }
 
 void ElementUIGift::SetInfo(const SpriteRef& spr, const std::string& value, TypeGift kind, bool hidesBackdrop) {
@@ -44,7 +44,7 @@ void ElementUIGiftPack::Bind(Fields& fields) {
 void ElementUIGiftPack::SetInfo(const SpriteRef& spr, int value, bool isShowAmount) {
   spr.ShowOn(*imgIcon);
   const bool showsAmount = isShowAmount || value > 1;
-  txtQuantity->SetText(showsAmount ? std::to_string(value) : "");
+  txtQuantity->SetText(showsAmount ? ShownNumber(value) : "");
   objBgAmount->SetActive(showsAmount);
 }
 

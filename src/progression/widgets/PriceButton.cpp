@@ -39,7 +39,7 @@ void PriceButton::SetPrice(Price value) {
   icon->SetActive(!isFree);
   Tables().dataUI.GetInfoGift(currency).icon.ShowOn(*icon);
   if (isFree) return label->SetKey("btn_free");
-  label->SetText(ToText(price.amount, "n0"));
+  label->SetText(ShownNumber(price.amount, "n0"));
 }
 
 }  // namespace pyre

@@ -16,7 +16,7 @@ class UILocalizeWithNumber final : public Behaviour {
   void OnEnable() override { OnLocalize(); }
 
  private:
-  void OnLocalize() { txtText->SetText(Format("{0} {1}", key.Text(), number)); }
+  void OnLocalize() { txtText->SetText(FormatShown("{0} {1}", key.Text(), number)); }
 
   Ref<Text> txtText;
   TextKey key;

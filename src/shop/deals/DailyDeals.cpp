@@ -1,7 +1,7 @@
 #include "shop/deals/DailyDeals.h"
 
 #include "engine/core/Random.h"
-#include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/data/Json.h"
 #include "engine/ui/Ui.h"
 #include "foundation/profile/Profile.h"
@@ -101,7 +101,7 @@ void ElementShopDailySpecialDeal::MarkClaimed(DataElementGift gift) {
 void ElementShopDailySpecialDeal::ShowDeal() {
   const auto [kind, amount] = deal.gift;
   const DataGift& looks = Tables().dataUI.GetInfoGift(kind);
-  icon->SetInfo(deal.IsClaimed ? looks.iconDisable : looks.icon, ToText(amount), kind, false);
+  icon->SetInfo(deal.IsClaimed ? looks.iconDisable : looks.icon, ShownNumber(amount), kind, false);
   txtName->SetKey(looks._strName.key);
   btnBuy->SetPrice(type == TypeItemSpecialDeal::Free ? Price() : Price{TypeMoney::Coin, amount * kCoinsPerFragment});
   btnBuy->SetActive(!deal.IsClaimed);

@@ -1,6 +1,6 @@
 #include "shop/soul/PopupShopDragonSoul.h"
 
-#include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/rules/RewardRules.h"
@@ -154,6 +154,6 @@ void PopupShopDragonSoul::InitInfo() {
   ShowStones();
 }
 
-void PopupShopDragonSoul::ShowStones() { txtStone->SetText(ToText(Save::GetSoulStone(), "n0")); }
+void PopupShopDragonSoul::ShowStones() { txtStone->SetText(ShownNumber(Save::GetSoulStone())); }
 
 }  // namespace pyre

@@ -88,7 +88,7 @@ void ElementUpgradeVy::InitInfo(UIDragonSoul* ui, TypeDragon dragon) {
   const int level = Level();
   _gUpgrade->SetActive(level < kHighestLevel);
   _gUpgradeMax->SetActive(level == kHighestLevel);
-  txtIndex->SetText(ToText(Soul().GetBonus(typeVy, level), "n2"));
+  txtIndex->SetText(ShownNumber(Soul().GetBonus(typeVy, level), "n2"));
   txtCoin->SetText(Soul().GetCoinUpgrade(level));
   txtStone->SetText(Soul().GetStoneUpgrade(level));
   CheckResourceUpgrade();

@@ -1,6 +1,6 @@
 #include "shop/soul/UIDragonSoul.h"
 
-#include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/PlayerDataManager.h"
@@ -59,12 +59,12 @@ void UIDragonSoul::UpdateLevelVyTop(int levelCurrent, TypeVy typeVy) {
 }
 
 void UIDragonSoul::UpdateCoin() {
-  txtCoin->SetText(ToText(PlayerDataManager::GetCoin(), "n0"));
+  txtCoin->SetText(ShownNumber(PlayerDataManager::GetCoin()));
   CheckPrices();
 }
 
 void UIDragonSoul::UpdateSoulStone() {
-  txtStone->SetText(ToText(PlayerDataManager::GetSoulStone(), "n0"));
+  txtStone->SetText(ShownNumber(PlayerDataManager::GetSoulStone()));
   CheckPrices();
 }
 

@@ -56,6 +56,19 @@ TEST_F(LocalizationTest, TheChosenLanguageIsAnnouncedAndKept) {
   EXPECT_THROW(Localize("trial_unknown"), GameError);
 }
 
+TEST_F(LocalizationTest, EveryShownNumberFollowsOneRuleOfItsLanguage) {
+  WriteContent("text/trial", R"(trial_score: {en: "Score {0} of {1}", es: "{0} de {1} puntos"}
+num_group: {en: ",", es: "."}
+num_decimal: {en: ".", es: ","})");
+  EXPECT_EQ(Localize("trial_score", 13265, 999), "Score 13,265 of 999");
+  EXPECT_EQ(FormatShown("{0}/{1} {2:n2} {3}", 10000, 5000, 1234.5, 0.25f), "10,000/5,000 1,234.50 0.25");
+  EXPECT_EQ(ShownNumber(-1081), "-1,081");
+  Service<Localization>().SetLanguage("Spanish");
+  EXPECT_EQ(Localize("trial_score", 13265, 999), "13.265 de 999 puntos");
+  EXPECT_EQ(FormatShown("{0}/{1} {2:n2} {3}", 10000, 5000, 1234.5, 0.25f), "10.000/5.000 1.234,50 0,25");
+  EXPECT_EQ(Format("{0}", 13265), "13265") << "a text that no player reads keeps no marks";
+}
+
 TEST_F(LocalizationTest, TheCheckNamesEveryFault) {
   WriteContent("text/trial1", "a: {en: A}\nb: {en: 'B {0}', es: B}\nc: {en: One, two, es: C}\nd: {en: D, es: D}");
   WriteContent("text/trial2", "d: {en: D, es: D}");
