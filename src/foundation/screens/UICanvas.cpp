@@ -54,7 +54,8 @@ void UICanvas::Open(bool isHideMain) {
 void UICanvas::HoldTaps() {
   CanvasGroup& group = GetNode()->GetOrAdd<CanvasGroup>();
   group.SetHeld(true);
-  Timers::After(this, tapGuard, [this] { GetNode()->GetOrAdd<CanvasGroup>().SetHeld(false); }, TimeBase::Real);
+  Timers::After(
+      this, tapGuard, [this] { GetNode()->GetOrAdd<CanvasGroup>().SetHeld(false); }, TimeBase::Real);
 }
 
 void UICanvas::Close() {

@@ -1,8 +1,8 @@
 #include "shop/deals/DailyDeals.h"
 
 #include "engine/core/Random.h"
-#include "engine/data/Localization.h"
 #include "engine/data/Json.h"
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/rules/TimeRules.h"
