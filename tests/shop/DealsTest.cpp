@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/data/Localization.h"
 #include "foundation/save/SavedKey.h"
 #include "shop/ShopTest.h"
 #include "shop/deals/DailyDeals.h"
@@ -126,7 +127,7 @@ TEST_F(ShopDealsJourney, TheWeekendSalesOpenOnceAndSellOut) {
 
   for (const int gems : {2000, 4400, 900}) {
     VisitSection("uiShopEventPack");
-    EXPECT_TRUE(game->Shows(std::to_string(gems)));
+    EXPECT_TRUE(game->Shows(ShownNumber(gems)));
     const int before = Save::GetGem();
     game->Tap("uiShopEventPack/btnBuy");
     TakeOffer();

@@ -1,3 +1,4 @@
+#include "engine/data/Localization.h"
 #include "engine/ui/UiInspection.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyTest.h"
@@ -44,7 +45,7 @@ TEST_F(DragonSoulJourney, TheHighestLevelEndsTheHold) {
   HoldUpgrade(0.6f);
   EXPECT_EQ(Level(), 999);
   EXPECT_TRUE(game->Shows("MAX LEVEL"));
-  EXPECT_TRUE(game->Shows("1000"));
+  EXPECT_TRUE(game->Shows("1,000"));
 }
 
 TEST_F(DragonSoulJourney, TheShopSellsStonesForVideosPacksAndGems) {

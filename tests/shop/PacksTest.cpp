@@ -4,6 +4,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/hud/UiIngameController.h"
 #include "engine/data/Format.h"
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInspection.h"
 #include "foundation/profile/Profile.h"
@@ -71,6 +72,12 @@ std::string KindPictured(const Sprite* picture) {
 }
 
 /// Reads the top screen's cells as a player does, by picture and number.
+/// A shown number without its marks between thousands.
+std::string Unmarked(std::string text) {
+  std::erase(text, Service<Localization>().Marks().group.front());
+  return text;
+}
+
 Tally Shown() {
   Tally shown;
   for (Image* image : GameManager::Instance()->TopScreen()->GetNode()->GetAllInChildren<Image>()) {
@@ -81,7 +88,7 @@ Tally Shown() {
                         cell.Name() == "giftDragon";
     if (!isCell || (node.Name() != "icon" && node.Name() != "imgIcon")) continue;
     const Text* amount = cell.GetInChildren<Text>();
-    Count(shown, KindPictured(image->GetSprite()), amount ? ParseInt(amount->GetText()).value_or(1) : 1);
+    Count(shown, KindPictured(image->GetSprite()), amount ? ParseInt(Unmarked(amount->GetText())).value_or(1) : 1);
   }
   return shown;
 }

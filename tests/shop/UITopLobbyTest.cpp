@@ -1,3 +1,4 @@
+#include "engine/data/Localization.h"
 #include "shop/UITopLobby.h"
 
 #include "foundation/profile/Profile.h"
@@ -56,7 +57,7 @@ TEST_F(EnergyJourney, APassReadsMaxAndFlownCoinsEndOnTheBalance) {
   EXPECT_TRUE(game->Shows("Max"));
 
   RunningProfile().AddCoin(4321, "Test", true);
-  const std::string balance = std::to_string(Save::GetCoin());
+  const std::string balance = ShownNumber(Save::GetCoin());
   EXPECT_FALSE(game->Shows(balance));
   Save::RunMoveItem(TypeMoveItem::Coin, {0, 0}, Lobby().uiTopLobby->PosIconCoin());
   game->Wait(3);
