@@ -67,6 +67,8 @@ class PopupSupplyPack;
 
 class ElementShopDailySpecialDeal;
 class PopupConfirmBuyCoin;
+class PopupNotEnoughResource;
+enum class TypeEnoughResource;
 class PopupConfirmDailySpecialDeal;
 class PopupInfoDragonSoul;
 class PopupShopDragonSoul;
@@ -263,12 +265,16 @@ class LobbyController final : public Singleton<LobbyController> {
   void OpenUIShopCoin(Action actionOpen = {}, Action actionClose = {});
   void OpenUIShopChest(Action actionOpen = {}, Action actionClose = {});
   void OpenPopupShopEnergy();
+  /// Says what is short, and why, before its Buy button leads to the shop; the actions go to a chest shop.
+  void OpenPopupNotEnoughResource(TypeEnoughResource missing, std::string why = {}, Action actionOpenShop = {},
+                                  Action actionCloseShop = {});
   void OpenPopupConfirmBuyCoin(const InfoPackCoin& data);
   void OpenPopupConfirmDailySpecialDeal(ElementShopDailySpecialDeal* element, const GiftList& data, int price);
   void OpenShopIosReview();
   Ref<UIShopIapNew> uiShopIAP;
   Ref<PopupShopEnergy> popupShopEnergy;
   Ref<PopupConfirmBuyCoin> popupConfirmBuyCoin;
+  Ref<PopupNotEnoughResource> popupNotEnoughResource;
   Ref<PopupConfirmDailySpecialDeal> popupConfirmDailySpecialDeal;
   Ref<UIShopIosReview> popupShopIosReview;
 

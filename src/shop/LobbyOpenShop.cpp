@@ -91,6 +91,17 @@ void LobbyController::OpenPopupShopEnergy() {
              [](PopupShopEnergy& popup) { popup.Show(true, false); });
 }
 
+void LobbyController::OpenPopupNotEnoughResource(TypeEnoughResource missing, std::string why, Action actionOpenShop,
+                                                 Action actionCloseShop) {
+  OpenCached(popupNotEnoughResource, PathPrefabs::POPUP_NOT_ENOUGH_RESOURCE, popupTranform2,
+             [=](PopupNotEnoughResource& popup) {
+               popup.actionOpenShop = actionOpenShop;
+               popup.actionCloseShop = actionCloseShop;
+               popup.SetInfo(missing, why);
+               popup.Show(true, false);
+             });
+}
+
 void LobbyController::OpenPopupConfirmBuyCoin(const InfoPackCoin& data) {
   OpenCached(popupConfirmBuyCoin, PathPrefabs::POPUP_CONFIRM_BUY_COIN, popupTranform1,
              [data](PopupConfirmBuyCoin& popup) {

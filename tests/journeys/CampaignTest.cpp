@@ -1,7 +1,9 @@
+#include <map>
 #include <set>
 
 #include "battle/level/LevelController.h"
 #include "dev/Campaign.h"
+#include "engine/data/Json.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Template.h"
 #include "foundation/save/PlayerDataManager.h"
@@ -104,6 +106,26 @@ TEST_F(LevelJourney, ANewcomerClearsTheFirstLevelsOnWhatTheyPay) {
   EXPECT_TRUE(campaign.PlayUpTo(4));
   EXPECT_EQ(PlayerDataManager::GetLevelReached(), 5);
   EXPECT_GT(PlayerDataManager::GetLevelDragon(0), 0);
+}
+
+// Many first-timers sweep from side to side and dodge nothing. The first levels must still let them through, each a
+// little closer to death than the last.
+TEST_F(LevelJourney, ASweeperWhoDodgesNothingClearsTheFirstSixLevelsOnWhatTheyPay) {
+  constexpr int kLastLevel = 6;
+  constexpr int kMostTries = 3;
+  std::map<int, int> tries;
+  std::map<int, float> lowestHealth;
+  Campaign campaign(*game);
+  campaign.ability = Ability::Sweeper();
+  campaign.onAttempt = [&](const std::string& line) {
+    const Json attempt = Json::Parse(line);
+    const int level = attempt["level"].AsInt(0);
+    ++tries[level];
+    lowestHealth[level] = attempt["lowest_health"].AsFloat(0);
+  };
+  ASSERT_TRUE(campaign.PlayUpTo(kLastLevel));
+  for (int level = 1; level <= kLastLevel; ++level) EXPECT_LE(tries[level], kMostTries) << level;
+  EXPECT_LT(lowestHealth[5] + lowestHealth[6], lowestHealth[2] + lowestHealth[3]) << "the pressure rises";
 }
 
 using CampaignLayoutTest = GameTest;

@@ -1,8 +1,10 @@
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInspection.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/screens/UICanvas.h"
 #include "foundation/tables/GameData.h"
+#include "lobby/LobbyTest.h"
 #include "player/ShipController.h"
 #include "player/ShipData.h"
 #include "support/BattleTest.h"
@@ -50,6 +52,26 @@ TEST_F(FirstBattleJourney, TheDefeatPanelTakesNoTapMeantForTheReviveOffer) {
   for (const Rect& button : ButtonAreas("UiLose")) {
     for (const Rect& old : offer) EXPECT_FALSE(Overlaps(button, old)) << "a defeat button lies where the offer's was";
   }
+}
+
+class FirstLobbyJourney : public LobbyTest {};
+
+TEST_F(FirstLobbyJourney, TheFirstHonorRankSaysItIsReachedAndNumbersFollowTheLanguage) {
+  Save::SetCoin(13265);
+  EnterLobby();
+  EXPECT_TRUE(game->Shows("13,265"));
+  game->Tap("Honor");
+  game->Wait(1);
+  EXPECT_TRUE(game->Shows("Reached"));
+  EXPECT_FALSE(game->Shows("0/0"));
+  EXPECT_FALSE(game->Shows("3/0"));
+  game->Back();
+
+  Service<Localization>().SetLanguage("Spanish");
+  game->Wait(0.5f);
+  RunningProfile().AddCoin(1, "test", false);
+  game->Wait(0.5f);
+  EXPECT_TRUE(game->Shows("13.266"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "dev/Autopilot.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInspection.h"
 #include "foundation/profile/Profile.h"
@@ -122,6 +123,27 @@ TEST_F(TutorialJourney, AFreshInstallIsLedThroughEveryStepToLevelThree) {
   EXPECT_EQ(Save::GetLevelReached(), 3);
   EXPECT_TRUE(Tutorial().isDoneAllTutorials());
   EXPECT_FALSE(Tutorial().isRuningTutorials());
+}
+
+TEST_F(TutorialJourney, TheFirstFlightNeverLooksLostAndItsVictoryIsNotDarkened) {
+  TakeOff();
+  UntilBattleInPlay();
+  float lowest = 1;
+  Autopilot pilot(*game);
+  pilot.ability = Ability::Sweeper();
+  pilot.afterEachFrame = [&] {
+    if (!GameController::Existing()) return;
+    const ShipController& dragon = *Battle().shipController;
+    lowest = std::min(lowest, dragon.Hp / dragon.HpMax);
+  };
+  ASSERT_EQ(pilot.Play().result, "victory");
+  EXPECT_GE(lowest, 0.25f) << "the health bar of a dragon that cannot fall never empties";
+
+  game->Until(Required, "the guide to point at the next button");
+  game->Wait(3);
+  const CanvasGroup& sheet = *Tutorial().uiTut->GetNode()->Find("gBG")->Get<CanvasGroup>();
+  EXPECT_EQ(sheet.GetAlpha(), 0) << "the first victory is seen in its own colours";
+  EXPECT_TRUE(game->IsOpen("UiVictory"));
 }
 
 TEST_F(TutorialJourney, ItCanBeFinishedAfterARestartAtEveryStep) {

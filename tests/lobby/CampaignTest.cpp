@@ -206,6 +206,11 @@ TEST_F(CampaignJourney, EachShortageLeadsToTheShopAndBackToTheSetUp) {
     SCOPED_TRACE(offer);
     game->Tap(offer);
     game->Tap(price);
+    if (std::string_view(offer) == "boosterHP") {
+      game->Wait(0.5f);
+      ASSERT_TRUE(game->IsOpen("PopupNotEnoughResource")) << "the shop opens only once the player knows why";
+      game->Tap("PopupNotEnoughResource/btnBuy");
+    }
     game->UntilScreen("UIShopIapNew", 2);
     game->Back();
     if (game->IsOpen("PopupShopEnergy")) game->Back();

@@ -193,6 +193,9 @@ TEST_F(CollectionJourney, EachShortageLeadsToTheShopAndBack) {
   Pick(1);
   game->Tap("btnEvolve");
   game->Tap("btnConfirm");
+  game->Wait(0.5f);
+  EXPECT_TRUE(game->Shows("Evolving takes 20 fragments and you have 0.")) << "the shop opens only once it says why";
+  game->Tap("PopupNotEnoughResource/btnBuy");
   EXPECT_THAT(game->OpenScreens(), ElementsAre("UIShopIapNew"));
   Unit(DRAGON, 1).AddFragments(17);
   game->Back();

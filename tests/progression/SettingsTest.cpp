@@ -33,6 +33,7 @@ TEST_F(SettingsJourney, ALanguageIsPickedThenApplied) {
   game->Tap("spanish");
   game->Tap("btnApply");
   game->Wait(0.4f);
+  EXPECT_TRUE(game->Shows("En uso")) << "the greyed button says why it is greyed";
   game->Back();
   EXPECT_TRUE(game->Shows("Vibración"));
   EXPECT_EQ(DevicePreferences().GetString("Language"), "Spanish");

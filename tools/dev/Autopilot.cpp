@@ -31,6 +31,8 @@ constexpr float kHitCost = 60;
 constexpr float kBossHp = 500;
 constexpr float kHomeY = -4.6f;
 constexpr Rect kRoom{{-3.7f, -6.3f}, {3.7f, 2}};
+/// How far from the middle a sweeper turns back.
+constexpr float kSweepReach = 3;
 
 /// The processor time of this thread, which other work on the machine does not inflate.
 double ThreadMs() {
@@ -127,6 +129,7 @@ void Autopilot::Step() {
 
 void Autopilot::Look() {
   const Vec2 dragon = Battle().shipController->Position();
+  if (ability.sweeps) return ChooseSweep(dragon);
   eyes.Look(dragon, SecondsPerLook(), ability.overlookedPercent);
   ChooseGoal(dragon);
   ChooseVelocity(dragon);
@@ -155,6 +158,13 @@ void Autopilot::ChooseGoal(Vec2 dragon) {
     if (item->Position().y < (isCoin ? -2.5f : 0.5f))
       consider(item->Position(), Distance(item->Position(), dragon) * (isCoin ? 1.4f : 0.3f));
   }
+}
+
+// Across to one side and back, at the bottom of the field, whatever comes.
+void Autopilot::ChooseSweep(Vec2 dragon) {
+  if (dragon.x * sweepSide >= kSweepReach) sweepSide = -sweepSide;
+  goal = {sweepSide * kSweepReach, kHomeY};
+  velocity = MoveTowards(Vec2(0), (goal - dragon) / SecondsPerLook(), ability.thumbSpeed);
 }
 
 void Autopilot::ChooseVelocity(Vec2 dragon) {

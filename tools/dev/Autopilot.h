@@ -39,12 +39,17 @@ struct BattleReport {
 struct Ability {
   static constexpr Ability Practised() { return {.framesPerLook = 9, .thumbSpeed = 7, .overlookedPercent = 15}; }
   static constexpr Ability Newcomer() { return {.framesPerLook = 18, .thumbSpeed = 4, .overlookedPercent = 50}; }
+  /// Sweeps from side to side at a steady pace near the bottom, and dodges nothing, as many first-timers do.
+  static constexpr Ability Sweeper() {
+    return {.framesPerLook = 18, .thumbSpeed = 2.5f, .overlookedPercent = 100, .sweeps = true};
+  }
 
   int framesPerLook;
   /// Units a second.
   float thumbSpeed;
   /// Of the enemies' bullets, those that it never sees coming.
   int overlookedPercent;
+  bool sweeps = false;
 };
 
 /// Plays a battle through real touch input, as a person would: it looks a few times a second, moves no faster than a
@@ -70,6 +75,7 @@ class Autopilot {
   float SecondsPerLook() const { return static_cast<float>(ability.framesPerLook) * Engine::kFrameSeconds; }
   void Look();
   void ChooseGoal(Vec2 dragon);
+  void ChooseSweep(Vec2 dragon);
   void ChooseVelocity(Vec2 dragon);
   float CostOf(Vec2 dragon, Vec2 move) const;
   void Steer();
@@ -82,6 +88,8 @@ class Autopilot {
   Eyesight eyes;
   Vec2 goal{};
   Vec2 velocity{};
+  /// The side that a sweeper is heading for.
+  float sweepSide = 1;
   /// Where the finger is, in the world, while it is down.
   std::optional<Vec2> finger;
   int frame = 0;

@@ -15,6 +15,7 @@ class CampaignCommand final : public Command {
     return {{"--to", &lastLevel, "The last level to play; all there are if left out"},
             {"--difficulty", &difficulty, "0, 1 or 2"},
             {"--newcomer", &isNewcomer, "Play like someone new to the genre"},
+            {"--sweeper", &isSweeper, "Sweep from side to side at a steady pace and dodge nothing"},
             {"--no-upgrades", &noUpgrades, "Spend nothing"}};
   }
 
@@ -23,6 +24,7 @@ class CampaignCommand final : public Command {
     Campaign campaign(driver);
     campaign.difficulty = DifficultyNumbered(difficulty);
     if (isNewcomer) campaign.ability = Ability::Newcomer();
+    if (isSweeper) campaign.ability = Ability::Sweeper();
     campaign.upgrades = !noUpgrades;
     campaign.onAttempt = [](const std::string& line) {
       fmt::print("{}\n", line);
@@ -38,6 +40,7 @@ class CampaignCommand final : public Command {
   int lastLevel = 0;
   int difficulty = 0;
   bool isNewcomer = false;
+  bool isSweeper = false;
   bool noUpgrades = false;
 };
 

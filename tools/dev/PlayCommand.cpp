@@ -31,6 +31,7 @@ class PlayCommand final : public Command {
             {"--overlays", &overlays, "Label the dragon and its pets with their live figures"},
             {"--hold-skills", &holdSkills, "Never use a skill, so that pictures show the waves whole"},
             {"--newcomer", &isNewcomer, "Play like someone new to the genre"},
+            {"--sweeper", &isSweeper, "Sweep from side to side at a steady pace and dodge nothing"},
             {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
             {"--scenery", &scenery, "Fly over this land in place of the level's own: OCEAN_CINDRAL"},
             {"--seconds", &seconds, "Give up after this long"},
@@ -55,6 +56,7 @@ class PlayCommand final : public Command {
     pilot.immortal = immortal;
     pilot.holdSkills = holdSkills;
     if (isNewcomer) pilot.ability = Ability::Newcomer();
+    if (isSweeper) pilot.ability = Ability::Sweeper();
     if (seconds > 0) pilot.patienceSeconds = seconds;
     pilot.afterEachFrame = [&] {
       if (!shots.empty()) TakeShotIfDue(driver);
@@ -94,6 +96,7 @@ class PlayCommand final : public Command {
   bool overlays = false;
   bool holdSkills = false;
   bool isNewcomer = false;
+  bool isSweeper = false;
   std::string waves;
   std::string scenery;
   float seconds = 0;

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
+#include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundData.h"
 #include "foundation/sound/SoundManager.h"
 
@@ -19,6 +20,8 @@ std::string Mission() {
     case GameMode::ENDLESS:
       return Localize("lb_noti_mission_endless");
     default:
+      // The very first flight is won whatever its share, so it asks for no share.
+      if (PlayerDataManager::GetLevelReached() == 1) return Localize("lb_noti_mission_first");
       return Localize("lb_noti_mission", Helper::TargetPercent());
   }
 }

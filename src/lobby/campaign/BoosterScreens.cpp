@@ -9,6 +9,7 @@
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
 #include "progression/widgets/PriceButton.h"
+#include "shop/currency/ShopPrompts.h"
 
 namespace pyre {
 namespace {
@@ -77,6 +78,12 @@ void PopupNotEnoughAdvancedTech::OnClickBtnBuyMore() { Buy(*btnBuyMore, kBundleS
 
 void PopupNotEnoughAdvancedTech::Buy(const PriceButton& offer, int count) {
   OnBackPressed();
+  // Said before the shop opens, so that the player knows why it did.
+  const Price& price = offer.GetPrice();
+  if (!price.IsAffordable()) {
+    const bool isCoins = price.money == TypeMoney::Coin;
+    return Lobby().OpenPopupNotEnoughResource(isCoins ? TypeEnoughResource::Coin : TypeEnoughResource::Gem);
+  }
   if (offer.Pay("booster")) PlayerDataManager::SetBooster(typeAdvancedTech, count);
 }
 

@@ -10,6 +10,7 @@
 #include "lobby/collection/ElementInfoSkill.h"
 #include "lobby/collection/UISelectDragon.h"
 #include "lobby/collection/UnitViews.h"
+#include "shop/currency/ShopPrompts.h"
 
 namespace pyre {
 
@@ -29,6 +30,7 @@ void PopupEvolve::Bind(Fields& fields) {
   fields.Required("txt_Fragment_Evolve", txt_Fragment_Evolve);
   fields.Required("img_Fragment_Evolve_All", img_Fragment_Evolve_All);
   fields.Required("txt_Fragment_Evolve_all", txt_Fragment_Evolve_all);
+  fields.Required("btnConfirm", btnConfirm);
   Offer("OnClickEvolve", &PopupEvolve::OnClickEvolve);
   Offer("OnClickInfoFragment", &PopupEvolve::OnClickInfoFragment);
   Offer("OnClickInfoFragmentAll", &PopupEvolve::OnClickInfoFragmentAll);
@@ -49,6 +51,7 @@ void PopupEvolve::InitInfo(UISelectDragon& collection) {
   Tables().dataUI.GetInfoGift(unit.Kind().GeneralFragment()).icon.ShowOn(*img_Fragment_Evolve_All);
   txt_Fragment_Evolve->SetText(stock.own);
   txt_Fragment_Evolve_all->SetText(stock.general);
+  btnConfirm->GetOrAdd<CanvasGroup>().SetGrey(stock.Total() < stock.needed);
 }
 
 void PopupEvolve::OnClickEvolve() {
@@ -59,7 +62,10 @@ void PopupEvolve::OnClickEvolve() {
 
 void PopupEvolve::OpenChestShop() {
   SoundManager::Instance()->PlaySoundButton();
-  Lobby().OpenUIShopChest(Hiding(this), Showing(this, [this] { InitInfo(*dataDragon); }));
+  const FragmentStock stock(unit);
+  Lobby().OpenPopupNotEnoughResource(TypeEnoughResource::Fragment,
+                                     Localize("lb_evolve_short", stock.Total(), stock.needed), Hiding(this),
+                                     Showing(this, [this] { InitInfo(*dataDragon); }));
 }
 
 void PopupEvolve::OnClickInfoFragment() { Lobby().OpenPopupInfo(unit.Row().typeFragment); }

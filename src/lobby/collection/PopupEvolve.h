@@ -40,6 +40,8 @@ class PopupEvolve final : public UICanvas {
   Ref<Text> txt_Fragment_Evolve;
   Ref<Image> img_Fragment_Evolve_All;
   Ref<Text> txt_Fragment_Evolve_all;
+  /// Greyed while fragments are short, though it still tells why when pressed.
+  Ref<Node> btnConfirm;
 };
 
 /// The evolved unit itself: its pose, its level, and its stars with the new one last.

@@ -35,6 +35,7 @@ void PopupMultiLanguage::Bind(Fields& fields) {
   fields.Required("listLanguage", listLanguage);
   fields.Expect(listLanguage.size() == Localization::Languages().size(), "every language needs one row");
   fields.Required("btnApply", btnApply);
+  fields.Required("txtApply", txtApply);
   Offer("SetLanguage", &PopupMultiLanguage::SetLanguage);
 }
 
@@ -48,6 +49,7 @@ void PopupMultiLanguage::Pick(const std::string& language) {
   const std::string currentlanguage = Service<Localization>().CurrentLanguage();
   for (const auto& row : listLanguage) row->ShowMarks(row->language == currentlanguage, row->language == language);
   btnApply->SetInteractable(language != currentlanguage);
+  txtApply->SetKey(language == currentlanguage ? "btn_language_in_use" : "btn_apply_language");
 }
 
 void PopupMultiLanguage::SetLanguage() {

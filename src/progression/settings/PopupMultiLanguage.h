@@ -8,6 +8,7 @@
 namespace pyre {
 
 class Button;
+class Text;
 class PopupSetting;
 
 /// One row of the language list.
@@ -37,6 +38,8 @@ class PopupMultiLanguage final : public UICanvas {
 
   std::vector<Ref<ElementMultiLanguage>> listLanguage;
   Ref<Button> btnApply;
+  /// Says "In use" while the picked language is the one shown, so that a greyed button does not read as broken.
+  Ref<Text> txtApply;
   Ref<PopupSetting> popupSetting;
   std::string languageSelecting;
 };

@@ -15,7 +15,10 @@ void BaseActionTut::Bind(Fields& fields) {
 
 void BaseActionTut::Init(TutorialController& owner) { controller = &owner; }
 
-bool BaseActionTut::IsRunActionTut() const { return !controller->isDoneAllTutorials() && IsDue(); }
+bool BaseActionTut::IsRunActionTut() const {
+  const bool isOn = OutlivesTutorial() ? controller->AreTutorialsShown() : !controller->isDoneAllTutorials();
+  return isOn && IsDue();
+}
 
 void BaseActionTut::Done() { PlayerDataManager::SetStateTutorial(step, true); }
 

@@ -24,6 +24,8 @@ class BaseActionTut : public Behaviour {
  protected:
   /// The step's own condition, asked while the tutorial as a whole is not over.
   virtual bool IsDue() const = 0;
+  /// A step about something that may first happen long after the tutorial, which it still explains then.
+  virtual bool OutlivesTutorial() const { return false; }
   UITutorial& Overlay() const;
 
   Ref<TutorialController> controller;

@@ -169,6 +169,10 @@ class CollectItemDragonActionTut final : public BattleActionTut {
   }
 
  private:
+  // The first borrowed dragon may come in any level.
+  bool IsDue() const override { return !PlayerDataManager::GetStateTutorial(step); }
+  bool OutlivesTutorial() const override { return true; }
+
   Ref<Node> pickup;
 };
 

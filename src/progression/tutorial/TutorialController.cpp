@@ -65,10 +65,11 @@ void TutorialController::OnAwake() {
 }
 
 bool TutorialController::isDoneAllTutorials() {
-  isOver = isOver || Save::GetLevelReached() > kLastTutorialLevel ||
-           !ZentorRemoteConfig::GetBoolConfig("isShowTutorials", true);
+  isOver = isOver || Save::GetLevelReached() > kLastTutorialLevel || !AreTutorialsShown();
   return isOver;
 }
+
+bool TutorialController::AreTutorialsShown() { return ZentorRemoteConfig::GetBoolConfig("isShowTutorials", true); }
 
 bool TutorialController::isRuningTutorials() const {
   return Save::GetLevelReached() == 1 || wasLastStepDue || uiTut->RequiredControl();

@@ -31,6 +31,8 @@ class TutorialController final : public Singleton<TutorialController> {
 
   /// Once true, it stays so until the game is closed.
   bool isDoneAllTutorials();
+  /// Whether the game shows tutorials at all.
+  static bool AreTutorialsShown();
   /// The back key is ignored meanwhile.
   bool isRuningTutorials() const;
 

@@ -32,11 +32,17 @@ void PopupNotEnoughResource::Bind(Fields& fields) {
   UICanvas::Bind(fields);
   fields.Required("txtButton", txtButton);
   fields.Required("pictures", pictures);
+  fields.Required("txtWhy", txtWhy);
   Offer("OnClickBuy", &PopupNotEnoughResource::OnClickBuy);
 }
 
-void PopupNotEnoughResource::SetInfo(TypeEnoughResource missing) {
+void PopupNotEnoughResource::SetInfo(TypeEnoughResource missing, const std::string& why) {
   type = missing;
+  if (why.empty()) {
+    txtWhy->SetKey("lb_shop_not_enough");
+  } else {
+    txtWhy->SetText(why);
+  }
   ShowOnly(pictures, ToInt(type));
   const bool isOnSale = type >= TypeEnoughResource::Coin && type <= TypeEnoughResource::Fragment;
   txtButton->SetKey(isOnSale ? "btn_shop_buy" : "btn_shop_close");

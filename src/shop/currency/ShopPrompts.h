@@ -35,7 +35,8 @@ PYRE_ENUM(TypeEnoughResource, Coin, Gem, Energy, Fragment);
 class PopupNotEnoughResource final : public UICanvas {
  public:
   void Bind(Fields& fields) override;
-  void SetInfo(TypeEnoughResource missing);
+  /// Without words of its own it says that the shop has more.
+  void SetInfo(TypeEnoughResource missing, const std::string& why = {});
 
   /// Passed on to the shop when it is opened for fragments.
   Action actionOpenShop;
@@ -45,6 +46,7 @@ class PopupNotEnoughResource final : public UICanvas {
   void OnClickBuy();
 
   Ref<Text> txtButton;
+  Ref<Text> txtWhy;
   /// By `TypeEnoughResource`.
   std::vector<Ref<Node>> pictures;
   TypeEnoughResource type = TypeEnoughResource::Coin;
