@@ -11,7 +11,12 @@
 namespace pyre {
 namespace {
 
-constexpr Rect kFlyingRoom{kField.min, {kField.max.x, kField.max.y - 1}};
+/// The dragon's middle keeps this far from the sides and the bottom, so that no more than a wing tip leaves the field,
+/// and its tail stays above the skill buttons' row.
+constexpr float kSideMargin = 0.8f;
+constexpr float kBottomMargin = 1;
+constexpr Rect kFlyingRoom{{kField.min.x + kSideMargin, kField.min.y + kBottomMargin},
+                           {kField.max.x - kSideMargin, kField.max.y - 1}};
 constexpr float kFlyOffHeight = kField.max.y + 5;
 constexpr float kFlyOffSeconds = 1.5f;
 constexpr float kTakeOverSeconds = 0.3f;

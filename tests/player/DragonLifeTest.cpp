@@ -47,7 +47,7 @@ TEST_F(SteeringJourney, ASwipeMovesTheDragonAsFarAsTheFingerAtOnceAndNeverOffThe
   EXPECT_THAT(dragon.Position(), IsAt(start + Vec2(3, 0)));
   EXPECT_EQ(dragon.shipData->typeAni, TypeAniDragon::FLY);
   Slide({4, 12});
-  EXPECT_THAT(dragon.Position(), IsAt(Vec2(4.05f, 6.2f)));
+  EXPECT_THAT(dragon.Position(), IsAt(Vec2(3.25f, 6.2f))) << "no more than a wing tip leaves the field";
 }
 
 TEST_F(SteeringJourney, InTouchModeTheDragonFliesToTheFingerButNotToAButton) {
