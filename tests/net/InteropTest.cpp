@@ -126,7 +126,7 @@ TEST_F(OurClient, NoticesASilentServerByItsHeartbeatAndComesBack) {
   ASSERT_TRUE(WaitForConnects(2));
 }
 
-TEST_F(OurClient, ReconnectsToARestartedServerAndSurvivesAnOversizedFrame) {
+TEST_F(OurClient, ReconnectsToARestartedServerAndSurvivesBadFramesBothWays) {
   SKIP_WITHOUT_PEERS();
   auto server = StartReferenceServer(0);
   const int port = ListeningPort(*server);
@@ -145,6 +145,18 @@ TEST_F(OurClient, ReconnectsToARestartedServerAndSurvivesAnOversizedFrame) {
   ASSERT_TRUE(PollUntil(
       *client, [&] { return drops.size() >= 2; }, kPeerSeconds));
   ASSERT_TRUE(WaitForConnects(3));
+
+  // Nor does the client take what is not Socket.IO, or more than its limit, from the server.
+  server->Send(R"({"do":"raw","text":"2[\"msg\""})");
+  ASSERT_TRUE(PollUntil(
+      *client, [&] { return drops.size() >= 3; }, kPeerSeconds));
+  EXPECT_EQ(drops[2], "parse error");
+  ASSERT_TRUE(WaitForConnects(4));
+  server->Send(json{{"do", "raw"}, {"text", std::string(1500000, 'x')}}.dump());
+  ASSERT_TRUE(PollUntil(
+      *client, [&] { return drops.size() >= 4; }, kPeerSeconds));
+  ASSERT_TRUE(WaitForConnects(5));
+  EXPECT_TRUE(pushes.empty());
 }
 
 TEST_F(OurClient, SpeaksTlsToAServerWhoseCertificateItTrustsAndNoOther) {

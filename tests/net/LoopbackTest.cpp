@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <map>
@@ -140,6 +144,94 @@ TEST_F(Loopback, AnOversizedFrameClosesTheLinkAndTheServerGoesOn) {
   ASSERT_TRUE(client.EmitWithAck("echo", "3", 5, [&](const AckReply& r) { reply = r; }));
   ASSERT_TRUE(PollUntil(client, [&] { return reply.has_value(); }));
   EXPECT_TRUE(reply->ok);
+}
+
+// What a plain TCP client gets for a request of its own.
+std::string AskRaw(int port, const std::string& request) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    close(fd);
+    return "cannot connect";
+  }
+  timeval limit{5, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) < 0) {
+    close(fd);
+    return "cannot send";
+  }
+  std::string answer;
+  char buffer[4096];
+  for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+    answer.append(buffer, static_cast<std::size_t>(got));
+  close(fd);
+  return answer;
+}
+
+TEST_F(Loopback, AnswersWhatIsNotItsWebSocketWithAnErrorAndCloses) {
+  const auto get = [&](const std::string& target) {
+    return AskRaw(server.Port(), "GET " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+  };
+  EXPECT_NE(get("/socket.io/?EIO=3&transport=websocket").find("Unsupported protocol version"), std::string::npos);
+  EXPECT_NE(get("/socket.io/?EIO=4&transport=polling").find("Transport unknown"), std::string::npos);
+  EXPECT_NE(get("/socket.io/?EIO=4&transport=websocket").find("Transport unknown"), std::string::npos);  // no upgrade
+  EXPECT_NE(get("/elsewhere").find("404"), std::string::npos);
+  EXPECT_EQ(AskRaw(server.Port(), std::string("\x16\x03\x01\x00\xff garbage\r\n\r\n", 20)), "");
+  EXPECT_EQ(AskRaw(server.Port(), "GET / HTTP/1.1\r\nHost: " + std::string(20000, 'x') + "\r\n\r\n"), "");
+  // And it still serves.
+  SocketIoClient client(LoopbackClient(server.Port()));
+  ASSERT_TRUE(client.Connect());
+  EXPECT_TRUE(PollUntil(client, [&] { return client.IsConnected(); }));
+}
+
+TEST_F(Loopback, AConnectionThatTheServerEndsStaysClosed) {
+  SocketIoClient client(LoopbackClient(server.Port()));
+  std::vector<std::string> drops;
+  int connects = 0;
+  client.OnConnect([&] { ++connects; });
+  client.OnDisconnect([&](std::string_view reason) { drops.emplace_back(reason); });
+  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(PollUntil(client, [&] { return connects == 1; }));
+  std::optional<AckReply> reply;
+  ASSERT_TRUE(client.EmitWithAck("echo", "1", 5, [&](const AckReply& r) { reply = r; }));
+  ASSERT_TRUE(PollUntil(client, [&] { return reply.has_value(); }));
+  server.Disconnect(lastConnection);
+  ASSERT_TRUE(PollUntil(client, [&] { return !drops.empty(); }));
+  EXPECT_EQ(drops[0], "io server disconnect");
+  PollUntil(
+      client, [] { return false; }, 0.5);
+  EXPECT_EQ(connects, 1);
+  EXPECT_FALSE(client.IsConnected());
+  EXPECT_FALSE(server.Push(lastConnection, "pushed", "1"));
+}
+
+TEST(Client, GivesUpAnAttemptThatHearsNothingAndTriesAgain) {
+  // A port that takes connections into its backlog and never says a word.
+  const int quiet = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(quiet, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(quiet, 16), 0);
+  socklen_t length = sizeof address;
+  getsockname(quiet, reinterpret_cast<sockaddr*>(&address), &length);
+
+  auto options = LoopbackClient(ntohs(address.sin_port));
+  options.connectTimeoutSeconds = 0.2;
+  SocketIoClient client(options);
+  std::vector<std::string> errors;
+  int attempts = 0;
+  client.OnConnectError([&](std::string_view reason) { errors.emplace_back(reason); });
+  client.OnReconnecting([&](int attempt) { attempts = attempt; });
+  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(PollUntil(client, [&] { return errors.size() >= 3; }));
+  EXPECT_EQ(errors[0], "timeout");
+  EXPECT_GE(attempts, 2);
+  client.Close();
+  close(quiet);
 }
 
 TEST(Server, HandlesEachConnectionInOrderOnManyThreads) {

@@ -28,6 +28,7 @@ readline.createInterface({ input: process.stdin }).on("line", (line) => {
   const command = JSON.parse(line);
   if (command.do === "push") io.emit(command.event, command.arg);
   if (command.do === "drop") io.disconnectSockets(true);
+  if (command.do === "raw") for (const [, socket] of io.of("/").sockets) socket.conn.write(command.text);
 });
 process.stdin.on("end", () => process.exit(0));
 
