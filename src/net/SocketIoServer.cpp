@@ -293,7 +293,7 @@ struct SocketIoServer::Impl {
       if (space->onConnect) Guard([&] { space->onConnect(id); });
     }
 
-    void CloseSocket(const std::string& nameSpace) {
+    void CloseSocket(std::string nameSpace) {  // a copy: the name may be the key that this erases
       const auto found = sockets.find(nameSpace);
       if (found == sockets.end()) return;
       const auto id = found->second;

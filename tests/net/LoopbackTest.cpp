@@ -235,7 +235,8 @@ TEST(Client, GivesUpAnAttemptThatHearsNothingAndTriesAgain) {
 }
 
 TEST(Server, HandlesEachConnectionInOrderOnManyThreads) {
-  auto options = Loopback::Options();
+  ServerOptions options;
+  options.port = 0;
   options.threads = 4;
   SocketIoServer server(options);
   std::mutex mutex;
@@ -260,7 +261,7 @@ TEST(Server, HandlesEachConnectionInOrderOnManyThreads) {
   for (int i = 0; i < kEach; ++i)
     for (int c = 0; c < kClients; ++c)
       ASSERT_TRUE(clients[c]->EmitWithAck("seq", std::to_string(i), 10, [&answered, c](const AckReply& reply) {
-        answered[c].push_back(std::stoi(reply.json));
+        answered[c].push_back(reply.ok ? std::stoi(reply.json) : -1);
       }));
   for (int c = 0; c < kClients; ++c)
     ASSERT_TRUE(PollUntil(*clients[c], [&] { return static_cast<int>(answered[c].size()) == kEach; }));
