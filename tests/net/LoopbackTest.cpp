@@ -179,7 +179,8 @@ TEST_F(Loopback, AnswersWhatIsNotItsWebSocketWithAnErrorAndCloses) {
   EXPECT_NE(get("/socket.io/?EIO=4&transport=polling").find("Transport unknown"), std::string::npos);
   EXPECT_NE(get("/socket.io/?EIO=4&transport=websocket").find("Transport unknown"), std::string::npos);  // no upgrade
   EXPECT_NE(get("/elsewhere").find("404"), std::string::npos);
-  EXPECT_EQ(AskRaw(server.Port(), std::string("\x16\x03\x01\x00\xff garbage\r\n\r\n", 20)), "");
+  constexpr char kNotHttp[] = "\x16\x03\x01\x00\xff garbage\r\n\r\n";
+  EXPECT_EQ(AskRaw(server.Port(), std::string(kNotHttp, sizeof kNotHttp - 1)), "");
   EXPECT_EQ(AskRaw(server.Port(), "GET / HTTP/1.1\r\nHost: " + std::string(20000, 'x') + "\r\n\r\n"), "");
   // And it still serves.
   SocketIoClient client(LoopbackClient(server.Port()));
