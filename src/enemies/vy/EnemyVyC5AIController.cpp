@@ -15,10 +15,13 @@ namespace {
 
 PYRE_ENUM(EVyC5BodyPart, Eye, L_Tail, R_Tail, L_Claw, R_Claw);
 
-/// Its animator's layers are the base, the eye and the body, and then those of the legs, the fangs, the claws and the
-/// tails, which are still while it is dead.
-constexpr int kLegMoveLayer = 3;
-constexpr int kLayerCount = 9;
+/// Its animator's layers. Those from the legs on are still while it is dead.
+enum class VyC5AnimLayer { Base, Eye, Body, Leg_Move, Fang, L_Claw, R_Claw, L_Tail, R_Tail, kCount };
+
+void WeighLimbLayers(Animator& animator, float weight) {
+  for (int layer = static_cast<int>(VyC5AnimLayer::Leg_Move); layer < static_cast<int>(VyC5AnimLayer::kCount); ++layer)
+    animator.SetLayerWeight(layer, weight);
+}
 
 class VyC5BodyPart : public PartEnemy {
  public:
@@ -149,7 +152,7 @@ class EnemyVyC5AIController final : public HoveringMiniBoss<EnemyMultiPartAI, En
     ActivePartCollider(false);
     for (Node* smoke : listLegSmokes) smoke->SetActive(true);
     RelayAttackEvents(&EnemyVyC5AIController::OnAttackEvent, &EnemyVyC5AIController::OnAttackEndEvent);
-    for (int layer = kLegMoveLayer; layer < kLayerCount; ++layer) Anim().SetLayerWeight(layer, 1);
+    WeighLimbLayers(Anim(), 1);
     if (gFXMove) gFXMove->SetActive(true);
     UpdateParentLightingBall(tranMouthHolder);
     goLightingBall->SetActive(false);
@@ -173,7 +176,7 @@ class EnemyVyC5AIController final : public HoveringMiniBoss<EnemyMultiPartAI, En
     componentData->animationEventHandler->ClearEvents();
     for (Node* smoke : listLegSmokes) smoke->SetActive(false);
     Anim().SetTrigger("Body_Dead");
-    for (int layer = kLegMoveLayer; layer < kLayerCount; ++layer) Anim().SetLayerWeight(layer, 0);
+    WeighLimbLayers(Anim(), 0);
     goLightingBall->SetActive(false);
     if (!DieAsWreck()) return;
     if (gFXMove) gFXMove->SetActive(false);

@@ -22,8 +22,8 @@ namespace {
 PYRE_ENUM(VyMT1BodyPart, Head, Pincer, Ruby, BackEye);
 PYRE_ENUM(BossPhase, Init, Appear, AttackPhase1, AttackPhase2, Die);
 
-/// Its body animator's layer of the legs, which is still once it is dead.
-constexpr int kLegsLayer = 5;
+/// Its body animator's layers. That of the legs is still once it is dead.
+enum class BossAnimLayer { Body = 1, Head, L_Pincer, R_Pincer, Legs, Ruby_Eye, Body_Skin };
 
 class EnemyVyMT1Controller;
 
@@ -252,7 +252,7 @@ class EnemyVyMT1Controller final : public EnemyMultiPartAI {
     soundVoice->SetActive(false);
     soundStep->SetActive(true);
     isScreamVoice = false;
-    Anim().SetLayerWeight(kLegsLayer, 1);
+    Anim().SetLayerWeight(static_cast<int>(BossAnimLayer::Legs), 1);
     currentPhase = BossPhase::Init;
     animatorState->SetTrigger("State_Appear");
     currentPhase = BossPhase::Appear;
@@ -286,7 +286,7 @@ class EnemyVyMT1Controller final : public EnemyMultiPartAI {
     constexpr float kWreckSeenSeconds = 5;
     wander.Stop();
     if (!BecomeWreck()) return;
-    Anim().SetLayerWeight(kLegsLayer, 0);
+    Anim().SetLayerWeight(static_cast<int>(BossAnimLayer::Legs), 0);
     Anim().SetTrigger("Body_Dead");
     isMoveDie = true;
     soundStep->SetActive(false);
