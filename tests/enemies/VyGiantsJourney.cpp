@@ -100,6 +100,27 @@ TEST_F(VyGiantsJourney, TheStridersRubyStopsItsBurstWhenItDies) {
   EXPECT_EQ(EnemyBulletCount(), 0);
 }
 
+TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
+  const std::tuple<const char*, TypeEnemy, int> kinds[] = {{"VyC5_AI", TypeEnemy::Enemy_VyC5_AI, 30},
+                                                           {"VyMT1", TypeEnemy::Enemy_VyMT1, 40}};
+  for (const auto& [kind, type, level] : kinds) {
+    for (const TypeModeLevel difficulty : {TypeModeLevel::Easy, TypeModeLevel::Normal, TypeModeLevel::Heroeic}) {
+      SCOPED_TRACE(std::string(kind) + " " + NameOf(difficulty));
+      StartWaves(fmt::format("[{{at: 0, enemy: Warning_Normal}}, {{at: 3, enemy: {}, y: 2}}]", kind), level,
+                 difficulty);
+      WatchUntil([type] { return Battle().listEnemy.size() == 1 && Battle().listEnemy.front()->typeEnemy == type; },
+                 10);
+      giant = Battle().listEnemy.front();
+      while (!giant->isDie) {
+        WatchUntil([&] { return !Targets().empty(); });
+        Kill(Targets());
+        if (giant->IsCanAttack()) giant->HP(giant->hpMax);
+      }
+      game->UntilScreen("UiVictory");
+    }
+  }
+}
+
 TEST_F(VyGiantsJourney, AForceKilledGiantFiresNoMore) {
   for (const char* kind : {"VyC5_AI", "VyMT1"}) {
     SCOPED_TRACE(kind);
