@@ -3,6 +3,7 @@
 // clang-format on
 #include "net/SocketIoClient.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <atomic>
 #include <boost/asio/connect.hpp>
@@ -58,7 +59,7 @@ struct Heard {
 struct LinkOwner {
   virtual ~LinkOwner() = default;
   virtual void Hear(Heard heard) = 0;
-  virtual void LinkConnected(std::uint64_t link) = 0;
+  virtual void LinkConnected(std::uint64_t link, std::int64_t serverMaxPayload) = 0;
   virtual void LinkEnded(std::uint64_t link, bool wasConnected, const std::string& reason, bool reconnect) = 0;
 };
 
@@ -216,7 +217,7 @@ class LinkOf final : public Link, public std::enable_shared_from_this<LinkOf<kTl
         if (nameSpaceOpen) return;
         nameSpaceOpen = true;
         connectTimer.cancel();
-        owner.LinkConnected(generation);
+        owner.LinkConnected(generation, handshake->maxPayload);
         return;
       case PacketType::ConnectError:
         return End("refused: " + packet->data, true);
@@ -391,6 +392,11 @@ struct SocketIoClient::Impl final : LinkOwner {
       SetLastError(error.what());
       return false;
     }
+    // The server would close the link for a larger one, and the same send after the reconnection would close it again.
+    if (static_cast<std::int64_t>(frame.size()) > largestSend) {
+      SetLastError(fmt::format("{} bytes are more than the server takes ({})", frame.size(), largestSend.load()));
+      return false;
+    }
     const std::uint64_t generation = currentLink;
     asio::post(io, [this, frame = std::move(frame), generation, ackId]() mutable {
       if (link && linkConnected && link->Generation() == generation)
@@ -483,8 +489,9 @@ struct SocketIoClient::Impl final : LinkOwner {
     link->Start();
   }
 
-  void LinkConnected(std::uint64_t generation) override {
+  void LinkConnected(std::uint64_t generation, std::int64_t serverMaxPayload) override {
     if (!link || link->Generation() != generation) return;
+    largestSend = serverMaxPayload;
     attempts = 0;
     linkConnected = true;
     currentLink = generation;
@@ -540,6 +547,7 @@ struct SocketIoClient::Impl final : LinkOwner {
   std::string lastError;
   std::atomic<bool> connected = false;
   std::atomic<std::uint64_t> currentLink = 0;
+  std::atomic<std::int64_t> largestSend = 0;  // the connected server's limit of a frame
 
   // network thread
   std::unique_ptr<asio::ssl::context> tls;  // outlives the links, which the io context may hold to its end

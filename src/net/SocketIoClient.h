@@ -66,7 +66,8 @@ class SocketIoClient {
   /// Each time an attempt to reconnect starts, with its number from 1.
   void OnReconnecting(std::function<void(int attempt)> handler);
 
-  /// Sends an event with one argument (JSON text; empty sends none). False at once while not connected.
+  /// Sends an event with one argument (JSON text; empty sends none). False at once while not connected, or when the
+  /// packet is larger than the server said it takes (`LastError()` tells).
   bool Emit(std::string_view event, std::string_view json);
   /// As `Emit`, asking for an acknowledgement. The handler runs exactly once in a later `Poll()`: with the reply, or
   /// not ok after `timeoutSeconds` or when the link drops. False (and the handler never runs) while not connected.

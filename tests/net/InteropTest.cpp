@@ -140,22 +140,20 @@ TEST_F(OurClient, ReconnectsToARestartedServerAndSurvivesBadFramesBothWays) {
   ASSERT_EQ(ListeningPort(*server), port);
   ASSERT_TRUE(WaitForConnects(2));
 
-  // The server takes at most 4 KB a message: a larger one closes the link, and it comes back.
-  ASSERT_TRUE(client->Emit("msgAsync", "\"" + std::string(8000, 'x') + "\""));
-  ASSERT_TRUE(PollUntil(
-      *client, [&] { return drops.size() >= 2; }, kPeerSeconds));
-  ASSERT_TRUE(WaitForConnects(3));
+  // The server takes at most 4 KB a message, and says so: a larger one is refused before it would cost the link.
+  EXPECT_FALSE(client->Emit("msgAsync", "\"" + std::string(8000, 'x') + "\""));
+  EXPECT_EQ(drops.size(), 1u);
 
-  // Nor does the client take what is not Socket.IO, or more than its limit, from the server.
+  // Nor does the client take from the server what is not Socket.IO, or more than its own limit.
   server->Send(R"({"do":"raw","text":"2[\"msg\""})");
   ASSERT_TRUE(PollUntil(
-      *client, [&] { return drops.size() >= 3; }, kPeerSeconds));
-  EXPECT_EQ(drops[2], "parse error");
-  ASSERT_TRUE(WaitForConnects(4));
+      *client, [&] { return drops.size() >= 2; }, kPeerSeconds));
+  EXPECT_EQ(drops[1], "parse error");
+  ASSERT_TRUE(WaitForConnects(3));
   server->Send(json{{"do", "raw"}, {"text", std::string(1500000, 'x')}}.dump());
   ASSERT_TRUE(PollUntil(
-      *client, [&] { return drops.size() >= 4; }, kPeerSeconds));
-  ASSERT_TRUE(WaitForConnects(5));
+      *client, [&] { return drops.size() >= 3; }, kPeerSeconds));
+  ASSERT_TRUE(WaitForConnects(4));
   EXPECT_TRUE(pushes.empty());
 }
 

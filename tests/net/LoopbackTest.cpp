@@ -130,20 +130,21 @@ TEST_F(Loopback, RefusesAnUnknownNamespaceAndServesAKnownOne) {
   EXPECT_NE(refusal.find("Invalid namespace"), std::string::npos) << refusal;
 }
 
-TEST_F(Loopback, AnOversizedFrameClosesTheLinkAndTheServerGoesOn) {
+TEST_F(Loopback, RefusesToSendMoreThanTheServerTakesAndStaysUp) {
   SocketIoClient client(LoopbackClient(server.Port()));
   std::vector<std::string> drops;
   client.OnDisconnect([&](std::string_view reason) { drops.emplace_back(reason); });
   ASSERT_TRUE(client.Connect());
   ASSERT_TRUE(PollUntil(client, [&] { return client.IsConnected(); }));
-  ASSERT_TRUE(client.Emit("echo", "\"" + std::string(10000, 'x') + "\""));
-  ASSERT_TRUE(PollUntil(client, [&] { return !drops.empty(); }));
-  // It comes back by itself, and the server still answers.
-  ASSERT_TRUE(PollUntil(client, [&] { return client.IsConnected(); }));
+  EXPECT_FALSE(client.Emit("echo", "\"" + std::string(10000, 'x') + "\""));
+  EXPECT_NE(client.LastError().find("4096"), std::string::npos) << client.LastError();
+  EXPECT_FALSE(client.EmitWithAck("echo", "\"" + std::string(10000, 'x') + "\"", 5,
+                                  [](const AckReply&) { ADD_FAILURE() << "a refused send is never answered"; }));
   std::optional<AckReply> reply;
   ASSERT_TRUE(client.EmitWithAck("echo", "3", 5, [&](const AckReply& r) { reply = r; }));
   ASSERT_TRUE(PollUntil(client, [&] { return reply.has_value(); }));
   EXPECT_TRUE(reply->ok);
+  EXPECT_TRUE(drops.empty());
 }
 
 // What a plain TCP client gets for a request of its own.
