@@ -3,9 +3,6 @@
 #include "battle/flow/GameController.h"
 #include "battle/hud/UiMainInGame.h"
 #include "battle/pools/PoolController.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "foundation/TutorialHooks.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -15,9 +12,7 @@
 namespace pyre {
 namespace {
 
-constexpr float kStartScale = 0.2f;
 constexpr float kArrivalSeconds = 2;
-constexpr float kExitHeight = kField.max.y + 1;
 constexpr int kHighestGrade = 10;
 constexpr StepTut kLesson = StepTut::Collect_Item_Dragon_Ingame;
 
@@ -27,25 +22,8 @@ TutorialHooks& Tutorial() { return Hooks<TutorialHooks>(); }
 
 PYRE_BEHAVIOUR(ItemDragonCampaign);
 
-void ItemDragonCampaign::Bind(Fields& fields) {
-  BindOrOwn(fields, "box", box);
-  fields.Expect(box != nullptr, "a dragon pickup needs a collider");
-}
-
-void ItemDragonCampaign::Setup(int id) {
-  idShip = id;
-  isMoveOut = false;
-  secondsAlive = 0;
-  box->SetEnabled(false);
-}
-
 void ItemDragonCampaign::Move(Vec2 target) {
-  GetNode()->SetLocalScale(kStartScale);
-  tween::Scale(GetNode(), 1.0f, kArrivalSeconds);
-  tween::Move(GetNode(), target, kArrivalSeconds).OnComplete([this] {
-    box->SetEnabled(true);
-    SetupTutorials();
-  });
+  MoveTo(target, kArrivalSeconds, [this] { SetupTutorials(); });
 }
 
 void ItemDragonCampaign::SetupTutorials() {
@@ -53,24 +31,15 @@ void ItemDragonCampaign::SetupTutorials() {
 }
 
 void ItemDragonCampaign::OnFrame() {
-  if (!GameController::Existing()) return;
-  secondsAlive += Time::Delta();
-  if (!isMoveOut && secondsAlive > Tables().playerData.timeLiveItemDragon) MoveOut();
-  Tutorial().UpdateTutorials(kLesson);
+  WaitingDragon::OnFrame();
+  if (GameController::Existing()) Tutorial().UpdateTutorials(kLesson);
 }
 
-void ItemDragonCampaign::MoveOut() {
-  isMoveOut = true;
-  Battle().data.AddIdItemDragon(idShip);
-  tween::MoveY(GetNode(), kExitHeight, Tables().playerData.timeItemDragonMoveOut).OnComplete([this] {
-    PoolController::Instance().Restore(this);
-  });
-}
+float ItemDragonCampaign::SecondsToWait() const { return Tables().playerData.timeLiveItemDragon; }
 
-void ItemDragonCampaign::OnContactEnter(Collider& other) {
-  const GameController& battle = Battle();
-  if (other.GetNode()->HasTag("Player") && battle.isActionIngame && !battle.shipController->IsDie) Lend();
-}
+float ItemDragonCampaign::SecondsToLeave() const { return Tables().playerData.timeItemDragonMoveOut; }
+
+void ItemDragonCampaign::OnLeave() { Battle().data.AddIdItemDragon(idShip); }
 
 void ItemDragonCampaign::Lend() {
   GameController& battle = Battle();

@@ -1,32 +1,28 @@
 #pragma once
 
-#include "engine/motion/Tween.h"
-#include "engine/scene/Behaviour.h"
+#include "battle/items/WaitingDragon.h"
 
 namespace pyre {
 
 /// A dragon in a bubble. Touched, it takes the player's place for a while, a level or a star stronger.
-class ItemDragonCampaign final : public Behaviour {
+class ItemDragonCampaign final : public WaitingDragon {
  public:
-  void Bind(Fields& fields) override;
   void OnFrame() override;
-  void OnContactEnter(Collider& other) override;
 
-  void Setup(int id);
   /// Grows on its way there; it can be touched once it has arrived.
   void Move(Vec2 target);
   void SetupTutorials();
 
  private:
-  void MoveOut();
+  float SecondsToWait() const override;
+  float SecondsToLeave() const override;
+  void OnLeave() override;
+  /// A lent dragon may yet be caught as it leaves.
+  bool IsTakenWhileLeaving() const override { return true; }
+  void TakeOver() override { Lend(); }
   void Lend();
   /// Sets the level and star that the lent dragon fights with, and announces the gain.
   void RaiseGrade(int currentDragon) const;
-
-  Ref<Collider> box;
-  int idShip = 0;
-  float secondsAlive = 0;
-  bool isMoveOut = false;
 };
 
 }  // namespace pyre

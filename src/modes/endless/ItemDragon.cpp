@@ -3,11 +3,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/hud/UiMainInGame.h"
 #include "battle/pools/PoolController.h"
-#include "engine/core/Time.h"
 #include "engine/data/Localization.h"
-#include "engine/motion/Tween.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -19,9 +15,7 @@
 namespace pyre {
 namespace {
 
-constexpr float kStartScale = 0.2f;
 constexpr float kArrivalSeconds = 0.5f;
-constexpr float kExitHeight = kField.max.y + 1;
 constexpr int kHighestGrade = 10;
 
 }  // namespace
@@ -29,50 +23,18 @@ constexpr int kHighestGrade = 10;
 PYRE_BEHAVIOUR(ItemDragon);
 PYRE_BEHAVIOUR(InfoEndlessIngame);
 
-void ItemDragon::Bind(Fields& fields) {
-  BindOrOwn(fields, "box", box);
-  fields.Expect(box != nullptr, "an egg dragon needs a collider");
-}
-
-void ItemDragon::Setup(TypeDragon id) {
-  idShip = id;
-  isMoveOut = false;
-  tmp = 0;
-  box->SetEnabled(false);
-}
-
 void ItemDragon::Move(Vec2 target) {
   point = target;
-  GetNode()->SetLocalScale(kStartScale);
-  tween::Scale(GetNode(), 1.0f, kArrivalSeconds);
-  tween::Move(GetNode(), target, kArrivalSeconds).OnComplete([this] { box->SetEnabled(true); });
+  MoveTo(target, kArrivalSeconds);
 }
 
-void ItemDragon::OnFrame() {
-  if (!GameController::Existing()) return;
-  tmp += Time::Delta();
-  if (!isMoveOut && tmp > Tables().playerData.timeLiveDragonEndless) MoveOut();
-}
+float ItemDragon::SecondsToWait() const { return Tables().playerData.timeLiveDragonEndless; }
+
+float ItemDragon::SecondsToLeave() const { return Tables().playerData.timeDragonEndlessMoveOut; }
 
 void ItemDragon::GiveBack() {
   if (EggManager* eggs = EndlessModeController::Eggs()) eggs->FreePoint(point);
-  EndlessMode().AddIdDragon(idShip);
-}
-
-// Once it leaves it can no longer be taken, so its point and its kind go back only once.
-void ItemDragon::MoveOut() {
-  GiveBack();
-  isMoveOut = true;
-  box->SetEnabled(false);
-  tween::MoveY(GetNode(), kExitHeight, Tables().playerData.timeDragonEndlessMoveOut).OnComplete([this] {
-    PoolController::Instance().Restore(this);
-  });
-}
-
-void ItemDragon::OnContactEnter(Collider& other) {
-  if (isMoveOut || !other.GetNode()->HasTag("Player") || !GameController::Existing()) return;
-  const GameController& battle = Battle();
-  if (battle.isActionIngame && battle.shipController && !battle.shipController->IsDie) TakeOver();
+  EndlessMode().AddIdDragon(Kind());
 }
 
 void ItemDragon::TakeOver() {
@@ -89,7 +51,7 @@ void ItemDragon::TakeOver() {
   dragon.DisablePlayer();
   PoolController::Instance().Restore(this);
 
-  if (steered == idShip) {
+  if (steered == Kind()) {
     if (star < kHighestGrade) {
       battle.Hud().ActiveNotiRankup();
       level = 0;
@@ -102,7 +64,7 @@ void ItemDragon::TakeOver() {
   }
   PlayerDataManager::SetLevelDragonEndless(level);
   EndlessMode().ShowLevelInfo(level, star);
-  battle.SpawnPlayer(idShip, position, false);
+  battle.SpawnPlayer(Kind(), position, false);
   SoundManager::Instance()->PlaySoundFxItem(ToInt(TypeItem::EggDragon));
 }
 

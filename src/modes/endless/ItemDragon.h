@@ -1,34 +1,29 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "battle/items/WaitingDragon.h"
 #include "foundation/ids/UnitIds.h"
 
 namespace pyre {
 
-class Collider;
+class Text;
 
 /// A dragon hatched from an egg, waiting for a while. Touched, it takes the player's place, and the endless dragon
 /// gains a star if it is of the same kind, else a level.
-class ItemDragon final : public Behaviour {
+class ItemDragon final : public WaitingDragon {
  public:
-  void Bind(Fields& fields) override;
-  void OnFrame() override;
-  void OnContactEnter(Collider& other) override;
-
-  void Setup(TypeDragon id);
+  void Setup(TypeDragon id) { WaitingDragon::Setup(ToInt(id)); }
   /// Grows on its way to `target`; it can be touched once it is there.
   void Move(Vec2 target);
 
  private:
-  /// Gives back its point and its kind, once.
+  float SecondsToWait() const override;
+  float SecondsToLeave() const override;
+  /// Gives back its point and its kind.
+  void OnLeave() override { GiveBack(); }
+  void TakeOver() override;
   void GiveBack();
-  void MoveOut();
-  void TakeOver();
+  TypeDragon Kind() const { return static_cast<TypeDragon>(idShip); }
 
-  float tmp = 0;
-  Ref<Collider> box;
-  TypeDragon idShip = TypeDragon::Dragon01;
-  bool isMoveOut = false;
   Vec2 point{};
 };
 
@@ -39,8 +34,8 @@ class InfoEndlessIngame final : public Behaviour {
   void Setup(int lvl, int star);
 
  private:
-  Ref<class Text> txtLevel;
-  Ref<class Text> txtStar;
+  Ref<Text> txtLevel;
+  Ref<Text> txtStar;
 };
 
 }  // namespace pyre
