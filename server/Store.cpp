@@ -8,6 +8,8 @@
 namespace backend {
 namespace {
 
+constexpr std::int64_t kMigrationLock = 2268;
+
 std::map<int, std::vector<std::string>>& SchemaSteps() {
   static std::map<int, std::vector<std::string>> steps;
   return steps;
@@ -64,9 +66,17 @@ SchemaStep::SchemaStep(int version, std::vector<std::string> statements) {
 }
 
 void Store::Migrate() {
-  Query("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT PRIMARY KEY)");
+  // Two backends that start at once on one database take turns; SQLite's transactions already do.
+  const auto takeTurns = [this] {
+    if (Kind() == "postgresql") Query("SELECT pg_advisory_xact_lock(?)", {kMigrationLock});
+  };
+  Transaction([&] {
+    takeTurns();
+    Query("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT PRIMARY KEY)");
+  });
   for (const auto& [version, statements] : SchemaSteps()) {
     Transaction([&] {
+      takeTurns();
       if (!Query("SELECT version FROM schema_version WHERE version = ?", {std::int64_t{version}}).empty()) return;
       for (const auto& statement : statements) Query(statement);
       Query("INSERT INTO schema_version (version) VALUES (?)", {std::int64_t{version}});

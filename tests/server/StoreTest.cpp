@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -146,6 +147,29 @@ TEST_P(StoreTest, RefusesBadStatementsAndMigratesOnce) {
   EXPECT_GE(store->SchemaVersion(), 900002);
   EXPECT_EQ(store->Query("SELECT COUNT(*) FROM schema_version WHERE version >= ?", {std::int64_t{900001}})[0].Int(0),
             2);
+}
+
+TEST_P(StoreTest, BackendsStartingTogetherMigrateOnce) {
+  store->Query("DROP TABLE things");
+  store->Query("DROP TABLE counters");
+  store->Query("DROP TABLE schema_version");
+  std::vector<std::unique_ptr<Store>> others;
+  for (int i = 0; i < 4; ++i) others.push_back(Reopen());
+  std::vector<std::thread> starts;
+  std::atomic<int> failed = 0;
+  for (auto& other : others)
+    starts.emplace_back([&] {
+      try {
+        other->Migrate();
+      } catch (const StoreError&) {
+        ++failed;
+      }
+    });
+  for (auto& start : starts) start.join();
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(store->Query("SELECT COUNT(*) FROM schema_version WHERE version >= ?", {std::int64_t{900001}})[0].Int(0),
+            2);
+  EXPECT_EQ(Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values("sqlite", "postgresql"),
