@@ -6,6 +6,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/flow/IngameData.h"
 #include "battle/pools/PoolController.h"
+#include "devtools/DebugOverlays.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -107,6 +108,7 @@ void TestShip_SceneController::ShowDamage(float total) {
 
 void TestShip_EnemyBox::HP(float damage) {
   takedDmg += damage;
+  LogHitAtkEnemy::Spawn(damage, GetNode()->Position());
   if (const auto scene = TestShip_SceneController::Existing()) scene->ShowDamage(takedDmg);
 }
 

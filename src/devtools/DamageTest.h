@@ -48,7 +48,7 @@ class TestShip_SceneController final : public Singleton<TestShip_SceneController
   float takedDmg = 0;
 };
 
-/// The target, which never dies.
+/// The target, which never dies and shows the damage of each hit.
 class TestShip_EnemyBox final : public EnemyController {
  public:
   void OnStart() override { takedDmg = 0; }
