@@ -59,10 +59,11 @@ void UITopLobby::OnStart() {
   PlayerDataManager::Instance()->actionUITop.Add(this, &UITopLobby::UpdateUITop);
   PlayerDataManager::Instance()->actionMoveItem.Add(this, &UITopLobby::UpdateUIHaveAnim);
   EventManager::Instance().AddListener<EventUPVIP>(this, [this](const EventUPVIP&) { CheckUnlimitedMeat(); });
-  Lobby().actionUpdateLanguage.Add(this, &UITopLobby::CheckUnlimitedMeat);
+  // Every count is written in the language's marks, so a new language writes them all again.
+  Lobby().actionUpdateLanguage.Add(this, [this] { ShowAllAmounts(); });
 
   CatchUp();
-  for (int type = 0; type < std::ssize(counters); ++type) UpdateUITop(type);
+  ShowAllAmounts();
   Timers::Every(this, 1, std::bind_front(&UITopLobby::UpdateEnergy, this), TimeBase::Real);
 }
 
@@ -71,6 +72,10 @@ void UITopLobby::OnApplicationPause(bool paused) {
 }
 
 void UITopLobby::CheckUnlimitedMeat() { UpdateUITop(ToInt(TypeMoveItem::Enegry)); }
+
+void UITopLobby::ShowAllAmounts() {
+  for (int type = 0; type < std::ssize(counters); ++type) UpdateUITop(type);
+}
 
 void UITopLobby::UpdateUITop(int type) {
   const auto currency = static_cast<TypeMoveItem>(type);
@@ -95,7 +100,7 @@ void UITopLobby::ShowAmount(TypeMoveItem type, int amount) {
   } else if (PlayerDataManager::CheckUnlimitedMeat()) {
     label.SetText(Localize("lb_EnergyUnlimited"));
   } else {
-    label.SetText(Format("{0}/{1}", amount, RunningProfile().GetEnergyMax()));
+    label.SetText(FormatShown("{0}/{1}", amount, RunningProfile().GetEnergyMax()));
   }
 }
 

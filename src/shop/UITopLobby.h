@@ -24,6 +24,7 @@ class UITopLobby final : public Behaviour {
 
   /// Rewrites the energy counter, which reads "Max" under a pass.
   void CheckUnlimitedMeat();
+  void ShowAllAmounts();
   /// The energy shop says when it opens and closes, and is kept told of the countdown in between.
   void ShowPopupEnergy(bool isShow);
 

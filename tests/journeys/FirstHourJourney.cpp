@@ -69,9 +69,7 @@ TEST_F(FirstLobbyJourney, TheFirstHonorRankSaysItIsReachedAndNumbersFollowTheLan
 
   Service<Localization>().SetLanguage("Spanish");
   game->Wait(0.5f);
-  RunningProfile().AddCoin(1, "test", false);
-  game->Wait(0.5f);
-  EXPECT_TRUE(game->Shows("13.266"));
+  EXPECT_TRUE(game->Shows("13.265")) << "the currency bar writes its counts again in the new language";
 }
 
 }  // namespace
