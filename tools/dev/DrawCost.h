@@ -12,17 +12,21 @@ class DrawCost {
   /// Draws the scene as it is now.
   void Sample();
 
-  /// Counts the calls that the scene would take now, without drawing it: cheap enough for every frame.
+  /// Counts the calls and overdraw that the scene would take now, without drawing it: cheap enough for every frame.
   void Count();
 
-  /// Times are medians unless named otherwise; counts are the highest seen. `overdraw` is in screens.
+  /// Times are medians unless named otherwise; counts are the highest seen. `overdraw` is in screens, the median of the
+  /// frames drawn; `overdraw_peak` is the highest of every frame.
   std::string ToJson() const;
 
  private:
   std::vector<double> milliseconds;
   std::vector<double> cpuMilliseconds;
+  /// Of the frames only counted: recording the draw list alone.
+  std::vector<double> recordMilliseconds;
   std::vector<double> overdraws;
   std::size_t mostCalls = 0;
+  double mostOverdraw = 0;
   std::size_t mostTextureBytes = 0;
 };
 

@@ -32,7 +32,6 @@ bool Holds(const Rect& outer, const Rect& inner) {
 void DrawList::Clear() {
   vertices.clear();
   batchCount = 0;
-  grid = {};
 }
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
@@ -41,19 +40,10 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   if (!material.blends && Holds(shown, view)) Clear();
 
   // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
-  const glm::ivec2 low = CellAt(shown.min);
-  const glm::ivec2 high = CellAt(shown.max);
-  std::uint16_t earliest = 0;
-  for (int y = low.y; y <= high.y; ++y) {
-    for (int x = low.x; x <= high.x; ++x) earliest = std::max(earliest, adds ? grid[y][x].covering : grid[y][x].any);
-  }
-  const auto index = static_cast<std::uint16_t>(BatchFor(material, clip, AreaOf(shown), earliest));
-  for (int y = low.y; y <= high.y; ++y) {
-    for (int x = low.x; x <= high.x; ++x) {
-      Cell& cell = grid[y][x];
-      cell = {std::max(cell.any, index), adds ? cell.covering : index};
-    }
-  }
+  const CellSpan span = SpanOf(shown);
+  const std::size_t index = BatchFor(material, clip, AreaOf(shown), LatestIn(span, adds));
+  footprints[index].any.Add(span);
+  if (!adds) footprints[index].covering.Add(span);
 
   std::vector<std::uint32_t>& indices = batches[index].indices;
   const auto first = static_cast<std::uint32_t>(vertices.size());
@@ -64,10 +54,62 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   return std::span(vertices).last(corners);
 }
 
-glm::ivec2 DrawList::CellAt(Vec2 point) const {
+void DrawList::Coverage::Reset() {
+  std::fill(rows.begin() + std::min(lowRow, highRow + 1), rows.begin() + highRow + 1, 0);
+  anyRow = 0;
+  lowRow = kRows;
+  highRow = -1;
+}
+
+void DrawList::Coverage::Add(const CellSpan& span) {
+  for (int row = span.low; row <= span.high; ++row) rows[row] |= span.columns;
+  anyRow |= span.columns;
+  lowRow = std::min(lowRow, span.low);
+  highRow = std::max(highRow, span.high);
+}
+
+bool DrawList::Coverage::Overlaps(const CellSpan& span) const {
+  if (!(anyRow & span.columns)) return false;
+  const int last = std::min(highRow, span.high);
+  for (int row = std::max(lowRow, span.low); row <= last; ++row) {
+    if (rows[row] & span.columns) return true;
+  }
+  return false;
+}
+
+std::size_t DrawList::LatestIn(const CellSpan& span, bool adds) const {
+  for (std::size_t index = batchCount; index-- > 0;) {
+    const Footprint& footprint = footprints[index];
+    if ((adds ? footprint.covering : footprint.any).Overlaps(span)) return index;
+  }
+  return 0;
+}
+
+double DrawList::Overdraw() const {
+  const auto area = [](const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); };
+  double filled = 0;
+  for (const Batch& batch : Batches()) {
+    for (std::size_t first = 0; first < batch.indices.size(); first += 3) {
+      const auto corner = [&](std::size_t index) { return vertices[batch.indices[first + index]].position; };
+      const Vec2 a = corner(0), b = corner(1), c = corner(2);
+      const Rect bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+      const float whole = std::abs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
+      if (whole > 0) filled += whole * area(bounds.Intersection(batch.clip)) / area(bounds);
+    }
+  }
+  return filled / area(view);
+}
+
+DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
   const Vec2 cells(kColumns, kRows);
-  const Vec2 cell = (point - view.min) / view.Size() * cells;
-  return {cell.x > 0 ? std::min(cell.x, cells.x - 1) : 0, cell.y > 0 ? std::min(cell.y, cells.y - 1) : 0};
+  const auto cellAt = [&](Vec2 point) {
+    const Vec2 cell = (point - view.min) / view.Size() * cells;
+    return glm::ivec2(cell.x > 0 ? std::min(cell.x, cells.x - 1) : 0, cell.y > 0 ? std::min(cell.y, cells.y - 1) : 0);
+  };
+  const glm::ivec2 low = cellAt(area.min);
+  const glm::ivec2 high = cellAt(area.max);
+  const int width = high.x - low.x;
+  return {low.y, high.y, width < 0 ? 0 : (~std::uint64_t{0} >> (kColumns - 1 - width)) << low.x};
 }
 
 std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, std::size_t earliest) {
@@ -83,7 +125,12 @@ std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float
     return index;
   }
 
-  if (batchCount == batches.size()) batches.emplace_back();
+  if (batchCount == batches.size()) {
+    batches.emplace_back();
+    footprints.emplace_back();
+  }
+  footprints[batchCount].any.Reset();
+  footprints[batchCount].covering.Reset();
   Batch& batch = batches[batchCount];
   static_cast<Material&>(batch) = material;
   batch.clip = clip;

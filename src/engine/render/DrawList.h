@@ -55,6 +55,9 @@ class DrawList {
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
 
+  /// How many views the triangles fill. One that is partly clipped counts by the share of its bounds that is not.
+  double Overdraw() const;
+
   /// The part of the world that the picture shows, and how finely.
   Rect view = kField;
   float pixelsPerUnit = kPixelsPerUnit;
@@ -62,22 +65,45 @@ class DrawList {
   pageCopies::Held* copies = nullptr;
 
  private:
-  static constexpr int kColumns = 64;
+  static constexpr int kColumns = 64;  ///< The bits of a word.
   static constexpr int kRows = 112;
 
-  /// The last batches that draw in a cell of a grid over the view.
-  struct Cell {
-    std::uint16_t any;
-    std::uint16_t covering;  ///< Leaving out what only adds light.
+  /// Cells of the grid: the rows from `low` to `high`, each included, and the columns that are set.
+  struct CellSpan {
+    int low;
+    int high;
+    std::uint64_t columns;
   };
 
-  glm::ivec2 CellAt(Vec2 point) const;
+  /// The cells of a grid over the view where a batch draws: a row of cells is one word, a cell one bit.
+  class Coverage {
+   public:
+    void Reset();
+    void Add(const CellSpan& span);
+    bool Overlaps(const CellSpan& span) const;
+
+   private:
+    std::array<std::uint64_t, kRows> rows{};
+    std::uint64_t anyRow = 0;
+    int lowRow = kRows;
+    int highRow = -1;
+  };
+
+  /// Where a batch draws, and where it draws more than added light.
+  struct Footprint {
+    Coverage any;
+    Coverage covering;
+  };
+
+  /// The latest batch that draws in the span, or 0.
+  std::size_t LatestIn(const CellSpan& span, bool adds) const;
+  CellSpan SpanOf(const Rect& area) const;
   std::size_t BatchFor(const Material& material, const Rect& clip, float area, std::size_t earliest);
 
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
   std::size_t batchCount = 0;
-  std::array<std::array<Cell, kColumns>, kRows> grid{};
+  std::vector<Footprint> footprints;
 };
 
 }  // namespace pyre

@@ -17,7 +17,10 @@ class Visual : public Behaviour {
  public:
   enum class Role { Renderer, SortingGroup, Tint, Overlay };
 
-  explicit Visual(Role role) : role(role) {}
+  using FamilyRoot = Visual;
+  static constexpr Family kFamily = Family::Visual;
+
+  explicit Visual(Role role) : role(role) { JoinFamily(kFamily); }
 
   const Role role;
 };
@@ -67,7 +70,10 @@ class SortingGroup final : public SortedVisual {
 /// Tints, flashes, greys or fades all renderers on and under its node. Those on a shadow layer only fade.
 class Tint final : public Visual {
  public:
-  Tint() : Visual(Role::Tint) {}
+  using FamilyRoot = Tint;
+  static constexpr Family kFamily = Family::Tint;
+
+  Tint() : Visual(Role::Tint) { JoinFamily(kFamily); }
   void Bind(Fields& fields) override;
 
   Paint OwnPaint() const { return {color, darkColor, grey}; }

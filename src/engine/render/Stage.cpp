@@ -33,8 +33,8 @@ void Stage::DrawSubtree(Painter& painter, Node& root, const Paint& paint) {
 void Stage::Collect(Node& node, Context context, bool findsOverlays) {
   visuals.clear();
   for (const auto& behaviour : node.Behaviours()) {
-    Visual* visual = dynamic_cast<Visual*>(behaviour.get());
-    if (!visual || !visual->IsLive()) continue;
+    if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
+    auto* visual = static_cast<Visual*>(behaviour.get());
     switch (visual->role) {
       case Visual::Role::Overlay:
         if (findsOverlays) return AddOverlay(static_cast<Overlay&>(*visual));

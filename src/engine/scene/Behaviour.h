@@ -29,6 +29,18 @@ class Collider;
 /// The hooks that cost something every frame, and so are called only on classes that override them.
 enum class Hook { Frame, LateFrame, PhysicsStep, Start, ContactStay, Visibility };
 
+/// Engine classes that are looked for on many nodes every frame. Each marks its instances, so that finding them, by
+/// `Get` or in a walk, costs no cast. Such a class names itself `FamilyRoot` and says its `kFamily`.
+enum class Family : unsigned char {
+  Visual = 1 << 0,
+  Tint = 1 << 1,
+  UiElement = 1 << 2,
+  RectTransform = 1 << 3,
+  Canvas = 1 << 4,
+  CanvasGroup = 1 << 5,
+  WorldAnchor = 1 << 6,
+};
+
 /// One aspect of a node: a picture, a collider, a button, a piece of game logic.
 class Behaviour : public Object {
  public:
@@ -67,6 +79,7 @@ class Behaviour : public Object {
   Node* GetNode() const { return node; }
   std::string Describe() const override;
   bool Overrides(Hook hook) const { return hooks & (1 << static_cast<int>(hook)); }
+  bool IsOf(Family family) const { return families & static_cast<unsigned char>(family); }
 
   bool IsEnabled() const { return enabled; }
   void SetEnabled(bool value);
@@ -95,6 +108,8 @@ class Behaviour : public Object {
   const std::function<void(int)>* FindOperation(std::string_view name) const;
 
  protected:
+  void JoinFamily(Family family) { families |= static_cast<unsigned char>(family); }
+
   /// In `Bind`: lets buttons and clip events at or below this node call a method by name, with or without an int.
   template <class Class, class... Argument>
   void Offer(std::string name, void (Class::*method)(Argument...)) {
@@ -124,6 +139,7 @@ class Behaviour : public Object {
 
   Node* node = nullptr;
   unsigned char hooks = 0;
+  unsigned char families = 0;
   bool enabled = true;
   bool created = false;
   bool live = false;
@@ -176,10 +192,21 @@ T* Node::Add() {
   return added;
 }
 
+namespace detail {
+
+template <class T>
+concept FamilyRoot = std::same_as<typename T::FamilyRoot, std::remove_const_t<T>>;
+
+}  // namespace detail
+
 template <class T>
 T* Node::Get() const {
   for (const auto& behaviour : behaviours) {
-    if (T* found = dynamic_cast<T*>(behaviour.get())) return found;
+    if constexpr (detail::FamilyRoot<T>) {
+      if (behaviour->IsOf(T::kFamily)) return static_cast<T*>(behaviour.get());
+    } else if (T* found = dynamic_cast<T*>(behaviour.get())) {
+      return found;
+    }
   }
   return nullptr;
 }

@@ -9,6 +9,10 @@ namespace pyre {
 /// World positions mean the same inside and outside it. A canvas under another is a plain part of that one.
 class Canvas final : public Overlay {
  public:
+  using FamilyRoot = Canvas;
+  static constexpr Family kFamily = Family::Canvas;
+
+  Canvas() { JoinFamily(kFamily); }
   void Build(Fields& fields) override;
   void Bind(Fields& fields) override;
   void OnEnable() override;
@@ -39,6 +43,10 @@ class Canvas final : public Overlay {
 /// stop at it and reach nothing under it.
 class CanvasGroup final : public UiElement {
  public:
+  using FamilyRoot = CanvasGroup;
+  static constexpr Family kFamily = Family::CanvasGroup;
+
+  CanvasGroup() { JoinFamily(kFamily); }
   void Bind(Fields& fields) override;
   void Restyle(UiLook& look) const override;
 
@@ -87,6 +95,10 @@ class Appear final : public UiElement {
 /// keep their world units, and are drawn, faded and clipped in the interface's order.
 class WorldAnchor final : public UiElement {
  public:
+  using FamilyRoot = WorldAnchor;
+  static constexpr Family kFamily = Family::WorldAnchor;
+
+  WorldAnchor() { JoinFamily(kFamily); }
   void Bind(Fields& fields) override;
   std::optional<Vec2> ContentSize() override { return Vec2{}; }
 

@@ -22,6 +22,10 @@ void ReadValue(const Data& data, Insets& insets, Fields& fields);
 /// moves the rectangle. A side that is given no size hugs the node's picture, text or row.
 class RectTransform final : public Behaviour {
  public:
+  using FamilyRoot = RectTransform;
+  static constexpr Family kFamily = Family::RectTransform;
+
+  RectTransform() { JoinFamily(kFamily); }
   /// The node's rectangle; one that has none gets one that hugs its content or else fills its parent.
   static RectTransform& Of(Node& node);
 

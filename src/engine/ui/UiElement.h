@@ -17,6 +17,10 @@ struct UiLook {
 /// Base of all that is laid out, drawn or touched in the interface.
 class UiElement : public Behaviour {
  public:
+  using FamilyRoot = UiElement;
+  static constexpr Family kFamily = Family::UiElement;
+
+  UiElement() { JoinFamily(kFamily); }
   void Build(Fields&) override { GetRect(); }
   void OnCreate() override { GetRect(); }
 
@@ -38,8 +42,8 @@ class UiElement : public Behaviour {
 template <class Visit>
 void ForEachElement(const Node& node, Visit visit) {
   for (std::size_t index = 0; index < node.Behaviours().size(); ++index) {
-    auto* element = dynamic_cast<UiElement*>(node.Behaviours()[index].get());
-    if (element && element->IsEnabled()) visit(*element);
+    Behaviour& behaviour = *node.Behaviours()[index];
+    if (behaviour.IsOf(Family::UiElement) && behaviour.IsEnabled()) visit(static_cast<UiElement&>(behaviour));
   }
 }
 
