@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -14,8 +15,9 @@ namespace {
 
 constexpr int kLevels = 40;
 constexpr int kLevelsInAZone = 10;
-/// Each call costs a software renderer dearly.
+/// Each call costs a software renderer dearly, as does each screen that a frame fills, in the middle of a level.
 constexpr std::size_t kMostDrawCalls = 40;
+constexpr double kMostOverdraw = 4.25;
 constexpr int kFramesPerDrawCount = 4;
 
 const LevelController& LayoutOf(int level) {
@@ -37,12 +39,21 @@ class LevelJourney : public BattleTest {
     pilot.immortal = true;
     pilot.afterEachFrame = [&] {
       if (Time::Frame() % kFramesPerDrawCount != 0) return;
-      mostDrawCalls = std::max(mostDrawCalls, Service<Display>().Record().Batches().size());
+      const DrawList& list = Service<Display>().Record();
+      mostDrawCalls = std::max(mostDrawCalls, list.Batches().size());
+      overdraws.push_back(list.Overdraw());
     };
     return pilot.Play();
   }
 
+  double MedianOverdraw() {
+    if (overdraws.empty()) return 0;
+    std::ranges::nth_element(overdraws, overdraws.begin() + overdraws.size() / 2);
+    return overdraws[overdraws.size() / 2];
+  }
+
   std::size_t mostDrawCalls = 0;
+  std::vector<double> overdraws;
 };
 
 class EveryLevelJourney : public LevelJourney, public testing::WithParamInterface<int> {};
@@ -55,6 +66,7 @@ TEST_P(EveryLevelJourney, IsWonInGoodTimeAndFewDrawCallsUnderASkyThatIsNeverEmpt
   EXPECT_THAT(report.seconds, testing::AllOf(testing::Ge(60), testing::Le(150)));
   EXPECT_LE(report.longestLull, 3);
   EXPECT_LE(mostDrawCalls, kMostDrawCalls);
+  EXPECT_LE(MedianOverdraw(), kMostOverdraw);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevels + 1),

@@ -51,6 +51,10 @@ std::vector<PixelRect> InkedParts(const Image& image, int cellSide, bool wraps) 
   return parts;
 }
 
+bool IsBlank(const Image& image) {
+  return std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel == 0xffffffff; });
+}
+
 bool IsOpaque(const Image& image) {
   return std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }

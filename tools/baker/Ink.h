@@ -10,5 +10,7 @@ namespace pyre {
 std::vector<PixelRect> InkedParts(const Image& image, int cellSide, bool wraps);
 
 bool IsOpaque(const Image& image);
+/// Opaque white throughout: such a sprite shows only the colour that it is drawn in.
+bool IsBlank(const Image& image);
 
 }  // namespace pyre

@@ -48,6 +48,7 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
           .slice = slice,
           .repeats = page.repeats,
           .opaque = record.value("opaque", false),
+          .blank = record.value("blank", false),
           .pageSize = pageSize,
           .ink = std::move(ink)};
 }

@@ -50,6 +50,7 @@ struct Sprite {
   SliceBorders slice;
   bool repeats = false;
   bool opaque = false;  ///< Nothing shows through any of it.
+  bool blank = false;   ///< Opaque white throughout, so that it shows only the colour it is drawn in.
   Vec2 pageSize{};
   /// For a large sprite, the parts of its page outside which it is clear, in texture coordinates; else none.
   std::vector<Rect> ink{};

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace pyre {
@@ -32,12 +33,13 @@ bool Holds(const Rect& outer, const Rect& inner) {
 void DrawList::Clear() {
   vertices.clear();
   batchCount = 0;
+  hidesBackground = false;
 }
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
                                                const Rect& bounds, std::size_t corners) {
   const Rect shown = bounds.Intersection(clip);
-  if (!material.blends && Holds(shown, view)) Clear();
+  if (!material.blends) Cover(shown);
 
   // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
   const CellSpan span = SpanOf(shown);
@@ -52,6 +54,38 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   }
   vertices.resize(first + corners);
   return std::span(vertices).last(corners);
+}
+
+void DrawList::Cover(const Rect& shown) {
+  if (!Holds(shown, view)) return;
+  Clear();
+  hidesBackground = true;
+}
+
+bool DrawList::Veil(const Color& colour, const Rect& clip, const Rect& bounds) {
+  const auto isGlyph = [](const Batch& batch) { return batch.texture == kGlyphTexture; };
+  const auto isGrey = [](const Vertex& vertex) { return vertex.dark[3] != 0; };
+  if (!hidesBackground || !Holds(bounds.Intersection(clip), view) || std::ranges::any_of(Batches(), isGlyph) ||
+      std::ranges::any_of(vertices, isGrey)) {
+    return false;
+  }
+
+  // Seen through the veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
+  // for the share that it covers. Light that adds covers nothing.
+  const float keep = 1 - colour.a;
+  const std::array veil{colour.r * colour.a, colour.g * colour.a, colour.b * colour.a};
+  for (Vertex& vertex : vertices) {
+    const float covers = vertex.light[3] / 255.0f;
+    for (std::size_t channel = 0; channel < veil.size(); ++channel) {
+      const float tint = veil[channel] * 255 * covers;
+      vertex.light[channel] = static_cast<std::uint8_t>(std::lround(vertex.light[channel] * keep + tint));
+      vertex.dark[channel] = static_cast<std::uint8_t>(std::lround(vertex.dark[channel] * keep + tint));
+    }
+  }
+  if (colour.r + colour.g + colour.b > 0) {
+    for (std::size_t index = 0; index < batchCount; ++index) batches[index].recolours = true;
+  }
+  return true;
 }
 
 void DrawList::Coverage::Reset() {

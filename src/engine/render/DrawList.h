@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 
@@ -48,9 +49,18 @@ class DrawList {
   void Clear();
 
   /// Adds a convex shape that covers `bounds` and returns its vertices, for the caller to fill in.
-  /// One that does not blend must fill its bounds; if it hides the whole view, all before it is dropped.
+  /// One that does not blend must fill its bounds, and covers them.
   std::span<Vertex> AddShape(const Material& material, bool adds, const Rect& clip, const Rect& bounds,
                              std::size_t corners);
+
+  /// Says that an opaque picture is about to cover `shown`, perhaps in many shapes. If that holds the view, all
+  /// before it is dropped.
+  void Cover(const Rect& shown);
+
+  /// Lays an even, see-through colour over the whole view by changing the colours of all recorded so
+  /// far, which costs no pixel. That needs an opaque shape under them all, and none of them greyed or a glyph. Says
+  /// whether it could; if not, the caller draws the colour as a shape.
+  bool Veil(const Color& colour, const Rect& clip, const Rect& bounds);
 
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
@@ -103,6 +113,8 @@ class DrawList {
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
   std::size_t batchCount = 0;
+  /// An opaque shape that holds the view lies under all the others.
+  bool hidesBackground = false;
   std::vector<Footprint> footprints;
 };
 

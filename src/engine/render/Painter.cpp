@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/ArtCatalog.h"
@@ -24,6 +25,19 @@ bool HidesItsBounds(const Sprite* sprite, std::span<const Corner> corners, const
   const auto isSolid = [&](const Corner& corner) { return corner.color.a * paint.light.a >= 1; };
   return (!sprite || sprite->opaque) && !paint.additive && IsUprightRectangle(corners) &&
          std::ranges::all_of(corners, isSolid);
+}
+
+/// A see-through, even colour: a blank picture, upright and of one colour, that neither adds nor recolours.
+std::optional<Color> EvenColourOf(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
+  const auto isLikeFirst = [&](const Corner& corner) { return corner.color == corners[0].color; };
+  const bool isPlain = sprite && sprite->blank && !sprite->repeats;
+  const bool isTinted = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0;
+  if (!isPlain || isTinted || paint.additive || !IsUprightRectangle(corners) ||
+      !std::ranges::all_of(corners, isLikeFirst)) {
+    return std::nullopt;
+  }
+  const Color colour = corners[0].color * paint.light;
+  return colour.a < 1 ? std::optional(colour) : std::nullopt;
 }
 
 Affine PageToTexture(const Sprite* sprite, std::span<const Corner> corners, DrawList& list) {
@@ -114,6 +128,10 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
   if (!sprite || sprite->ink.empty() || !isUpright) return DrawQuad(sprite, area, uv, toWorld, paint);
   if (!Shows(toWorld.Bounds(area))) return;
+  // An opaque tile scrolls in several parts, which together hide all under them.
+  if (sprite->opaque && !paint.additive && paint.light.a >= 1 && cuts.empty()) {
+    list.Cover(Moved(toWorld.Bounds(area), offset).Intersection(Clip()));
+  }
 
   const Rect wanted{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)};
   const auto placeOf = [&](Vec2 texel) { return area.min + (texel - uv.min) / uv.Size() * area.Size(); };
@@ -174,6 +192,11 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
   for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
   if (!Shows(bounds)) return;
 
+  const auto veil = texture != DrawList::kGlyphTexture ? EvenColourOf(sprite, corners, paint) : std::nullopt;
+  if (veil && list.Veil(*veil, Clip(), Moved(bounds, offset))) {
+    return;
+  }
+
   const DrawList::Material material{
       .texture = texture,
       .showsPlain = sprite ? !sprite->repeats && pageCopies::HasWhiteCorner(sprite->pageSize)
@@ -182,14 +205,21 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
       .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
   const Affine toTexture = PageToTexture(sprite, corners, list);
   auto vertex = list.AddShape(material, paint.additive, Clip(), Moved(bounds, offset), corners.size()).begin();
+  // Most shapes have one colour at all their corners, which is then worked out once.
+  const Color* worked = nullptr;
+  std::array<std::uint8_t, 4> light{};
+  std::array<std::uint8_t, 4> dark{};
   for (const Corner& corner : corners) {
-    const Color light = corner.color * paint.light;
-    const float alpha = std::min(light.a, 1.0f);
-    *vertex++ = {
-        corner.position + offset,
-        texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corner.uv),
-        {ToByte(light.r * alpha), ToByte(light.g * alpha), ToByte(light.b * alpha), ToByte(paint.additive ? 0 : alpha)},
-        {ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha), ToByte(paint.dark.b * alpha), ToByte(paint.grey)}};
+    if (!worked || corner.color != *worked) {
+      worked = &corner.color;
+      const Color lit = corner.color * paint.light;
+      const float alpha = std::min(lit.a, 1.0f);
+      light = {ToByte(lit.r * alpha), ToByte(lit.g * alpha), ToByte(lit.b * alpha), ToByte(paint.additive ? 0 : alpha)};
+      dark = {ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha), ToByte(paint.dark.b * alpha),
+              ToByte(paint.grey)};
+    }
+    const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corner.uv);
+    *vertex++ = {corner.position + offset, uv, light, dark};
   }
 }
 

@@ -128,6 +128,48 @@ TEST_F(DrawingTest, PlainColourSharesAPagesCallInItsOwnPlace) {
   }
 }
 
+TEST_F(DrawingTest, AnEvenVeilOverAnOpaqueViewChangesColoursInsteadOfCoveringItAgain) {
+  // Red fills the view, a blue square lies in its corner, and a blank picture lies over all, half clear.
+  Picture white(8, 8);
+  std::ranges::fill(white.bytes, 255);
+  Sprite blank = *Service<ArtCatalog>().AddPicture("white", white);
+  blank.id = "blank";
+  blank.opaque = blank.blank = true;
+  const Sprite& veil = Service<ArtCatalog>().Add(blank);
+  struct Case {
+    const char* name;
+    float redAlpha;
+    float blueGrey;
+    double overdraw;
+    std::array<std::array<int, 3>, 2> pixels;  ///< On the blue square, and on red only.
+  };
+  const Case cases[] = {
+      {"over opaque red", 1, 0, 1.02, {{{191, 127, 191}, {255, 127, 127}}}},
+      {"over see-through red", 0.9f, 0, 2.02, {{{185, 127, 191}, {242, 127, 127}}}},
+      {"over a greyed square", 1, 1, 2.02, {{{198, 135, 136}, {255, 127, 127}}}},
+  };
+  const Rect view{{0, 0}, {10, 10}};
+  for (const Case& test : cases) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    Painter painter(list);
+    painter.Fill(view, {}, {.light = {1, 0, 0, test.redAlpha}});
+    painter.Fill({{0, 0}, {2, 1}}, {}, {.light = {0, 0, 1, 0.5f}, .grey = test.blueGrey});
+    painter.DrawStretched(veil, view, {}, {.light = {1, 1, 1, 0.5f}});
+    EXPECT_NEAR(list.Overdraw(), test.overdraw, 1e-3) << test.name;
+
+    const Picture picture = Service<Display>().Capture(list, 100, 100, Color::Black());
+    const std::array<glm::ivec2, 2> places{{{5, 95}, {50, 50}}};
+    for (std::size_t place = 0; place < places.size(); ++place) {
+      const std::uint8_t* pixel = picture.At(places[place].x, places[place].y);
+      for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(pixel[channel], test.pixels[place][channel], 2) << test.name << ", channel " << channel;
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
   Sprite tile;
   tile.ink = {{{0.25f, 0}, {0.5f, 1}}};
