@@ -17,7 +17,7 @@ void SkornBulletManager::AddBullet(SkornBullet* bullet) {
   if (bullet->listSlot != SkornBullet::kNoSlot) return Log::Warning("This bullet is already added in m_bulletList.");
   if (emptySlots.empty()) {
     bullet->listSlot = static_cast<int>(m_bulletList.size());
-    m_bulletList.emplace_back();
+    m_bulletList.push_back(nullptr);
   } else {
     bullet->listSlot = emptySlots.top();
     emptySlots.pop();

@@ -24,14 +24,15 @@ class SkornBulletManager final : public SkornSingletonMonoBehavior<SkornBulletMa
   void RemoveAllBulletEnemy();
 
   int Count() const { return static_cast<int>(m_bulletList.size() - emptySlots.size()); }
-  /// An empty slot is null.
-  const std::vector<Ref<SkornBullet>>& Slots() const { return m_bulletList; }
+  /// An empty slot is null. A bullet leaves its slot as it is destroyed.
+  const std::vector<SkornBullet*>& Slots() const { return m_bulletList; }
 
  private:
   void OnAwake() override;
   void RecycleWhere(bool (*isWanted)(const SkornBullet&));
 
-  std::vector<Ref<SkornBullet>> m_bulletList;
+  /// Plain pointers, as the list is walked every frame: a handle would cost each bullet another read from memory.
+  std::vector<SkornBullet*> m_bulletList;
   std::priority_queue<int, std::vector<int>, std::greater<>> emptySlots;
 };
 

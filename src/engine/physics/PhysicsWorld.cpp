@@ -34,10 +34,12 @@ std::vector<std::pair<int, int>> ReadCollidingLayers() {
 }
 
 void Tell(Collider& listener, ContactHook hook, Collider& other) {
-  // By index: a hook may add a behaviour.
+  // By index: a hook may add a behaviour. A contact that lasts is told only to those that listen for it.
+  const bool isStay = hook == &Behaviour::OnContactStay;
   const auto& behaviours = listener.GetNode()->Behaviours();
   for (size_t index = 0; index < behaviours.size(); ++index) {
     Behaviour& behaviour = *behaviours[index];
+    if (isStay && !behaviour.Overrides(Hook::ContactStay)) continue;
     if (behaviour.IsEnabled() && !behaviour.IsDestroyed()) Guard(&behaviour, [&] { (behaviour.*hook)(other); });
   }
 }
@@ -105,8 +107,11 @@ void PhysicsWorld::Step() {
 
 const PhysicsWorld::Layer& PhysicsWorld::Measure(Layer& layer) {
   if (std::exchange(layer.measuredStep, step) == step) return layer;
+  layer.shapes.clear();
   layer.bounds.clear();
-  for (const Collider* collider : layer.colliders) layer.bounds.push_back(collider->WorldShape().Bounds());
+  for (const Collider* collider : layer.colliders) {
+    layer.bounds.push_back(layer.shapes.emplace_back(collider->WorldShape()).Bounds());
+  }
   return layer;
 }
 
@@ -124,14 +129,16 @@ void PhysicsWorld::FindOverlaps(Layer& one, Layer& two) {
         const bool isRepeat = &one == &two && inner >= outer;
         if (isRepeat || !many.bounds[outer].Overlaps(few.bounds[inner])) continue;
         // The lower layer always hears first, whichever has more colliders.
-        NoteOverlap(*one.colliders[oneIsLarger ? outer : inner], *two.colliders[oneIsLarger ? inner : outer]);
+        const size_t first = oneIsLarger ? outer : inner;
+        const size_t second = oneIsLarger ? inner : outer;
+        NoteOverlap(*one.colliders[first], one.shapes[first], *two.colliders[second], two.shapes[second]);
       }
     }
   }
 }
 
-void PhysicsWorld::NoteOverlap(Collider& first, Collider& second) {
-  if (!first.WorldShape().Overlaps(second.WorldShape())) return;
+void PhysicsWorld::NoteOverlap(Collider& first, const Shape& firstShape, Collider& second, const Shape& secondShape) {
+  if (!firstShape.Overlaps(secondShape)) return;
   Pair& pair = overlaps.emplace_back(first, second);
   const auto known = std::ranges::find(first.contacts, &second, &Collider::Contact::other);
   if (known == first.contacts.end()) return;

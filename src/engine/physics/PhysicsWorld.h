@@ -24,8 +24,10 @@ class PhysicsWorld {
   const std::vector<Collider*>& CollidersOn(int layer) const { return layers[layer].colliders; }
 
  private:
+  /// Its colliders, and where each stood when the step measured them.
   struct Layer {
     std::vector<Collider*> colliders;
+    std::vector<Shape> shapes;
     std::vector<Rect> bounds;
     std::int64_t measuredStep = 0;
   };
@@ -44,7 +46,7 @@ class PhysicsWorld {
   void Step();
   const Layer& Measure(Layer& layer);
   void FindOverlaps(Layer& one, Layer& two);
-  void NoteOverlap(Collider& first, Collider& second);
+  void NoteOverlap(Collider& first, const Shape& firstShape, Collider& second, const Shape& secondShape);
   void EndIfLost(const Pair& pair);
   void Begin(const Pair& pair);
   void End(Collider& first, Collider& second);
