@@ -102,7 +102,8 @@ TEST_P(EveryEnemyJourney, MovesAttacksDiesOrLeavesAndComesBackAsNew) {
   Battle().mapController->IsWaveEnd = true;
   arena.Clears(true);
   EXPECT_TRUE(Battle().IsEndGameLevel);
-  EXPECT_TRUE(Battle().data.numEnemyDie > killsBefore || kind.Is(EnemyCase::kUnkillable))
+  EXPECT_TRUE(Battle().data.numEnemyDie > killsBefore || kind.Is(EnemyCase::kUnkillable) ||
+              kind.Is(EnemyCase::kUncounted))
       << "its death was not counted";
 }
 

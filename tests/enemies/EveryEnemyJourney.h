@@ -20,6 +20,8 @@ struct EnemyCase {
     kStandsStill = 8,
     /// Its wreck never leaves, so the test clears it away.
     kWreckStays = 16,
+    /// Its death is no part of the level's progress.
+    kUncounted = 32,
   };
 
   static std::string NameOf(const testing::TestParamInfo<EnemyCase>& info) { return info.param.kind; }
