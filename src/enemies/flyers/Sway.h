@@ -19,9 +19,9 @@ struct Sway {
     fields.Expect(m_period > 0, "a sway's period is more than 0");
   }
 
-  /// Swings on for one frame, and gives the place that it has reached.
-  Vec2 Step() {
-    m_degrees = WrapAngle(m_degrees + 360 / m_period * kPace * Time::Delta());
+  /// Swings on for one frame, at `pace` of the clock, and gives the place that it has reached.
+  Vec2 Step(float pace = kPace) {
+    m_degrees = WrapAngle(m_degrees + 360 / m_period * pace * Time::Delta());
     return m_centerPosition + Vec2(m_amplitude * std::sin(m_degrees * kDegToRad), 0);
   }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "combat/bullets/BulletController.h"
+#include "combat/enemy/EnemyController.h"
+#include "combat/enemy/VolleyClock.h"
+#include "combat/shots/SkornBaseShot.h"
+
+namespace pyre {
+
+/// What the small shooters of the second series share: their emitter, a gate, and one clock that counts only while the
+/// gate is open and the enemy is on the screen.
+template <class Mover>
+class VyShooter : public Mover {
+ public:
+  void Check(Fields& fields) override {
+    Mover::Check(fields);
+    this->ExpectWeapons(fields, 1);
+  }
+
+ protected:
+  /// Takes the emitter and gives wave 0 the first weapon slot; the first volley is due `firstTimeShoot` after the gate
+  /// opens. The gate starts shut.
+  void StartShooter() {
+    multibulletController = this->componentData->bulletController.template As<MultiBulletController>();
+    if (multibulletController) this->ArmWaves({0});
+    volley.Start(this->timeShoot, this->firstTimeShoot);
+    isAllowShooting = false;
+  }
+
+  /// Counts one frame while the gate is open. When a volley falls due the clock goes on from `reset`, which a kind
+  /// makes negative to rest for longer after a volley.
+  bool IsDue(float reset = 0) {
+    if (!isAllowShooting || !volley.IsDue()) return false;
+    volley.timeShootCounter = reset;
+    return true;
+  }
+
+  MultiBulletController* multibulletController = nullptr;
+  /// Its `timeShootCounter` is the kind's.
+  VolleyClock volley;
+  bool isAllowShooting = false;
+};
+
+}  // namespace pyre
