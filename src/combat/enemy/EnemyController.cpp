@@ -141,6 +141,13 @@ bool EnemyController::DieAsWreck() {
   return true;
 }
 
+bool EnemyController::DieAsCountedWreck() {
+  if (!BecomeWreck()) return false;
+  if (isSpawnByEnemy) UpdateGamePlayUI();
+  ReportWreck();
+  return true;
+}
+
 void EnemyController::RemoveEnemyToPool() {
   if (!PoolController::IsStored(*GetNode())) Battle().RemoveEnemy(this, true);
 }

@@ -140,6 +140,8 @@ class EnemyController : public BaseEnemy, public IHealth {
   void ReportWreck();
   /// Both at once.
   bool DieAsWreck();
+  /// The same, but its kill counts even where another enemy let it out.
+  bool DieAsCountedWreck();
 
   /// The exit tests: beyond the margin below the field, or beyond any of its edges once it has been inside.
   void LeaveBelow(float margin);

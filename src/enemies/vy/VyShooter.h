@@ -7,6 +7,17 @@
 
 namespace pyre {
 
+/// Plays an effect again from its start.
+inline void Restart(Node* effect) {
+  if (!effect) return;
+  effect->SetActive(false);
+  effect->SetActive(true);
+}
+
+inline void Show(Node* effect, bool isShown) {
+  if (effect) effect->SetActive(isShown);
+}
+
 /// What the small shooters of the second series share: their emitter, a gate, and one clock that counts only while the
 /// gate is open and the enemy is on the screen.
 template <class Mover>
