@@ -143,8 +143,15 @@ TEST_F(LevelJourney, ASweeperWhoDodgesNothingClearsTheFirstSixLevelsOnWhatTheyPa
 using CampaignLayoutTest = GameTest;
 
 TEST_F(CampaignLayoutTest, EveryKindThatAWaveCanHoldAppears) {
-  std::set<TypeEnemy> met = {TypeEnemy::None, TypeEnemy::Enemy_F7_Creep, TypeEnemy::Enemy_F7_2_Creep};
+  // Those that others bring.
+  std::set<TypeEnemy> met = {TypeEnemy::None,
+                             TypeEnemy::Enemy_F7_Creep,
+                             TypeEnemy::Enemy_F7_2_Creep,
+                             TypeEnemy::Enemy_VyB3_Bomb,
+                             TypeEnemy::Enemy_VyB3_Enemy,
+                             TypeEnemy::Enemy_VyEgg_Creep};
   for (int level = 1; level <= CountBuiltLevels(); ++level) {
+    if (LayoutOf(level).isRandomVyEggIngame) met.insert(TypeEnemy::Enemy_VyEgg);
     for (const PathData& wave : LayoutOf(level).listPath) {
       met.insert(wave.infoWave.listEnemy.begin(), wave.infoWave.listEnemy.end());
     }

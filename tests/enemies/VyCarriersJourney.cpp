@@ -14,14 +14,14 @@
 namespace pyre {
 namespace {
 
-const EnemyCase kVySwarm[] = {
+const EnemyCase kVyCarriers[] = {
     {"VyB3", "x: 1.5", EnemyCase::kUncounted},
     {"VyEgg", "x: 1", EnemyCase::kHarmless | EnemyCase::kUncounted},
     {"VyEgg_Creep", "y: -10", EnemyCase::kHarmless | EnemyCase::kUnkillable},
 };
-INSTANTIATE_TEST_SUITE_P(VySwarm, EveryEnemyJourney, testing::ValuesIn(kVySwarm), EnemyCase::NameOf);
+INSTANTIATE_TEST_SUITE_P(VyCarriers, EveryEnemyJourney, testing::ValuesIn(kVyCarriers), EnemyCase::NameOf);
 
-class VySwarmJourney : public LoneEnemyTest {
+class VyHaulerJourney : public LoneEnemyTest {
  protected:
   void SetUp() override {
     LoneEnemyTest::SetUp();
@@ -52,7 +52,7 @@ class VySwarmJourney : public LoneEnemyTest {
   }
 };
 
-TEST_F(VySwarmJourney, TheCarrierLetsItsEscortsAndBombGoTwoSecondsAfterItComesIntoView) {
+TEST_F(VyHaulerJourney, TheCarrierLetsItsEscortsAndBombGoTwoSecondsAfterItComesIntoView) {
   EnemyController& carrier = ReleaseCarrier();
   const auto escorts = Listed(TypeEnemy::Enemy_VyB3_Enemy);
   const auto bombs = Listed(TypeEnemy::Enemy_VyB3_Bomb);
@@ -80,7 +80,7 @@ TEST_F(VySwarmJourney, TheCarrierLetsItsEscortsAndBombGoTwoSecondsAfterItComesIn
   EXPECT_LT(Distance(bombs[0]->Position(), Dragon().Position()), bombDistance);
 }
 
-TEST_F(VySwarmJourney, ABombWithoutEscortsRidesOnAndLeavesTheBattleWithItsCarrier) {
+TEST_F(VyHaulerJourney, ABombWithoutEscortsRidesOnAndLeavesTheBattleWithItsCarrier) {
   // Once by flying out of the field, once taken away at once.
   for (const bool isTakenAway : {false, true}) {
     SCOPED_TRACE(isTakenAway);
@@ -103,7 +103,7 @@ TEST_F(VySwarmJourney, ABombWithoutEscortsRidesOnAndLeavesTheBattleWithItsCarrie
   EXPECT_TRUE(Battle().IsEndGameLevel);
 }
 
-TEST_F(VySwarmJourney, KillingTheCarrierKillsWhatItStillHasLaunchedOrNot) {
+TEST_F(VyHaulerJourney, KillingTheCarrierKillsWhatItStillHasLaunchedOrNot) {
   for (const float seconds : {0.5f, 2.5f}) {
     SCOPED_TRACE(seconds);
     EnemyController& carrier = ReleaseCarrier();
@@ -115,7 +115,7 @@ TEST_F(VySwarmJourney, KillingTheCarrierKillsWhatItStillHasLaunchedOrNot) {
   }
 }
 
-TEST_F(VySwarmJourney, AnEscortThatFlewAwayIsNotKilledByItsOldCarrierInItsNextLife) {
+TEST_F(VyHaulerJourney, AnEscortThatFlewAwayIsNotKilledByItsOldCarrierInItsNextLife) {
   EnemyController& first = ReleaseCarrier("{enemy: VyB3, x: -1}");
   first.speed = 0;
   const auto escorts = Listed(TypeEnemy::Enemy_VyB3_Enemy);
@@ -134,13 +134,13 @@ TEST_F(VySwarmJourney, AnEscortThatFlewAwayIsNotKilledByItsOldCarrierInItsNextLi
 }
 
 /// An egg held still beside the dragon, which the test moves in and out of its reach.
-class VyEggJourney : public VySwarmJourney {
+class VyEggJourney : public VyHaulerJourney {
  protected:
   static constexpr float kReach = 1.6f;
   static constexpr float kRescueSeconds = 2.5f;
 
   void SetUp() override {
-    VySwarmJourney::SetUp();
+    VyHaulerJourney::SetUp();
     egg = &ReleaseOne("{enemy: VyEgg, x: 0}");
     egg->speed = 0;
     dynamic_cast<IVyEgg&>(*egg).SetEggColor(VyEggColor::GOLD);
