@@ -7,6 +7,7 @@ PYRE_BEHAVIOUR(LaserBulletBossInfo);
 void LaserBulletBossInfo::Bind(Fields& fields) {
   Laser::Bind(fields);
   fields.Required("posDir", posDir);
+  fields.Optional("radius", radius);
 }
 
 void LaserBulletBossInfo::InitInfo(float atk) {
@@ -23,7 +24,7 @@ void LaserBulletBossInfo::OnFrame() {
 
 void LaserBulletBossInfo::CheckRaycastCollide() {
   dir = Normalized(posDir->Position() - Position());
-  Strike(Position(), kHalfWidth, kReach);
+  Strike(Position(), radius, kReach);
 }
 
 }  // namespace pyre

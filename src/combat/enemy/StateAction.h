@@ -11,7 +11,7 @@ namespace pyre {
 ///
 /// The animator makes its scripts afresh when it is reset, as it is when its enemy goes back to the pool, so a
 /// subclass's fields start each life as their initialisers say. Its hooks do nothing while the enemy is switched off
-/// (as in a contact sheet) or once it has died.
+/// (as in a contact sheet) or once it has died, unless it is a state of the wreck.
 template <class Controller>
 class StateAction : public StateScript {
  public:
@@ -36,10 +36,15 @@ class StateAction : public StateScript {
   virtual void Frame(Animator& /*animator*/) {}
   virtual void Exit(Animator& /*animator*/) {}
 
+  /// A state of its wreck, whose hooks run on after its death.
+  virtual bool IsWreckState() const { return false; }
+
   Ref<Controller> bossController;
 
  private:
-  bool IsLive() const { return bossController && bossController->IsLive() && !bossController->isDie; }
+  bool IsLive() const {
+    return bossController && bossController->IsLive() && (IsWreckState() || !bossController->isDie);
+  }
 };
 
 }  // namespace pyre

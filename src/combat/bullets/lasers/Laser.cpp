@@ -42,6 +42,11 @@ void Laser::Strike(Vec2 from, float radius, float length) {
   target->HP(dmgPerHit);
 }
 
+void Laser::MakeTickDue() {
+  timeCounter = 0;
+  isTakeDamage = true;
+}
+
 void Laser::ResetTick() {
   timeCounter = 0;
   isTakeDamage = false;

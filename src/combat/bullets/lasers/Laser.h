@@ -23,6 +23,8 @@ class Laser : public Behaviour {
   /// Spends a due tick on what a circle meets along `dir`.
   void Strike(Vec2 from, float radius, float length);
   void ResetTick();
+  /// Whatever the beam meets next is hit at once.
+  void MakeTickDue();
 
   bool isActiveLaser = false;
   Vec2 dir{};
