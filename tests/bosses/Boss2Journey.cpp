@@ -75,7 +75,9 @@ TEST_F(Boss2Journey, TheSecondHalfBeginsAfterEightDeathsAndTheMinibossSweepsItsB
   }
   EXPECT_THAT(killed, SizeIs(8));
   // Its new upper guns fire 1.5 s into the second half, two at a time.
-  WatchUntil([&] { return std::ranges::count_if(kSecondHalf, [&](const std::string& part) { return CanBeHit(part); }) == 2; }, 3);
+  WatchUntil(
+      [&] { return std::ranges::count_if(kSecondHalf, [&](const std::string& part) { return CanBeHit(part); }) == 2; },
+      3);
   // The miniboss orders its beam 10 s into the second half, and its clip lights it.
   PartEnemy& miniboss = Part("miniboss");
   EXPECT_FALSE(CanBeHit("miniboss"));

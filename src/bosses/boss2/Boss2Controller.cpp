@@ -81,8 +81,8 @@ void Boss2Controller::SetOverrideInitBlackColor1() {
   }
 }
 
-void Boss2Controller::Unfold(const char* attack, const char* appear, bool& isAppeared, std::initializer_list<int> layers,
-                             float& delay) {
+void Boss2Controller::Unfold(const char* attack, const char* appear, bool& isAppeared,
+                             std::initializer_list<int> layers, float& delay) {
   if (isAppeared) {
     Anim().SetTrigger(attack);
     delay = 0;

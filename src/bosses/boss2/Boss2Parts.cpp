@@ -19,15 +19,24 @@ struct GunDeath {
 
 GunDeath DeathOf(EPartAnimation type) {
   switch (type) {
-    case EPartAnimation::Wing_Top_Left_Gun_1: return {"gunTopL_1_die", 0};
-    case EPartAnimation::Wing_Top_Left_Gun_2: return {"gunTopL_2_die", 0};
-    case EPartAnimation::Wing_Top_Right_Gun_1: return {"gunTopR_1_die", 0};
-    case EPartAnimation::Wing_Top_Right_Gun_2: return {"gunTopR_2_die", 0};
-    case EPartAnimation::Wing_Bottom_Right_Gun_1: return {"gunBottomR_1_die", 1};
-    case EPartAnimation::Wing_Bottom_Right_Gun_2: return {"gunBottomR_2_die", 1};
-    case EPartAnimation::Wing_Bottom_Left_Gun_1: return {"gunBottomL_1_die", -1};
-    case EPartAnimation::Wing_Bottom_Left_Gun_2: return {"gunBottomL_2_die", -1};
-    case EPartAnimation::None: break;
+    case EPartAnimation::Wing_Top_Left_Gun_1:
+      return {"gunTopL_1_die", 0};
+    case EPartAnimation::Wing_Top_Left_Gun_2:
+      return {"gunTopL_2_die", 0};
+    case EPartAnimation::Wing_Top_Right_Gun_1:
+      return {"gunTopR_1_die", 0};
+    case EPartAnimation::Wing_Top_Right_Gun_2:
+      return {"gunTopR_2_die", 0};
+    case EPartAnimation::Wing_Bottom_Right_Gun_1:
+      return {"gunBottomR_1_die", 1};
+    case EPartAnimation::Wing_Bottom_Right_Gun_2:
+      return {"gunBottomR_2_die", 1};
+    case EPartAnimation::Wing_Bottom_Left_Gun_1:
+      return {"gunBottomL_1_die", -1};
+    case EPartAnimation::Wing_Bottom_Left_Gun_2:
+      return {"gunBottomL_2_die", -1};
+    case EPartAnimation::None:
+      break;
   }
   return {nullptr, 0};
 }

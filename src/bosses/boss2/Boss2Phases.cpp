@@ -128,9 +128,10 @@ class AttackPhase2Action final : public StateAction<Boss2Controller> {
     animator.SetTrigger("attackTopLeftAppear");
     animator.SetTrigger("attackTopRightAppear");
     animator.SetTrigger("liveAgain");
-    Timers::After(bossController->ThisLife(), kMinibossDelay, [boss = bossController, graph = Ref<Animator>(&animator)] {
-      if (boss && boss->CanStillFire() && graph) graph->SetTrigger("appearMiniboss");
-    });
+    Timers::After(bossController->ThisLife(), kMinibossDelay,
+                  [boss = bossController, graph = Ref<Animator>(&animator)] {
+                    if (boss && boss->CanStillFire() && graph) graph->SetTrigger("appearMiniboss");
+                  });
   }
 
   void Frame(Animator& animator) override {
