@@ -90,6 +90,7 @@ struct Backend::Impl {
     server.On("/", "GET_TIME", answer);
     server.On("/", "msgAsync",
               [this](net::ConnectionId id, std::string_view json, const net::Ack&) { Take(id, json); });
+    for (const auto& make : NamespaceFactories()) services.push_back(make(backend, server));
   }
 
   void Answer(net::ConnectionId id, std::string_view text, const net::Ack& ack) {
@@ -154,6 +155,7 @@ struct Backend::Impl {
   std::condition_variable wake;
   bool stopping = false;
   std::map<net::ConnectionId, Session> sessions;
+  std::vector<std::unique_ptr<NamespaceService>> services;  // ended after the server, before the store
   net::SocketIoServer server;  // last: stopped first, while the rest still stands
 };
 
@@ -162,7 +164,10 @@ Backend::Backend(BackendOptions options, std::unique_ptr<Store> store)
   impl->Wire();
 }
 
-Backend::~Backend() { impl->server.Stop(); }
+Backend::~Backend() {
+  impl->server.Stop();
+  impl->services.clear();
+}
 
 bool Backend::Start(std::string& error) { return impl->server.Start(error); }
 bool Backend::AddressInUse() const { return impl->server.AddressInUse(); }

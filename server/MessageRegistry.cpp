@@ -61,6 +61,14 @@ RegisterConnectionHooks::RegisterConnectionHooks(ConnectionHook onConnect, Conne
   ConnectionHooks().emplace_back(std::move(onConnect), std::move(onDisconnect));
 }
 
+std::vector<NamespaceFactory>& Namespaces() {
+  static std::vector<NamespaceFactory> factories;
+  return factories;
+}
+
+RegisterNamespace::RegisterNamespace(NamespaceFactory make) { Namespaces().push_back(std::move(make)); }
+const std::vector<NamespaceFactory>& NamespaceFactories() { return Namespaces(); }
+
 const MessageHandler* FindMessageHandler(std::string_view name) { return Find<MessageHandler>(name); }
 const AsyncHandler* FindAsyncHandler(std::string_view name) { return Find<AsyncHandler>(name); }
 

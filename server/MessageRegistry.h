@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/SocketIoServer.h"
 
@@ -68,6 +70,18 @@ struct RegisterAsyncMessage {
 struct RegisterConnectionHooks {
   RegisterConnectionHooks(ConnectionHook onConnect, ConnectionHook onDisconnect);
 };
+
+/// A service of its own on another namespace of the backend's server, made as the backend is and ended before the
+/// store it may use: `RegisterNamespace kRooms([](Backend& b, net::SocketIoServer& s) { return ...; })`.
+class NamespaceService {
+ public:
+  virtual ~NamespaceService() = default;
+};
+using NamespaceFactory = std::function<std::unique_ptr<NamespaceService>(Backend&, net::SocketIoServer&)>;
+struct RegisterNamespace {
+  explicit RegisterNamespace(NamespaceFactory make);
+};
+const std::vector<NamespaceFactory>& NamespaceFactories();
 
 const MessageHandler* FindMessageHandler(std::string_view name);
 void RunConnectHooks(Backend& backend, net::ConnectionId connection);
