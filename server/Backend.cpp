@@ -156,7 +156,7 @@ struct Backend::Impl {
   bool stopping = false;
   std::map<net::ConnectionId, Session> sessions;
   std::vector<std::unique_ptr<NamespaceService>> services;  // ended after the server, before the store
-  net::SocketIoServer server;  // last: stopped first, while the rest still stands
+  net::SocketIoServer server;                               // last: stopped first, while the rest still stands
 };
 
 Backend::Backend(BackendOptions options, std::unique_ptr<Store> store)

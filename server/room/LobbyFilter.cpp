@@ -69,14 +69,22 @@ bool LobbyFilter::Matches(const std::map<std::string, std::int64_t, std::less<>>
   if (found == properties.end()) return false;
   const auto value = found->second;
   switch (op) {
-    case Op::Less: return value < low;
-    case Op::LessOrEqual: return value <= low;
-    case Op::Greater: return value > low;
-    case Op::GreaterOrEqual: return value >= low;
-    case Op::Equal: return value == low;
-    case Op::NotEqual: return value != low;
-    case Op::Between: return value >= low && value <= high;
-    case Op::Any: break;
+    case Op::Less:
+      return value < low;
+    case Op::LessOrEqual:
+      return value <= low;
+    case Op::Greater:
+      return value > low;
+    case Op::GreaterOrEqual:
+      return value >= low;
+    case Op::Equal:
+      return value == low;
+    case Op::NotEqual:
+      return value != low;
+    case Op::Between:
+      return value >= low && value <= high;
+    case Op::Any:
+      break;
   }
   return true;
 }

@@ -26,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 namespace wire = net::room;
 
 // The names of every room made, so that a name is never given twice, even by another run of the backend.
-const SchemaStep kRoomNames(300, {"CREATE TABLE IF NOT EXISTS room_names (name TEXT PRIMARY KEY, created TEXT NOT NULL)"});
+const SchemaStep kRoomNames(300,
+                            {"CREATE TABLE IF NOT EXISTS room_names (name TEXT PRIMARY KEY, created TEXT NOT NULL)"});
 
 constexpr auto kReapEvery = std::chrono::milliseconds(100);
 
@@ -38,7 +39,7 @@ struct Player {
   net::ConnectionId connection = 0;  // 0 while away
   bool active = true;
   Clock::time_point expires{};  // while away: when the seat is given up
-  bool announced = false;        // the others were told it left (on purpose, keeping its seat a while)
+  bool announced = false;       // the others were told it left (on purpose, keeping its seat a while)
 };
 
 struct Room {
@@ -108,9 +109,7 @@ struct Message {
     return name;
   }
 
-  int TimeToLive(const char* member) const {
-    return std::clamp(Get<int>(member, 0), 0, wire::kMaxTimeToLiveMs);
-  }
+  int TimeToLive(const char* member) const { return std::clamp(Get<int>(member, 0), 0, wire::kMaxTimeToLiveMs); }
 };
 
 std::string NewToken() {
@@ -274,8 +273,9 @@ class RoomService final : public NamespaceService {
   bool ClaimName(const std::string& name) {
     auto& store = backend.GetStore();
     return !store
-                .Query("INSERT INTO room_names (name, created) VALUES (?, ?) ON CONFLICT (name) DO NOTHING RETURNING name",
-                       {name, NowText()})
+                .Query(
+                    "INSERT INTO room_names (name, created) VALUES (?, ?) ON CONFLICT (name) DO NOTHING RETURNING name",
+                    {name, NowText()})
                 .empty();
   }
 
@@ -318,15 +318,16 @@ class RoomService final : public NamespaceService {
   static json Joined(const Room& room, const Player& self, bool rejoined) {
     json players = json::array();
     for (const auto& player : room.players) players.push_back(Describe(player));
-    return {{"name", room.name},         {"actor", self.actor}, {"token", self.token},
-            {"master", room.master},     {"maxPlayers", room.maxPlayers},
-            {"room", room.props},        {"players", players},  {"rejoined", rejoined}};
+    return {{"name", room.name},     {"actor", self.actor},           {"token", self.token},
+            {"master", room.master}, {"maxPlayers", room.maxPlayers}, {"room", room.props},
+            {"players", players},    {"rejoined", rejoined}};
   }
 
   void Rejoin(net::ConnectionId id, Connection& connection, const Message& message) {
     const auto found = rooms.find(message.Name("name"));
     Player* player = found == rooms.end() ? nullptr : found->second.Find(message.Get<int>("actor", 0));
-    if (!connection.room.empty() || !player || player->active || player->token != message.Get<std::string>("token", "")) {
+    if (!connection.room.empty() || !player || player->active ||
+        player->token != message.Get<std::string>("token", "")) {
       Send(id, wire::ToClient::kJoinFailed, {{"reason", "that seat is gone"}});
       return;
     }

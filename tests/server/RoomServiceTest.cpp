@@ -205,7 +205,8 @@ TEST_F(RoomServiceTest, ASeatWaitsForADroppedPlayerAsLongAsTheRoomSays) {
   Meet(a, b, 800);
   const int actorB = b.client.LocalActor();
   b.client.CutLinkFor(0.3);
-  Until({&a, &b}, [] { return false; }, 0.4);
+  Until(
+      {&a, &b}, [] { return false; }, 0.4);
   ASSERT_TRUE(Until({&b}, [&] { return b.client.IsConnected(); }));
   b.client.ReconnectAndRejoin();
   ASSERT_TRUE(Until({&a, &b}, [&] { return b.joins == 2; }));
@@ -213,9 +214,11 @@ TEST_F(RoomServiceTest, ASeatWaitsForADroppedPlayerAsLongAsTheRoomSays) {
   EXPECT_TRUE(a.left.empty());  // the other never knew
 
   b.client.CutLinkFor(2);
-  ASSERT_TRUE(Until({&a, &b}, [&] { return a.left.size() == 1; }, 3));
+  ASSERT_TRUE(Until(
+      {&a, &b}, [&] { return a.left.size() == 1; }, 3));
   EXPECT_EQ(a.left[0], actorB);
-  ASSERT_TRUE(Until({&b}, [&] { return b.client.IsConnected(); }, 5));
+  ASSERT_TRUE(Until(
+      {&b}, [&] { return b.client.IsConnected(); }, 5));
   b.client.ReconnectAndRejoin();
   ASSERT_TRUE(Until({&b}, [&] { return !b.failures.empty(); }));
   EXPECT_EQ(b.failures.back(), "join: that seat is gone");

@@ -109,10 +109,10 @@ void RoomClient::Hook() {
     if (wasInRoom) localActor = 0;
     Tell(callbacks.onDisconnected, std::string(reason));
   });
-  for (const auto event : {ToClient::kLobby, ToClient::kJoined, ToClient::kJoinRandomFailed, ToClient::kJoinFailed,
-                           ToClient::kCreateFailed, ToClient::kEntered, ToClient::kLeft, ToClient::kProps,
-                           ToClient::kRoom, ToClient::kRpc, ToClient::kMaster, ToClient::kLeftRoom,
-                           ToClient::kRoomList, ToClient::kRefused})
+  for (const auto event :
+       {ToClient::kLobby, ToClient::kJoined, ToClient::kJoinRandomFailed, ToClient::kJoinFailed,
+        ToClient::kCreateFailed, ToClient::kEntered, ToClient::kLeft, ToClient::kProps, ToClient::kRoom, ToClient::kRpc,
+        ToClient::kMaster, ToClient::kLeftRoom, ToClient::kRoomList, ToClient::kRefused})
     socket->On(std::string(event), [this, event](std::string_view json) { Heard(event, json); });
 }
 

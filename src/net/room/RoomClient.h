@@ -62,7 +62,7 @@ struct RoomCallbacks {
   std::function<void()> onConnected;
   std::function<void()> onJoinedLobby;
   std::function<void()> onJoinedRoom;
-  std::function<void(const std::string& reason)> onJoinRandomFailed, onJoinRoomFailed, onCreateRoomFailed;
+  std::function<void(const std::string&reason)> onJoinRandomFailed, onJoinRoomFailed, onCreateRoomFailed;
   std::function<void(const RoomPlayer&)> onPlayerEntered, onPlayerLeft;
   std::function<void(const RoomPlayer&, const Properties& changed)> onPlayerPropertiesChanged;
   std::function<void(const Properties& changed)> onRoomPropertiesChanged;
