@@ -1,0 +1,221 @@
+#include "pvp/RoomFixture.h"
+#include "pvp/room/BotRoomPlayer.h"
+
+// The match room of this device against a peer on the backend's room service, and against the bot.
+namespace pyre {
+namespace {
+
+using net::room::Value;
+
+constexpr char kLevels[] = R"([{"level":3,"mode":0},{"level":7,"mode":1},{"level":12,"mode":0}])";
+
+class ClientRoomTest : public RoomFixture {
+ protected:
+  void SetUp() override { ASSERT_TRUE(started); }
+
+  /// Both ready: this device (the master) with the levels, the peer with none, as the countdown ends.
+  void BothReady(ClientRoom& room) {
+    room.PvpOnAllReady = [this](int level, int mode) { ready.emplace_back(level, mode); };
+    room.SendReady(kLevels);
+    PeerState(PlayerState::READY);
+    ASSERT_TRUE(Until([&] { return CountHeard("_sendLevel") == 1; }));
+    PeerCall("_sendLevel", {PeerActor(), std::string()});
+    ASSERT_TRUE(Until([&] { return !ready.empty(); }));
+  }
+
+  /// Both loaded: play begins.
+  void BothPlaying(ClientRoom& room) {
+    int begun = 0;
+    room.PvpOnAllPlayerLoadingDone = [&] { ++begun; };
+    room.SendPlayerLoadingDone();
+    PeerState(PlayerState::PLAYING);
+    ASSERT_TRUE(Until([&] { return begun == 1; }));
+  }
+
+  std::vector<std::pair<int, int>> ready;
+};
+
+TEST_F(ClientRoomTest, TwoPlayersMeetGetReadyOnTheMastersLevelsAndPlay) {
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->roomState, ClientRoomState::CONNECTED);
+  EXPECT_TRUE(room->IsMasterClient());
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).name, "Peer");
+  EXPECT_EQ(seated, (std::vector<int>{1}));
+
+  BothReady(*room);
+  EXPECT_EQ(ready, (std::vector<std::pair<int, int>>{{3, 0}}));
+  ASSERT_EQ(room->listLevelModePvP.size(), 3u);
+  EXPECT_EQ(room->listLevelModePvP[1].level, 7);
+  EXPECT_EQ(room->roomState, ClientRoomState::PLAYING);
+
+  BothPlaying(*room);
+  std::vector<std::pair<int, int>> scores;
+  std::vector<std::pair<int, float>> health;
+  room->PvpOnScoreChange = [&](int seat, int score) { scores.emplace_back(seat, score); };
+  room->PvpOnHpChange = [&](int seat, float hp) { health.emplace_back(seat, hp); };
+  peer->SetLocalProperties({{"score", std::int64_t{250}}, {"hp", 0.75}});
+  room->updateScore(120);
+  ASSERT_TRUE(Until([&] {
+    return room->PlayerManager().GetPlayerInfo(1).score == 250 && room->PlayerManager().GetPlayerInfo(0).score == 120;
+  }));
+  EXPECT_FLOAT_EQ(room->PlayerManager().GetPlayerInfo(1).hp, 0.75f);
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).order, 0);
+
+  // The clock runs out on both sides: every seat has a result.
+  int ended = 0;
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  room->EndGame(120);
+  PeerCall("_EndGame", {std::int64_t{250}, PeerActor()});
+  ASSERT_TRUE(Until([&] { return ended == 1; }));
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  EXPECT_FALSE(room->DoLuckyScoreIfNeeded());
+}
+
+TEST_F(ClientRoomTest, WhatAPeerSendsOutOfTurnOrOutOfRangeIsIgnored) {
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  room->PvpOnAllReady = [this](int level, int mode) { ready.emplace_back(level, mode); };
+  room->SendReady(kLevels);
+  PeerState(PlayerState::READY);
+  ASSERT_TRUE(Until([&] { return CountHeard("_sendLevel") == 1; }));
+  // A peer that is not the master tries to choose the levels, one of which this game does not have.
+  PeerCall("_sendLevel", {PeerActor(), std::string(R"([{"level":999,"mode":0}])")});
+  ASSERT_TRUE(Until([&] { return !ready.empty(); }));
+  EXPECT_EQ(ready[0], (std::pair<int, int>{3, 0}));
+
+  BothPlaying(*room);
+  std::vector<int> faces, fails;
+  room->PvpOnRunEmotionFace = [&](int, int id) { faces.push_back(id); };
+  room->PvpOnPlayerFail = [&](int seat) { fails.push_back(seat); };
+  int lucky = 0;
+  room->PvpOnReceiveLuckyMoney = [&] { ++lucky; };
+  PeerCall("_updateEmotion", {std::string("rubbish"), PeerActor()});  // not a number
+  PeerCall("_Fail", {std::int64_t{room->LocalActor()}});              // claims to be this device
+  PeerCall("_DoLuckyMoney", {std::int64_t{1}, std::vector<std::int64_t>{PeerActor()}, std::vector<std::int64_t>{99}});
+  PeerCall("_updateHp", {std::string("full"), PeerActor()});
+  PeerCall("_updateEmotion", {std::int64_t{4}, PeerActor()});  // the one good call, heard last
+  ASSERT_TRUE(Until([&] { return !faces.empty(); }));
+  EXPECT_EQ(faces, (std::vector<int>{4}));
+  EXPECT_TRUE(fails.empty());
+  EXPECT_EQ(lucky, 0);  // only the master draws
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).luckyScore, 0);
+  EXPECT_FLOAT_EQ(room->PlayerManager().GetPlayerInfo(1).hp, 1);
+  EXPECT_EQ(room->roomState, ClientRoomState::PLAYING);
+}
+
+TEST_F(ClientRoomTest, AnOpponentWhoLeavesWhileThisSeatStillLoadsEndsTheMatchOnceItPlays) {
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  BothReady(*room);
+  int exits = 0, ended = 0;
+  room->PvpOnPlayerExit = [&](int) { ++exits; };
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  peer->LeaveRoom(false);
+  ASSERT_TRUE(Until([&] { return exits == 1; }));
+  EXPECT_EQ(ended, 0);  // this seat is still loading
+  room->SendPlayerLoadingDone();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).score, PvP_PlayerManager::DISCONNECTED_SCORE);
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(0).order, 0);
+}
+
+TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {
+  BothInLobby();
+  // A named room that exists already: the failure comes, and the client is gone with it.
+  peer->CreateRoom("Taken", "", {});
+  ASSERT_TRUE(Until([&] { return peerJoins == 1; }));
+  int failures = 0, successes = 0;
+  ClientRoom::createRoomWithName(
+      "Taken", 2, Json::Object{}, {}, [&] { ++successes; }, [&] { ++failures; });
+  ASSERT_TRUE(Until([&] { return failures == 1; }));
+  RunFrames(2);
+  EXPECT_EQ(ClientRoom::instance(), nullptr);
+  ClientRoom* again = ClientRoom::createRoomWithName(
+      "Free1", 2, Json::Object{}, {}, [&] { ++successes; }, [] {});
+  ASSERT_TRUE(again);
+  ASSERT_TRUE(Until([&] { return successes == 1; }));
+
+  int left = 0;
+  again->LeaveRoom([&] { ++left; });
+  ASSERT_TRUE(Until([&] { return left == 1; }));
+  EXPECT_EQ(ClientRoom::instance(), nullptr);
+
+  // Back while the link is down: the room client waits for a lobby that will not come, and leaving it still ends.
+  PvpNetwork::Get().Disconnect();
+  ASSERT_TRUE(Until([&] { return !PvpNetwork::Get().IsConnected(); }));
+  ClientRoom* waiting = ClientRoom::JoinRandomRoomNormal(
+      2, "", [] {}, [] {});
+  ASSERT_TRUE(waiting);
+  waiting->LeaveRoom([&] { ++left; });
+  ASSERT_TRUE(Until([&] { return left == 2; }));
+  EXPECT_EQ(ClientRoom::instance(), nullptr);
+}
+
+TEST_F(ClientRoomTest, APlayerAloneMeetsTheBotAndTheBotDies) {
+  BothInLobby();
+  ClientRoom* room = ClientRoom::JoinRandomRoomNormal(
+      2, "", [this] { ++joined; }, [] {});
+  ASSERT_TRUE(Until([&] { return joined == 1; }));
+  room->PvpOnPlayerJoin = [this](int seat) { seated.push_back(seat); };
+  room->EnableBot1vs1();
+  ASSERT_EQ(seated, (std::vector<int>{1}));
+  ASSERT_TRUE(room->PlayerManager().IsBot(1));
+  const auto& bot = room->PlayerManager().GetPlayerInfo(1);
+  EXPECT_FALSE(bot.name.empty());
+  EXPECT_EQ(bot.name.find(' '), std::string::npos);
+  EXPECT_GE(bot.pvpPoint, 5);
+  EXPECT_LE(bot.pvpPoint, 9);
+  ASSERT_TRUE(bot.infoSlotsDragon);
+  EXPECT_EQ(bot.infoSlotsDragon->InfoSlots.size(), 1u);
+
+  room->PvpOnAllReady = [this](int level, int mode) { ready.emplace_back(level, mode); };
+  room->SendReady(kLevels);
+  ASSERT_TRUE(Until([&] { return !ready.empty(); }));
+  int begun = 0, ended = 0;
+  room->PvpOnAllPlayerLoadingDone = [&] { ++begun; };
+  room->SendPlayerLoadingDone();
+  ASSERT_TRUE(Until([&] { return begun == 1; }));
+  std::vector<bool> warnings;
+  room->WarningOtherDisconnect = [&](bool silent) { warnings.push_back(silent); };
+  RunSeconds(7);
+  EXPECT_THAT(warnings, testing::Each(false));  // a bot is never silent
+  EXPECT_FALSE(warnings.empty());
+
+  room->UpdateScoreBot(300);
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).score, 300);
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  room->FailBot();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).score, PlayerInfo::FAIL_SCORE);
+  EXPECT_FLOAT_EQ(room->PlayerManager().GetPlayerInfo(1).hp, 0);
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(0).order, 0);
+}
+
+TEST_F(ClientRoomTest, ATieIsDrawnByTheMasterAndHeardByBoth) {
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  BothReady(*room);
+  BothPlaying(*room);
+  int ended = 0, lucky = 0;
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  room->PvpOnReceiveLuckyMoney = [&] { ++lucky; };
+  room->EndGame(0);
+  PeerCall("_EndGame", {std::int64_t{0}, PeerActor()});
+  ASSERT_TRUE(Until([&] { return ended == 1; }));
+  EXPECT_TRUE(room->DoLuckyScoreIfNeeded());
+  EXPECT_EQ(lucky, 1);
+  ASSERT_TRUE(Until([&] { return CountHeard("_DoLuckyMoney") == 1; }));
+  const auto& draw = std::find_if(heard.begin(), heard.end(), [](const Heard& h) { return h.name == "_DoLuckyMoney"; });
+  const auto& scores = std::get<std::vector<std::int64_t>>(draw->args[2]);
+  ASSERT_EQ(scores.size(), 2u);
+  EXPECT_NE(scores[0], scores[1]);
+  for (const auto score : scores) EXPECT_THAT(score, testing::AllOf(testing::Ge(1), testing::Le(100)));
+  const auto& seats = room->PlayerManager();
+  EXPECT_EQ(seats.GetPlayerInfo(0).luckyScore, scores[0]);
+  EXPECT_EQ(seats.GetPlayerInfo(0).order == 0, scores[0] > scores[1]);
+}
+
+}  // namespace
+}  // namespace pyre
