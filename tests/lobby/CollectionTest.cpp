@@ -107,6 +107,21 @@ TEST_P(CollectionKindJourney, EveryUnitCanBeLookedAtAndTried) {
   }
 }
 
+TEST_P(CollectionKindJourney, TheDrawerClosesOnTheUnitTheSlotHoldsWhichSaysItIsEquipped) {
+  const TAB_DRAGON kind = GetParam().kind;
+  UnitKind(kind).Choose(0, 0);
+  OpenCollection(kind);
+  const std::string equipped = "card0";
+  Pick(GetParam().soldForGems);
+  EXPECT_TRUE(Part(equipped + "/gSelected").IsActive());
+  EXPECT_EQ(TextOf(equipped + "/gSelected/label"), "Equipped");
+
+  game->Tap("btnCloseDrawer");
+  EXPECT_EQ(Page().typeDragonSelected, 0);
+  EXPECT_FALSE(Offers("btnCloseDrawer"));
+  EXPECT_FALSE(Offers("btnTryNow"));
+}
+
 TEST_P(CollectionKindJourney, TheLastVideoUnlocks) {
   const Unit unit(GetParam().kind, GetParam().earnedByVideos);
   unit.SetVideosWatched(unit.Row().countVideoUnlock - 2);

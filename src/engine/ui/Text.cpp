@@ -5,7 +5,7 @@
 namespace pyre {
 namespace {
 
-constexpr float kSmallestSize = 16;
+constexpr float kSmallestSize = 18;
 constexpr float kCaretWidth = 3;
 constexpr double kCaretBlinkSeconds = 1;
 

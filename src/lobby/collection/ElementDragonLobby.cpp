@@ -27,6 +27,7 @@ void UnitCard::Bind(Fields& fields) {
   fields.Required("gBoder", gBoder);
   fields.Required("txtLevel", txtLevel);
   fields.Required("listStar", listStar);
+  fields.Optional("txtStars", txtStars);
 }
 
 void UnitCard::ShowCard(Unit unit, int starsAhead) {
@@ -34,7 +35,9 @@ void UnitCard::ShowCard(Unit unit, int starsAhead) {
   imgBack->SetSprite(art);
   gBoder->SetSprite(art + "-frame");
   PortraitOf(unit).ShowOn(*imgIcon);
-  ShowFirst(listStar, unit.Grade().star + starsAhead);
+  const int stars = unit.Grade().star + starsAhead;
+  ShowFirst(listStar, stars);
+  if (txtStars) txtStars->SetText(stars);
   txtLevel->SetText(LevelText(unit, starsAhead));
 }
 

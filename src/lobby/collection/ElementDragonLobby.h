@@ -24,6 +24,8 @@ class UnitCard : public Behaviour {
   Ref<Image> gBoder;
   Ref<Text> txtLevel;
   std::vector<Ref<Node>> listStar;
+  /// Where there is one, the count of the stars beside fewer marks than stars: ten in a row would be too small to read.
+  Ref<Text> txtStars;
 };
 
 /// A card of the collection's grid, which also tells whether the unit is locked or in the team.

@@ -58,6 +58,7 @@ void UISelectDragon::Bind(Fields& fields) {
   Offer("OnClickSlot", &UISelectDragon::OnClickSlot);
   Offer("OnClickUnlockSlot", &UISelectDragon::OnClickUnlockSlot);
   Offer("OnClickCard", &UISelectDragon::OnClickCard);
+  Offer("OnClickCloseDrawer", &UISelectDragon::OnClickCloseDrawer);
   Offer("OnClickDragon", [this](int) { OpenTab(TAB_DRAGON::DRAGON); });
   Offer("OnClickPet", [this](int) { OpenTab(TAB_DRAGON::PET); });
   Offer("OnClickRuneStone", [this](int) { OpenTab(TAB_DRAGON::RUNSTONE); });
@@ -157,6 +158,11 @@ void UISelectDragon::OnClickCard(int type) {
   if (steps && Selected()->IsOwned() && TutorialSteps::Finish(steps->select)) {
     TutorialSteps::PointAt(steps->equip, elementSelectDragon->btnEquip);
   }
+}
+
+void UISelectDragon::OnClickCloseDrawer() {
+  Select(UnitKind(tab).ChosenFor(slotSelected));
+  CheckDragonSoul();
 }
 
 void UISelectDragon::OnClickUnlockSlot(int slot) { Lobby().OfferLockedSlot(slot); }

@@ -68,6 +68,8 @@ class UISelectDragon final : public UICanvas {
   void OnClickSlot(int slot) { Open(slot, TAB_DRAGON::DRAGON); }
   void OnClickUnlockSlot(int slot);
   void OnClickCard(int type);
+  /// The drawer's own close button: back to the unit that the edited slot holds.
+  void OnClickCloseDrawer();
   void UnlockSucess(int type, TAB_DRAGON kind);
 
   // What the player does with the selected unit: UISelectDragonActions.cpp.

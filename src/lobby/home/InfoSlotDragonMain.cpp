@@ -3,6 +3,7 @@
 #include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/rules/ProgressRules.h"
+#include "foundation/tables/SpriteRef.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/DragonLobbyController.h"
@@ -16,6 +17,7 @@ PYRE_BEHAVIOUR(InfoSlotDragonMain);
 
 void InfoSlotDragonMain::Bind(Fields& fields) {
   fields.Required("posDragon", posDragon);
+  fields.Optional("imgPortrait", imgPortrait);
   fields.Required("gAdd", gAdd);
   fields.Required("gLock", gLock);
   fields.Required("gNoti", gNoti);
@@ -33,7 +35,11 @@ void InfoSlotDragonMain::InitInfo(int index) {
 void InfoSlotDragonMain::InitDragon(int typeDragon) {
   gFilled->SetActive(typeDragon >= 0);
   if (typeDragon < 0) return ActiveNoti(false);
-  Lobby().dragonLobbyController()->InitDragon(static_cast<TypeDragon>(typeDragon), posDragon);
+  if (imgPortrait) {
+    PortraitOf({TAB_DRAGON::DRAGON, typeDragon}).ShowOn(*imgPortrait);
+  } else {
+    Lobby().dragonLobbyController()->InitDragon(static_cast<TypeDragon>(typeDragon), posDragon);
+  }
   CheckNotyUpgrade(typeDragon);
 }
 

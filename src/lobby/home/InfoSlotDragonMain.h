@@ -4,6 +4,7 @@
 
 namespace pyre {
 
+class Image;
 class Text;
 
 /// One of the home page's four team slots: locked, empty, or with its dragon.
@@ -19,6 +20,8 @@ class InfoSlotDragonMain final : public Behaviour {
   void ActiveNoti(bool isActive) { gNoti->SetActive(isActive); }
 
   Ref<Node> posDragon;
+  /// A card shows the dragon's face here, where there is one, in place of its model at `posDragon`.
+  Ref<Image> imgPortrait;
 
  private:
   void ActionUnlockDragonNest(int index);

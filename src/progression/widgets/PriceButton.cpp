@@ -30,7 +30,11 @@ void PriceButton::Bind(Fields& fields) {
   fields.Required("label", label);
 }
 
-void PriceButton::OnLateFrame() { label->SetColor(price.IsAffordable() ? Color() : kTooDear); }
+// A red price would be hard to read on a green or gold face: the face goes grey instead, and still takes the tap that
+// says what is missing.
+void PriceButton::OnLateFrame() {
+  if (Image* face = Get<Image>()) face->SetGrey(!price.IsAffordable());
+}
 
 void PriceButton::SetPrice(Price value) {
   price = value;

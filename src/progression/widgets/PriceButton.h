@@ -22,7 +22,7 @@ struct Price {
   int amount = 0;
 };
 
-/// A button that shows a price, in red while the player cannot afford it (templates `widgets/price` and
+/// A button that shows a price, its face grey while the player cannot afford it (templates `widgets/price` and
 /// `widgets/offer`). Its click handler begins `if (!btnBuy->Pay("placement")) return;`.
 class PriceButton final : public Behaviour {
  public:
