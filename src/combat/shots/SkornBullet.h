@@ -93,8 +93,9 @@ class SkornBullet : public Behaviour {
   virtual void CustomBulletSpeed();
   /// One frame of the picture's own `spin`.
   void Whirl();
-  /// The shot engine's frame time.
+  /// The shot engine's frame time, and the sixtieths of a second that it makes.
   float Delta() const { return clock->deltaTime(); }
+  float DeltaFrames() const { return clock->deltaFrameCount(); }
 
   bool isShooting = false;
 

@@ -1,0 +1,118 @@
+#include "battle/effects/FXStomping.h"
+#include "bosses/boss3/Boss3Controller.h"
+#include "bosses/boss3/Boss3Parts.h"
+#include "combat/bullets/BulletController.h"
+#include "enemies/EveryEnemyJourney.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/physics/Collider.h"
+#include "support/GiantTest.h"
+
+namespace pyre {
+namespace {
+
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
+
+const EnemyCase kBosses[] = {
+    {"Boss3", "y: 4", EnemyCase::kStays},
+};
+INSTANTIATE_TEST_SUITE_P(Boss3, EveryEnemyJourney, testing::ValuesIn(kBosses), EnemyCase::NameOf);
+
+const std::vector<std::string> kFirstHalf = {"gun1-1", "gun1-2", "gun1-3", "gun1-4", "jaw", "gun3-l", "gun3-r"};
+const std::vector<std::string> kSecondHalf = {"gun4-l", "gun4-r", "magma-core"};
+
+class Boss3Journey : public GiantTest {
+ protected:
+  void Meet() {
+    GiantTest::Meet("{enemy: Boss3, y: 4}");
+    boss = dynamic_cast<Boss3Controller*>(giant.Get());
+  }
+
+  Ref<Boss3Controller> boss;
+};
+
+TEST_F(Boss3Journey, IsFoughtHalfByHalfInEveryLife) {
+  StartSandbox();
+  for (int life = 0; life < 2; ++life) {
+    SCOPED_TRACE(life);
+    Meet();
+    EXPECT_TRUE(Targets().empty());
+    WatchUntil([&] { return !Targets().empty(); }, 20);
+    EXPECT_THAT(Targets(), UnorderedElementsAreArray(kFirstHalf));
+    Kill(kFirstHalf);
+    // It walks further down, and its last guns open once it has braced.
+    const float height = giant->Position().y;
+    WatchUntil([&] { return !Targets().empty(); }, 20);
+    EXPECT_LT(giant->Position().y, height - 2);
+    EXPECT_THAT(Targets(), UnorderedElementsAreArray(kSecondHalf));
+    Kill(kSecondHalf);
+    EXPECT_THAT(Targets(), UnorderedElementsAre("Boss3"));
+    giant->HP(giant->hpMax);
+    EXPECT_TRUE(giant->isDie);
+    // The wreck drifts out below the field, and goes back to its pool.
+    WatchUntil([&] { return !giant->IsActive(); }, 40);
+  }
+}
+
+TEST_F(Boss3Journey, ItsStompsGoBackToItsPoolAndAreUsedAgain) {
+  StartSandbox();
+  Meet();
+  Watch(4);
+  // Two for each footstep, each gone after 2 s.
+  EXPECT_GT(boss->poolFXStomping.Count(), 0);
+  Node* foot = giant->GetNode()->Find("foot-fl");
+  FXStomping* reused = boss->SpawnFXStomping(foot);
+  EXPECT_FALSE(boss->poolFXStomping.Holds(reused));
+  Watch(0.05f);
+  EXPECT_FALSE(reused->IsActive());
+  Watch(0.1f);
+  EXPECT_TRUE(reused->IsActive());
+  EXPECT_LT(Distance(reused->Position(), foot->Position()), 0.5f);
+}
+
+TEST_F(Boss3Journey, AVolleyOrderedBeforeItsDeathNeverFires) {
+  StartSandbox();
+  Meet();
+  WatchUntil([&] { return !Targets().empty(); }, 20);
+  boss->Gun1Shot();
+  giant->ForceDie();
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  Watch(1.5f);
+  EXPECT_EQ(EnemyBulletCount(), 0);
+}
+
+TEST_F(Boss3Journey, TheFlankGunsFireTheirWavesByTurnsAndDeadGunsNothing) {
+  StartSandbox();
+  Meet();
+  auto& gun = dynamic_cast<PartGun4Boss3&>(Part("gun4-l"));
+  std::vector<int> waves;
+  for (int volley = 0; volley < 4; ++volley) {
+    waves.push_back(gun.num);
+    dynamic_cast<Boss3Gun&>(gun).PartDoShoot();
+  }
+  EXPECT_EQ(waves, (std::vector<int>{0, 1, 0, 1}));
+  Kill({"gun1-1"});
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  dynamic_cast<Boss3Gun&>(Part("gun1-1")).PartDoShoot();
+  Watch(0.5f);
+  EXPECT_EQ(EnemyBulletCount(), 0);
+}
+
+TEST_F(Boss3Journey, IsBeatenAtEveryDifficulty) {
+  for (const TypeModeLevel difficulty : {TypeModeLevel::Easy, TypeModeLevel::Normal, TypeModeLevel::Heroeic}) {
+    SCOPED_TRACE(NameOf(difficulty));
+    StartWaves("[{at: 0, enemy: Warning_Boss}, {at: 3, enemy: Boss3, y: 4}]", 30, difficulty);
+    WatchUntil(
+        [] { return Battle().listEnemy.size() == 1 && Battle().listEnemy.front()->typeEnemy == TypeEnemy::Boss3; }, 10);
+    giant = Battle().listEnemy.front();
+    while (!giant->isDie) {
+      WatchUntil([&] { return !Targets().empty(); }, 30);
+      Kill(Targets());
+      if (giant->IsCanAttack()) giant->HP(giant->hpMax);
+    }
+    game->UntilScreen("UiVictory");
+  }
+}
+
+}  // namespace
+}  // namespace pyre
