@@ -1,5 +1,7 @@
 #include "combat/bullets/lasers/DirectionLasers.h"
 #include "enemies/EveryEnemyJourney.h"
+#include "engine/animation/Animator.h"
+#include "foundation/tables/enemies/EnemyRecords.h"
 #include "support/GiantTest.h"
 
 namespace pyre {
@@ -12,6 +14,7 @@ using testing::UnorderedElementsAre;
 const EnemyCase kVyGiants[] = {
     {"VyC5_AI", "y: 2", EnemyCase::kStays},
     {"VyMT1", "y: 2", EnemyCase::kStays},
+    {"VyC4_AI", "y: 2", EnemyCase::kStays},
 };
 INSTANTIATE_TEST_SUITE_P(VyGiants, EveryEnemyJourney, testing::ValuesIn(kVyGiants), EnemyCase::NameOf);
 
@@ -102,7 +105,8 @@ TEST_F(VyGiantsJourney, TheStridersRubyStopsItsBurstWhenItDies) {
 
 TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
   const std::tuple<const char*, TypeEnemy, int> kinds[] = {{"VyC5_AI", TypeEnemy::Enemy_VyC5_AI, 30},
-                                                           {"VyMT1", TypeEnemy::Enemy_VyMT1, 40}};
+                                                           {"VyMT1", TypeEnemy::Enemy_VyMT1, 40},
+                                                           {"VyC4_AI", TypeEnemy::Enemy_VyC4_AI, 39}};
   for (const auto& [kind, type, level] : kinds) {
     for (const TypeModeLevel difficulty : {TypeModeLevel::Easy, TypeModeLevel::Normal, TypeModeLevel::Heroeic}) {
       SCOPED_TRACE(std::string(kind) + " " + NameOf(difficulty));
@@ -113,8 +117,7 @@ TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
       giant = Battle().listEnemy.front();
       while (!giant->isDie) {
         WatchUntil([&] { return !Targets().empty(); });
-        Kill(Targets());
-        if (giant->IsCanAttack()) giant->HP(giant->hpMax);
+        for (EnemyController* target : giant->GetListEnemyCanAttack()) target->HP(target->hpMax);
       }
       game->UntilScreen("UiVictory");
     }
@@ -122,7 +125,7 @@ TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
 }
 
 TEST_F(VyGiantsJourney, AForceKilledGiantFiresNoMore) {
-  for (const char* kind : {"VyC5_AI", "VyMT1"}) {
+  for (const char* kind : {"VyC5_AI", "VyMT1", "VyC4_AI"}) {
     SCOPED_TRACE(kind);
     Meet(std::string("{enemy: ") + kind + ", y: 2, firstShot: 0.1}");
     WatchUntil([&] { return EnemyBulletCount() > 0 || BurningBeams() > 0; });
@@ -135,6 +138,65 @@ TEST_F(VyGiantsJourney, AForceKilledGiantFiresNoMore) {
       ASSERT_THAT(Targets(), IsEmpty());
     }
   }
+}
+
+/// The gorgon moth and the eye monster that rides on it.
+class VyC4Journey : public VyGiantsJourney {
+ protected:
+  void MeetMoth(const std::string& wave) {
+    Meet(wave);
+    eye = giant->GetNode()->Find("eyeAnimHolder/eyeAnimator");
+  }
+  bool IsEyeSeated() const {
+    return eye->Parent() == giant->GetNode()->Find("eyeAnimHolder") && eye->LocalPosition() == Vec2{0, 0} &&
+           eye->LocalScale() == Vec2{1, 1};
+  }
+
+  Ref<Node> eye;
+};
+
+TEST_F(VyC4Journey, CanBeHurtFromItsEyesFirstTryEvenWhenItNeverFires) {
+  MeetMoth("{enemy: VyC4_AI, y: 2, shootPercent: 0}");
+  WatchUntil([&] { return giant->IsEnemyInScreen(); });
+  const float interval = giant->enemyData->As<EnemyDataVyC4>().intervalEyeAttack;
+  // The entry, and most of an interval after it.
+  Watch(3);
+  EXPECT_THAT(Targets(), IsEmpty());
+  WatchUntil([&] { return !Targets().empty(); }, interval + 4);
+  EXPECT_EQ(EnemyBulletCount(), 0);
+}
+
+TEST_F(VyC4Journey, AWreckTakenBackAtOnceLeavesTheNextLifeItsEyeAndItsSize) {
+  MeetMoth("{enemy: VyC4_AI, y: 2, firstShot: 0.2}");
+  WatchUntil([&] { return !Targets().empty(); });
+  const Vec2 scale = giant->GetNode()->LocalScale();
+  giant->HP(giant->hpMax);
+  Watch(1);
+  EXPECT_FALSE(IsEyeSeated());
+  EnemyController* first = giant;
+  giant->RemoveEnemyToPool();
+  MeetMoth("{enemy: VyC4_AI, y: 2, firstShot: 0.2}");
+  ASSERT_EQ(giant.Get(), first) << "the pool did not hand the same one on";
+  EXPECT_TRUE(IsEyeSeated());
+  EXPECT_EQ(giant->GetNode()->LocalScale(), scale);
+  // The first life's flight of the eye, its rise and its report are over.
+  for (int look = 0; look < 10; ++look) {
+    Watch(1);
+    ASSERT_TRUE(IsEyeSeated());
+    ASSERT_FALSE(giant->isDie);
+  }
+  EXPECT_EQ(giant->GetNode()->LocalScale(), scale);
+}
+
+TEST_F(VyC4Journey, HalfSpentItTurnsFromItsGunsToItsWings) {
+  MeetMoth("{enemy: VyC4_AI, y: 2, firstShot: 0.2}");
+  WatchUntil([&] { return !Targets().empty(); });
+  giant->HP(giant->hpMax * 0.6f);
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  WatchUntil([&] { return giant->Anim().GetBool("Wing_Attack"); }, 8);
+  WatchUntil([&] { return EnemyBulletCount() > 0; }, 3);
+  // The wings' clip ends and arms them again.
+  WatchUntil([&] { return !giant->Anim().GetBool("Wing_Attack"); }, 3);
 }
 
 }  // namespace
