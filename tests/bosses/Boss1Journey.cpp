@@ -1,3 +1,4 @@
+#include "battle/hud/BossHealthBar.h"
 #include "bosses/boss1/Boss1CreepController.h"
 #include "bosses/boss1/EnemyBoss1Controller.h"
 #include "combat/enemy/HealthBarManager.h"
@@ -58,7 +59,9 @@ TEST_F(Boss1Journey, IsFoughtThroughBothHalvesToVictory) {
   Watch(4);
   EXPECT_THAT(Targets(), SizeIs(9));
   Part("monster").HP(1);
-  EXPECT_TRUE(giant->GetNode()->Find("healthBarPart/background")->IsActive());
+  // Her brood's health is shown across the top of the field, named, in place of the bar on her.
+  EXPECT_TRUE(SceneRoot().GetInChildren<BossHealthBar>(true)->GetNode()->IsActive());
+  EXPECT_FALSE(giant->GetNode()->Find("healthBarPart/background")->IsActive());
   Kill(Targets());
   EXPECT_TRUE(Part("sac").isDie && giant->isDie);
   game->UntilScreen("UiVictory");

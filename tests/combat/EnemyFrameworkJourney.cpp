@@ -1,3 +1,4 @@
+#include "battle/hud/BossHealthBar.h"
 #include "battle/items/ItemController.h"
 #include "battle/pools/PoolController.h"
 #include "combat/CombatRules.h"
@@ -5,6 +6,7 @@
 #include "combat/enemy/HealthBarManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Timers.h"
+#include "engine/ui/Ui.h"
 #include "support/BattleTest.h"
 
 namespace pyre {
@@ -120,6 +122,37 @@ TEST_F(EnemyFrameworkJourney, ABodyIsSafeUntilItsLastPartDiesAndItsBarEmptiesByS
   for (int hit = 0; hit < 4; ++hit) carrier.HP(carrier.hpMax * 0.3f);
   EXPECT_THAT(finished, testing::ElementsAre(0, HealthBarManager::kEnemyDied));
   EXPECT_EQ(Battle().data.numEnemyDie, 1);
+}
+
+TEST_F(EnemyFrameworkJourney, ABossShowsItsNamedBarAcrossTheTopAndSaysSoWhenItFillsAgain) {
+  // Of two segments, under the name of the crimson queen.
+  const std::string yaml =
+      "{at: [0, 3], layer: EnemySky, collider: 0.3, EnemyComponentData: {totalBarHP: 2}, Carrier: {typeEnemy: "
+      "Enemy_C1_PathLoop, isHasSelfHp: true}, children: {bar: {use: bases/enemy/hpBar}}}";
+  Carrier& queen = *Instantiate(Data::Parse(yaml, "test"))->Get<Carrier>();
+  queen.InitInfor(nullptr);
+  Battle().listEnemy.emplace_back(&queen);
+  Node& hud = *SceneRoot().GetInChildren<BossHealthBar>(true)->GetNode();
+  const auto text = [&](std::string_view name) { return hud.Find(name)->Get<Text>()->GetText(); };
+  EXPECT_FALSE(hud.IsActive());
+
+  queen.HP(queen.hpMax * 0.2f);
+  game->Wait(0.1f);
+  ASSERT_TRUE(hud.IsActive());
+  EXPECT_EQ(text("txtName"), "CRIMSON QUEEN");
+  EXPECT_EQ(text("txtSegments"), "×2");
+  EXPECT_FALSE(queen.componentData->healthManager->GetNode()->Find("background")->IsActive());
+  EXPECT_FALSE(hud.Find("gPhase")->IsActive());
+
+  queen.HP(queen.hpMax * 0.4f);
+  game->Wait(0.1f);
+  EXPECT_TRUE(hud.Find("gPhase")->IsActive());
+  EXPECT_EQ(text("txtPhase"), "Phase 2!");
+  EXPECT_FALSE(hud.Find("txtSegments")->IsActive());
+
+  queen.HP(queen.hpMax);
+  game->Wait(0.1f);
+  EXPECT_FALSE(hud.IsActive());
 }
 
 TEST_F(EnemyFrameworkJourney, ABodyThatDiesDisarmsItsPartsThoughItsWreckStays) {

@@ -3,8 +3,10 @@
 #include "battle/flow/GameController.h"
 #include "battle/pools/PoolController.h"
 #include "combat/enemy/EnemyController.h"
+#include "engine/data/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Timers.h"
+#include "foundation/events/GameEvents.h"
 
 namespace pyre {
 namespace {
@@ -13,6 +15,14 @@ constexpr float kThinnestFill = 0.02f;
 constexpr float kTrailSeconds = 0.5f;
 /// The sorting order of the first segment's fill; each later one lies two below.
 constexpr int kTopOrder = 100;
+
+/// A boss is an enemy with a name, and its bar is the one of its own body, not of a part's or of its parts together.
+std::string HudNameOf(const EnemyComponentData& owner, const HealthBarManager& bar) {
+  const EnemyController* controller = owner.controller.Get();
+  if (!controller || controller->componentData.Get() != &owner || owner.healthManager.Get() != &bar) return {};
+  std::string key = "boss_" + NameOf(controller->typeEnemy);
+  return Service<Localization>().Has(key) ? key : std::string();
+}
 
 }  // namespace
 
@@ -59,6 +69,7 @@ void HealthBarManager::Bind(Fields& fields) {
 void HealthBarManager::Init(EnemyComponentData& owner, float totalHp, int totalBar, std::optional<Vec2> fixedPosition,
                             bool isLimitedMinScaleX) {
   componentData = &owner;
+  hudName = HudNameOf(owner, *this);
   fixedPos = fixedPosition;
   if (!distancefromEnemy) distancefromEnemy = owner.Position() - Position();
   hpBarCurrent = 0;
@@ -81,7 +92,7 @@ void HealthBarManager::SetTotalHp(float totalHp, int totalBar) { hpPerBar = tota
 void HealthBarManager::UpdateHp(float remainHp, float totalHp) {
   if (!componentData || componentData->controller->isDie) return;
   const bool isHurt = remainHp > 0 && remainHp < totalHp;
-  ActiveHpbar(isHurt);
+  ActiveHpbar(isHurt && hudName.empty());
   if (!isHurt) return;
 
   hpBarCurrent = static_cast<int>((totalHp - remainHp) / hpPerBar);
@@ -91,6 +102,13 @@ void HealthBarManager::UpdateHp(float remainHp, float totalHp) {
   if (startsSegment) OnFinishBar(emptied);
   // The hit that uncovers a segment shows it whole.
   ShowSegments(startsSegment ? hpPerBar : remainOnBar);
+  TellHud(startsSegment ? hpPerBar : remainOnBar, false);
+}
+
+void HealthBarManager::TellHud(float remainOnBar, bool isDead) const {
+  if (hudName.empty()) return;
+  const int segmentsLeft = std::max(1, static_cast<int>(arrHealthBar.size()) - hpBarCurrent);
+  EventManager::Instance().Raise(EventBossHealth(hudName, remainOnBar / hpPerBar, segmentsLeft, isDead));
 }
 
 void HealthBarManager::ShowSegments(float remainOnBar) {
@@ -111,6 +129,7 @@ void HealthBarManager::OnFinishBar(int index) const {
 
 void HealthBarManager::OnEnemyDie() {
   if (arrHealthBar.empty()) return;
+  TellHud(0, true);
   ReturnSegments();
   ActiveHpbar(false);
   OnFinishBar(kEnemyDied);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -65,6 +66,7 @@ class HealthBarManager final : public Behaviour {
 
  private:
   void OnFinishBar(int index) const;
+  void TellHud(float remainOnBar, bool isDead) const;
   void ShowSegments(float remainOnBar);
   void ReturnSegments();
 
@@ -79,6 +81,8 @@ class HealthBarManager final : public Behaviour {
   int hpBarCurrent = 0;
   int hpBarLast = 0;
   float hpPerBar = 0;
+  /// The text key of a boss's name, whose health the HUD shows across the top of the field in place of this bar.
+  std::string hudName;
 };
 
 }  // namespace pyre

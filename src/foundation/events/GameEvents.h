@@ -52,6 +52,16 @@ struct EventUpdateUiHp : GameEvent {
   float ratioHp;
 };
 
+/// The health of a named boss: the share left of the segment that is emptying, and the segments left counting that one.
+struct EventBossHealth : GameEvent {
+  EventBossHealth(std::string key, float share, int segments, bool hasDied)
+      : nameKey(std::move(key)), ratio(share), segmentsLeft(segments), isDead(hasDied) {}
+  std::string nameKey;
+  float ratio;
+  int segmentsLeft;
+  bool isDead;
+};
+
 struct EventShakingCamera : GameEvent {};
 struct EventPlayerDie : GameEvent {};
 /// A bullet has damaged something that can be destroyed.
