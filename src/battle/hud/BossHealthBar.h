@@ -10,8 +10,8 @@ class ElementHp;
 class Text;
 struct EventBossHealth;
 
-/// The health of the boss in play, across the top of the field: its name, the segments it has left, and a word each time
-/// the bar fills again for its next phase or form.
+/// The health of the boss in play, across the top of the field: its name, the segments it has left, and a word each
+/// time the bar fills again for its next phase or form.
 class BossHealthBar final : public Behaviour {
  public:
   void Bind(Fields& fields) override;
