@@ -27,7 +27,7 @@ constexpr const char* kPageFolder = "art";
 constexpr std::string_view kWindowIcon = "app/icon";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
-constexpr int kManifestVersion = 3;
+constexpr int kManifestVersion = 4;
 /// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
 constexpr double kLargeArea = 200 * 200;
 constexpr double kInkCellSide = 40;
@@ -59,7 +59,11 @@ Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, 
                  {"frame", ScreenEdges(recipe.frame.value_or(bounds))}};
   for (const double inset : recipe.slice) sprite["slice"].push_back(ToScreen(inset));
   if (IsOpaque(rendered.image)) sprite["opaque"] = true;
-  if (IsBlank(rendered.image)) sprite["blank"] = true;
+  if (IsBlank(rendered.image)) {
+    sprite["blank"] = true;
+  } else if (const auto ramp = RampOf(rendered.image)) {
+    sprite["ramp"] = {Rounded((*ramp)[0]), Rounded((*ramp)[1])};
+  }
   if (recipe.slice.empty() && ToScreen(bounds.width) * ToScreen(bounds.height) >= kLargeArea) {
     const int cellSide = static_cast<int>(std::ceil(kInkCellSide * kUnitsPerScreenPixel * recipe.density));
     for (const PixelRect& part : InkedParts(rendered.image, cellSide, recipe.isTile)) {

@@ -40,6 +40,8 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
     const Vec2 corner = PairAt(record.at("rect"), 0) + PairAt(part, 0);
     ink.push_back({corner / pageSize, (corner + PairAt(part, 2)) / pageSize});
   }
+  std::optional<Vec2> ramp;
+  if (const auto found = record.find("ramp"); found != record.end()) ramp = PairAt(*found, 0);
   return {.id = id,
           .page = pageIndex,
           .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
@@ -49,6 +51,7 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
           .repeats = page.repeats,
           .opaque = record.value("opaque", false),
           .blank = record.value("blank", false),
+          .ramp = ramp,
           .pageSize = pageSize,
           .ink = std::move(ink)};
 }

@@ -34,12 +34,13 @@ void DrawList::Clear() {
   vertices.clear();
   batchCount = 0;
   hidesBackground = false;
+  unseenPages.clear();
 }
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
                                                const Rect& bounds, std::size_t corners) {
   const Rect shown = bounds.Intersection(clip);
-  if (!material.blends) Cover(shown);
+  if (!material.blends) Hide(shown);
 
   // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
   const CellSpan span = SpanOf(shown);
@@ -58,31 +59,53 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
 
 void DrawList::Cover(const Rect& shown) {
   if (!Holds(shown, view)) return;
-  Clear();
+  for (const Batch& batch : Batches()) NoteUnseen(batch.texture);
+  Hide(shown);
+}
+
+void DrawList::Hide(const Rect& shown) {
+  if (!Holds(shown, view)) return;
+  vertices.clear();
+  batchCount = 0;
   hidesBackground = true;
 }
 
-bool DrawList::Veil(const Color& colour, const Rect& clip, const Rect& bounds) {
+void DrawList::NoteUnseen(int texture) {
+  if (texture >= 0 && std::ranges::count(unseenPages, texture) == 0) unseenPages.push_back(texture);
+}
+
+Color DrawList::Fade::At(float y) const {
+  const float share = highY != lowY ? std::clamp((y - lowY) / (highY - lowY), 0.0f, 1.0f) : 0;
+  return Lerp(low, high, share);
+}
+
+bool DrawList::Veil(const Fade& veil, const Rect& clip, const Rect& bounds) {
   const auto isGlyph = [](const Batch& batch) { return batch.texture == kGlyphTexture; };
-  const auto isGrey = [](const Vertex& vertex) { return vertex.dark[3] != 0; };
+  // Light that adds may have filled a colour to white before the veil dims it, which dimming it first would not.
+  const auto isGreyOrAdds = [](const Vertex& vertex) {
+    return vertex.dark[3] != 0 || (vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0);
+  };
   if (!hidesBackground || !Holds(bounds.Intersection(clip), view) || std::ranges::any_of(Batches(), isGlyph) ||
-      std::ranges::any_of(vertices, isGrey)) {
+      std::ranges::any_of(vertices, isGreyOrAdds)) {
     return false;
   }
 
   // Seen through the veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
-  // for the share that it covers. Light that adds covers nothing.
-  const float keep = 1 - colour.a;
-  const std::array veil{colour.r * colour.a, colour.g * colour.a, colour.b * colour.a};
+  // for the share that it covers. A veil that fades does so along straight lines, as
+  // the colours between a shape's corners do, so it may be worked out at the corners.
   for (Vertex& vertex : vertices) {
+    const Color colour = veil.At(vertex.position.y);
+    const float keep = 1 - colour.a;
     const float covers = vertex.light[3] / 255.0f;
-    for (std::size_t channel = 0; channel < veil.size(); ++channel) {
-      const float tint = veil[channel] * 255 * covers;
-      vertex.light[channel] = static_cast<std::uint8_t>(std::lround(vertex.light[channel] * keep + tint));
-      vertex.dark[channel] = static_cast<std::uint8_t>(std::lround(vertex.dark[channel] * keep + tint));
+    const std::array tint{colour.r, colour.g, colour.b};
+    for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+      const float added = tint[channel] * 255 * covers;
+      vertex.light[channel] = static_cast<std::uint8_t>(std::lround(vertex.light[channel] * keep + added));
+      vertex.dark[channel] = static_cast<std::uint8_t>(std::lround(vertex.dark[channel] * keep + added));
     }
   }
-  if (colour.r + colour.g + colour.b > 0) {
+  const auto tints = [](const Color& colour) { return colour.r + colour.g + colour.b > 0; };
+  if (tints(veil.low) || tints(veil.high)) {
     for (std::size_t index = 0; index < batchCount; ++index) batches[index].recolours = true;
   }
   return true;

@@ -54,16 +54,32 @@ class DrawList {
                              std::size_t corners);
 
   /// Says that an opaque picture is about to cover `shown`, perhaps in many shapes. If that holds the view, all
-  /// before it is dropped.
+  /// before it is dropped, though their pages still count as drawn.
   void Cover(const Rect& shown);
 
-  /// Lays an even, see-through colour over the whole view by changing the colours of all recorded so
-  /// far, which costs no pixel. That needs an opaque shape under them all, and none of them greyed or a glyph. Says
-  /// whether it could; if not, the caller draws the colour as a shape.
-  bool Veil(const Color& colour, const Rect& clip, const Rect& bounds);
+  /// A see-through colour, even across, that fades evenly from one height to another: premultiplied colours.
+  struct Fade {
+    Color low;
+    Color high;
+    float lowY = 0;
+    float highY = 1;
+
+    Color At(float y) const;
+  };
+
+  /// Lays a see-through colour over the whole view by changing the colours of all recorded so far, which costs no
+  /// pixel. That needs an opaque shape under them all, and none of them greyed or a glyph. Says whether it could; if
+  /// not, the caller draws the colour as a shape.
+  bool Veil(const Fade& veil, const Rect& clip, const Rect& bounds);
+
+  /// Notes that a picture on this page was painted but needs no pixel of its own, like a veil folded into colours.
+  void NoteUnseen(int texture);
 
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+  /// The pages of what was painted and then hidden or folded into colours. The textures treat them as drawn, so that
+  /// which pages are held, and with which copies, does not hang on what a frame could spare.
+  std::span<const int> UnseenPages() const { return unseenPages; }
 
   /// How many views the triangles fill. One that is partly clipped counts by the share of its bounds that is not.
   double Overdraw() const;
@@ -109,6 +125,8 @@ class DrawList {
   std::size_t LatestIn(const CellSpan& span, bool adds) const;
   CellSpan SpanOf(const Rect& area) const;
   std::size_t BatchFor(const Material& material, const Rect& clip, float area, std::size_t earliest);
+  /// Drops all recorded so far when `shown` holds the view.
+  void Hide(const Rect& shown);
 
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
@@ -116,6 +134,7 @@ class DrawList {
   /// An opaque shape that holds the view lies under all the others.
   bool hidesBackground = false;
   std::vector<Footprint> footprints;
+  std::vector<int> unseenPages;
 };
 
 }  // namespace pyre

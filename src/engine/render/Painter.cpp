@@ -27,17 +27,36 @@ bool HidesItsBounds(const Sprite* sprite, std::span<const Corner> corners, const
          std::ranges::all_of(corners, isSolid);
 }
 
-/// A see-through, even colour: a blank picture, upright and of one colour, that neither adds nor recolours.
-std::optional<Color> EvenColourOf(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
+/// A see-through colour that is even across and fades evenly upwards, if any: a blank or ramp picture, upright, of
+/// one colour, that neither adds nor recolours.
+std::optional<DrawList::Fade> FadeOf(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint,
+                                     Vec2 offset) {
   const auto isLikeFirst = [&](const Corner& corner) { return corner.color == corners[0].color; };
-  const bool isPlain = sprite && sprite->blank && !sprite->repeats;
+  const bool isPlain = sprite && (sprite->blank || sprite->ramp) && !sprite->repeats;
   const bool isTinted = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0;
   if (!isPlain || isTinted || paint.additive || !IsUprightRectangle(corners) ||
       !std::ranges::all_of(corners, isLikeFirst)) {
     return std::nullopt;
   }
   const Color colour = corners[0].color * paint.light;
-  return colour.a < 1 ? std::optional(colour) : std::nullopt;
+  const auto colourAt = [&](const Corner& corner) {
+    const float share = (corner.uv.y - sprite->uv.min.y) / (sprite->uv.max.y - sprite->uv.min.y);
+    const float alpha = colour.a * (sprite->ramp ? glm::mix(sprite->ramp->x, sprite->ramp->y, share) : 1.0f);
+    return Color{colour.r * alpha, colour.g * alpha, colour.b * alpha, alpha};
+  };
+  // Corners 0 and 1 lie on one edge, 2 and 3 on the other.
+  const bool zeroIsLow = corners[0].position.y < corners[2].position.y;
+  const Corner& low = corners[zeroIsLow ? 0 : 2];
+  const Corner& high = corners[zeroIsLow ? 2 : 0];
+  const DrawList::Fade fade{.low = colourAt(low),
+                            .high = colourAt(high),
+                            .lowY = low.position.y + offset.y,
+                            .highY = high.position.y + offset.y};
+  if (std::max(fade.low.a, fade.high.a) >= 1 || colourAt(corners[1]).a != fade.low.a ||
+      colourAt(corners[3]).a != fade.high.a) {
+    return std::nullopt;
+  }
+  return fade;
 }
 
 Affine PageToTexture(const Sprite* sprite, std::span<const Corner> corners, DrawList& list) {
@@ -192,8 +211,9 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
   for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
   if (!Shows(bounds)) return;
 
-  const auto veil = texture != DrawList::kGlyphTexture ? EvenColourOf(sprite, corners, paint) : std::nullopt;
+  const auto veil = texture != DrawList::kGlyphTexture ? FadeOf(sprite, corners, paint, offset) : std::nullopt;
   if (veil && list.Veil(*veil, Clip(), Moved(bounds, offset))) {
+    list.NoteUnseen(texture);
     return;
   }
 

@@ -170,6 +170,76 @@ TEST_F(DrawingTest, AnEvenVeilOverAnOpaqueViewChangesColoursInsteadOfCoveringItA
   }
 }
 
+TEST_F(DrawingTest, AVeilDimsAddedLightOnlyAfterItFilledAColourToWhite) {
+  // Red light added to red fills it to white; half a black veil over that leaves half red, where dimming the light
+  // and the red each first would leave three quarters.
+  Picture white(8, 8);
+  std::ranges::fill(white.bytes, 255);
+  Sprite blank = *Service<ArtCatalog>().AddPicture("white", white);
+  blank.id = "blank";
+  blank.opaque = blank.blank = true;
+  const Sprite& veil = Service<ArtCatalog>().Add(blank);
+  const Rect view{{0, 0}, {10, 10}};
+  DrawList list;
+  list.view = view;
+  list.pixelsPerUnit = 10;
+  Painter painter(list);
+  painter.Fill(view, {}, {.light = {1, 0, 0, 1}});
+  painter.Fill({{0, 0}, {2, 1}}, {}, {.light = {1, 0, 0, 0.5f}, .additive = true});
+  painter.DrawStretched(veil, view, {}, {.light = {0, 0, 0, 0.5f}});
+  EXPECT_NEAR(list.Overdraw(), 2.02, 1e-3);
+  const Picture picture = Service<Display>().Capture(list, 100, 100, Color::Black());
+  EXPECT_NEAR(picture.At(5, 95)[0], 127, 2);
+  EXPECT_NEAR(picture.At(50, 50)[0], 127, 2);
+}
+
+TEST_F(DrawingTest, AVeilThatFadesUpwardsChangesColoursAsDrawingItWould) {
+  // A white picture fades from opaque at its foot to a fifth at its head, and lies over a grey ground, with see-through
+  // squares low and high. Folded into their colours, it must look as it does drawn over them.
+  constexpr int kRows = 64;
+  Picture fading(2, kRows);
+  for (int row = 0; row < kRows; ++row) {
+    const auto alpha = static_cast<std::uint8_t>(std::lround(255 * Lerp(0.2f, 1.0f, (row + 0.5f) / kRows)));
+    for (int column = 0; column < 2; ++column) {
+      std::ranges::fill_n(fading.At(column, row), 3, 255);
+      fading.At(column, row)[3] = alpha;
+    }
+  }
+  Sprite drawn = *Service<ArtCatalog>().AddPicture("fading", fading);
+  Sprite folded = drawn;
+  folded.id = "fading folded";
+  folded.ramp = Vec2(1, 0.2f);
+  Picture grey(2, 2);
+  std::ranges::fill(grey.bytes, 128);
+  for (int corner = 0; corner < 4; ++corner) grey.bytes[corner * 4 + 3] = 255;
+  Sprite ground = *Service<ArtCatalog>().AddPicture("grey", grey);
+  ground.id = "grey ground";
+  ground.opaque = true;
+  Service<ArtCatalog>().Add(ground);
+  const Rect view{{0, 0}, {10, 10}};
+  const auto capture = [&](const Sprite& veil, double overdraw) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    Painter painter(list);
+    painter.DrawStretched(Service<ArtCatalog>().GetSprite("grey ground"), view, {}, {.light = {1, 0.5f, 0.5f, 1}});
+    painter.Fill({{0, 0}, {3, 2}}, {}, {.light = {0, 0, 1, 0.5f}});
+    painter.Fill({{6, 7}, {10, 10}}, {}, {.light = {0, 1, 0, 0.7f}, .dark = {0.2f, 0, 0.4f, 1}});
+    painter.DrawStretched(veil, {{-1, -1}, {11, 11}}, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+    EXPECT_NEAR(list.Overdraw(), overdraw, 0.01) << veil.id;
+    return Service<Display>().Capture(list, 100, 100, Color::Black());
+  };
+  const Picture expected = capture(drawn, 2.18);
+  const Picture actual = capture(Service<ArtCatalog>().Add(folded), 1.18);
+  for (int y = 5; y < 100; y += 10) {
+    for (int x = 5; x < 100; x += 10) {
+      for (int channel = 0; channel < 3; ++channel) {
+        ASSERT_NEAR(actual.At(x, y)[channel], expected.At(x, y)[channel], 3) << x << ", " << y << ", " << channel;
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
   Sprite tile;
   tile.ink = {{{0.25f, 0}, {0.5f, 1}}};

@@ -19,7 +19,7 @@ layout(location = 2) in vec4 cornerLight;
 layout(location = 3) in vec4 cornerDark;
 out vec2 uv;
 out vec4 light;
-flat out vec4 dark;
+out vec4 dark;
 void main() {
   gl_Position = vec4((position - view.xy) / view.zw, 0.0, 1.0);
   uv = cornerUv * uvScale;
@@ -32,7 +32,7 @@ precision highp float;
 uniform sampler2D page;
 in vec2 uv;
 in vec4 light;
-flat in vec4 dark;
+in vec4 dark;
 out vec4 pixel;
 )";
 

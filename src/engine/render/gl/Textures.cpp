@@ -72,18 +72,25 @@ Textures::~Textures() {
   glDeleteTextures(1, &glyphs);
 }
 
+template <class Visit>
+void Textures::ForEachPage(const DrawList& list, const Visit& visit) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.texture >= 0) visit(batch.texture);
+  }
+  for (const int texture : list.UnseenPages()) visit(texture);
+}
+
 void Textures::Prepare(const DrawList& list, SceneChange change) {
   ++frame;
   pages.resize(catalog.Pages().size());
   NoteExpected();
   NoteWantedCopies(list);
   std::vector<int> missing;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture < 0) continue;
-    Page& page = pages.at(batch.texture);
+  ForEachPage(list, [&](int texture) {
+    Page& page = pages.at(texture);
     page.lastUse = page.lastDrawn = frame;
-    if (!page.IsWhole() && std::ranges::count(missing, batch.texture) == 0) missing.push_back(batch.texture);
-  }
+    if (!page.IsWhole() && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
+  });
   ReleaseFor(change);
 
   for (const int page : missing) {
@@ -144,11 +151,10 @@ void Textures::NoteWantedCopies(const DrawList& list) {
   }
   if (list.copies == &copies) return;
   // A list that was not painted for this GPU, such as a picture taken offscreen, may use the copies of any page.
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture < 0 || catalog.Pages().at(batch.texture).repeats) continue;
-    Page& page = pages.at(batch.texture);
-    if (page.IsHeld() && !page.hasCopies) Release(page);
-  }
+  ForEachPage(list, [&](int texture) {
+    Page& page = pages.at(texture);
+    if (!catalog.Pages().at(texture).repeats && page.IsHeld() && !page.hasCopies) Release(page);
+  });
 }
 
 void Textures::NoteExpected() {

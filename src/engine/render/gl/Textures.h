@@ -79,6 +79,9 @@ class Textures {
 
   std::size_t BytesOf(std::size_t page, bool withCopies) const;
   void NoteWantedCopies(const DrawList& list);
+  /// The pages that the list draws, and those of what it painted but hid.
+  template <class Visit>
+  static void ForEachPage(const DrawList& list, const Visit& visit);
   void NoteExpected();
   void ReleaseFor(SceneChange change);
   /// Releases the pages that have gone unused the longest until `bytes` more fit the budget, but only those that were
