@@ -17,6 +17,9 @@ namespace ApplicationStart {
 
 /// Connects the foundation to the online layer, and creates the start-up services and the ad controller.
 void OnStartBeforeSceneLoad();
+void RegisterSceneEvent();
+/// The backend client and the cloud sync, which live as long as the game.
+void RegisterServices();
 
 template <std::derived_from<IService> T>
 T& RegisterService() {

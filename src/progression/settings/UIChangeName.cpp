@@ -2,6 +2,7 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/screens/UICanvas.h"
 #include "foundation/sound/SoundManager.h"
+#include "online/backend/ZentorIO.h"
 
 namespace pyre {
 namespace {
@@ -47,6 +48,10 @@ class UIChangeName final : public UICanvas {
   void OnclickChangeName() {
     if (IsValidName(inpName->GetText())) {
       PlayerDataManager::SetUserName(inpName->GetText());
+      // The account takes the name too, or the next login would bring back the old one.
+      net::SetNameRequest rename;
+      rename.DisplayName = inpName->GetText();
+      ZentorIO::Instance().SendMessageG(rename);
       OnBackPressed();
     } else {
       ShowWarning(true);
