@@ -15,7 +15,12 @@
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
 #include "modes/Modes.h"
+#include "net/Url.h"
 #include "online/ApplicationStart.h"
+#include "online/backend/BackendAddress.h"
+#include "online/backend/LocalBackend.h"
+#include "online/backend/SocketIoBackend.h"
+#include "online/backend/ZentorIO.h"
 #include "progression/event/EventLoopManager.h"
 #include "progression/gifts/Gifting.h"
 #include "progression/tutorial/TutorialController.h"
@@ -41,6 +46,18 @@ struct UnsavedProgressNotice {
   bool isTold = false;
 };
 
+constexpr std::string_view kDeployedBackend = "auto";
+
+/// Points the backend client at the backend chosen, and starts this machine's own when it is the one and is not up.
+void UseBackend(const std::string& choice) {
+  if (choice.empty()) return;
+  Service<BackendSettings>().url = choice == kDeployedBackend ? "" : choice;
+  Service<BackendSocketFactory>().make = MakeSocketIoBackend;
+  const std::string url = ZentorIO::ServerUrl(ZentorIO::Server::Publish);
+  const auto parsed = net::ParseUrl(url);
+  if (parsed && IsLoopbackUrl(url)) EnsureLocalBackend(parsed->port);
+}
+
 }  // namespace
 
 Game::Game(EngineConfig config) : engine(std::move(config)) {
@@ -57,6 +74,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   EventLoopManager::InstallFeatherHooks();
   InstallBattleShopHooks();
   InstallModes();
+  UseBackend(engine.Config().backend);
   ApplicationStart::OnStartBeforeSceneLoad();
 }
 

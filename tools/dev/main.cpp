@@ -15,6 +15,7 @@ struct CommonOptions {
   std::string dataDir;
   std::uint64_t seed = 1;
   std::string now = "2026-03-04 10:00:00";
+  std::string backend;
 };
 
 void Declare(CLI::App& app, const Parameter& parameter) {
@@ -35,6 +36,10 @@ void Declare(CLI::App& app, CommonOptions& options) {
   app.add_option("--data-dir", options.dataDir, "The saved game's folder; a fresh temporary one if left out");
   app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
   app.add_option("--now", options.now, "The moment that the clocks start at")->capture_default_str();
+  app.add_option("--backend", options.backend,
+                 "Log in to the account backend at this address (ws://127.0.0.1:2268/socket.io/, or \"auto\" for "
+                 "the game's own); none if left out")
+      ->type_name("URL");
 }
 
 void Run(Command& command, const CommonOptions& options) {
@@ -44,6 +49,7 @@ void Run(Command& command, const CommonOptions& options) {
   config.dataDir = options.dataDir.empty() ? scratch.Path() : std::filesystem::path(options.dataDir);
   config.seed = options.seed;
   config.now = options.now;
+  config.backend = options.backend;
   command.Run(config);
 }
 

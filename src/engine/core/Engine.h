@@ -21,6 +21,8 @@ struct EngineConfig {
   std::uint64_t seed = 1;
   std::string now;       ///< The moment that the clocks start at, "2026-03-04 10:00:00"; empty for the real one.
   bool headless = true;  ///< No window and no sound; the clocks advance with the frames.
+  /// The game's account backend: empty for none, "auto" for the deployment's or this machine's own, or its address.
+  std::string backend;
 };
 
 /// The stages of one frame, in order.

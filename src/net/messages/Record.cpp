@@ -317,6 +317,4 @@ ReadError ReadCollection(std::string_view json, RecordCollection& collection) {
   return reader.error;
 }
 
-bool IsJson(std::string_view text) { return !ParseDocument(text).is_discarded(); }
-
 }  // namespace net

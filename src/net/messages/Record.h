@@ -88,9 +88,6 @@ ReadError ReadRecord(std::string_view json, Record& record);
 std::string CollectionToJsonText(RecordCollection& collection);
 ReadError ReadCollection(std::string_view json, RecordCollection& collection);
 
-/// Whether the text is JSON at all (of any kind).
-bool IsJson(std::string_view text);
-
 template <class E>
 void EnumField(FieldVisitor& fields, std::string_view name, E& value) {
   auto number = static_cast<std::int32_t>(value);

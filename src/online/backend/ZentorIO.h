@@ -53,6 +53,8 @@ class ZentorIO final : public IService, public SingletonClass<ZentorIO> {
   void Init() override;
   /// Makes the connection when none is open, and opens it.
   void Connect(const std::string& serverUri);
+  /// The address in force: the command line's, else the deployment's, else a backend on this machine.
+  static std::string ServerUrl(Server server);
   /// Yields once: at once when connected, else at the next connection.
   Stream<> Connected() const;
 
@@ -168,8 +170,6 @@ class ZentorIO final : public IService, public SingletonClass<ZentorIO> {
   void ForgetRequestsInFlight();
 
   static bool IsPlaying();
-  /// The address in force: the command line's, else the deployment's, else a backend on this machine.
-  static std::string ServerUrl(Server server);
 
   std::unique_ptr<BackendSocket> socket;
   ConnectState connectStateValue = ConnectState::INITIAL;
