@@ -21,8 +21,10 @@
 #include "online/backend/LocalBackend.h"
 #include "online/backend/SocketIoBackend.h"
 #include "online/backend/ZentorIO.h"
+#include "online/social/FBManager.h"
 #include "progression/event/EventLoopManager.h"
 #include "progression/gifts/Gifting.h"
+#include "progression/settings/AccountHooks.h"
 #include "progression/tutorial/TutorialController.h"
 #include "shop/packs/BasePopupPack.h"
 
@@ -47,6 +49,13 @@ struct UnsavedProgressNotice {
 };
 
 constexpr std::string_view kDeployedBackend = "auto";
+
+/// The profile's account: the backend client's, and its social login.
+struct OnlineAccount final : AccountHooks {
+  bool IsFacebookLoggedIn() override { return Social().IsLoggedIn(); }
+  void FirstLogin() override { ZentorIO::Instance().fbManager().FirstLogin(); }
+  std::string ServerName() override { return ZentorIO::CurrentServer() == 1 ? "Test" : "Publish"; }
+};
 
 /// Points the backend client at the backend chosen, and starts this machine's own when it is the one and is not up.
 void UseBackend(const std::string& choice) {
@@ -75,6 +84,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   InstallBattleShopHooks();
   InstallModes();
   UseBackend(engine.Config().backend);
+  InstallHooks<AccountHooks>(std::make_unique<OnlineAccount>());
   ApplicationStart::OnStartBeforeSceneLoad();
 }
 

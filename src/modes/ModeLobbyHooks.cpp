@@ -8,6 +8,7 @@
 #include "modes/Modes.h"
 #include "modes/bossmode/BossModeController.h"
 #include "modes/endless/EndlessModeController.h"
+#include "online/backend/ZentorIO.h"
 
 namespace pyre {
 namespace {
@@ -30,6 +31,9 @@ void OpenNews(Ref<Popup>& kept, const std::string& path, bool isHideMain) {
 
 class ModeLobbyHooks final : public LobbyModeHooks {
  public:
+  bool IsLogined() override { return ZentorIO::IsLogined(); }
+  bool IsMultiDevice() override { return ZentorIO::Instance().multi_device; }
+
   bool HasEndlessMode() override { return true; }
 
   int StartEndlessRun() override {

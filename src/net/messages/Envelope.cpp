@@ -59,19 +59,24 @@ std::string ZentorError::GenerateErrorReport() const {
   return report;
 }
 
-void MessageRequest::Visit(FieldVisitor& fields) {
-  Fields(fields);
+void MessageBase::VisitBase(FieldVisitor& fields) {
   fields.Field("Name", Name);
   fields.Field("Log", Log);
 }
 
+void MessageRequest::Visit(FieldVisitor& fields) {
+  Fields(fields);
+  VisitBase(fields);
+}
+
 MessageData::MessageData(std::string_view messageName, const MessageRequest& messageBody)
-    : Body{ToJsonText(messageBody)}, Name(messageName) {}
+    : Body{ToJsonText(messageBody)} {
+  Name = messageName;
+}
 
 void MessageData::Visit(FieldVisitor& fields) {
   fields.Field("Body", Body);
-  fields.Field("Name", Name);
-  fields.Field("Log", Log);
+  VisitBase(fields);
 }
 
 void MessageResponse::Visit(FieldVisitor& fields) {
@@ -80,8 +85,7 @@ void MessageResponse::Visit(FieldVisitor& fields) {
   fields.Field("Msg", Msg);
   fields.Field("Body", Body);
   OptionalField(fields, "Error", Error);
-  fields.Field("Name", Name);
-  fields.Field("Log", Log);
+  VisitBase(fields);
 }
 
 MessageResponse MessageResponse::Success(const Record& body) {

@@ -71,42 +71,54 @@ class ZentorException final : public std::runtime_error {
   ZentorError Error;
 };
 
-/// Base of every request: its own members, then its wire name and `Log`.
-class MessageRequest : public Record {
+/// A message's name on the wire, and whether the backend logs it.
+struct MessageAttribute {
+  constexpr MessageAttribute(std::string_view name, bool log = true) : Name(name), Log(log) {}
+  std::string_view Name;
+  bool Log;
+};
+
+/// What every message carries after its own members: its name and `Log`.
+class MessageBase : public Record {
  public:
   std::string Name;
-  bool Log = true;
+  bool Log = false;
 
+ protected:
+  MessageBase() = default;
+  explicit MessageBase(MessageAttribute attribute) : Name(attribute.Name), Log(attribute.Log) {}
+  void VisitBase(FieldVisitor& fields);
+};
+
+/// Base of every request: its own members, then its wire name and `Log`, true.
+class MessageRequest : public MessageBase {
+ public:
   void Visit(FieldVisitor& fields) final;
 
  protected:
-  explicit MessageRequest(std::string_view name) : Name(name) {}
+  explicit MessageRequest(MessageAttribute attribute) : MessageBase(attribute) {}
   virtual void Fields(FieldVisitor& /*fields*/) {}
 };
 
 /// The envelope of a request on the wire: the request again under `Body`, its name, and `Log` false.
-class MessageData final : public Record {
+class MessageData final : public MessageBase {
  public:
   MessageData() = default;
   MessageData(std::string_view messageName, const MessageRequest& messageBody);
 
   AnyJson Body;
-  std::string Name;
-  bool Log = false;
 
   void Visit(FieldVisitor& fields) override;
 };
 
 /// The reply to a request, and the form of a push. Success is `Status` 1; a reply body is read from `Body` as one of
 /// the records derived from this one.
-class MessageResponse : public Record {
+class MessageResponse : public MessageBase {
  public:
   std::int32_t Status = 0;
   std::string Msg;
   AnyJson Body;
   std::optional<ZentorError> Error;
-  std::string Name;
-  bool Log = false;
 
   bool IsSuccess() const { return Status == 1; }
   virtual void Execute() {}

@@ -53,31 +53,33 @@ void ZentorIO::ListenToSocialLogins() {
 }
 
 void ZentorIO::Connect(const std::string& serverUri) {
-  if (socket && socket->IsConnected()) return;
-  if (!socket) {
+  if (socketManager && socketManager->IsConnected()) return;
+  if (!socketManager) {
     if (const std::string refusal = CheckBackendUrl(serverUri); !refusal.empty()) {
       Log::Error("The backend is not contacted: " + refusal);
       return;
     }
     const auto& make = Service<BackendSocketFactory>().make;
     if (!make) return;
-    socket = make(BackendSocketOptions{.url = serverUri});
-    if (!socket) return;
+    socketManager = make(BackendSocketOptions{.url = serverUri});
+    if (!socketManager) return;
     HookSocketEvents();
   }
-  socket->Connect();
+  socketManager->Connect();
 }
 
 void ZentorIO::HookSocketEvents() {
-  socket->OnConnect([this] { OnConnect(); });
-  socket->OnDisconnect([this](const std::string& reason) { OnDisconnect(reason); });
-  socket->OnReconnecting([this] { OnReconnecting(); });
-  socket->On(net::Events::kMsgAsync, [this](const std::string& json) { OnPush(json); });
-  socket->OnConnectError([](const std::string& reason) { Log::Error("connect_error " + reason); });
+  socketManager->OnConnect([this] { OnConnect(); });
+  socketManager->OnDisconnect([this](const std::string& reason) { OnDisconnect(reason); });
+  socketManager->OnReconnecting([this] { OnReconnecting(); });
+  socketManager->On(net::Events::kMsgAsync, [this](const std::string& json) { OnPush(json); });
+  socketManager->OnConnectError([](const std::string& reason) {
+    Log::Error((reason.find("time") != std::string::npos ? "connect_timeout " : "connect_error ") + reason);
+  });
 }
 
 void ZentorIO::PollSocket() {
-  if (socket) socket->Poll();
+  if (socketManager) socketManager->Poll();
 }
 
 Stream<> ZentorIO::Connected() const {
@@ -123,7 +125,7 @@ void ZentorIO::NerverConnectToServer(bool) { DevicePreferences().SetInt(FIRST_TI
 bool ZentorIO::IntenetAvaiable() { return Service<Network>().isReachable; }
 
 void ZentorIO::Close() {
-  if (ZentorIO& client = Instance(); client.socket) client.socket->Close();
+  if (ZentorIO& client = Instance(); client.socketManager) client.socketManager->Close();
 }
 
 void ZentorIO::OnPush(const std::string& json) {

@@ -66,7 +66,7 @@ class ZentorIO final : public IService, public SingletonClass<ZentorIO> {
   static bool IntenetAvaiable();
   static bool IsLogined() { return Instance().LoginState == ELoginState::LOGINED; }
   static ELoginState GetLoginState() { return Instance().LoginState; }
-  BackendSocket* GetSocket() const { return socket.get(); }
+  BackendSocket* GetSocket() const { return socketManager.get(); }
   static void Close();
   static void ChangeServer() {}
   void LoadMyFlag() {}
@@ -122,6 +122,15 @@ class ZentorIO final : public IService, public SingletonClass<ZentorIO> {
   static inline bool lb_reopen_game = false;
   static inline std::string WebClientId;
   std::map<Server, std::string> ServerList;
+  /// The production backend and the test one: settings of the deployment.
+  static std::string server() { return ServerUrl(Server::Publish); }
+  static std::string server_test() { return ServerUrl(Server::Test); }
+  /// How the Google sign-in would be asked for; this machine has none.
+  struct GoogleSignInConfiguration {
+    std::string WebClientId;
+    bool RequestIdToken = true;
+    bool UseGameSignIn = false;
+  } configuration;
   Subject<> OnLoginSuccess;
   Subject<> OnDataChange;
   FBManager& fbManager() { return *facebook; }
@@ -136,6 +145,8 @@ class ZentorIO final : public IService, public SingletonClass<ZentorIO> {
   void OnConnect();
   void OnDisconnect(const std::string& reason);
   void OnReconnecting();
+  /// The connection's own "connect" that follows does the work.
+  void OnReconnect() {}
   void OnSceneLoaded();
   void OnPush(const std::string& json);
   void PollSocket();
@@ -171,7 +182,8 @@ class ZentorIO final : public IService, public SingletonClass<ZentorIO> {
 
   static bool IsPlaying();
 
-  std::unique_ptr<BackendSocket> socket;
+  /// The one connection, made once and kept while it is open.
+  std::unique_ptr<BackendSocket> socketManager;
   ConnectState connectStateValue = ConnectState::INITIAL;
   ELoginState LoginState = ELoginState::LOGOUT;
   Subject<> _ConnectSubject;

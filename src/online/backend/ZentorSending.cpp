@@ -99,7 +99,7 @@ void ZentorIO::EmitRequest(const net::MessageData& envelope, std::string_view ev
     }
   };
   try {
-    if (!socket || !socket->EmitWithAck(event, net::ToJsonText(envelope), 0, readReply)) {
+    if (!socketManager || !socketManager->EmitWithAck(event, net::ToJsonText(envelope), 0, readReply)) {
       if (onNoReply) onNoReply();
     }
   } catch (const std::exception& error) {
@@ -273,9 +273,9 @@ Stream<std::string> ZentorIO::SendMessageText(const net::MessageRequest& request
 }
 
 void ZentorIO::SendMessageAsync(const net::MessageRequest& request) {
-  if (!IsLogined() || !socket) return;
+  if (!IsLogined() || !socketManager) return;
   try {
-    socket->Emit(net::Events::kMsgAsync, net::ToJsonText(net::MessageData(request.Name, request)));
+    socketManager->Emit(net::Events::kMsgAsync, net::ToJsonText(net::MessageData(request.Name, request)));
   } catch (const std::exception& error) {
     Log::Error(std::string("A message could not be sent: ") + error.what());
   }
@@ -292,9 +292,9 @@ void ZentorIO::SendMessageTimeServer(const net::MessageRequest& request, Success
 
 namespace {
 
-void EmitBare(BackendSocket* socket, std::string_view event, const net::MessageRequest& request) {
-  if (!ZentorIO::IsLogined() || !socket) return;
-  socket->Emit(event, net::ToJsonText(request));
+void EmitBare(BackendSocket* socketManager, std::string_view event, const net::MessageRequest& request) {
+  if (!ZentorIO::IsLogined() || !socketManager) return;
+  socketManager->Emit(event, net::ToJsonText(request));
 }
 
 }  // namespace

@@ -193,26 +193,26 @@ void FBManager::HandleFriends(const SocialResult& result) {
   if (GetAllFriendsSuccessAction) GetAllFriendsSuccessAction(_listNode);
 }
 
-std::string FBManager::NextInvitableFriends() const { return DevicePreferences().GetString(kNextInvitableFriendsKey); }
+std::string FBManager::_nextInvitableFriends() const { return DevicePreferences().GetString(kNextInvitableFriendsKey); }
 
-void FBManager::NextInvitableFriends(const std::string& cursor) {
+void FBManager::_nextInvitableFriends(const std::string& cursor) {
   DevicePreferences().SetString(kNextInvitableFriendsKey, cursor);
 }
 
 void FBManager::GetInvitableFriends() {
-  const std::string cursor = NextInvitableFriends();
+  const std::string cursor = _nextInvitableFriends();
   std::string query(kInvitableQuery);
   if (!cursor.empty()) query.append("&after=").append(cursor);
   Social().Graph(query, SocialService::Method::GET, {}, [this](const SocialResult& result) {
     if (!result.Error.empty()) {
-      NextInvitableFriends("");
+      _nextInvitableFriends("");
       if (GetInvitableFriendsFailAction) GetInvitableFriendsFailAction(result.Error);
       return;
     }
     _listNode.clear();
     for (const Json& node : result.RawResult["data"].Items()) _listNode.push_back(node);
     const Json& paging = result.RawResult["paging"];
-    NextInvitableFriends(paging["next"].AsString().empty() ? "" : paging["cursors"]["after"].AsString());
+    _nextInvitableFriends(paging["next"].AsString().empty() ? "" : paging["cursors"]["after"].AsString());
     if (GetInvitableFriendsSuccessAction) GetInvitableFriendsSuccessAction(_listNode);
   });
 }

@@ -94,6 +94,8 @@ class DataManager {
 class FBManager {
  public:
   using Nodes = std::vector<Json>;
+  /// A result record that nothing fills.
+  struct FBResult {};
 
   FBManager();
 
@@ -146,8 +148,8 @@ class FBManager {
   void HandleAppRequest(const SocialResult& result);
   void HanldeNode(const Json& node);
   static std::vector<std::pair<std::string, std::string>> GetParams(const std::string& address);
-  std::string NextInvitableFriends() const;
-  void NextInvitableFriends(const std::string& cursor);
+  std::string _nextInvitableFriends() const;
+  void _nextInvitableFriends(const std::string& cursor);
 
   FacebookWrapper _facebookWrapper;
   Nodes _listNode;

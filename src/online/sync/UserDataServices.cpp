@@ -98,20 +98,20 @@ void UserDataServices::LoadQueues() {
       queue.Clear();
     }
   };
-  net::RecordMap<net::DataField> changes(privateDataQueueNew);
+  net::RecordMap<net::DataField> changes(PrivateDataQueueNew);
   load(DevicePreferences().GetString(PlayerPrefsP::DeviceKey(kPrivateQueueKey)), changes, "change queue");
-  net::RecordMap<EventStreamData> events(eventQueue);
+  net::RecordMap<EventStreamData> events(Event_queue);
   load(DevicePreferences().GetString(kEventQueueKey), events, "event queue");
 }
 
 const ChangeQueue& UserDataServices::PrivateDataQueue() {
   LoadQueues();
-  return privateDataQueueNew;
+  return PrivateDataQueueNew;
 }
 
 std::size_t UserDataServices::EventQueueSize() {
   LoadQueues();
-  return eventQueue.size();
+  return Event_queue.size();
 }
 
 int UserDataServices::DataChangeCount() { return DevicePreferences().GetInt(kDataChangeCountKey, 0); }
@@ -135,26 +135,26 @@ void UserDataServices::QueueUpload(std::string_view key, const Json& value) {
   LoadQueues();
   const int number = DataChangeCount() + 1;
   DataChangeCount(number);
-  net::DataField& entry = privateDataQueueNew[std::to_string(number)];
+  net::DataField& entry = PrivateDataQueueNew[std::to_string(number)];
   entry.Key = std::string(key);
   entry.Val = net::AnyJson::Of(value.Dump());
 }
 
 void UserDataServices::UploadPrivateData() {
   LoadQueues();
-  if (privateDataQueueNew.empty()) return;
+  if (PrivateDataQueueNew.empty()) return;
   if (!allowUpload || !ZentorIO::IsLogined()) {
     SaveCachedData();
     return;
   }
   net::UpdatePrivateDataV1Request request;
-  request.Data = privateDataQueueNew;
+  request.Data = PrivateDataQueueNew;
   std::vector<std::string> sent;
   for (const auto& [number, field] : request.Data) sent.push_back(number);
   ZentorIO::Instance().SendMessageT(
       request,
       [this, sent](const net::MessageResponse&) {
-        for (const std::string& number : sent) privateDataQueueNew.erase(number);
+        for (const std::string& number : sent) PrivateDataQueueNew.erase(number);
         private_change = true;
         SaveCachedData();
       },
@@ -165,7 +165,7 @@ void UserDataServices::SaveCachedData() {
   if (!private_change) return;
   try {
     LoadQueues();
-    net::RecordMap<net::DataField> queue(privateDataQueueNew);
+    net::RecordMap<net::DataField> queue(PrivateDataQueueNew);
     DevicePreferences().SetString(PlayerPrefsP::DeviceKey(kPrivateQueueKey), net::CollectionToJsonText(queue));
     private_change = false;
   } catch (const std::exception& error) {
@@ -192,7 +192,7 @@ void UserDataServices::AllowUpload(bool allow, const std::string& location) {
 void UserDataServices::ClearPrivateQueue(const std::string& location) {
   LoadQueues();
   PlayerPrefsP::DeleteAll();
-  privateDataQueueNew.clear();
+  PrivateDataQueueNew.clear();
   private_change = true;
   SaveCachedData();
   WriteLog(location, "ClearPrivateQueue", "");
@@ -335,7 +335,7 @@ void UserDataServices::EventStream(const std::string& eventName, const DataMap& 
   LoadQueues();
   const int number = DataEventCount() + 1;
   DataEventCount(number);
-  EventStreamData& entry = eventQueue[std::to_string(number)];
+  EventStreamData& entry = Event_queue[std::to_string(number)];
   entry.Event_Name = eventName;
   entry.Data = data;
   SaveEventCached();
@@ -344,12 +344,12 @@ void UserDataServices::EventStream(const std::string& eventName, const DataMap& 
 
 void UserDataServices::UploadEventStream() {
   LoadQueues();
-  if (eventQueue.empty()) return;
+  if (Event_queue.empty()) return;
   if (!allowUpload || !ZentorIO::IsLogined()) {
     SaveEventCached();
     return;
   }
-  const auto& [number, entry] = *eventQueue.begin();
+  const auto& [number, entry] = *Event_queue.begin();
   net::EventStreamRequest request;
   request.Event_ID = number;
   request.Event_Name = entry.Event_Name;
@@ -357,9 +357,9 @@ void UserDataServices::UploadEventStream() {
   ZentorIO::Instance().SendMessageT(
       request,
       [this, id = number](const net::MessageResponse&) {
-        eventQueue.erase(id);
+        Event_queue.erase(id);
         SaveEventCached();
-        if (!eventQueue.empty()) OnStreamEventChange.Next();
+        if (!Event_queue.empty()) OnStreamEventChange.Next();
       },
       [this](const net::ZentorError&) { SaveEventCached(); }, kUploadSeconds, [this] { SaveEventCached(); });
 }
@@ -367,7 +367,7 @@ void UserDataServices::UploadEventStream() {
 void UserDataServices::SaveEventCached() {
   try {
     LoadQueues();
-    net::RecordMap<EventStreamData> queue(eventQueue);
+    net::RecordMap<EventStreamData> queue(Event_queue);
     DevicePreferences().SetString(kEventQueueKey, net::CollectionToJsonText(queue));
   } catch (const std::exception& error) {
     Log::Error(std::string("Save Error") + error.what());
@@ -376,7 +376,7 @@ void UserDataServices::SaveEventCached() {
 
 void UserDataServices::ClearEventQueue() {
   LoadQueues();
-  eventQueue.clear();
+  Event_queue.clear();
   SaveEventCached();
 }
 

@@ -85,8 +85,8 @@ class UserDataServices final : public IService, public SingletonClass<UserDataSe
   void Reload();
   void WriteLog(const std::string& reason, const std::string& action, const std::string& note);
 
-  ChangeQueue privateDataQueueNew;
-  std::map<std::string, EventStreamData> eventQueue;
+  ChangeQueue PrivateDataQueueNew;
+  std::map<std::string, EventStreamData> Event_queue;
   bool isLoaded = false;
   bool private_change = true;
   bool allowUpload = false;
