@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "net/SocketIoClient.h"
+#include "net/messages/Catalogue.h"
+#include "server/Backend.h"
+#include "server/MessageRegistry.h"
+#include "server/Store.h"
+
+// The backend's answers to the game's messages, on both stores. PostgreSQL's run when PYRELUNE_TEST_POSTGRES holds a
+// connection text (tools/with-postgres).
+namespace backend {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* PostgresUnderTest() {
+  const char* info = std::getenv("PYRELUNE_TEST_POSTGRES");
+  return info && *info ? info : nullptr;
+}
+
+/// A backend on a free port of this machine, serving from a thread of its own.
+class RunningBackend {
+ public:
+  explicit RunningBackend(std::unique_ptr<Store> store) {
+    BackendOptions options;
+    options.port = 0;
+    server = std::make_unique<Backend>(options, std::move(store));
+    server->GetStore().Migrate();
+    std::string error;
+    if (!server->Start(error)) throw std::runtime_error(error);
+    thread = std::thread([this] { server->Run(); });
+  }
+  ~RunningBackend() {
+    server->Stop();
+    thread.join();
+  }
+  Backend& operator*() { return *server; }
+  Backend* operator->() { return server.get(); }
+
+ private:
+  std::unique_ptr<Backend> server;
+  std::thread thread;
+};
+
+/// One device's connection.
+class Device {
+ public:
+  Device(int port, std::string id) : id(std::move(id)), client(Options(port)) {
+    client.On("msgAsync", [this](std::string_view json) { pushes.push_back(Json::parse(json, nullptr, false)); });
+    client.Connect();
+    Until([this] { return client.IsConnected(); });
+  }
+
+  /// Sends a request and waits for its reply envelope.
+  Json Ask(const std::string& name, Json body) {
+    body["Name"] = name;
+    body["Log"] = true;
+    const Json envelope{{"Body", body}, {"Name", name}, {"Log", false}};
+    return AskRaw(envelope.dump());
+  }
+
+  Json AskRaw(const std::string& envelope) {
+    std::optional<Json> reply;
+    client.EmitWithAck("msg", envelope, 10, [&reply](const net::AckReply& ack) {
+      reply = ack.ok ? Json::parse(ack.json, nullptr, false) : Json{{"lost", ack.error}};
+    });
+    Until([&reply] { return reply.has_value(); });
+    return reply.value_or(Json{{"lost", "no reply"}});
+  }
+
+  Json Login(int dataVersion = 0) {
+    return Ask("MOBILE_LOGIN_REQUEST", {{"DeviceId", id}, {"AppVersion", 200102}, {"DataVersion", dataVersion}});
+  }
+
+  void Until(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      client.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  std::string id;
+  net::SocketIoClient client;
+  std::vector<Json> pushes;
+
+ private:
+  static net::ClientOptions Options(int port) {
+    net::ClientOptions options;
+    options.url = "ws://127.0.0.1:" + std::to_string(port) + "/socket.io/";
+    options.connectTimeoutSeconds = 5;
+    return options;
+  }
+};
+
+Json Change(const std::string& key, Json value) { return {{"Key", key}, {"Val", std::move(value)}}; }
+
+class HandlersTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    std::unique_ptr<Store> store;
+    if (GetParam() == "sqlite") {
+      store = OpenSqliteStore(file.string());
+    } else {
+      if (!PostgresUnderTest()) {
+        if (std::getenv("CI")) FAIL() << "CI must test on PostgreSQL: run the tests under tools/with-postgres";
+        GTEST_SKIP() << "run under tools/with-postgres to test on PostgreSQL too";
+      }
+      store = OpenPostgresStore(PostgresUnderTest());
+      store->Query("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+      store->Query("CREATE SCHEMA " + schema);
+      store->Query("SET search_path TO " + schema);
+    }
+    backend.emplace(std::move(store));
+  }
+
+  void TearDown() override {
+    devices.clear();
+    if (backend && (*backend)->GetStore().Kind() == "postgresql") {
+      (*backend)->GetStore().Query("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+    }
+    backend.reset();
+    for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + end);
+  }
+
+  Device& Connect(const std::string& id) {
+    return *devices.emplace_back(std::make_unique<Device>((*backend)->Port(), id));
+  }
+
+  /// A device whose account has a copy of its data, logged in.
+  Device& Ready(const std::string& id, Json values = Json::object(), int version = 1) {
+    Device& device = Connect(id);
+    device.Login();
+    EXPECT_EQ(device.Ask("DEVICE_UPLOAD_REQUEST", {{"DataVersion", version}, {"Data", std::move(values)}})["Status"],
+              1);
+    return device;
+  }
+
+  const std::string tag =
+      std::to_string(std::hash<std::string>()(::testing::UnitTest::GetInstance()->current_test_info()->name()) %
+                     1000000) +
+      "_" + std::to_string(getpid());
+  const std::string schema = "handlers_" + tag;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("pyrelune-handlers-" + tag + ".db");
+  std::optional<RunningBackend> backend;
+  std::vector<std::unique_ptr<Device>> devices;
+};
+
+TEST_P(HandlersTest, ANewDeviceGetsAnAccountThatAsksForEverything) {
+  Device& device = Connect("device-a");
+  const Json reply = device.Login();
+  ASSERT_EQ(reply["Status"], 1) << reply.dump();
+  const Json& profile = reply["Body"];
+  EXPECT_TRUE(profile["NewlyCreated"].get<bool>());
+  EXPECT_TRUE(profile["UploadAll"].get<bool>());
+  EXPECT_FALSE(profile["ZentorId"].get<std::string>().empty());
+  const auto keys = profile["ProtectedKey"].get<std::vector<std::string>>();
+  EXPECT_NE(std::ranges::find(keys, "INT|COIN"), keys.end());
+  EXPECT_NE(std::ranges::find(keys, "BOOL|MODE_EASY40"), keys.end());
+
+  Device& again = Connect("device-a");
+  const Json second = again.Login();
+  EXPECT_EQ(second["Body"]["ZentorId"], profile["ZentorId"]);
+  EXPECT_FALSE(second["Body"]["NewlyCreated"].get<bool>());
+}
+
+TEST_P(HandlersTest, EachValueComesBackInItsStoreAndType) {
+  Ready("device-a",
+        {{"1", Change("COIN", 120)},
+         {"2", Change("UNLOCK_DRAGON3", true)},
+         {"3", Change("TIME_ENERGY", "2026-03-04 10:00:00")},
+         {"4", Change("NotiLoginFB", 1)},
+         {"5", Change("PercentOdd", 2.5)}},
+        7);
+  Device& later = Connect("device-a");
+  const Json behind = later.Login(3);
+  const Json& profile = behind["Body"];
+  EXPECT_EQ(profile["DataVersion"], 7);
+  EXPECT_EQ(
+      profile["Data"].dump(),
+      R"({"COIN":120,"NotiLoginFB":1,"PercentOdd":2.5,"TIME_ENERGY":"2026-03-04 10:00:00","UNLOCK_DRAGON3":true})");
+  EXPECT_EQ(profile["ProtectedKey"].dump(), R"(["INT|COIN","STR|TIME_ENERGY","BOOL|UNLOCK_DRAGON3"])");
+  EXPECT_EQ(profile["AllKey"].dump(), R"(["NotiLoginFB","PercentOdd"])");
+  // A device that is up to date is sent nothing.
+  Device& current = Connect("device-a");
+  EXPECT_TRUE(current.Login(7)["Body"]["Data"].empty());
+}
+
+TEST_P(HandlersTest, ChangesAreMergedByTheirNumbers) {
+  Device& device = Ready("device-a", {{"1", Change("COIN", 1)}}, 1);
+  const auto upload = [&device](Json changes) {
+    return device.Ask("UPDATE_PRIVATE_DATA_V1", {{"Data", std::move(changes)}})["Status"];
+  };
+  EXPECT_EQ(upload({{"10", Change("COIN", 10)}, {"9", Change("COIN", 9)}, {"11", Change("GEM", 5)}}), 1);
+  // A late copy of an older change, and one sent again after a lost reply, change nothing.
+  EXPECT_EQ(upload({{"8", Change("COIN", 8)}}), 1);
+  EXPECT_EQ(upload({{"10", Change("COIN", 10)}, {"bad", Change("COIN", 0)}, {"12", Change("", 1)}}), 1);
+  Device& later = Connect("device-a");
+  const Json profile = later.Login(0)["Body"];
+  EXPECT_EQ(profile["Data"]["COIN"], 10);
+  EXPECT_EQ(profile["Data"]["GEM"], 5);
+  // The newest number heard counts, even on an entry that was left out for want of a key.
+  EXPECT_EQ(profile["DataVersion"], 12);
+}
+
+TEST_P(HandlersTest, ASecondDeviceLinksTheSameAccountAndTakesItsData) {
+  const std::string token = "local1.localabc123." + std::string(32, 'a');
+  Device& first = Ready("device-a", {{"1", Change("COIN", 500)}}, 4);
+  const Json linked = first.Ask("FB_LINK_REQUEST_V2", {{"AccessToken", token}});
+  ASSERT_EQ(linked["Status"], 1) << linked.dump();
+  EXPECT_EQ(linked["Body"]["LinkType"], 0);
+  EXPECT_TRUE(linked["Body"]["Data"].is_null());
+  EXPECT_EQ(first.Ask("FB_LINK_REQUEST_V2", {{"AccessToken", token}})["Body"]["LinkType"], 2);
+
+  Device& second = Ready("device-b", {{"1", Change("COIN", 3)}}, 1);
+  const Json taken = second.Ask("FB_LINK_REQUEST_V2", {{"AccessToken", token}});
+  ASSERT_EQ(taken["Status"], 1) << taken.dump();
+  EXPECT_EQ(taken["Body"]["LinkType"], 1);
+  EXPECT_EQ(taken["Body"]["ZentorId"], linked["Body"]["ZentorId"]);
+  EXPECT_EQ(taken["Body"]["Data"]["COIN"], 500);
+  EXPECT_EQ(taken["Body"]["DataVersion"], 4);
+  // The device belongs to that account from now on.
+  EXPECT_EQ(Connect("device-b").Login(4)["Body"]["ZentorId"], linked["Body"]["ZentorId"]);
+
+  Device& stranger = Ready("device-c");
+  EXPECT_EQ(stranger.Ask("FB_LINK_REQUEST_V2",
+                         {{"AccessToken", "local1.localabc123." + std::string(32, 'b')}})["Error"]["Error"],
+            kErrorUnknown);
+  EXPECT_EQ(
+      first.Ask("FB_LINK_REQUEST_V2", {{"AccessToken", "local1.other." + std::string(32, 'c')}})["Error"]["Error"],
+      1004);
+}
+
+TEST_P(HandlersTest, TheStandInsRefuseALogin) {
+  Store& store = (*backend)->GetStore();
+  struct Case {
+    const char* kind;
+    int code;
+  };
+  for (const Case& refusal : {Case{"ban", 1002}, Case{"other_device", 1003}, Case{"update_required", 1008}}) {
+    store.Query("DELETE FROM stand_ins");
+    store.Query("INSERT INTO stand_ins (device_id, kind, message, clear_data) VALUES (?, ?, 'no', 0)",
+                {std::string("device-a"), std::string(refusal.kind)});
+    const Json reply = Connect("device-a").Login();
+    EXPECT_EQ(reply["Status"], 0) << refusal.kind;
+    EXPECT_EQ(reply["Error"]["Error"], refusal.code) << refusal.kind;
+  }
+  store.Query("DELETE FROM stand_ins");
+  EXPECT_EQ(Connect("device-a").Login()["Status"], 1);
+}
+
+TEST_P(HandlersTest, ANameAndTheSmallServicesAreKept) {
+  Device& device = Ready("device-a");
+  EXPECT_EQ(device.Ask("SET_NAME", {{"DisplayName", "Ana"}})["Status"], 1);
+  EXPECT_EQ(device.Ask("SET_NAME", {{"DisplayName", std::string(40, 'x')}})["Status"], 0);
+  EXPECT_EQ(Connect("device-a").Login()["Body"]["DisplayName"], "Ana");
+  EXPECT_FALSE(device.Ask("GET_TIME", Json::object())["Body"]["timeServer"].get<std::string>().empty());
+  EXPECT_EQ(device.Ask("LOG_DONG_BO", {{"Reason", "r"}, {"Action", "AllowUpload"}, {"Note", ""}})["Status"], 1);
+  EXPECT_EQ(
+      device.Ask("EVENT_STREAM_REQUEST", {{"Event_ID", "1"}, {"Event_Name", "e"}, {"Data", {{"a", 1}}}})["Status"], 1);
+  (*backend)->GetStore().Query("INSERT INTO remote_config (name, value) VALUES ('log_client_data_handle', '0')");
+  device.client.Emit("msgAsync",
+                     R"({"Body":{"Name":"GET_REMOTE_CONFIG","Log":true},"Name":"GET_REMOTE_CONFIG","Log":false})");
+  device.Until([&device] { return !device.pushes.empty(); });
+  ASSERT_FALSE(device.pushes.empty());
+  EXPECT_EQ(device.pushes[0]["Name"], "REMOTECONFIG_RESPONSE");
+  EXPECT_EQ(device.pushes[0]["Body"]["Data"]["log_client_data_handle"], "0");
+}
+
+// Whatever a client sends, it gets a reply or nothing, and the backend goes on serving.
+TEST_P(HandlersTest, BadRequestsGetAnErrorAndHarmNothing) {
+  Device& stranger = Connect("device-x");
+  EXPECT_EQ(stranger.Ask("UPDATE_PRIVATE_DATA_V1", {{"Data", Json::object()}})["Error"]["Error"], 1007);
+  EXPECT_EQ(stranger.Ask("MOBILE_LOGIN_REQUEST", {{"DeviceId", 5}})["Error"]["Error"], kErrorUnknown);
+  EXPECT_EQ(stranger.Ask("MOBILE_LOGIN_REQUEST", Json::object())["Error"]["Error"], kErrorUnknown);
+  Device& device = Ready("device-a", {{"1", Change("COIN", 7)}});
+  std::mt19937 random(3);
+  const std::vector<std::string> names{
+      "DEVICE_UPLOAD_REQUEST", "UPDATE_PRIVATE_DATA_V1", "FB_LINK_REQUEST_V2", "EVENT_STREAM_REQUEST", "SET_NAME",
+      "MOBILE_LOGIN_REQUEST",  "GET_CLOUD_DATA_REQUEST"};
+  const auto anything = [&random](int depth) -> Json {
+    switch (random() % 7) {
+      case 0:
+        return nullptr;
+      case 1:
+        return static_cast<int>(random() % 2000) - 1000;
+      case 2:
+        return 1e12 * (random() % 3);
+      case 3:
+        return random() % 2 == 0;
+      case 4:
+        return std::string(random() % 5, 'x');
+      case 5:
+        return depth > 0 ? Json::array({Json::object(), 1, "a"}) : Json::array();
+      default:
+        return depth > 0 ? Json{{"Key", random() % 2 ? Json("COIN") : Json(3)}, {"Val", "v"}} : Json::object();
+    }
+  };
+  int answered = 0;
+  for (int round = 0; round < 300; ++round) {
+    const std::string name = names[round % names.size()];
+    Json body{{"Data", {{"2", Change("COIN", 8)}}},
+              {"DeviceId", "device-a"},
+              {"AccessToken", "x"},
+              {"DataVersion", 3},
+              {"Event_ID", "1"},
+              {"Event_Name", "e"},
+              {"DisplayName", "Bo"},
+              {"Key", "COIN"}};
+    for (auto& [member, value] : body.items()) {
+      if (random() % 3 == 0) value = anything(1);
+    }
+    if (random() % 4 == 0) body["Data"] = {{"2", anything(1)}, {"x", Change("GEM", anything(0))}};
+    const Json reply = device.Ask(name, body);
+    answered += reply.contains("Status");
+    if (!reply.contains("Status")) ADD_FAILURE() << name << " " << body.dump() << " -> " << reply.dump();
+  }
+  EXPECT_EQ(answered, 300);
+  EXPECT_EQ(Connect("device-a").Login(0)["Status"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, HandlersTest, ::testing::Values("sqlite", "postgresql"));
+
+}  // namespace
+}  // namespace backend
