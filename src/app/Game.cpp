@@ -57,14 +57,16 @@ struct OnlineAccount final : AccountHooks {
   std::string ServerName() override { return ZentorIO::CurrentServer() == 1 ? "Test" : "Publish"; }
 };
 
-/// Points the backend client at the backend chosen, and starts this machine's own when it is the one and is not up.
+/// Points the backend client at the backend chosen. The game's own choice, when it lands on this machine, starts a
+/// backend there if none answers; one given by address is left to whoever gave it.
 void UseBackend(const std::string& choice) {
   if (choice.empty()) return;
-  Service<BackendSettings>().url = choice == kDeployedBackend ? "" : choice;
+  const bool isOwnChoice = choice == kDeployedBackend;
+  Service<BackendSettings>().url = isOwnChoice ? "" : choice;
   Service<BackendSocketFactory>().make = MakeSocketIoBackend;
   const std::string url = ZentorIO::ServerUrl(ZentorIO::Server::Publish);
   const auto parsed = net::ParseUrl(url);
-  if (parsed && IsLoopbackUrl(url)) EnsureLocalBackend(parsed->port);
+  if (isOwnChoice && parsed && IsLoopbackUrl(url)) EnsureLocalBackend(parsed->port);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "net/messages/Catalogue.h"
 #include "server/Backend.h"
 #include "server/MessageRegistry.h"
+#include "server/RunningBackend.h"
 #include "server/Store.h"
 
 // The backend's answers to the game's messages, on both stores. PostgreSQL's run when PYRELUNE_TEST_POSTGRES holds a
@@ -25,30 +26,6 @@ const char* PostgresUnderTest() {
   const char* info = std::getenv("PYRELUNE_TEST_POSTGRES");
   return info && *info ? info : nullptr;
 }
-
-/// A backend on a free port of this machine, serving from a thread of its own.
-class RunningBackend {
- public:
-  explicit RunningBackend(std::unique_ptr<Store> store) {
-    BackendOptions options;
-    options.port = 0;
-    server = std::make_unique<Backend>(options, std::move(store));
-    server->GetStore().Migrate();
-    std::string error;
-    if (!server->Start(error)) throw std::runtime_error(error);
-    thread = std::thread([this] { server->Run(); });
-  }
-  ~RunningBackend() {
-    server->Stop();
-    thread.join();
-  }
-  Backend& operator*() { return *server; }
-  Backend* operator->() { return server.get(); }
-
- private:
-  std::unique_ptr<Backend> server;
-  std::thread thread;
-};
 
 /// One device's connection.
 class Device {

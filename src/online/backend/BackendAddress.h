@@ -9,8 +9,6 @@ namespace pyre {
 /// address, and with none there either a backend of its own on this machine.
 struct BackendSettings {
   std::string url;
-  /// Whether the game may start a backend of its own when none answers on this machine.
-  bool mayStartLocalBackend = true;
 };
 
 /// The address of a backend on this machine, on the protocol's port.
