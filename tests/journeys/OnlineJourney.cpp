@@ -152,6 +152,24 @@ TEST_F(OnlineJourney, ASecondSaveLinksTheSameAccountAndGetsEveryValueBack) {
   }
 }
 
+TEST_F(OnlineJourney, ANameChosenOnTheProfileStaysAfterTheNextLogin) {
+  EnterLobby();
+  UntilLoggedIn();
+  game->Tap("btnAvatar");
+  game->UntilScreen("PopupProfile", 3);
+  game->Tap("btnChangeName");
+  game->UntilScreen("UIChangeName", 3);
+  game->Tap("inpName");
+  game->Type("Marisol");
+  game->Tap("btnConfirm");
+  UntilReally([this] { return Store().Query("SELECT display_name FROM accounts")[0].Text(0) == "Marisol"; },
+              "the name on the server");
+  StartGame();
+  EnterLobby();
+  UntilLoggedIn();
+  EXPECT_EQ(PlayerDataManager::GetUserName(), "Marisol");
+}
+
 TEST_F(OnlineJourney, EachRefusalOfTheBackendReachesThePlayer) {
   struct Case {
     std::string name;

@@ -1,4 +1,5 @@
 #include "engine/data/Preferences.h"
+#include "engine/platform/Folders.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/PlayerPrefs.h"
 #include "foundation/screens/WaitingCanvas.h"
@@ -9,6 +10,8 @@
 #include "online/services/Context.h"
 #include "online/services/Network.h"
 #include "online/services/ZentorUtils.h"
+#include "online/social/FBManager.h"
+#include "online/social/LocalSocialService.h"
 #include "online/sync/UserDataServices.h"
 
 namespace pyre {
@@ -337,6 +340,37 @@ TEST_F(BackendTest, PushesReachTheSyncAndTheSettings) {
   EXPECT_EQ(PlayerDataManager::GetCoin(), 999);
   EXPECT_EQ(UserDataServices::DataChangeCount(), 77);
   EXPECT_TRUE(game->Shows("Your data changed"));
+}
+
+TEST_F(BackendTest, ASocialLoginThatFailsDoesNotStopTheNextFromLinking) {
+  TemporaryFolder signIn;
+  Service<SocialSettings>().folder = signIn.Path();
+  Connect();
+  auto& social = static_cast<LocalSocialService&>(Social());
+  social.failNextLogin = true;
+  Client().fbManager().FirstLogin();
+  game->Tap("btnYes");
+  game->RunFrames(2);
+  EXPECT_EQ(backend.Count("FB_LINK_REQUEST_V2"), 0);
+  EXPECT_FALSE(Social().IsLoggedIn());
+
+  Client().fbManager().FirstLogin();
+  game->Tap("btnYes");
+  game->RunFrames(2);
+  ASSERT_EQ(backend.Count("FB_LINK_REQUEST_V2"), 1);
+  EXPECT_TRUE(backend.Last("FB_LINK_REQUEST_V2")->body["AccessToken"].AsString().starts_with("local1.local"));
+  EXPECT_TRUE(backend.Last("FB_LINK_REQUEST_V2")->body["OS"].IsNull());
+}
+
+TEST_F(BackendTest, ACancelledSocialLoginLinksNothing) {
+  TemporaryFolder signIn;
+  Service<SocialSettings>().folder = signIn.Path();
+  Connect();
+  Client().fbManager().FirstLogin();
+  game->Tap("btnNo");
+  game->RunFrames(2);
+  EXPECT_EQ(backend.Count("FB_LINK_REQUEST_V2"), 0);
+  EXPECT_FALSE(Social().IsLoggedIn());
 }
 
 TEST(BackendAddress, OnlyThisMachineIsReachedInTheClear) {
