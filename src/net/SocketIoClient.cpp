@@ -282,9 +282,13 @@ class LinkOf final : public Link, public std::enable_shared_from_this<LinkOf<kTl
 
   void CloseSocket() {
     if (ended) return;
-    connectTimer.cancel();
     watchdog.cancel();
-    beast::get_lowest_layer(socket).expires_after(std::chrono::seconds(2));
+    // A limit of the stream's own may not be set while a read and a write are under way; a timer of its own ends a
+    // close that the server does not answer.
+    connectTimer.expires_after(std::chrono::seconds(2));
+    connectTimer.async_wait([self = this->shared_from_this()](beast::error_code error) {
+      if (!error) self->End("io client disconnect", false);
+    });
     socket.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {
       self->End("io client disconnect", false);
     });
