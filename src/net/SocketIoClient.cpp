@@ -281,7 +281,8 @@ class LinkOf final : public Link, public std::enable_shared_from_this<LinkOf<kTl
   }
 
   void CloseSocket() {
-    if (ended) return;
+    // A second close while the first is under way would be a second write of the stream.
+    if (ended || std::exchange(isClosing, true)) return;
     watchdog.cancel();
     // A limit of the stream's own may not be set while a read and a write are under way; a timer of its own ends a
     // close that the server does not answer.
@@ -298,6 +299,7 @@ class LinkOf final : public Link, public std::enable_shared_from_this<LinkOf<kTl
   Socket socket;
   tcp::resolver resolver;
   asio::steady_timer connectTimer, watchdog;
+  bool isClosing = false;
   LinkOwner& owner;
   const ClientOptions options;
   const ParsedUrl url;
