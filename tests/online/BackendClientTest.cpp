@@ -133,7 +133,7 @@ TEST_F(BackendTest, ChangesGoInTheOrderOfTheirNumbersTexts) {
   UserDataServices& sync = UserDataServices::Instance();
   ZentorIO::NerverConnectToServer(true);
   UserDataServices::DataChangeCount(8);
-  PlayerDataManager::SetCoin(1);
+  PlayerDataManager::SetGem(1);
   PlayerDataManager::SetCoin(2);
   PlayerPrefsP::SetInt("dotted.key", 5);
   ASSERT_EQ(sync.PrivateDataQueue().size(), 2u);
@@ -153,6 +153,10 @@ TEST_F(BackendTest, ChangesGoInTheOrderOfTheirNumbersTexts) {
   game->RunFrames(1);
   ASSERT_EQ(sync.PrivateDataQueue().size(), 1u);
   EXPECT_EQ(sync.PrivateDataQueue().begin()->second.Val.text, "3");
+  // A key changed again while offline is queued once, with its newest value.
+  PlayerDataManager::SetCoin(4);
+  ASSERT_EQ(sync.PrivateDataQueue().size(), 1u);
+  EXPECT_EQ(sync.PrivateDataQueue().begin()->second.Val.text, "4");
 }
 
 TEST_F(BackendTest, AnUnansweredUploadIsSentWholeAgain) {

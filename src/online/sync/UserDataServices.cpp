@@ -135,6 +135,9 @@ void UserDataServices::QueueUpload(std::string_view key, const Json& value) {
   LoadQueues();
   const int number = DataChangeCount() + 1;
   DataChangeCount(number);
+  // Only a key's newest value matters to the server, so an earlier change of it goes: the queue of a player who
+  // stays offline holds each key once, however long they play.
+  std::erase_if(PrivateDataQueueNew, [key](const auto& queued) { return queued.second.Key == key; });
   net::DataField& entry = PrivateDataQueueNew[std::to_string(number)];
   entry.Key = std::string(key);
   entry.Val = net::AnyJson::Of(value.Dump());
