@@ -161,7 +161,9 @@ class LinkOf final : public Link, public std::enable_shared_from_this<LinkOf<kTl
     socket.set_option(websocket::stream_base::decorator(
         [](websocket::request_type& request) { request.set(beast::http::field::user_agent, "pyrelune"); }));
     socket.async_handshake(url.HostAndPort(), url.target, [self = this->shared_from_this()](beast::error_code error) {
+      if (self->ended) return;
       if (error) return self->End("WebSocket: " + error.message(), true);
+      self->upgraded = true;
       self->ReadNext();
     });
   }
@@ -283,6 +285,9 @@ class LinkOf final : public Link, public std::enable_shared_from_this<LinkOf<kTl
   void CloseSocket() {
     // A second close while the first is under way would be a second write of the stream.
     if (ended || std::exchange(isClosing, true)) return;
+    // Until the WebSocket's handshake is done there is no WebSocket to close, and its closing frame would be written
+    // and read beside the handshake's own request and answer; the TCP connection simply ends.
+    if (!upgraded) return End("io client disconnect", false);
     watchdog.cancel();
     // A limit of the stream's own may not be set while a read and a write are under way; a timer of its own ends a
     // close that the server does not answer.
@@ -299,7 +304,7 @@ class LinkOf final : public Link, public std::enable_shared_from_this<LinkOf<kTl
   Socket socket;
   tcp::resolver resolver;
   asio::steady_timer connectTimer, watchdog;
-  bool isClosing = false;
+  bool isClosing = false, upgraded = false;
   LinkOwner& owner;
   const ClientOptions options;
   const ParsedUrl url;

@@ -165,7 +165,7 @@ struct SocketIoServer::Impl {
       beast::get_lowest_layer(stream).expires_after(kUpgradeTimeout);
       http::async_read(beast::get_lowest_layer(stream), buffer, *parser,
                        [self = shared_from_this()](beast::error_code error, std::size_t) {
-                         if (!error) self->Upgrade();
+                         if (!error && !self->ended) self->Upgrade();
                        });
     }
 
@@ -187,7 +187,7 @@ struct SocketIoServer::Impl {
       stream.set_option(timeouts);
       stream.read_message_max(static_cast<std::size_t>(server.options.maxPayload));
       stream.async_accept(request, [self = shared_from_this()](beast::error_code error) {
-        if (error) return;
+        if (error || self->ended) return;
         self->counted = true;
         ++self->server.clients;
         self->Open();
@@ -346,6 +346,8 @@ struct SocketIoServer::Impl {
 
     void Close(websocket::close_code code) {
       if (closing) return;
+      // Before the WebSocket is accepted its closing frame would be written beside the handshake's answer.
+      if (!counted) return Ended();
       closing = true;
       closeCode = code;
       if (outbox.empty()) CloseNow();
@@ -353,8 +355,12 @@ struct SocketIoServer::Impl {
 
     void CloseNow() {
       pinger.cancel();
-      pongDeadline.cancel();
-      beast::get_lowest_layer(stream).expires_after(kCloseTimeout);
+      // The connection's own limit may not be set while a read and a write are under way, as they may be when the
+      // read answers a frame of the client's; a timer of ours ends a close that the client does not answer.
+      pongDeadline.expires_after(kCloseTimeout);
+      pongDeadline.async_wait([self = shared_from_this()](beast::error_code error) {
+        if (!error) self->Ended();
+      });
       stream.async_close(*closeCode, [self = shared_from_this()](beast::error_code) { self->Ended(); });
     }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "net/SocketIoServer.h"
 #include "net/Url.h"
@@ -233,6 +234,29 @@ TEST(Client, GivesUpAnAttemptThatHearsNothingAndTriesAgain) {
   EXPECT_EQ(errors[0], "timeout");
   EXPECT_GE(attempts, 2);
   client.Close();
+  close(quiet);
+}
+
+// A game that restarts while its link is still asking for the WebSocket: nothing may be written or read beside the
+// handshake's own request and answer, which the stream does not allow.
+TEST(Client, ClosesWhileItsHandshakeWaitsForAnAnswer) {
+  const int quiet = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(quiet, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(quiet, 16), 0);
+  socklen_t length = sizeof address;
+  getsockname(quiet, reinterpret_cast<sockaddr*>(&address), &length);
+
+  for (int round = 0; round < 5; ++round) {
+    SocketIoClient client(LoopbackClient(ntohs(address.sin_port)));
+    ASSERT_TRUE(client.Connect());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // connected, the upgrade sent and unanswered
+    client.Close();
+    client.Poll();
+    EXPECT_FALSE(client.IsConnected());
+  }
   close(quiet);
 }
 
