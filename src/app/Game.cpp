@@ -66,7 +66,7 @@ void UseBackend(const std::string& choice) {
   Service<BackendSocketFactory>().make = MakeSocketIoBackend;
   const std::string url = ZentorIO::ServerUrl(ZentorIO::Server::Publish);
   const auto parsed = net::ParseUrl(url);
-  if (isOwnChoice && parsed && IsLoopbackUrl(url)) EnsureLocalBackend(parsed->port);
+  if (isOwnChoice && parsed && IsLoopbackUrl(url)) EnsureLocalBackend();
 }
 
 }  // namespace

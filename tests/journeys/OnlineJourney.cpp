@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "foundation/screens/WaitingCanvas.h"
 #include "lobby/LobbyTest.h"
 #include "net/messages/KeyCatalogue.h"
+#include "online/backend/LocalBackend.h"
 #include "online/backend/ZentorIO.h"
 #include "online/services/Context.h"
 #include "online/services/Network.h"
@@ -38,6 +40,16 @@ void ShotIfAsked(Driver& game, const std::string& name) {
   }
 }
 
+/// Frames go on while the wire works in real time.
+void UntilReally(Driver& game, const std::function<bool()>& done, const std::string& what, double seconds = 10) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  while (!done()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), end) << "waited in vain for " << what;
+    game.RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 class OnlineJourney : public LobbyTest {
  protected:
   OnlineJourney() : server(backend::OpenSqliteStore((serverFolder.Path() / "backend.db").string())) { StartGame(); }
@@ -49,14 +61,8 @@ class OnlineJourney : public LobbyTest {
     Service<SocialSettings>().folder = signInFolder.Path();
   }
 
-  /// Frames go on while the wire works in real time.
   void UntilReally(const std::function<bool()>& done, const std::string& what, double seconds = 10) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    while (!done()) {
-      ASSERT_LT(std::chrono::steady_clock::now(), end) << "waited in vain for " << what;
-      game->RunFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    pyre::UntilReally(*game, done, what, seconds);
   }
 
   void UntilLoggedIn() {
@@ -235,6 +241,7 @@ class BackendProcess {
   void Start() {
     pid = fork();
     if (pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes takes its backend with it
       const int nothing = open("/dev/null", O_WRONLY);
       dup2(nothing, STDOUT_FILENO);
       dup2(nothing, STDERR_FILENO);
@@ -313,6 +320,51 @@ class KilledJourney : public OnlineJourney {
 };
 
 TEST_F(KilledJourney, NoAcceptedChangeIsLostInAHundredKills) { KillAtRandom(100); }
+
+/// The game's own choice of backend, as `pyrelune` makes it, with a port and a folder of the test's.
+class OwnBackendJourney : public LobbyTest {
+ protected:
+  OwnBackendJourney() : earlier(TheLocalBackendPlan()) {
+    TheLocalBackendPlan() = {FreePort(), backendFolder.Path(), 0.02};
+  }
+  ~OwnBackendJourney() override { TheLocalBackendPlan() = earlier; }
+
+  std::optional<std::int64_t> ServerInt(const std::string& key) const {
+    const auto store = backend::OpenSqliteStore((backendFolder.Path() / "backend.db").string());
+    const auto rows = store->Query("SELECT int_value FROM saved_values WHERE name = ?", {key});
+    if (rows.empty()) return std::nullopt;
+    return rows[0].Int(0);
+  }
+
+  TemporaryFolder backendFolder, signInFolder;
+  LocalBackendPlan earlier;
+};
+
+TEST_F(OwnBackendJourney, AFreshFolderStartsItsBackendThatLeavesAfterTheGame) {
+  const int port = TheLocalBackendPlan().port;
+  ASSERT_FALSE(IsListening(port));
+  config.backend = "auto";
+  Restart();
+  Service<SocialSettings>().folder = signInFolder.Path();
+  ASSERT_TRUE(IsListening(port));
+  EnterLobby();
+  UntilReally(
+      *game, [] { return ZentorIO::IsLogined() && UserDataServices::Instance().IsUploadAllowed(); }, "the login", 15);
+  const std::string account = Context::CurrentUserProfile().ZentorId;
+  game->Tap("btnAvatar");
+  game->UntilScreen("PopupProfile", 3);
+  EXPECT_TRUE(game->Shows("ID: Publish_" + account));
+  PlayerDataManager::SetCoin(8642);
+  UntilReally(
+      *game, [this] { return ServerInt("COIN") == 8642; }, "the coins on the server", 2);
+
+  // Once its last client has gone it stops by itself.
+  game.reset();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (IsListening(port) && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(IsListening(port)) << "the game's own backend is still running";
+}
 
 }  // namespace
 }  // namespace pyre

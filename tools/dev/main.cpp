@@ -1,11 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "dev/Command.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Errors.h"
 #include "engine/platform/Folders.h"
+#include "online/backend/LocalBackend.h"
 
 namespace pyre {
 namespace {
@@ -37,8 +39,8 @@ void Declare(CLI::App& app, CommonOptions& options) {
   app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
   app.add_option("--now", options.now, "The moment that the clocks start at")->capture_default_str();
   app.add_option("--backend", options.backend,
-                 "Log in to the account backend at this address (ws://127.0.0.1:2268/socket.io/, or \"auto\" for "
-                 "the game's own); none if left out")
+                 "Log in to the account backend at this address (ws://127.0.0.1:2268/socket.io/), or to one of this "
+                 "run's with \"auto\"; none if left out")
       ->type_name("URL");
 }
 
@@ -49,7 +51,13 @@ void Run(Command& command, const CommonOptions& options) {
   config.dataDir = options.dataDir.empty() ? scratch.Path() : std::filesystem::path(options.dataDir);
   config.seed = options.seed;
   config.now = options.now;
-  config.backend = options.backend;
+  // The game's own backend, for a tool, is one of this run's, which goes with it.
+  std::optional<BackendChild> ownBackend;
+  if (options.backend == "auto") {
+    ownBackend.emplace(scratch.Path() / "backend");
+    if (ownBackend->Url().empty()) throw GameError("could not start a backend of this run's");
+  }
+  config.backend = ownBackend ? ownBackend->Url() : options.backend;
   command.Run(config);
 }
 

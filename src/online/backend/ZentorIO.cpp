@@ -7,6 +7,7 @@
 #include "foundation/config/ZentorRemoteConfig.h"
 #include "foundation/screens/LoadingScene.h"
 #include "online/backend/BackendAddress.h"
+#include "online/backend/LocalBackend.h"
 #include "online/services/Network.h"
 #include "online/social/FBManager.h"
 #include "online/sync/UserDataServices.h"
@@ -26,7 +27,7 @@ std::string ZentorIO::ServerUrl(Server server) {
   const Deployment& deployment = ZentorConfig::Settings();
   const std::string& deployed =
       server == ZentorIO::Server::Publish ? deployment.liveServerUrl : deployment.sandboxServerUrl;
-  return deployed.empty() ? LocalBackendUrl(net::kBackendPort) : deployed;
+  return deployed.empty() ? LocalBackendUrl(TheLocalBackendPlan().port) : deployed;
 }
 
 void ZentorIO::Init() {
