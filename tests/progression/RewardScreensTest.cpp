@@ -3,6 +3,7 @@
 #include "foundation/save/StoredChests.h"
 #include "progression/RewardsTest.h"
 #include "progression/gifts/Gifting.h"
+#include "progression/gifts/PopupReceiveGift.h"
 
 namespace pyre {
 namespace {
@@ -25,6 +26,30 @@ TEST_F(RewardScreensJourney, ThePopupGrantsWhatItShowsOnceAndThenRunsItsAction) 
   Lobby().OpenPopupGift({}, "test", kGiftColumns);
   EXPECT_EQ(Save::GetCoin(), coins + 321);
   EXPECT_THAT(game->OpenScreens(), testing::IsEmpty());
+}
+
+TEST_F(RewardScreensJourney, ARewardOfOneKindShowsThatKindOverThePopupAndAMixShowsTheHoard) {
+  EnterLobby();
+  const std::pair<GiftList, bool> cases[] = {
+      {{{Coin, 5}}, true}, {{{Gem, 2}, {Gem, 3}}, true}, {{{Coin, 5}, {Gem, 2}}, false}};
+  for (const auto& [gifts, isOneKind] : cases) {
+    Lobby().OpenPopupGift(gifts, "test", kGiftColumns, {}, false);
+    game->Wait(0.1f);
+    const Node& popup = *FindInScene<PopupReceiveGift>()->GetNode();
+    EXPECT_EQ(popup.Find("crest/kind")->IsActive(), isOneKind) << gifts.size();
+    EXPECT_EQ(popup.Find("crest/picture")->IsActive(), !isOneKind) << gifts.size();
+    CollectReward();
+  }
+}
+
+TEST_F(RewardScreensJourney, AVipPageListsEveryKindOfBenefitAndTheLevelWhereAMissingOneBegins) {
+  EnterLobby();
+  game->Tap("btnVip");
+  game->Wait(0.5f);
+  EXPECT_TRUE(game->Shows("Dragon attack +2%"));
+  EXPECT_TRUE(game->Shows("New!"));
+  EXPECT_TRUE(game->Shows("Pet attack +3%"));
+  EXPECT_TRUE(game->Shows("VIP 3"));
 }
 
 TEST_F(RewardScreensJourney, ASeasonsRewardShowsAMedalOrAPlaceAndAPackOnlyShows) {

@@ -1,9 +1,12 @@
 #include "progression/gifts/PopupReceiveGift.h"
 
+#include <algorithm>
+
 #include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/rules/RewardRules.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/SpriteRef.h"
 #include "progression/gifts/Gifting.h"
 #include "progression/widgets/GiftCells.h"
 
@@ -17,6 +20,9 @@ void PopupReceiveGift::Bind(Fields& fields) {
   fields.Required("transContent", transContent);
   fields.Required("txtTitle", txtTitle);
   fields.Required("txtContent1", txtContent1);
+  fields.Optional("imgHoard", imgHoard);
+  fields.Optional("kindCrest", kindCrest);
+  fields.Optional("kindIcons", kindIcons);
 }
 
 void PopupReceiveGift::InitGift(const GiftList& listDataGift, int constraintCount, const std::string& placement,
@@ -30,6 +36,20 @@ void PopupReceiveGift::InitGift(const GiftList& listDataGift, int constraintCoun
   txtTitle->SetText(strTit.empty() ? Localize("tit_REWARD") : strTit);
   txtContent1->SetText(strContent);
   txtContent1->SetActive(!strContent.empty());
+  ShowCrest();
+}
+
+void PopupReceiveGift::ShowCrest() {
+  if (!imgHoard || !kindCrest) return;
+  const auto& gifts = _listDataGift;
+  const bool isOneKind = !gifts.empty() && std::ranges::all_of(gifts, [&](const DataElementGift& gift) {
+    return gift.type == gifts.front().type;
+  });
+  imgHoard->SetActive(!isOneKind);
+  kindCrest->SetActive(isOneKind);
+  if (!isOneKind) return;
+  const SpriteRef& icon = Tables().dataUI.GetInfoGift(gifts.front().type).icon;
+  for (Image* image : kindIcons) icon.ShowOn(*image);
 }
 
 void PopupReceiveGift::OnBackPressed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/screens/UICanvas.h"
 #include "foundation/tables/rewards/Gift.h"
@@ -28,7 +29,13 @@ class PopupReceiveGift : public UICanvas {
   Ref<GiftCells> transContent;
   Ref<Text> txtTitle;
   Ref<Text> txtContent1;
+  /// The picture over the popup: the hoard for a mix of rewards, or the one kind's own icon, piled.
+  Ref<Image> imgHoard;
+  Ref<Node> kindCrest;
+  std::vector<Ref<Image>> kindIcons;
   GiftList _listDataGift;
+
+  void ShowCrest();
 };
 
 /// The reward for a season's place in the world ranking.

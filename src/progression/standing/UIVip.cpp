@@ -1,5 +1,7 @@
 #include "progression/standing/UIVip.h"
 
+#include <optional>
+
 #include "engine/ui/Ui.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -12,12 +14,29 @@ namespace pyre {
 namespace {
 
 constexpr int kLastPage = ConfigDataVip::kLevelCount - 1;
+constexpr float kDimmedLine = 0.6f;
 
 const DataVip& LevelOn(int page) { return Tables().configDataVip.PointVip.at(page); }
 
 bool IsReached(int page) { return PlayerDataManager::GetVip() > page; }
 
 bool IsClaimed(int page) { return PlayerDataManager::GetClaimGiftVip(page + 1); }
+
+const DataBenefitVip* BenefitOn(int page, TypeRewardVip type) {
+  if (page < 0) return nullptr;
+  for (const DataBenefitVip& benefit : LevelOn(page).listBenefit) {
+    if (benefit.type == type) return &benefit;
+  }
+  return nullptr;
+}
+
+/// The first page whose level grants that kind of benefit, if any does.
+std::optional<int> FirstPageWith(TypeRewardVip type) {
+  for (int page = 0; page <= kLastPage; ++page) {
+    if (BenefitOn(page, type)) return page;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -89,20 +108,32 @@ void UIVip::SetLayoutVip(int page) {
   currentVip = page;
   btnPrevious->SetActive(page > 0);
   btnNext->SetActive(page < kLastPage);
-  ShowBenefits(LevelOn(page).listBenefit);
+  ShowBenefits(page);
   listGift->Fill(LevelOn(page).listGift, IsClaimed(page));
   gClaimGiftOff->SetActive(!IsReached(page));
   gClaimGiftOn->SetActive(IsReached(page) && !IsClaimed(page));
   gClaimedGift->SetActive(IsReached(page) && IsClaimed(page));
 }
 
-void UIVip::ShowBenefits(const std::vector<DataBenefitVip>& benefits) {
-  for (std::size_t index = 0; index < listBenefit.size(); ++index) {
-    Node& line = *listBenefit[index];
-    line.SetActive(index < benefits.size());
-    if (!line.IsActiveSelf()) continue;
-    line.Find("icon")->Get<Image>()->SetSprite(benefitIcons.at(benefits[index].type));
-    line.Find("label")->Get<Text>()->SetText(benefits[index].GetBenefit());
+// Every kind has its line: those of this level bright, "New" where the level below lacks it, and the others dimmed
+// with what they give at the first level that has them.
+void UIVip::ShowBenefits(int page) {
+  for (int kind = 0; kind < std::ssize(listBenefit); ++kind) {
+    const auto type = static_cast<TypeRewardVip>(kind);
+    Node& line = *listBenefit[kind];
+    const DataBenefitVip* own = BenefitOn(page, type);
+    const std::optional<int> first = FirstPageWith(type);
+    line.SetActive(own || first);
+    if (!own && !first) continue;
+    const DataBenefitVip& shown = own ? *own : *BenefitOn(*first, type);
+    line.Find("icon")->Get<Image>()->SetSprite(benefitIcons.at(type));
+    line.Find("label")->Get<Text>()->SetText(shown.GetBenefit());
+    CanvasGroup& look = *line.Get<CanvasGroup>();
+    look.SetAlpha(own ? 1 : kDimmedLine);
+    look.SetGrey(!own);
+    line.Find("gNew")->SetActive(own && !BenefitOn(page - 1, type));
+    line.Find("gFrom")->SetActive(!own);
+    if (!own) line.Find("gFrom/label")->Get<Text>()->SetText(Localize("lb_VIP", *first + 1));
   }
 }
 

@@ -45,7 +45,7 @@ class UIVip final : public UICanvas {
   void ChangeTab(int index);
   void SetInfoVip(const EventUPVIP&) { Refresh(); }
   void SetLayoutVip(int page);
-  void ShowBenefits(const std::vector<DataBenefitVip>& benefits);
+  void ShowBenefits(int page);
   void TurnPage(int step);
   void ClaimGift();
 
@@ -53,7 +53,7 @@ class UIVip final : public UICanvas {
   std::vector<Ref<ElementCellViewVip>> listVip;
   Ref<Button> btnPrevious;
   Ref<Button> btnNext;
-  /// Each a line with an `icon` and a `label`.
+  /// A line for each kind, in its order, with an `icon`, a `label`, and the tags `gNew` and `gFrom`.
   std::vector<Ref<Node>> listBenefit;
   std::map<TypeRewardVip, const Sprite*> benefitIcons;
   Ref<GiftCells> listGift;
