@@ -39,7 +39,10 @@ void SwitchOffGameLogic(Node& root, const Template& source) {
   std::set<std::string> names;
   CollectGameClasses(source.Description(), names);
   for (Behaviour* behaviour : root.GetAllInChildren<Behaviour>(true)) {
-    if (names.contains(TypeName(typeid(*behaviour)))) behaviour->SetEnabled(false);
+    // A class in a namespace of its boss's goes by its own name.
+    const std::string name = TypeName(typeid(*behaviour));
+    const auto scope = name.rfind("::");
+    if (names.contains(scope == std::string::npos ? name : name.substr(scope + 2))) behaviour->SetEnabled(false);
   }
 }
 
