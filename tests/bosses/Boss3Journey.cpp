@@ -98,6 +98,56 @@ TEST_F(Boss3Journey, TheFlankGunsFireTheirWavesByTurnsAndDeadGunsNothing) {
   EXPECT_EQ(EnemyBulletCount(), 0);
 }
 
+template <class Bullet>
+std::vector<Bullet*> Flying() {
+  std::vector<Bullet*> flying;
+  for (Bullet* bullet : FindAllInScene<Bullet>()) {
+    if (bullet->shooting()) flying.push_back(bullet);
+  }
+  return flying;
+}
+
+TEST_F(Boss3Journey, ItsBulletsStopAndGoBurstOnceAndPulseWithoutGoingBack) {
+  StartSandbox();
+  Meet();
+  // In its place, before its first volley, so that only these fly.
+  WatchUntil([&] { return !Targets().empty(); }, 20);
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  Part("gun1-1").Emitter().Wave(0).Shot();
+  Watch(0.05f);
+  ASSERT_FALSE(Flying<BulletGun2Boss3>().empty());
+  BulletGun2Boss3& stopGo = *Flying<BulletGun2Boss3>().front();
+  const auto travel = [&](float seconds) {
+    const Vec2 from = stopGo.Position();
+    Watch(seconds);
+    return Distance(from, stopGo.Position());
+  };
+  EXPECT_GT(travel(0.3f), 0.2f);  // flies 0.4 s
+  travel(0.1f);
+  EXPECT_LT(travel(0.15f), 0.01f);  // holds still until 0.6 s
+  EXPECT_GT(travel(0.15f), 0.1f);   // then goes 0.2 s
+  travel(0.1f);
+  EXPECT_LT(travel(0.12f), 0.01f);  // and stops 0.2 s
+
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  Part("magma-core").Emitter().Wave(0).Shot();
+  Watch(0.5f);
+  EXPECT_EQ(Flying<BulletGun5Boss3>().size(), 3u);
+  EXPECT_TRUE(Flying<BulletSupportGun5Boss3>().empty());
+  Watch(0.15f);
+  // Each bomb burst once, into one of the two support patterns.
+  EXPECT_TRUE(Flying<BulletGun5Boss3>().empty());
+  ASSERT_FALSE(Flying<BulletSupportGun5Boss3>().empty());
+  BulletSupportGun5Boss3& pulse = *Flying<BulletSupportGun5Boss3>().front();
+  const float launch = pulse.m_speed;
+  Watch(0.7f);
+  EXPECT_NEAR(pulse.m_speed, launch / 1.5f, launch * 0.2f);
+  for (int frame = 0; frame < 240 && pulse.shooting(); ++frame) {
+    Watch(1.0f / 60);
+    EXPECT_GE(pulse.m_speed, 0);
+  }
+}
+
 TEST_F(Boss3Journey, IsBeatenAtEveryDifficulty) {
   for (const TypeModeLevel difficulty : {TypeModeLevel::Easy, TypeModeLevel::Normal, TypeModeLevel::Heroeic}) {
     SCOPED_TRACE(NameOf(difficulty));
