@@ -135,6 +135,24 @@ TEST_F(Boss5Journey, ItsSpiderNeverWalksToWhereItJustWas) {
   for (std::size_t walk = 1; walk < chosen.size(); ++walk) EXPECT_NE(chosen[walk], chosen[walk - 1]);
 }
 
+TEST_F(Boss5Journey, ADeadFireSpiderClimbsBackToTheWebAndHides) {
+  StartSandbox();
+  Meet();
+  PartEnemy& spider = *Ref<PartEnemy>(boss->gunLaze.Get());
+  const float hung = spider.GetNode()->LocalPosition().y;
+  KillWhenOpen(spider, 20);
+  EXPECT_LT(spider.GetNode()->LocalPosition().y, hung - 3);
+  EXPECT_TRUE(spider.IsActive());
+  float highest = spider.GetNode()->LocalPosition().y;
+  WatchUntil(
+      [&] {
+        if (spider.IsActive()) highest = std::max(highest, spider.GetNode()->LocalPosition().y);
+        return !spider.IsActive();
+      },
+      8);
+  EXPECT_NEAR(highest, hung, 0.3f);
+}
+
 TEST_F(Boss5Journey, IsBeatenAtEveryDifficulty) {
   for (const TypeModeLevel difficulty : {TypeModeLevel::Easy, TypeModeLevel::Normal, TypeModeLevel::Heroeic}) {
     SCOPED_TRACE(NameOf(difficulty));

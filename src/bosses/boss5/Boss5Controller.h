@@ -134,6 +134,7 @@ class GunFollowCenter final : public PartEnemy {
 class GunLaze final : public PartEnemy {
  public:
   void Bind(Fields& fields) override;
+  void OnCreate() override;
   void InitInfor(const InfoWave* wave) override;
   void Die() override;
   void UpdateEnemy() override;

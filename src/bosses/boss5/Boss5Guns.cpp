@@ -141,6 +141,14 @@ void GunLaze::Bind(Fields& fields) {
   Offer("EventSetAniWhenDie", &GunLaze::EventSetAniWhenDie);
 }
 
+void GunLaze::OnCreate() {
+  PartEnemy::OnCreate();
+  // Its skeleton's clips say when it may climb back.
+  SkeletonAnimation->eventRaised.Add(this, [this](TrackEntry&, const std::string& name) {
+    if (name == "EventSetAniWhenDie") EventSetAniWhenDie();
+  });
+}
+
 void GunLaze::InitInfor(const InfoWave* wave) {
   PartEnemy::InitInfor(wave);
   // It hangs from the field, not from the frame that carried it in.
