@@ -27,10 +27,14 @@ constexpr const char* kPageFolder = "art";
 constexpr std::string_view kWindowIcon = "app/icon";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
-constexpr int kManifestVersion = 4;
+constexpr int kManifestVersion = 5;
 /// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
 constexpr double kLargeArea = 200 * 200;
 constexpr double kInkCellSide = 40;
+/// A smaller one, which may be drawn stretched, is cut into this many parts along its shorter side, when that leaves
+/// out at least this share of it: a ring, a rim.
+constexpr int kSmallSpriteCuts = 8;
+constexpr double kLeastClearShare = 0.2;
 constexpr std::size_t kKeyLengthInFileName = 12;
 
 /// Sprites that share pages: those of one folder, or a single tile.
@@ -50,6 +54,21 @@ Json ScreenEdges(const Box& box) {
   return {ToScreen(box.x), ToScreen(-box.Bottom()), ToScreen(box.Right()), ToScreen(-box.y)};
 }
 
+std::vector<PixelRect> InkOf(const SpriteRecipe& recipe, const RenderedSprite& rendered) {
+  const Image& image = rendered.image;
+  if (!recipe.slice.empty()) return {};
+  if (ToScreen(rendered.bounds.width) * ToScreen(rendered.bounds.height) >= kLargeArea) {
+    const int cellSide = static_cast<int>(std::ceil(kInkCellSide * kUnitsPerScreenPixel * recipe.density));
+    return InkedParts(image, cellSide, recipe.isTile);
+  }
+  const int cellSide = std::min(image.width, image.height) / kSmallSpriteCuts;
+  if (cellSide < 1) return {};
+  std::vector<PixelRect> parts = InkedParts(image, cellSide, recipe.isTile);
+  double inked = 0;
+  for (const PixelRect& part : parts) inked += double{1} * part.width * part.height;
+  return inked <= (1 - kLeastClearShare) * image.width * image.height ? parts : std::vector<PixelRect>{};
+}
+
 Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, std::size_t page,
                     const PixelRect& rect) {
   const Box& bounds = rendered.bounds;
@@ -64,12 +83,8 @@ Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, 
   } else if (const auto ramp = RampOf(rendered.image)) {
     sprite["ramp"] = {Rounded((*ramp)[0]), Rounded((*ramp)[1])};
   }
-  if (recipe.slice.empty() && ToScreen(bounds.width) * ToScreen(bounds.height) >= kLargeArea) {
-    const int cellSide = static_cast<int>(std::ceil(kInkCellSide * kUnitsPerScreenPixel * recipe.density));
-    for (const PixelRect& part : InkedParts(rendered.image, cellSide, recipe.isTile)) {
-      sprite["ink"].push_back({part.x, part.y, part.width, part.height});
-    }
-  }
+  for (const PixelRect& part : InkOf(recipe, rendered))
+    sprite["ink"].push_back({part.x, part.y, part.width, part.height});
   return sprite;
 }
 

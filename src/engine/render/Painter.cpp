@@ -11,6 +11,10 @@
 namespace pyre {
 namespace {
 
+/// Drawn smaller than this many screen pixels, a picture is drawn whole: its parts would cost more to record than the
+/// pixels that they spare.
+constexpr float kLeastPartedPixels = 100 * 100;
+
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
 
 Rect Moved(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
@@ -145,7 +149,10 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
                         const Paint& paint) {
   // Turned, the parts would show cracks where they meet.
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
-  if (!sprite || sprite->ink.empty() || !isUpright) return DrawQuad(sprite, area, uv, toWorld, paint);
+  const Vec2 pixels = toWorld.Bounds(area).Size() * list.pixelsPerUnit;
+  if (!sprite || sprite->ink.empty() || !isUpright || pixels.x * pixels.y < kLeastPartedPixels) {
+    return DrawQuad(sprite, area, uv, toWorld, paint);
+  }
   if (!Shows(toWorld.Bounds(area))) return;
   // An opaque tile scrolls in several parts, which together hide all under them.
   if (sprite->opaque && !paint.additive && paint.light.a >= 1 && cuts.empty()) {

@@ -251,6 +251,20 @@ TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
   EXPECT_THAT(placeAndTexel, ElementsAre(Pair(0, 0.375f), Pair(0.5f, 0.5f), Pair(3.5f, 0.25f), Pair(4, 0.375f)));
 }
 
+TEST_F(DrawingTest, APictureWithClearPartsSkipsThemOnlyWhenDrawnLarge) {
+  // Ink only in the picture's left half.
+  Sprite ring{"ring", 0, {{0, 1}, {1, 0}}, Rect::Around({}, Vec2(64)), Rect::Around({}, Vec2(64)), {}};
+  ring.ink = {{{0, 0}, {0.5f, 1}}};
+  const auto drawnArea = [&](float side) {
+    DrawList list;
+    const float scale = side / 64;
+    Painter(list).DrawSprite(ring, {{scale, 0}, {0, scale}, {}}, {});
+    return static_cast<float>(list.Overdraw()) * list.view.Size().x * list.view.Size().y / (side * side);
+  };
+  EXPECT_NEAR(drawnArea(0.5f), 1, 1e-3);
+  EXPECT_NEAR(drawnArea(4), 0.5f, 1e-3);
+}
+
 TEST_F(DrawingTest, AFlashSparesTheShadowAndAShakeMovesOnlyThePicture) {
   Node* root = Make(R"(
 tint: { color: [1, 1, 1, 0.5], darkColor: white }
