@@ -11,6 +11,9 @@ namespace {
 /// recolours, or reads a texture for plain colour.
 constexpr float kSpareShare = 0.1f;
 
+/// A byte from a value from 0 to 255, rounded half up.
+std::uint8_t Rounded(float value) { return static_cast<std::uint8_t>(value + 0.5f); }
+
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 /// The material that draws what both need, if one call can.
@@ -31,7 +34,7 @@ bool Holds(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 void DrawList::Clear() {
-  vertices.clear();
+  vertexCount = 0;
   batchCount = 0;
   hidesBackground = false;
   unseenPages.clear();
@@ -48,13 +51,19 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   footprints[index].any.Add(span);
   if (!adds) footprints[index].covering.Add(span);
 
+  // A fan of triangles round the first corner.
   std::vector<std::uint32_t>& indices = batches[index].indices;
-  const auto first = static_cast<std::uint32_t>(vertices.size());
+  const auto first = static_cast<std::uint32_t>(vertexCount);
+  std::size_t at = indices.size();
+  indices.resize(at + 3 * (corners - 2));
   for (std::uint32_t corner = 2; corner < corners; ++corner) {
-    indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+    indices[at++] = first;
+    indices[at++] = first + corner - 1;
+    indices[at++] = first + corner;
   }
-  vertices.resize(first + corners);
-  return std::span(vertices).last(corners);
+  vertexCount += corners;
+  if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+  return std::span(vertices).subspan(first, corners);
 }
 
 void DrawList::Cover(const Rect& shown) {
@@ -65,7 +74,7 @@ void DrawList::Cover(const Rect& shown) {
 
 void DrawList::Hide(const Rect& shown) {
   if (!Holds(shown, view)) return;
-  vertices.clear();
+  vertexCount = 0;
   batchCount = 0;
   hidesBackground = true;
 }
@@ -86,22 +95,22 @@ bool DrawList::Veil(const Fade& veil, const Rect& clip, const Rect& bounds) {
     return vertex.dark[3] != 0 || (vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0);
   };
   if (!hidesBackground || !Holds(bounds.Intersection(clip), view) || std::ranges::any_of(Batches(), isGlyph) ||
-      std::ranges::any_of(vertices, isGreyOrAdds)) {
+      std::ranges::any_of(Vertices(), isGreyOrAdds)) {
     return false;
   }
 
   // Seen through the veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
   // for the share that it covers. A veil that fades does so along straight lines, as
   // the colours between a shape's corners do, so it may be worked out at the corners.
-  for (Vertex& vertex : vertices) {
+  for (Vertex& vertex : std::span(vertices).first(vertexCount)) {
     const Color colour = veil.At(vertex.position.y);
     const float keep = 1 - colour.a;
     const float covers = vertex.light[3] / 255.0f;
     const std::array tint{colour.r, colour.g, colour.b};
     for (std::size_t channel = 0; channel < tint.size(); ++channel) {
       const float added = tint[channel] * 255 * covers;
-      vertex.light[channel] = static_cast<std::uint8_t>(std::lround(vertex.light[channel] * keep + added));
-      vertex.dark[channel] = static_cast<std::uint8_t>(std::lround(vertex.dark[channel] * keep + added));
+      vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
+      vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
     }
   }
   const auto tints = [](const Color& colour) { return colour.r + colour.g + colour.b > 0; };

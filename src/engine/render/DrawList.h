@@ -75,7 +75,7 @@ class DrawList {
   /// Notes that a picture on this page was painted but needs no pixel of its own, like a veil folded into colours.
   void NoteUnseen(int texture);
 
-  std::span<const Vertex> Vertices() const { return vertices; }
+  std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
   /// The pages of what was painted and then hidden or folded into colours. The textures treat them as drawn, so that
   /// which pages are held, and with which copies, does not hang on what a frame could spare.
@@ -128,7 +128,9 @@ class DrawList {
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
 
+  /// Only the first `vertexCount` are this frame's; the rest are kept for the next, unwritten.
   std::vector<Vertex> vertices;
+  std::size_t vertexCount = 0;
   std::vector<Batch> batches;
   std::size_t batchCount = 0;
   /// An opaque shape that holds the view lies under all the others.
