@@ -23,6 +23,7 @@ void ElementDragonNestLobby::Bind(Fields& fields) {
   fields.Required("gTeam", gTeam);
   fields.Optional("gNoti", gNoti);
   fields.Required("listStar", listStar);
+  fields.Optional("txtStars", txtStars);
   fields.Required("txtLevel", txtLevel);
   fields.Required("txtTeam", txtTeam);
   Offer("OnClickDragonNest", &ElementDragonNestLobby::OnClickDragonNest);
@@ -47,6 +48,7 @@ void ElementDragonNestLobby::ActionChosenDragon() {
   txtTeam->SetText(slot + 1);
   txtLevel->SetText(LevelText(unit));
   ShowFirst(listStar, unit.Grade().star);
+  if (txtStars) txtStars->SetText(unit.Grade().star);
 }
 
 void ElementDragonNestLobby::OnClickDragonNest() {

@@ -33,6 +33,8 @@ class ElementDragonNestLobby final : public Behaviour {
   /// May be none.
   Ref<Node> gNoti;
   std::vector<Ref<Node>> listStar;
+  /// Where there is one, the count of the stars beside a single mark.
+  Ref<Text> txtStars;
   Ref<Text> txtLevel;
   Ref<Text> txtTeam;
 };
