@@ -208,6 +208,14 @@ std::vector<net::ConnectionId> Backend::ConnectionsOf(std::string_view account) 
   return found;
 }
 
+std::filesystem::path DefaultPicturesDir() {
+  std::error_code error;
+  const auto beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  for (const auto& root : {beside, beside.parent_path() / "share/pyrelune"})
+    if (std::filesystem::is_directory(root / "assets/served", error)) return root / "assets/served";
+  return beside / "assets/served";
+}
+
 std::filesystem::path DefaultBackendDir() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
     return std::filesystem::path(data) / "pyrelune-backend";

@@ -18,10 +18,14 @@ namespace backend {
 
 class Store;
 
+/// The baked pictures beside the program (assets/served), or in its installed share folder.
+std::filesystem::path DefaultPicturesDir();
+
 struct BackendOptions {
   std::string address = "127.0.0.1";
   int port = 2268;
-  std::filesystem::path dir;   // where the embedded store lives
+  std::filesystem::path dir;                              // where the embedded store lives
+  std::filesystem::path pictures = DefaultPicturesDir();  // the flags and avatars it serves over HTTP
   std::string postgres;        // when set, the PostgreSQL store of this connection text instead
   double idleExitMinutes = 0;  // when above 0, the backend stops after that long with no client
   std::int64_t maxPayload = 1000000;

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.port, "The port to serve; 0 takes a free one")->check(CLI::Range(0, 65535));
   app.add_option("--address", options.address, "The address to listen on")->capture_default_str();
   app.add_option("--dir", options.dir, "Keep the embedded store here")->type_name("DIR")->capture_default_str();
+  app.add_option("--pictures", options.pictures, "Serve the flags and avatars of this folder")
+      ->type_name("DIR")
+      ->capture_default_str();
   app.add_option("--postgres", options.postgres, "Keep the store in this PostgreSQL database instead")
       ->type_name("CONNINFO");
   app.add_option("--idle-exit", options.idleExitMinutes, "Stop after this many minutes with no client")

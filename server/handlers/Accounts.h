@@ -31,6 +31,16 @@ std::optional<std::string> LoggedInAccount(Backend& backend, const Request& requ
 std::string LoggedInDevice(Backend& backend, const Request& request);
 Reply NotLoggedIn();
 
+/// A handler that runs only for a logged-in connection, with its account; the rest are told to log in.
+template <class Handle>
+MessageHandler LoggedIn(Handle handle) {
+  return [handle](Backend& backend, const Request& request) -> Reply {
+    const auto account = LoggedInAccount(backend, request);
+    if (!account) return NotLoggedIn();
+    return handle(backend, request, *account);
+  };
+}
+
 struct Account {
   std::string id;
   std::string displayName;

@@ -19,15 +19,6 @@ std::optional<std::int64_t> ChangeNumber(std::string_view text) {
   return number;
 }
 
-template <class Handle>
-MessageHandler LoggedIn(Handle handle) {
-  return [handle](Backend& backend, const Request& request) -> Reply {
-    const auto account = LoggedInAccount(backend, request);
-    if (!account) return NotLoggedIn();
-    return handle(backend, request, *account);
-  };
-}
-
 const RegisterMessage kUploadAll("DEVICE_UPLOAD_REQUEST",
                                  LoggedIn([](Backend& backend, const Request& request, const std::string& account) {
                                    const auto upload = ReadBody<net::DeviceDataRequest>(request);

@@ -36,10 +36,8 @@ struct LobbyModeHooks {
     ShowComingSoon();
   }
   virtual void OpenPopupNotiLastRankSeasonWS(int /*rank*/) { ShowComingSoon(); }
-  virtual void OpenPopupProfileUserWS(Node* /*rankingRow*/) { ShowComingSoon(); }
   virtual void OpenPopupRankingPvp1vs1() { ShowComingSoon(); }
 
-  virtual void OpenPopupAttentionLoginFB() { ShowComingSoon(); }
   virtual void OpenTesterPanel(Node* /*layer*/) { ShowComingSoon(); }
 
   /// Whether the online modes are in the game at all, and whether the player can reach their server now.

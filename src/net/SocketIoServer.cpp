@@ -98,6 +98,13 @@ struct SocketIoServer::Impl {
     return found->second;
   }
 
+  const SocketIoServer::HttpHandler* FindHttpHandler(std::string_view target) const {
+    const auto path = target.substr(0, target.find('?'));
+    for (const auto& [prefix, handler] : httpHandlers)
+      if (path.starts_with(prefix)) return &handler;
+    return nullptr;
+  }
+
   const NameSpace* FindNameSpace(std::string_view name) const {
     const auto found = nameSpaces.find(name);
     return found == nameSpaces.end() ? nullptr : &found->second;
@@ -175,7 +182,7 @@ struct SocketIoServer::Impl {
       const std::string_view target = request.target();
       const auto path = target.substr(0, target.find('?'));
       const auto transport = QueryValue(target, "transport");
-      if (path != server.options.path) return Refuse(http::status::not_found, 0, "Not found");
+      if (path != server.options.path) return AnswerPlainGet(request.method(), target);
       if (QueryValue(target, "EIO") != "4") return Refuse(http::status::bad_request, 5, "Unsupported protocol version");
       if (transport != "websocket" || !websocket::is_upgrade(request))
         return Refuse(http::status::bad_request, 0, "Transport unknown");
@@ -194,10 +201,29 @@ struct SocketIoServer::Impl {
       });
     }
 
+    void AnswerPlainGet(http::verb method, std::string_view target) {
+      const auto* handler = method == http::verb::get ? server.FindHttpHandler(target) : nullptr;
+      std::optional<HttpAnswer> answer;
+      if (handler) {
+        try {
+          answer = (*handler)(target);
+        } catch (const std::exception& error) {
+          fmt::print(stderr, "HTTP handler failed: {}\n", error.what());
+          answer = HttpAnswer{500, "text/plain", "Internal error"};
+        }
+      }
+      if (!answer) return Refuse(http::status::not_found, 0, "Not found");
+      Answer(static_cast<http::status>(answer->status), answer->contentType, std::move(answer->body));
+    }
+
     void Refuse(http::status status, int code, const char* message) {
+      Answer(status, "application/json", fmt::format(R"({{"code":{},"message":"{}"}})", code, message));
+    }
+
+    void Answer(http::status status, const std::string& contentType, std::string body) {
       auto response = std::make_shared<http::response<http::string_body>>(status, parser->get().version());
-      response->set(http::field::content_type, "application/json");
-      response->body() = fmt::format(R"({{"code":{},"message":"{}"}})", code, message);
+      response->set(http::field::content_type, contentType);
+      response->body() = std::move(body);
       response->keep_alive(false);
       response->prepare_payload();
       http::async_write(beast::get_lowest_layer(stream), *response,
@@ -406,7 +432,8 @@ struct SocketIoServer::Impl {
   }
 
   ServerOptions options;
-  std::map<std::string, NameSpace, std::less<>> nameSpaces;  // fixed once started
+  std::map<std::string, NameSpace, std::less<>> nameSpaces;         // fixed once started
+  std::map<std::string, SocketIoServer::HttpHandler> httpHandlers;  // so too
   bool addressInUse = false;
   int port = 0;
   std::atomic<int> clients = 0;
@@ -479,6 +506,9 @@ void SocketIoServer::OnConnect(const std::string& nameSpace, ConnectionHandler h
 }
 void SocketIoServer::OnDisconnect(const std::string& nameSpace, ConnectionHandler handler) {
   impl->nameSpaces[nameSpace].onDisconnect = std::move(handler);
+}
+void SocketIoServer::OnHttpGet(std::string pathPrefix, HttpHandler handler) {
+  impl->httpHandlers[std::move(pathPrefix)] = std::move(handler);
 }
 void SocketIoServer::On(const std::string& nameSpace, const std::string& event, EventHandler handler) {
   impl->nameSpaces[nameSpace].events[event] = std::move(handler);

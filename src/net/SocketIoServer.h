@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,17 @@ class Ack {
   std::function<void(std::string_view)> send;
 };
 
+/// The answer to a plain HTTP GET beside the Socket.IO path.
+struct HttpAnswer {
+  int status = 200;
+  std::string contentType = "application/octet-stream";
+  std::string body;
+};
+
 class SocketIoServer {
  public:
+  /// Gets the request's target (its path and query); nothing for "not found".
+  using HttpHandler = std::function<std::optional<HttpAnswer>(std::string_view target)>;
   using ConnectionHandler = std::function<void(ConnectionId)>;
   using EventHandler = std::function<void(ConnectionId, std::string_view json, const Ack& ack)>;
 
@@ -61,6 +71,10 @@ class SocketIoServer {
   void OnDisconnect(const std::string& nameSpace, ConnectionHandler handler);
   /// The first argument of each such event, as JSON text ("null" when it had none).
   void On(const std::string& nameSpace, const std::string& event, EventHandler handler);
+
+  /// Answers the plain GETs of paths that begin with `pathPrefix` (such as "/pictures/"), on a network thread. Every
+  /// other path but the Socket.IO one is not found.
+  void OnHttpGet(std::string pathPrefix, HttpHandler handler);
 
   /// Sends an event with one argument to one connection. False when it is gone.
   bool Push(ConnectionId connection, std::string_view event, std::string_view json);

@@ -21,16 +21,15 @@ std::string ParsedUrl::HostAndPort() const {
   return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
 
-std::optional<ParsedUrl> ParseUrl(std::string_view url) {
+namespace {
+
+/// The authority and target that follow the scheme.
+std::optional<ParsedUrl> ParseRest(std::string_view url, bool secure, std::string_view defaultTarget) {
+  // Nothing that could end a request's line or header, or split a host.
+  for (const char c : url)
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return std::nullopt;
   ParsedUrl parsed;
-  if (StartsWithNoCase(url, "wss://")) {
-    parsed.secure = true;
-    url.remove_prefix(6);
-  } else if (StartsWithNoCase(url, "ws://")) {
-    url.remove_prefix(5);
-  } else {
-    return std::nullopt;
-  }
+  parsed.secure = secure;
   const auto pathAt = url.find_first_of("/?");
   auto authority = url.substr(0, pathAt);
   const auto rest = pathAt == std::string_view::npos ? std::string_view() : url.substr(pathAt);
@@ -55,9 +54,23 @@ std::optional<ParsedUrl> ParseUrl(std::string_view url) {
     if (error != std::errc() || end != portText.data() + portText.size() || parsed.port < 1 || parsed.port > 65535)
       return std::nullopt;
   }
-  parsed.target = rest.empty() || rest[0] != '/' ? "/socket.io/" + std::string(rest) : std::string(rest);
-  if (parsed.target == "/") parsed.target = "/socket.io/";
+  parsed.target = rest.empty() || rest[0] != '/' ? std::string(defaultTarget) + std::string(rest) : std::string(rest);
+  if (parsed.target == "/") parsed.target = defaultTarget;
   return parsed;
+}
+
+}  // namespace
+
+std::optional<ParsedUrl> ParseUrl(std::string_view url) {
+  if (StartsWithNoCase(url, "wss://")) return ParseRest(url.substr(6), true, "/socket.io/");
+  if (StartsWithNoCase(url, "ws://")) return ParseRest(url.substr(5), false, "/socket.io/");
+  return std::nullopt;
+}
+
+std::optional<ParsedUrl> ParseWebUrl(std::string_view url) {
+  if (StartsWithNoCase(url, "https://")) return ParseRest(url.substr(8), true, "/");
+  if (StartsWithNoCase(url, "http://")) return ParseRest(url.substr(7), false, "/");
+  return std::nullopt;
 }
 
 bool IsLoopbackHost(std::string_view host) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-/// The parts of a ws:// or wss:// address that a WebSocket client needs.
+/// The parts of a ws://, wss://, http:// or https:// address that a client needs.
 namespace net {
 
 struct ParsedUrl {
@@ -18,6 +18,8 @@ struct ParsedUrl {
 };
 
 std::optional<ParsedUrl> ParseUrl(std::string_view url);
+/// An http:// or https:// address, whose target is "/" when it has none.
+std::optional<ParsedUrl> ParseWebUrl(std::string_view url);
 /// 127.0.0.0/8, ::1 and localhost.
 bool IsLoopbackHost(std::string_view host);
 /// Percent-encodes all but the unreserved characters of a query.

@@ -171,6 +171,29 @@ TEST_P(HandlersTest, EachValueComesBackInItsStoreAndType) {
   EXPECT_TRUE(current.Login(7)["Body"]["Data"].empty());
 }
 
+TEST_P(HandlersTest, AnotherPlayersCollectionComesWithItsWorldScoreSlots) {
+  const std::vector<std::pair<std::string, Json>> values{
+      {"UNLOCK_DRAGON3", true}, {"STAR_DRAGON3", 4},       {"LEVEL_DRAGON3", 9},
+      {"UNLOCK_DRAGON0", true}, {"UNLOCK_DRAGON5", false}, {"DRAGON_CHOSEN1WS2", 3},
+      {"UNLOCK_PET1", true},    {"STAR_PET1", 2},          {"UNLOCK_RUNESTONE9", true}};
+  Json changes = Json::object();
+  for (std::size_t i = 0; i < values.size(); ++i)
+    changes[std::to_string(i + 1)] = Change(values[i].first, values[i].second);
+  Device& owner = Ready("device-a", changes);
+  const std::string account = owner.Login()["Body"]["ZentorId"];
+  Device& viewer = Ready("device-b");
+  const Json reply = viewer.Ask("GET_OTHER_DATA_WS", {{"id", account}});
+  ASSERT_EQ(reply["Status"], 1) << reply.dump();
+  EXPECT_EQ(
+      reply["Body"].dump(),
+      R"({"Dragons":[{"Id":0,"Level":0,"Star":0,"Team":-1,"Turn":0},{"Id":3,"Level":9,"Star":4,"Team":1,"Turn":2}],)"
+      R"("Pets":[{"Id":1,"Level":0,"Star":2,"Team":-1,"Turn":0}],)"
+      R"("RuneStone":[{"Id":9,"Level":0,"Star":0,"Team":-1,"Turn":0}]})");
+  // Someone the backend does not know has nothing to show, and asking wrongly is an error.
+  EXPECT_EQ(viewer.Ask("GET_OTHER_DATA_WS", {{"id", "nobody"}})["Body"]["Dragons"].size(), 0u);
+  EXPECT_EQ(viewer.Ask("GET_OTHER_DATA_WS", {{"id", 5}})["Status"], 0);
+}
+
 TEST_P(HandlersTest, ChangesAreMergedByTheirNumbers) {
   Device& device = Ready("device-a", {{"1", Change("COIN", 1)}}, 1);
   const auto upload = [&device](Json changes) {

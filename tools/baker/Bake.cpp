@@ -25,6 +25,8 @@ using Json = nlohmann::json;
 
 constexpr const char* kPageFolder = "art";
 constexpr std::string_view kWindowIcon = "app/icon";
+/// Pictures that the backend serves over HTTP, each a PNG file of its own in assets/served, not in the game's atlases.
+constexpr std::string_view kServed = "served/";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
 constexpr int kManifestVersion = 5;
@@ -237,6 +239,24 @@ void InstallWindowIcon(const std::vector<Source>& sources, const fs::path& asset
   WriteFile(assetsFolder / "icon.png", RenderSprites({&icon->sprites.front()}, cache).front().image.ToPng());
 }
 
+/// Writes each served picture as served/FOLDER/NAME.png, and removes those no longer made.
+void InstallServedPictures(const std::vector<Source>& served, const fs::path& assetsFolder, const Cache& cache) {
+  std::vector<const SpriteRecipe*> recipes;
+  for (const Source& source : served) recipes.push_back(&source.sprites.front());
+  const std::vector<RenderedSprite> pictures = RenderSprites(recipes, cache);
+  std::set<fs::path> stale;
+  if (fs::exists(assetsFolder / kServed))
+    for (const auto& file : fs::recursive_directory_iterator(assetsFolder / kServed))
+      if (file.is_regular_file()) stale.insert(file.path());
+  for (std::size_t i = 0; i < served.size(); ++i) {
+    const fs::path file = assetsFolder / (served[i].id + ".png");
+    fs::create_directories(file.parent_path());
+    WriteFile(file, pictures[i].image.ToPng());
+    stale.erase(file);
+  }
+  for (const fs::path& file : stale) fs::remove(file);
+}
+
 /// Changes with any source, and with the baker itself.
 std::string StampOf(const fs::path& artFolder) {
   std::string contents = fmt::format("{}", fs::last_write_time("/proc/self/exe").time_since_epoch().count());
@@ -255,7 +275,16 @@ void Bake(const fs::path& artFolder, const fs::path& assetsFolder, const Cache& 
   if (isInstalled && ReadFile(assetsFolder / kStampFile) == stamp) return;
   fs::remove(assetsFolder / kStampFile);
 
-  const std::vector<Source> sources = LoadSources(artFolder, {artFolder});
+  std::vector<Source> sources = LoadSources(artFolder, {artFolder});
+  std::vector<Source> served;
+  for (auto source = sources.begin(); source != sources.end();) {
+    if (source->id.starts_with(kServed) && !source->sprites.empty()) {
+      served.push_back(std::move(*source));
+      source = sources.erase(source);
+    } else {
+      ++source;
+    }
+  }
   std::vector<Atlas> atlases = SortIntoAtlases(sources);
   ParallelFor(atlases.size(), [&](std::size_t index) { BuildOrRecall(atlases[index], cache); });
 
@@ -263,6 +292,7 @@ void Bake(const fs::path& artFolder, const fs::path& assetsFolder, const Cache& 
   InstallPages(manifest["pages"], assetsFolder, cache);
   WriteFile(assetsFolder / "art.json", manifest.dump());
   InstallWindowIcon(sources, assetsFolder, cache);
+  InstallServedPictures(served, assetsFolder, cache);
   WriteFile(assetsFolder / kStampFile, stamp);
 }
 

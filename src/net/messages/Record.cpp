@@ -43,6 +43,7 @@ class Writer final : public FieldVisitor {
     Put(name, value ? Document(*value) : Document());
   }
   void Field(std::string_view name, std::int32_t& value) override { Put(name, value); }
+  void Field(std::string_view name, std::int64_t& value) override { Put(name, value); }
   void Field(std::string_view name, std::optional<std::int32_t>& value) override {
     Put(name, value ? Document(*value) : Document());
   }
@@ -122,6 +123,15 @@ class Reader final : public FieldVisitor {
   }
   void Field(std::string_view name, std::int32_t& value) override {
     if (const Document* found = Find(name)) ReadInt(name, *found, value);
+  }
+  void Field(std::string_view name, std::int64_t& value) override {
+    const Document* found = Find(name);
+    if (!found || found->is_null()) return;
+    // Whole numbers that a double holds exactly, as a JSON peer may send them.
+    constexpr double kLargest = 9007199254740992.0;
+    const double number = found->is_number() ? found->get<double>() : 0.5;
+    if (std::trunc(number) != number || std::abs(number) > kLargest) return Fail(name, "a whole number");
+    value = found->is_number_integer() ? found->get<std::int64_t>() : static_cast<std::int64_t>(number);
   }
   void Field(std::string_view name, std::optional<std::int32_t>& value) override {
     const Document* found = Find(name);

@@ -47,6 +47,7 @@ class FieldVisitor {
   virtual void Field(std::string_view name, std::optional<std::string>& value) = 0;
   virtual void Field(std::string_view name, std::int32_t& value) = 0;
   virtual void Field(std::string_view name, std::optional<std::int32_t>& value) = 0;
+  virtual void Field(std::string_view name, std::int64_t& value) = 0;
   virtual void Field(std::string_view name, bool& value) = 0;
   virtual void Field(std::string_view name, float& value) = 0;
   virtual void Field(std::string_view name, AnyJson& value) = 0;
