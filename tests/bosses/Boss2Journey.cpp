@@ -92,6 +92,34 @@ TEST_F(Boss2Journey, TheSecondHalfBeginsAfterEightDeathsAndTheMinibossSweepsItsB
   EXPECT_FALSE(laser.IsActive());
 }
 
+TEST_F(Boss2Journey, ItsWingsUnfoldBeforeTheirFirstVolleysWhichComeOnTime) {
+  constexpr float kFlyIn = 4.5f;
+  constexpr float kUnfold = 1.5f;
+  constexpr float kLowerWingsWait = 5;
+  StartSandbox();
+  Meet();
+  const std::vector<std::string> lower = {"gun-bl-1", "gun-bl-2", "gun-br-1", "gun-br-2"};
+  const auto anyOpen = [&](const std::vector<std::string>& guns) {
+    return std::ranges::any_of(guns, [&](const std::string& gun) { return CanBeHit(gun); });
+  };
+  float upperAt = -1;
+  float lowerAt = -1;
+  int lowerOpen = 0;
+  for (float now = 0; now < 14 && lowerAt < 0; now += 1.0f / 60) {
+    Watch(1.0f / 60);
+    if (upperAt < 0 && anyOpen({"gun-tl-1", "gun-tl-2", "gun-tr-1", "gun-tr-2"})) upperAt = now;
+    if (anyOpen(lower)) {
+      lowerAt = now;
+      lowerOpen = static_cast<int>(std::ranges::count_if(lower, [&](const std::string& gun) { return CanBeHit(gun); }));
+    }
+  }
+  // The first upper volley is ordered on the attack state's first frame, and waits while the wings unfold.
+  EXPECT_NEAR(upperAt, kFlyIn + kUnfold, 0.2f);
+  // The lower wings' first comes 5 s into the phase, from one gun alone.
+  EXPECT_NEAR(lowerAt, kFlyIn + kLowerWingsWait + kUnfold, 0.3f);
+  EXPECT_EQ(lowerOpen, 1);
+}
+
 TEST_F(Boss2Journey, ASecondStreamReplacesTheFirst) {
   StartSandbox();
   Meet();

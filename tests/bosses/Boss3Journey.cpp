@@ -148,6 +148,45 @@ TEST_F(Boss3Journey, ItsBulletsStopAndGoBurstOnceAndPulseWithoutGoingBack) {
   }
 }
 
+TEST_F(Boss3Journey, ItsFlankGunsWeaveMirroredAndItsJawDartsSwingTowardTheDragon) {
+  StartSandbox();
+  Meet();
+  WatchUntil([&] { return !Targets().empty(); }, 20);
+  // Each flank wave's first fan, 0.2 s out, as turns from straight down.
+  const auto weave = [&](int wave) {
+    Part("gun4-l").Emitter().ForceStopShooting();
+    SkornBulletManager::Instance().RemoveAllBulletEnemy();
+    Part("gun4-l").Emitter().Wave(wave).Shot();
+    Watch(0.2f);
+    std::vector<float> turns;
+    for (const BulletGun4Boss3* bullet : Flying<BulletGun4Boss3>())
+      turns.push_back(DeltaAngle(180, bullet->GetNode()->Angle()));
+    std::ranges::sort(turns);
+    return turns;
+  };
+  const std::vector<float> plain = weave(0);
+  std::vector<float> mirrored = weave(1);
+  ASSERT_EQ(plain.size(), 3u);
+  ASSERT_EQ(mirrored.size(), plain.size());
+  std::ranges::reverse(mirrored);
+  for (std::size_t way = 0; way < plain.size(); ++way) EXPECT_NEAR(plain[way], -mirrored[way], 0.5f);
+  EXPECT_GT(std::abs(plain[1]), 1) << "the middle one weaves";
+
+  // A swinging dart leaves straight down, and then bends toward a dragon far to the left.
+  PlaceDragon({-3.5f, -6});
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  Part("jaw").Emitter().Wave(0).Shot();
+  Watch(1.0f / 60);
+  ASSERT_FALSE(Flying<BulletGun1Boss3>().empty());
+  BulletGun1Boss3& dart = *Flying<BulletGun1Boss3>().front();
+  const float launch = dart.GetNode()->Angle();
+  Watch(0.05f);
+  EXPECT_NEAR(DeltaAngle(launch, dart.GetNode()->Angle()), 0, 0.01f);
+  Watch(0.6f);
+  EXPECT_LT(std::abs(DeltaAngle(dart.GetNode()->Angle(), dart.angleTarget)),
+            std::abs(DeltaAngle(launch, dart.angleTarget)) - 5);
+}
+
 TEST_F(Boss3Journey, IsBeatenAtEveryDifficulty) {
   for (const TypeModeLevel difficulty : {TypeModeLevel::Easy, TypeModeLevel::Normal, TypeModeLevel::Heroeic}) {
     SCOPED_TRACE(NameOf(difficulty));
