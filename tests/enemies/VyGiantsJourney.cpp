@@ -15,6 +15,7 @@ const EnemyCase kVyGiants[] = {
     {"VyC5_AI", "y: 2", EnemyCase::kStays},
     {"VyMT1", "y: 2", EnemyCase::kStays},
     {"VyC4_AI", "y: 2", EnemyCase::kStays},
+    {"VyC1_PathLoop", "path: boss-enter, loop: boss-eight", EnemyCase::kStays},
 };
 INSTANTIATE_TEST_SUITE_P(VyGiants, EveryEnemyJourney, testing::ValuesIn(kVyGiants), EnemyCase::NameOf);
 
@@ -104,14 +105,15 @@ TEST_F(VyGiantsJourney, TheStridersRubyStopsItsBurstWhenItDies) {
 }
 
 TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
-  const std::tuple<const char*, TypeEnemy, int> kinds[] = {{"VyC5_AI", TypeEnemy::Enemy_VyC5_AI, 30},
-                                                           {"VyMT1", TypeEnemy::Enemy_VyMT1, 40},
-                                                           {"VyC4_AI", TypeEnemy::Enemy_VyC4_AI, 39}};
-  for (const auto& [kind, type, level] : kinds) {
+  const std::tuple<const char*, TypeEnemy, int> kinds[] = {
+      {"VyC5_AI, y: 2", TypeEnemy::Enemy_VyC5_AI, 30},
+      {"VyMT1, y: 2", TypeEnemy::Enemy_VyMT1, 40},
+      {"VyC4_AI, y: 2", TypeEnemy::Enemy_VyC4_AI, 39},
+      {"VyC1_PathLoop, path: boss-enter, loop: boss-eight", TypeEnemy::Enemy_VyC1_PathLoop, 36}};
+  for (const auto& [wave, type, level] : kinds) {
     for (const TypeModeLevel difficulty : {TypeModeLevel::Easy, TypeModeLevel::Normal, TypeModeLevel::Heroeic}) {
-      SCOPED_TRACE(std::string(kind) + " " + NameOf(difficulty));
-      StartWaves(fmt::format("[{{at: 0, enemy: Warning_Normal}}, {{at: 3, enemy: {}, y: 2}}]", kind), level,
-                 difficulty);
+      SCOPED_TRACE(std::string(wave) + " " + NameOf(difficulty));
+      StartWaves(fmt::format("[{{at: 0, enemy: Warning_Normal}}, {{at: 3, enemy: {}}}]", wave), level, difficulty);
       WatchUntil([type] { return Battle().listEnemy.size() == 1 && Battle().listEnemy.front()->typeEnemy == type; },
                  10);
       giant = Battle().listEnemy.front();
@@ -125,9 +127,10 @@ TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
 }
 
 TEST_F(VyGiantsJourney, AForceKilledGiantFiresNoMore) {
-  for (const char* kind : {"VyC5_AI", "VyMT1", "VyC4_AI"}) {
+  for (const char* kind :
+       {"VyC5_AI, y: 2", "VyMT1, y: 2", "VyC4_AI, y: 2", "VyC1_PathLoop, path: boss-enter, loop: boss-eight"}) {
     SCOPED_TRACE(kind);
-    Meet(std::string("{enemy: ") + kind + ", y: 2, firstShot: 0.1}");
+    Meet(std::string("{enemy: ") + kind + ", firstShot: 0.1}");
     WatchUntil([&] { return EnemyBulletCount() > 0 || BurningBeams() > 0; });
     giant->ForceDie();
     SkornBulletManager::Instance().RemoveAllBulletEnemy();
@@ -197,6 +200,32 @@ TEST_F(VyC4Journey, HalfSpentItTurnsFromItsGunsToItsWings) {
   WatchUntil([&] { return EnemyBulletCount() > 0; }, 3);
   // The wings' clip ends and arms them again.
   WatchUntil([&] { return !giant->Anim().GetBool("Wing_Attack"); }, 3);
+}
+
+TEST_F(VyGiantsJourney, TheCoralWyvernOpensOnceItsEntryIsFlownAndRunsOffDownTheFieldWhenBeaten) {
+  constexpr const char* kWyvern = "{enemy: VyC1_PathLoop, path: boss-enter, loop: boss-eight, firstShot: 0.3}";
+  Meet(kWyvern);
+  const Vec2 scale = giant->GetNode()->LocalScale();
+  WatchUntil([&] { return giant->IsEnemyInScreen(); });
+  EXPECT_THAT(Targets(), IsEmpty());
+  WatchUntil([&] { return !Targets().empty(); }, 20);
+  // Its arms, its seed and its homing shot.
+  WatchUntil([] { return EnemyBulletCount() > 0; }, 5);
+  giant->HP(giant->hpMax);
+  EXPECT_TRUE(giant->isDie);
+  const float diedAt = giant->Position().y;
+  Watch(1.5f);
+  EXPECT_LT(giant->Position().y, diedAt);
+  EXPECT_LT(giant->GetNode()->LocalScale().x, scale.x);
+  EXPECT_TRUE(giant->GetNode()->Find("wound1")->IsActiveSelf());
+  EnemyController* first = giant;
+  WatchUntil([&] { return !giant->IsActive(); }, 20);
+  Meet(kWyvern);
+  ASSERT_EQ(giant.Get(), first);
+  EXPECT_EQ(giant->GetNode()->LocalScale(), scale);
+  EXPECT_FALSE(giant->GetNode()->Find("wound1")->IsActiveSelf());
+  Watch(2);
+  EXPECT_FALSE(giant->isDie);
 }
 
 }  // namespace

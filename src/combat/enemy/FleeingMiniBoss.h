@@ -5,12 +5,29 @@
 
 namespace pyre {
 
-/// A mini-boss that circles its wave's loop, faster once it is enraged, and flies off when it is beaten.
+/// A mini-boss that circles its wave's loop, faster once it is enraged. It opens fire once its entry path is flown.
 template <class Mover, class Record>
-class FleeingMiniBoss : public MiniBoss<Mover, Record> {
+class LoopingMiniBoss : public MiniBoss<Mover, Record> {
+ protected:
+  static constexpr float kTintSeconds = 0.5f;
+  static constexpr float kEnragedPace = 1.5f;
+
+  virtual bool IsEnraged() const = 0;
+
+  /// A run of the loop begun while it is enraged is flown faster; the run that is under way keeps its pace.
+  void OnCompletePath(EMovePhase phase) override {
+    if (phase == EMovePhase::MoveCustom) return;
+    this->MoveByTweenPath(EMovePhase::MoveLoop, this->moveSpeed() * (IsEnraged() ? kEnragedPace : 1));
+    if (phase == EMovePhase::MoveStart) this->Engage();
+  }
+};
+
+/// A looping mini-boss that flies off by a route of its template when it is beaten.
+template <class Mover, class Record>
+class FleeingMiniBoss : public LoopingMiniBoss<Mover, Record> {
  public:
   void Bind(Fields& fields) override {
-    MiniBoss<Mover, Record>::Bind(fields);
+    LoopingMiniBoss<Mover, Record>::Bind(fields);
     fields.Required("pathDeadLeft", pathDeadLeft);
     fields.Required("pathDeadRight", pathDeadRight);
   }
@@ -20,18 +37,14 @@ class FleeingMiniBoss : public MiniBoss<Mover, Record> {
   }
 
  protected:
-  static constexpr float kTintSeconds = 0.5f;
   static constexpr float kHastyFlightPace = 2;
 
-  virtual bool IsEnraged() const = 0;
   /// Starts the `MoveCustom` phase, at whose end it leaves the battle.
   virtual void RunAway() = 0;
 
   void OnCompletePath(EMovePhase phase) override {
-    constexpr float kEnragedPace = 1.5f;
     if (phase == EMovePhase::MoveCustom) return this->RemoveEnemyToPool();
-    this->MoveByTweenPath(EMovePhase::MoveLoop, this->moveSpeed() * (IsEnraged() ? kEnragedPace : 1));
-    if (phase == EMovePhase::MoveStart) this->Engage();
+    LoopingMiniBoss<Mover, Record>::OnCompletePath(phase);
   }
 
   bool IsOnLeft() const { return this->Position().x <= 0; }
