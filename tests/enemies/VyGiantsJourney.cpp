@@ -16,6 +16,8 @@ const EnemyCase kVyGiants[] = {
     {"VyMT1", "y: 2", EnemyCase::kStays},
     {"VyC4_AI", "y: 2", EnemyCase::kStays},
     {"VyC1_PathLoop", "path: boss-enter, loop: boss-eight", EnemyCase::kStays},
+    {"VyC6_PathLoop", "path: boss-enter, loop: boss-round", EnemyCase::kStays},
+    {"VyC6_2_PathLoop", "path: boss-enter, loop: boss-round", EnemyCase::kStays},
 };
 INSTANTIATE_TEST_SUITE_P(VyGiants, EveryEnemyJourney, testing::ValuesIn(kVyGiants), EnemyCase::NameOf);
 
@@ -109,7 +111,9 @@ TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
       {"VyC5_AI, y: 2", TypeEnemy::Enemy_VyC5_AI, 30},
       {"VyMT1, y: 2", TypeEnemy::Enemy_VyMT1, 40},
       {"VyC4_AI, y: 2", TypeEnemy::Enemy_VyC4_AI, 39},
-      {"VyC1_PathLoop, path: boss-enter, loop: boss-eight", TypeEnemy::Enemy_VyC1_PathLoop, 36}};
+      {"VyC1_PathLoop, path: boss-enter, loop: boss-eight", TypeEnemy::Enemy_VyC1_PathLoop, 36},
+      {"VyC6_PathLoop, path: boss-enter, loop: boss-round", TypeEnemy::Enemy_VyC6_PathLoop, 35},
+      {"VyC6_2_PathLoop, path: boss-enter, loop: boss-round", TypeEnemy::Enemy_VyC6_2_PathLoop, 31}};
   for (const auto& [wave, type, level] : kinds) {
     for (const TypeModeLevel difficulty : {TypeModeLevel::Easy, TypeModeLevel::Normal, TypeModeLevel::Heroeic}) {
       SCOPED_TRACE(std::string(wave) + " " + NameOf(difficulty));
@@ -128,7 +132,8 @@ TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
 
 TEST_F(VyGiantsJourney, AForceKilledGiantFiresNoMore) {
   for (const char* kind :
-       {"VyC5_AI, y: 2", "VyMT1, y: 2", "VyC4_AI, y: 2", "VyC1_PathLoop, path: boss-enter, loop: boss-eight"}) {
+       {"VyC5_AI, y: 2", "VyMT1, y: 2", "VyC4_AI, y: 2", "VyC1_PathLoop, path: boss-enter, loop: boss-eight",
+        "VyC6_PathLoop, path: boss-enter, loop: boss-round", "VyC6_2_PathLoop, path: boss-enter, loop: boss-round"}) {
     SCOPED_TRACE(kind);
     Meet(std::string("{enemy: ") + kind + ", firstShot: 0.1}");
     WatchUntil([&] { return EnemyBulletCount() > 0 || BurningBeams() > 0; });
@@ -226,6 +231,34 @@ TEST_F(VyGiantsJourney, TheCoralWyvernOpensOnceItsEntryIsFlownAndRunsOffDownTheF
   EXPECT_FALSE(giant->GetNode()->Find("wound1")->IsActiveSelf());
   Watch(2);
   EXPECT_FALSE(giant->isDie);
+}
+
+TEST_F(VyGiantsJourney, TheRaysHangFiveSecondsAtTheEndOfTheirEntryOnceInEachLife) {
+  for (const char* kind : {"VyC6_PathLoop", "VyC6_2_PathLoop"}) {
+    SCOPED_TRACE(kind);
+    const std::string wave = fmt::format("{{enemy: {}, path: boss-enter, loop: boss-round}}", kind);
+    Meet(wave);
+    WatchUntil([&] { return !Targets().empty(); });
+    const Vec2 stop = giant->Position();
+    Watch(4.5f);
+    EXPECT_LT(Distance(giant->Position(), stop), 0.05f);
+    Watch(1);
+    EXPECT_GT(Distance(giant->Position(), stop), 0.05f);
+    // Killed as it hangs and sent in again at once: the first life's stop does not cut the second life's entry short.
+    Meet(wave);
+    WatchUntil([&] { return !Targets().empty(); });
+    const EnemyController* first = giant;
+    Watch(2);
+    giant->HP(giant->hpMax);
+    EXPECT_FALSE(giant->IsActive());
+    Meet(wave);
+    ASSERT_EQ(giant.Get(), first);
+    WatchUntil([&] { return !Targets().empty(); });
+    const Vec2 secondStop = giant->Position();
+    Watch(4.5f);
+    EXPECT_LT(Distance(giant->Position(), secondStop), 0.05f);
+    giant->ForceDie();
+  }
 }
 
 }  // namespace
