@@ -16,6 +16,7 @@ const EnemyCase kVyGiants[] = {
     {"VyMT1", "y: 2", EnemyCase::kStays},
     {"VyC4_AI", "y: 2", EnemyCase::kStays},
     {"VyC1_PathLoop", "path: boss-enter, loop: boss-eight", EnemyCase::kStays},
+    {"VyC3_AI", "y: 2", EnemyCase::kStays},
     {"VyC6_PathLoop", "path: boss-enter, loop: boss-round", EnemyCase::kStays},
     {"VyC6_2_PathLoop", "path: boss-enter, loop: boss-round", EnemyCase::kStays},
 };
@@ -111,6 +112,7 @@ TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
       {"VyC5_AI, y: 2", TypeEnemy::Enemy_VyC5_AI, 30},
       {"VyMT1, y: 2", TypeEnemy::Enemy_VyMT1, 40},
       {"VyC4_AI, y: 2", TypeEnemy::Enemy_VyC4_AI, 39},
+      {"VyC3_AI, y: 2", TypeEnemy::Enemy_VyC3_AI, 33},
       {"VyC1_PathLoop, path: boss-enter, loop: boss-eight", TypeEnemy::Enemy_VyC1_PathLoop, 36},
       {"VyC6_PathLoop, path: boss-enter, loop: boss-round", TypeEnemy::Enemy_VyC6_PathLoop, 35},
       {"VyC6_2_PathLoop, path: boss-enter, loop: boss-round", TypeEnemy::Enemy_VyC6_2_PathLoop, 31}};
@@ -132,8 +134,9 @@ TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
 
 TEST_F(VyGiantsJourney, AForceKilledGiantFiresNoMore) {
   for (const char* kind :
-       {"VyC5_AI, y: 2", "VyMT1, y: 2", "VyC4_AI, y: 2", "VyC1_PathLoop, path: boss-enter, loop: boss-eight",
-        "VyC6_PathLoop, path: boss-enter, loop: boss-round", "VyC6_2_PathLoop, path: boss-enter, loop: boss-round"}) {
+       {"VyC5_AI, y: 2", "VyMT1, y: 2", "VyC4_AI, y: 2", "VyC3_AI, y: 2",
+        "VyC1_PathLoop, path: boss-enter, loop: boss-eight", "VyC6_PathLoop, path: boss-enter, loop: boss-round",
+        "VyC6_2_PathLoop, path: boss-enter, loop: boss-round"}) {
     SCOPED_TRACE(kind);
     Meet(std::string("{enemy: ") + kind + ", firstShot: 0.1}");
     WatchUntil([&] { return EnemyBulletCount() > 0 || BurningBeams() > 0; });
@@ -258,6 +261,35 @@ TEST_F(VyGiantsJourney, TheRaysHangFiveSecondsAtTheEndOfTheirEntryOnceInEachLife
     Watch(4.5f);
     EXPECT_LT(Distance(giant->Position(), secondStop), 0.05f);
     giant->ForceDie();
+  }
+}
+
+TEST_F(VyGiantsJourney, TheEmberHarpysBodyOpensOnceBothWingsAreGoneAndItsWreckFliesOutByItsNearerSide) {
+  for (const float x : {-1.5f, 1.5f}) {
+    SCOPED_TRACE(x);
+    Meet(fmt::format("{{enemy: VyC3_AI, y: 2, x: {}}}", x));
+    const Vec2 scale = giant->GetNode()->LocalScale();
+    WatchUntil([&] { return !Targets().empty(); });
+    EXPECT_THAT(Targets(), UnorderedElementsAre("wing-l", "wing-r"));
+    Kill({"wing-l"});
+    EXPECT_THAT(Targets(), ElementsAre("wing-r"));
+    EXPECT_FALSE(giant->IsCanAttack());
+    Kill({"wing-r"});
+    EXPECT_TRUE(giant->IsCanAttack());
+    // Its sting and beak fight on.
+    SkornBulletManager::Instance().RemoveAllBulletEnemy();
+    WatchUntil([] { return EnemyBulletCount() > 0; }, 10);
+    giant->GetNode()->SetPosition({x, giant->Position().y});
+    giant->HP(giant->hpMax);
+    ASSERT_TRUE(giant->isDie);
+    Watch(3);
+    EXPECT_EQ(giant->Position().x < x, x < 0);
+    EXPECT_LT(giant->GetNode()->LocalScale().x, scale.x);
+    WatchUntil([&] { return !giant->IsActive(); }, 12);
+    Meet(fmt::format("{{enemy: VyC3_AI, y: 2, x: {}}}", x));
+    EXPECT_EQ(giant->GetNode()->LocalScale(), scale);
+    giant->ForceDie();
+    WatchUntil([&] { return !giant->IsActive(); }, 12);
   }
 }
 
