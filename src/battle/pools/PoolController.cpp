@@ -7,6 +7,7 @@
 #include "combat/enemy/EnemyController.h"
 #include "combat/enemy/HealthBarManager.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Timers.h"
 #include "foundation/Hooks.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/sound/SoundFxIngame.h"
@@ -164,6 +165,13 @@ FX* PoolController::SpawnFXExloision(Vec2 position, TypeEffectExploision effectT
 
 SoundFxIngame* PoolController::SpawnSoundIngame(TypeSoundIngame type) {
   return Spawn<SoundFxIngame>(IngameData::GetSoundIngame(type), {0, 0});
+}
+
+Node* PoolController::SpawnFxFlyUpVyR1(Template source, Vec2 position, float seconds) {
+  Node* effect = Spawn(source, position);
+  effect->SetAngle(0);
+  Timers::After(effect->ThisLife(), seconds, [this, effect] { RestoreFxFlyUpVyR1(effect); });
+  return effect;
 }
 
 void PoolController::RestoreAllBullet() {

@@ -56,6 +56,10 @@ class PoolController final : public Behaviour {
   /// These two return by themselves when they are over. `PlaySoundIngame` takes a sound and starts it.
   FX* SpawnFXExloision(Vec2 position, TypeEffectExploision effectType);
   SoundFxIngame* SpawnSoundIngame(TypeSoundIngame type);
+  /// The surfacing rammer's spray, which goes back by itself after `seconds` on a timer of its own, so that it returns
+  /// also when its rammer has gone back before it.
+  Node* SpawnFxFlyUpVyR1(Template source, Vec2 position, float seconds);
+  bool RestoreFxFlyUpVyR1(Node* effect) { return Restore(effect); }
   /// Returns every enemy bullet that flies outside the shot engine.
   void RestoreAllBullet();
 

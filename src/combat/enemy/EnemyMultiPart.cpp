@@ -29,6 +29,15 @@ void EnemyMultiPart<Mover>::InitInfor(const InfoWave* wave) {
 }
 
 template <class Mover>
+void EnemyMultiPart<Mover>::RebuildPart(PartEnemy& part, const InfoWave* wave) {
+  part.SetPartTypeEnemy(this->typeEnemy);
+  part.InitInfor(wave);
+  part.InitPartEnemy(this);
+  ActiveCollider(false);
+  if (std::ranges::find(tmpListParts, Ref<PartEnemy>(&part)) == tmpListParts.end()) tmpListParts.emplace_back(&part);
+}
+
+template <class Mover>
 void EnemyMultiPart<Mover>::UpdateEnemy() {
   Mover::UpdateEnemy();
   for (PartEnemy* part : listParts) {

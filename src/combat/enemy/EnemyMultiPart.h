@@ -43,6 +43,9 @@ class EnemyMultiPart : public Mover {
   /// For `Check`.
   void ExpectParts(const Fields& fields, int count) const;
   int countGuns() const { return static_cast<int>(tmpListParts.size()); }
+  /// Builds a dead part again, as at the start of a life, and counts it among the living: the body is out of reach
+  /// again.
+  void RebuildPart(PartEnemy& part, const InfoWave* wave);
   void OnDied() override;
 
   /// When the last part dies the body can be hit; without it, the body dies too.

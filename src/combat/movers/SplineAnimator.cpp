@@ -44,7 +44,10 @@ void SplineAnimator::CompletePath() {
   }
 }
 
-void SplineAnimator::AddPosLine(float posYBonus) { spline->SetOrigin(spline->Origin() + kUp * (2 * posYBonus)); }
+void SplineAnimator::AddPosLine(float posYBonus) {
+  if (spline.use_count() > 1) spline = std::make_shared<Spline>(*spline);
+  spline->SetOrigin(spline->Origin() + kUp * (2 * posYBonus));
+}
 
 float SplineAnimator::WrapValue(float value, float start, float end, WrapMode mode) {
   const float span = end - start;

@@ -25,7 +25,8 @@ class SplineAnimator {
   void SetTimeWait(float seconds) { timeWait = seconds; }
   /// One frame.
   void UpdateSpline();
-  /// Raises the path by twice the amount, for everything that shares it.
+  /// Raises the path by twice the amount. The first time, the path becomes its own, so that the others of its wave
+  /// that share it keep to theirs.
   void AddPosLine(float posYBonus);
   static float WrapValue(float value, float start, float end, WrapMode mode);
 

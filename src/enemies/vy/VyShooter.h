@@ -18,6 +18,21 @@ inline void Show(Node* effect, bool isShown) {
   if (effect) effect->SetActive(isShown);
 }
 
+/// A flyer that may leave the field by any edge: once it has been on the screen, it goes back to its pool when it is
+/// that far beyond any edge; before, only when it is that far below the bottom.
+template <class Mover>
+class LeavesByAnyEdge : public Mover {
+ public:
+  void CheckEnemyReachOutBottomBoundary() override {
+    if (this->hasEnteredScreen) return this->LeaveOutside(EnemyController::kExitMargin);
+    this->LeaveBelow(EnemyController::kExitMargin);
+  }
+
+ protected:
+  /// A flight along a direction that is zero, where the dragon sat on the enemy, goes straight down.
+  static Vec2 FlightAlong(Vec2 direction) { return direction == Vec2(0) ? kDown : direction; }
+};
+
 /// What the small shooters of the second series share: their emitter, a gate, and one clock that counts only while the
 /// gate is open and the enemy is on the screen.
 template <class Mover>
