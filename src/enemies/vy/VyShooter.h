@@ -14,6 +14,9 @@ inline void Restart(Node* effect) {
   effect->SetActive(true);
 }
 
+/// A flight along a direction that is zero, where the dragon sat on the enemy, goes straight down.
+inline Vec2 FlightAlong(Vec2 direction) { return direction == Vec2(0) ? kDown : direction; }
+
 inline void Show(Node* effect, bool isShown) {
   if (effect) effect->SetActive(isShown);
 }
@@ -27,10 +30,6 @@ class LeavesByAnyEdge : public Mover {
     if (this->hasEnteredScreen) return this->LeaveOutside(EnemyController::kExitMargin);
     this->LeaveBelow(EnemyController::kExitMargin);
   }
-
- protected:
-  /// A flight along a direction that is zero, where the dragon sat on the enemy, goes straight down.
-  static Vec2 FlightAlong(Vec2 direction) { return direction == Vec2(0) ? kDown : direction; }
 };
 
 /// What the small shooters of the second series share: their emitter, a gate, and one clock that counts only while the
