@@ -1,3 +1,4 @@
+#include "battle/effects/FXStomping.h"
 #include "combat/bullets/lasers/DirectionLasers.h"
 #include "enemies/EveryEnemyJourney.h"
 #include "engine/animation/Animator.h"
@@ -17,6 +18,7 @@ const EnemyCase kVyGiants[] = {
     {"VyC4_AI", "y: 2", EnemyCase::kStays},
     {"VyC1_PathLoop", "path: boss-enter, loop: boss-eight", EnemyCase::kStays},
     {"VyC3_AI", "y: 2", EnemyCase::kStays},
+    {"VyS2_AI", "y: 2", EnemyCase::kStays},
     {"VyC6_PathLoop", "path: boss-enter, loop: boss-round", EnemyCase::kStays},
     {"VyC6_2_PathLoop", "path: boss-enter, loop: boss-round", EnemyCase::kStays},
 };
@@ -113,6 +115,7 @@ TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
       {"VyMT1, y: 2", TypeEnemy::Enemy_VyMT1, 40},
       {"VyC4_AI, y: 2", TypeEnemy::Enemy_VyC4_AI, 39},
       {"VyC3_AI, y: 2", TypeEnemy::Enemy_VyC3_AI, 33},
+      {"VyS2_AI, y: 2", TypeEnemy::Enemy_VyS2_AI, 38},
       {"VyC1_PathLoop, path: boss-enter, loop: boss-eight", TypeEnemy::Enemy_VyC1_PathLoop, 36},
       {"VyC6_PathLoop, path: boss-enter, loop: boss-round", TypeEnemy::Enemy_VyC6_PathLoop, 35},
       {"VyC6_2_PathLoop, path: boss-enter, loop: boss-round", TypeEnemy::Enemy_VyC6_2_PathLoop, 31}};
@@ -291,6 +294,31 @@ TEST_F(VyGiantsJourney, TheEmberHarpysBodyOpensOnceBothWingsAreGoneAndItsWreckFl
     giant->ForceDie();
     WatchUntil([&] { return !giant->IsActive(); }, 12);
   }
+}
+
+TEST_F(VyGiantsJourney, TheColossusIsSafeUnderItsBlistersAndLeavesItsMarksToNoNextLife) {
+  Meet("{enemy: VyS2_AI, y: 2, firstShot: 0.2}");
+  WatchUntil([&] { return !Targets().empty(); });
+  EXPECT_THAT(Targets(), UnorderedElementsAre("blister-fl", "blister-fr", "blister-hl", "blister-hr"));
+  EXPECT_FALSE(giant->IsCanAttack());
+  // It paces the middle of the field, and its feet leave marks.
+  WatchUntil([] { return !FindAllInScene<FXStomping>().empty(); }, 8);
+  EXPECT_EQ(giant->Position().x, 0);
+  Kill({"blister-fl", "blister-fr", "blister-hl", "blister-hr"});
+  EXPECT_TRUE(giant->IsCanAttack());
+  // Killed and taken back at once, with marks still on the ground.
+  std::vector<Ref<FXStomping>> marks;
+  for (FXStomping* mark : FindAllInScene<FXStomping>()) marks.emplace_back(mark);
+  giant->HP(giant->hpMax);
+  EnemyController* first = giant;
+  giant->RemoveEnemyToPool();
+  Meet("{enemy: VyS2_AI, y: 2}");
+  ASSERT_EQ(giant.Get(), first);
+  EXPECT_THAT(Targets(), IsEmpty());
+  Watch(3);
+  for (const Ref<FXStomping>& mark : marks) EXPECT_FALSE(mark) << "a mark of its last life went on";
+  EXPECT_FALSE(giant->isDie);
+  EXPECT_FALSE(giant->GetNode()->Find("goSmokeBreak")->IsActiveSelf());
 }
 
 }  // namespace
