@@ -39,6 +39,7 @@ enum class Family : unsigned char {
   Canvas = 1 << 4,
   CanvasGroup = 1 << 5,
   WorldAnchor = 1 << 6,
+  ParticleSystem = 1 << 7,
 };
 
 /// One aspect of a node: a picture, a collider, a button, a piece of game logic.

@@ -17,8 +17,9 @@ constexpr float kGoldenAngle = 2.39996f;
 template <class Test>
 bool AnySystem(const Node& node, const Test& test) {
   for (const auto& behaviour : node.Behaviours()) {
-    auto* system = dynamic_cast<ParticleSystem*>(behaviour.get());
-    if (system && system->IsLive() && test(*system)) return true;
+    if (!behaviour->IsOf(Family::ParticleSystem)) continue;
+    auto& system = static_cast<ParticleSystem&>(*behaviour);
+    if (system.IsLive() && test(system)) return true;
   }
   return std::ranges::any_of(node.Children(), [&](const auto& child) { return AnySystem(*child, test); });
 }

@@ -26,6 +26,10 @@ struct Particle {
 /// Emits, moves and draws particles. They move whether or not anything is drawn.
 class ParticleSystem final : public Renderer {
  public:
+  using FamilyRoot = ParticleSystem;
+  static constexpr Family kFamily = Family::ParticleSystem;
+
+  ParticleSystem() { JoinFamily(kFamily); }
   void Bind(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;
