@@ -19,6 +19,7 @@ const EnemyCase kVyGiants[] = {
     {"VyC1_PathLoop", "path: boss-enter, loop: boss-eight", EnemyCase::kStays},
     {"VyC3_AI", "y: 2", EnemyCase::kStays},
     {"VyS2_AI", "y: 2", EnemyCase::kStays},
+    {"VyC2_AI", "y: 2", EnemyCase::kStays},
     {"VyC6_PathLoop", "path: boss-enter, loop: boss-round", EnemyCase::kStays},
     {"VyC6_2_PathLoop", "path: boss-enter, loop: boss-round", EnemyCase::kStays},
 };
@@ -116,6 +117,7 @@ TEST_F(VyGiantsJourney, IsBeatenInItsLevelAtEveryDifficulty) {
       {"VyC4_AI, y: 2", TypeEnemy::Enemy_VyC4_AI, 39},
       {"VyC3_AI, y: 2", TypeEnemy::Enemy_VyC3_AI, 33},
       {"VyS2_AI, y: 2", TypeEnemy::Enemy_VyS2_AI, 38},
+      {"VyC2_AI, y: 2", TypeEnemy::Enemy_VyC2_AI, 37},
       {"VyC1_PathLoop, path: boss-enter, loop: boss-eight", TypeEnemy::Enemy_VyC1_PathLoop, 36},
       {"VyC6_PathLoop, path: boss-enter, loop: boss-round", TypeEnemy::Enemy_VyC6_PathLoop, 35},
       {"VyC6_2_PathLoop, path: boss-enter, loop: boss-round", TypeEnemy::Enemy_VyC6_2_PathLoop, 31}};
@@ -319,6 +321,31 @@ TEST_F(VyGiantsJourney, TheColossusIsSafeUnderItsBlistersAndLeavesItsMarksToNoNe
   for (const Ref<FXStomping>& mark : marks) EXPECT_FALSE(mark) << "a mark of its last life went on";
   EXPECT_FALSE(giant->isDie);
   EXPECT_FALSE(giant->GetNode()->Find("goSmokeBreak")->IsActiveSelf());
+}
+
+TEST_F(VyGiantsJourney, TheCinderMammothOpensItsBackEyeOnceBothCannonsAreGoneAndNeverRollsForItsVolleys) {
+  Meet("{enemy: VyC2_AI, y: 2, shootPercent: 0}");
+  WatchUntil([&] { return !Targets().empty(); }, 40);
+  EXPECT_THAT(Targets(), UnorderedElementsAre("shoulder-l", "shoulder-r"));
+  // It stands where it reared up, and fires though its wave never lets it.
+  const Vec2 stand = giant->Position();
+  SkornBulletManager::Instance().RemoveAllBulletEnemy();
+  WatchUntil([] { return EnemyBulletCount() > 0; }, 6);
+  EXPECT_LT(Distance(giant->Position(), stand), 0.01f);
+  EXPECT_FALSE(FindAllInScene<FXStomping>().empty());
+  Kill({"shoulder-l"});
+  EXPECT_FALSE(giant->IsCanAttack());
+  EXPECT_TRUE(giant->GetNode()->Find("lid")->IsActive());
+  Kill({"shoulder-r"});
+  EXPECT_TRUE(giant->IsCanAttack());
+  Watch(0.5f);
+  EXPECT_FALSE(giant->GetNode()->Find("lid")->IsActive());
+  giant->HP(giant->hpMax);
+  EXPECT_TRUE(giant->isDie);
+  // Its wreck goes down with the ground.
+  Watch(1);
+  EXPECT_LT(giant->Position().y, stand.y);
+  WatchUntil([&] { return !giant->IsActive(); }, 60);
 }
 
 }  // namespace
