@@ -27,6 +27,7 @@ struct BackendOptions {
   std::filesystem::path dir;                              // where the embedded store lives
   std::filesystem::path pictures = DefaultPicturesDir();  // the flags and avatars it serves over HTTP
   std::string postgres;        // when set, the PostgreSQL store of this connection text instead
+  std::string publicUrl;       // how players reach it over HTTP, "https://host"; this machine's address by default
   double idleExitMinutes = 0;  // when above 0, the backend stops after that long with no client
   std::int64_t maxPayload = 1000000;
   int pingIntervalMs = 25000;

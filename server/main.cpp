@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   app.add_option("--pictures", options.pictures, "Serve the flags and avatars of this folder")
       ->type_name("DIR")
       ->capture_default_str();
+  app.add_option("--public-url", options.publicUrl, "How players reach this backend over HTTP, for its pictures")
+      ->type_name("URL");
   app.add_option("--postgres", options.postgres, "Keep the store in this PostgreSQL database instead")
       ->type_name("CONNINFO");
   app.add_option("--idle-exit", options.idleExitMinutes, "Stop after this many minutes with no client")

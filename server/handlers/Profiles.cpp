@@ -5,6 +5,7 @@
 #include "server/Backend.h"
 #include "server/handlers/Accounts.h"
 #include "server/handlers/Profiles.h"
+#include "server/handlers/WorldScore.h"
 
 namespace backend {
 namespace {
@@ -74,6 +75,9 @@ net::InfoProfileWS SavedProfileOf(Store& store, std::string_view accountId) {
   return profile;
 }
 
-net::InfoProfileWS ProfileOf(Store& store, std::string_view accountId) { return SavedProfileOf(store, accountId); }
+net::InfoProfileWS ProfileOf(Store& store, std::string_view accountId) {
+  if (auto rival = worldscore::RivalProfile(accountId)) return *rival;
+  return SavedProfileOf(store, accountId);
+}
 
 }  // namespace backend

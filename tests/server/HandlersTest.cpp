@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -192,6 +194,122 @@ TEST_P(HandlersTest, AnotherPlayersCollectionComesWithItsWorldScoreSlots) {
   // Someone the backend does not know has nothing to show, and asking wrongly is an error.
   EXPECT_EQ(viewer.Ask("GET_OTHER_DATA_WS", {{"id", "nobody"}})["Body"]["Dragons"].size(), 0u);
   EXPECT_EQ(viewer.Ask("GET_OTHER_DATA_WS", {{"id", 5}})["Status"], 0);
+}
+
+/// Puts the backend's clock at a moment of UTC.
+void SetClock(Store& store, const std::string& moment) {
+  std::tm parts{};
+  strptime(moment.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
+  const auto machine =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  store.Query("DELETE FROM backend_clock");
+  store.Query("INSERT INTO backend_clock (shift_seconds) VALUES (?)", {std::int64_t{timegm(&parts) - machine}});
+}
+
+Json Board(Device& device, bool country = false) {
+  return device.Ask("TOP_LEADERBOARD_REQUEST", {{"LeaderBoardName", "WorldScore"},
+                                                {"StartPosition", 0},
+                                                {"Country", country},
+                                                {"LastVersion", 0},
+                                                {"LastVersionClaim", 0}});
+}
+
+Json Score(Device& device, int score, int aggregate = 1) {
+  return device.Ask("UPDATE_LEADERBOARD_REQUEST",
+                    {{"LeaderBoardName", "WorldScore"}, {"Score", score}, {"Aggregate", aggregate}});
+}
+
+TEST_P(HandlersTest, BoardsRankThePlayersAmongRivalsThatGrowOverTheSeason) {
+  Store& store = (*backend)->GetStore();
+  SetClock(store, "2026-03-04 12:00:00");  // the ninth season, from Monday 2 March
+  Device& player = Ready("device-a");
+  const Json first = Board(player);
+  ASSERT_EQ(first["Status"], 1) << first.dump();
+  const Json& board = first["Body"];
+  EXPECT_EQ(board["Version"], 9);
+  EXPECT_EQ(board["Data"].size(), 40u);
+  EXPECT_EQ(board["YourData"]["Rank"], 0) << "unranked before any score";
+  ASSERT_EQ(board["Level"].size(), 3u);
+  constexpr int kRounds[] = {6, 9, 11};  // the third plan of content/backend/world-score.json
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(board["Level"][round]["Level"], kRounds[round]);
+    EXPECT_EQ(board["Level"][round]["Bonus"], round + 1);
+  }
+  EXPECT_EQ(board["Rewards"].size(), 6u);
+  EXPECT_EQ(board["TimeRemain"], (4 * 24 + 12 - 1) * 3600) << "to the hour before Monday's new season";
+  EXPECT_FALSE(board["Maintain"]);
+  EXPECT_TRUE(board["LastSeasonRewards"].is_null());
+  const std::string rival = board["Data"][1]["ZentorId"];
+  const int rivalScore = board["Data"][1]["Score"];
+  EXPECT_TRUE(std::string(board["Data"][1]["AvatarUrl"]).ends_with(".png"));
+  EXPECT_EQ(std::string(board["Data"][1]["Country"]).size(), 2u);
+
+  EXPECT_EQ(Score(player, 500000)["Body"]["Score"], 500000);
+  EXPECT_EQ(Score(player, 500000)["Body"]["Score"], 1000000);
+  const Json ranked = Board(player)["Body"];
+  EXPECT_EQ(ranked["Data"][0]["ZentorId"], ranked["YourData"]["ZentorId"]);
+  EXPECT_EQ(ranked["YourData"]["Rank"], 1);
+  EXPECT_EQ(ranked["YourData"]["Score"], 1000000);
+  const Json country = Board(player, true)["Body"];
+  EXPECT_EQ(country["Data"].size(), 41u);
+  for (const Json& row : country["Data"]) EXPECT_EQ(row["Country"], "Other");
+
+  // Another player far down sees itself fourth among its neighbours.
+  Device& other = Ready("device-b");
+  Score(other, 1);
+  const Json around = other.Ask("LEADERBOARD_AROUNDME_REQUEST", {{"LeaderBoardName", "WorldScore"}})["Body"];
+  ASSERT_EQ(around["Data"].size(), 4u) << around.dump();
+  EXPECT_EQ(around["Data"][3]["ZentorId"], around["YourData"]["ZentorId"]);
+  EXPECT_EQ(around["YourData"]["Rank"], 42);
+
+  // A rival's collection, and its score later in the season.
+  EXPECT_FALSE(player.Ask("GET_OTHER_DATA_WS", {{"id", rival}})["Body"]["Dragons"].empty());
+  SetClock(store, "2026-03-07 12:00:00");
+  const Json later = Board(player)["Body"];
+  const auto again = std::ranges::find_if(later["Data"], [&](const Json& row) { return row["ZentorId"] == rival; });
+  ASSERT_NE(again, later["Data"].end());
+  EXPECT_GT((*again)["Score"].get<int>(), rivalScore);
+}
+
+TEST_P(HandlersTest, LastSeasonsRewardIsSentOnceAndOnlyToThoseRanked) {
+  Store& store = (*backend)->GetStore();
+  SetClock(store, "2026-03-04 12:00:00");
+  Device& ranked = Ready("device-a");
+  Device& idle = Ready("device-b");
+  Score(ranked, 2000000);
+  Board(idle);
+
+  SetClock(store, "2026-03-10 08:00:00");
+  const Json first = Board(ranked)["Body"];
+  EXPECT_EQ(first["Version"], 10);
+  EXPECT_EQ(first["LastSeasonRewards"]["lastRank"], 1);
+  EXPECT_EQ(first["LastSeasonRewards"]["RewardId"], 1);
+  EXPECT_EQ(first["LastSeasonRewards"]["Amount"], 500);
+  EXPECT_EQ(first["LastRank"], 1);
+  EXPECT_EQ(first["YourData"]["Rank"], 0) << "the new season starts at nothing";
+  const Json second = Board(ranked)["Body"];
+  EXPECT_TRUE(second["LastSeasonRewards"].is_null()) << "once";
+  EXPECT_EQ(second["LastRank"], 0);
+  EXPECT_TRUE(Board(idle)["Body"]["LastSeasonRewards"].is_null()) << "only to a player ranked in it";
+
+  // In the last hour of a season the board is in maintenance, and takes no score.
+  SetClock(store, "2026-03-15 23:30:00");
+  const Json closing = Board(ranked)["Body"];
+  EXPECT_TRUE(closing["Maintain"]);
+  EXPECT_EQ(closing["MaintainTime"], 1800);
+  EXPECT_EQ(Score(ranked, 10)["Status"], 0);
+}
+
+TEST_P(HandlersTest, BoardsRefuseWhatTheyCannotRead) {
+  Device& stranger = Connect("device-x");
+  EXPECT_EQ(Board(stranger)["Error"]["Error"], 1007) << "log in first";
+  Device& player = Ready("device-a");
+  EXPECT_EQ(player.Ask("TOP_LEADERBOARD_REQUEST", {{"LeaderBoardName", ""}})["Status"], 0);
+  EXPECT_EQ(Score(player, -5)["Status"], 0);
+  EXPECT_EQ(Score(player, 5, 7)["Status"], 0);
+  EXPECT_EQ(player.Ask("UPDATE_LEADERBOARD_REQUEST", {{"LeaderBoardName", "WorldScore"}, {"Score", "many"}})["Status"],
+            0);
+  EXPECT_EQ(Board(player)["Body"]["YourData"]["Score"], 0);
 }
 
 TEST_P(HandlersTest, ChangesAreMergedByTheirNumbers) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/messages/WorldScore.h"
+#include "server/Store.h"
+
+/// The world score's seasons and boards: a season of a set length, with its three round levels and its reward tiers
+/// from content; a world board and one per country; and rivals enough on each that a player alone sees a living board.
+namespace backend::worldscore {
+
+inline constexpr std::string_view kBoard = "WorldScore";
+
+struct SeasonPlan {
+  std::int64_t firstStart = 0;  // seconds since 1970 of the first season's start
+  std::int64_t seasonSeconds = 7 * 24 * 3600;
+  std::int64_t maintainSeconds = 0;                     // the end of each season, in which no score is taken
+  std::vector<std::array<net::DataLevelWS, 3>> rounds;  // by season, in turn
+  std::vector<net::Reward> rewards;                     // by rank band
+  int rivals = 40;                                      // on each board
+};
+
+/// The plan of content/backend/world-score.json beside the program, or the built-in one when there is none.
+const SeasonPlan& Plan();
+/// Reads a plan from its JSON text; throws for one that does not read.
+SeasonPlan ReadPlan(std::string_view json);
+
+struct Season {
+  int version = 1;
+  std::int64_t start = 0, end = 0, now = 0;
+  bool Maintain(const SeasonPlan& plan) const { return now >= end - plan.maintainSeconds; }
+};
+Season SeasonAt(const SeasonPlan& plan, std::int64_t now);
+
+/// The backend's time, in seconds since 1970: the machine's, moved by the shift an operator or a test keeps in
+/// `backend_clock`.
+std::int64_t Now(Store& store);
+
+/// One row of a board before it is ranked.
+struct Entry {
+  std::string id, name, country, avatar;
+  std::int64_t score = 0;
+};
+
+/// The rivals of a board: of the world when `country` is empty, else of that country. Their scores grow over the
+/// season, to their end at its end.
+std::vector<Entry> Rivals(const SeasonPlan& plan, const Season& season, std::string_view country,
+                          std::string_view pictures);
+std::optional<net::InfoProfileWS> RivalProfile(std::string_view id);
+
+}  // namespace backend::worldscore
