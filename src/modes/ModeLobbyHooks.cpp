@@ -8,6 +8,7 @@
 #include "modes/Modes.h"
 #include "modes/bossmode/BossModeController.h"
 #include "modes/endless/EndlessModeController.h"
+#include "modes/worldscore/RankingWorldScore.h"
 #include "online/backend/ZentorIO.h"
 
 namespace pyre {
@@ -32,6 +33,10 @@ void OpenNews(Ref<Popup>& kept, const std::string& path, bool isHideMain) {
 class ModeLobbyHooks final : public LobbyModeHooks {
  public:
   bool IsLogined() override { return ZentorIO::IsLogined(); }
+
+  // Until the lobby offers a choice of battles, its online button leads to the world score.
+  void OpenUiBattleMode() override { OpenUiRankingWorldScore(); }
+  void OpenPopupPreStartWS() override { OpenUiRankingWorldScore(); }
   bool IsMultiDevice() override { return ZentorIO::Instance().multi_device; }
 
   bool HasEndlessMode() override { return true; }

@@ -84,6 +84,8 @@ inline constexpr const char* POPUP_CHECK_UNLOCK_WS = "00 UI/03 WS/02_UI_WS_Lobby
 inline constexpr const char* POPUP_RANKING_WS = "00 UI/03 WS/03_UI_WS_Ranking/UIRanking";
 inline constexpr const char* POPUP_RANKING_LAST_SEASON_WS = "00 UI/03 WS/03_UI_WS_Ranking/PopupYourRankLastSeasonWS";
 inline constexpr const char* POPUP_PROFILE_USER_WS = "00 UI/03 WS/03_UI_WS_Ranking/PopupProfileUser";
+inline constexpr const char* POPUP_SEASON_END_WS = "00 UI/03 WS/03_UI_WS_Ranking/PopupSeasonEndWS";
+inline constexpr const char* POPUP_REWARDS_RANKING_WS = "00 UI/03 WS/03_UI_WS_Ranking/PopupRewardsRankingWS";
 inline constexpr const char* POPUP_ATTENTION_LOGIN_FB = "00 UI/03 WS/03_UI_WS_Ranking/PopupAttentionLoginFb";
 
 inline constexpr const char* Path_Pvp_Lobby = "Pvp/PVP_Lobby";
