@@ -34,6 +34,7 @@ class ModeLobbyHooks final : public LobbyModeHooks {
  public:
   bool IsLogined() override { return ZentorIO::IsLogined(); }
 
+  bool HasOnlineModes() override { return true; }
   // Until the lobby offers a choice of battles, its online button leads to the world score.
   void OpenUiBattleMode() override { OpenUiRankingWorldScore(); }
   void OpenPopupPreStartWS() override { OpenUiRankingWorldScore(); }

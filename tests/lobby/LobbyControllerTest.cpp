@@ -84,10 +84,10 @@ TEST_F(LobbyJourney, CloseAllStopsAtAScreenThatStaysOpen) {
   EXPECT_TRUE(Lobby().uiMainLobby->IsActive());
 }
 
-TEST_F(LobbyJourney, TheArenaAndTheTesterPanelAreComingSoon) {
+TEST_F(LobbyJourney, TheArenaWantsTheBackendAndTheTesterPanelIsComingSoon) {
   EnterLobby();
   game->Tap("btnPlayWS");
-  EXPECT_TRUE(game->Shows("Coming soon"));
+  EXPECT_TRUE(game->Shows("Check your connection")) << "no backend: the online modes cannot be entered";
   game->Back();
 
   Button& hidden = *Lobby().GetNode()->Find("btnHack")->Get<Button>();

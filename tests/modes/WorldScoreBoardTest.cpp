@@ -166,6 +166,18 @@ TEST_F(WorldScoreBoardTest, PastTheSeasonsEndTheRewardComesOnceAndNotAfterAResta
   EXPECT_EQ(PlayerDataManager::GetGem(), gems + 500) << "once";
 }
 
+TEST_F(WorldScoreBoardTest, PlayWaitsForTheSeasonsRoundLevels) {
+  UiRankingWorldScore& board = OpenBoard();
+  RunningProfile().levelWS.clear();
+  board.OnClickPlay();
+  game->Wait(0.2f);
+  EXPECT_FALSE(game->Shows("Coming soon")) << "no pre-start without the round levels";
+  ASSERT_TRUE(UntilReally([] { return RunningProfile().levelWS.size() == 3; })) << "the board asked again";
+  board.OnClickPlay();
+  game->Wait(0.5f);
+  EXPECT_TRUE(game->Shows("Coming soon")) << "the pre-start, still to come";
+}
+
 TEST_F(WorldScoreBoardTest, ARowShowsNothingOfThePlayerItShowedBefore) {
   UiRankingWorldScore& board = OpenBoard();
   ElementRankingWorldScore& row = *board.GetCellView(0, 0);

@@ -319,6 +319,8 @@ void UiRankingWorldScore::OnClickDisplayTimeRemain() {
 }
 
 void UiRankingWorldScore::OnClickPlay() {
+  // A run plays the season's three round levels, which only a board brings: until they are held, ask for one.
+  if (RunningProfile().levelWS.size() < 3) return GetWorldScore();
   const auto& held = infoRankingWS ? infoRankingWS : infoCurrentRankingWS;
   if (!held || !held->Maintain) return LobbyModes().OpenUIPrestartModeWS();
   OpenSeasonPopup(held->Version, static_cast<double>(held->MaintainTime), true);
