@@ -13,14 +13,14 @@ class EnemyZ1Controller final : public SalvoShooter<EnemyMoveStraight> {
   void Bind(Fields& fields) override {
     SalvoShooter::Bind(fields);
     sway.Bind(fields);
-    fields.Optional("isFollowPlayer", isFollowPlayer);
+    follow.Bind(fields);
   }
 
   void InitInfor(const InfoWave* wave) override {
     SalvoShooter::InitInfor(wave);
     sway.m_centerPosition = Position();
     sway.m_degrees = Random::Range(0.0f, 360.0f);
-    followSpeed = Random::Range(kLeastFollowSpeed, kMostFollowSpeed);
+    follow.DrawSpeed();
     isMoveDownStraight = false;
   }
 
@@ -30,26 +30,14 @@ class EnemyZ1Controller final : public SalvoShooter<EnemyMoveStraight> {
       isMoveDownStraight = Position().y < 0;
     }
     if (isMoveDownStraight) return GetNode()->Translate(kDown * (moveSpeed() * Time::Delta()));
-    sway.m_centerPosition += Vec2(Drift(), -moveSpeed()) * (Sway::kPace * Time::Delta());
+    sway.m_centerPosition +=
+        Vec2(follow.Drift(Position(), DragonPosition()), -moveSpeed()) * (Sway::kPace * Time::Delta());
     SetPosition(sway.Step());
   }
 
  private:
-  static constexpr float kLeastFollowSpeed = 0.5f;
-  static constexpr float kMostFollowSpeed = 1;
-  static constexpr float kFollowHeight = 4;
-  static constexpr float kCloseEnough = 2;
-
-  float Drift() const {
-    const Vec2 fromDragon = Position() - DragonPosition();
-    const bool isJustAbove = fromDragon.y > 0 && fromDragon.y < kFollowHeight;
-    if (!isFollowPlayer || !isJustAbove || std::abs(fromDragon.x) <= kCloseEnough) return 0;
-    return -Sign(fromDragon.x) * followSpeed;
-  }
-
   Sway sway;
-  bool isFollowPlayer = true;
-  float followSpeed = 1;
+  DragonFollow follow;
   bool isMoveDownStraight = false;
 };
 

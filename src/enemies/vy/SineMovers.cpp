@@ -13,22 +13,22 @@ class EnemyVyZ1 final : public VyShooter<EnemyMoveStraight> {
   void Bind(Fields& fields) override {
     VyShooter::Bind(fields);
     sway.Bind(fields);
-    fields.Optional("isFollowPlayer", isFollowPlayer);
+    follow.Bind(fields);
   }
 
   void InitInfor(const InfoWave* wave) override {
     VyShooter::InitInfor(wave);
     sway.m_centerPosition = Position();
     sway.m_degrees = Random::Range(0.0f, 360.0f);
-    followSpeed = Random::Range(kLeastFollowSpeed, kMostFollowSpeed);
+    follow.DrawSpeed();
     StartShooter();
   }
 
   void Move() override {
     if (IsEnemyInScreen()) isAllowShooting = true;
-    const float step = Time::Delta() * kPace;
-    sway.m_centerPosition += Vec2(Follow() * step, -moveSpeed() * step);
-    SetPosition(sway.Step(kPace));
+    const float step = Time::Delta() * Sway::kPace;
+    sway.m_centerPosition += Vec2(follow.Drift(Position(), DragonPosition()) * step, -moveSpeed() * step);
+    SetPosition(sway.Step());
   }
 
   void Shoot() override {
@@ -36,23 +36,8 @@ class EnemyVyZ1 final : public VyShooter<EnemyMoveStraight> {
   }
 
  private:
-  static constexpr float kPace = 0.6f;
-  static constexpr float kLeastFollowSpeed = 0.5f;
-  static constexpr float kMostFollowSpeed = 1;
-  static constexpr float kFollowHeight = 4;
-  static constexpr float kCloseEnough = 2;
-
-  /// Which way, and how fast, the swing's centre slides toward the dragon.
-  float Follow() const {
-    const Vec2 fromDragon = Position() - DragonPosition();
-    const bool isJustAbove = fromDragon.y > 0 && fromDragon.y < kFollowHeight;
-    if (!isFollowPlayer || !isJustAbove || std::abs(fromDragon.x) <= kCloseEnough) return 0;
-    return -Sign(fromDragon.x) * followSpeed;
-  }
-
   Sway sway;
-  float followSpeed = 1;
-  bool isFollowPlayer = true;
+  DragonFollow follow;
 };
 
 /// Weaves down to the middle band of the field, then banks 40 degrees and dives out to its side.
