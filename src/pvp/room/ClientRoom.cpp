@@ -144,6 +144,26 @@ void ClientRoom::OnCreate() {
   PvpNetwork::Get().AddListener(this);
 }
 
+ClientRoom* ClientRoom::Enter(unsigned char kind, int seats, const Json& props,
+                              const std::vector<std::string>& lobbyProps, Action success, Action failure) {
+  ClientRoom* room = Enter(kind, seats);
+  if (!room) {
+    if (failure) failure();
+    return nullptr;
+  }
+  room->roomProperties = ToRoomProperties(props);
+  room->lobbyProperties = lobbyProps;
+  room->connectSucessCallback = std::move(success);
+  room->connectFailedCallback = std::move(failure);
+  return room;
+}
+
+bool ClientRoom::IsServiceConnected() {
+  if (PvpNetwork::Get().IsConnected()) return true;
+  Log::Error("PvP: the room service is not connected");
+  return false;
+}
+
 ClientRoom* ClientRoom::JoinRandomRoomNormal(int seats, const std::string& sqlFilter, Action success, Action failure) {
   ClientRoom* room = Enter(JOIN_RANDOM, seats);
   if (!room) {
@@ -161,19 +181,9 @@ ClientRoom* ClientRoom::JoinRandomRoomNormal(int seats, const std::string& sqlFi
 
 ClientRoom* ClientRoom::joinRandomRoom_Bot(int seats, const Json& props, const std::vector<std::string>& lobbyProps,
                                            Action success, Action failure) {
-  ClientRoom* room = Enter(JOIN_RANDOM, seats);
-  if (!room) {
-    if (failure) failure();
-    return nullptr;
-  }
-  room->roomProperties = ToRoomProperties(props);
-  room->lobbyProperties = lobbyProps;
-  room->connectSucessCallback = std::move(success);
-  room->connectFailedCallback = std::move(failure);
-  if (!PvpNetwork::Get().IsConnected()) {
-    Log::Error("PvP: the room service is not connected");
-    return room;
-  }
+  ClientRoom* room = Enter(JOIN_RANDOM, seats, props, lobbyProps, std::move(success), std::move(failure));
+  if (!room) return nullptr;
+  if (!IsServiceConnected()) return room;
   net::room::RoomOptions options;
   options.maxPlayers = 1;
   options.props = room->roomProperties;
@@ -184,20 +194,10 @@ ClientRoom* ClientRoom::joinRandomRoom_Bot(int seats, const Json& props, const s
 
 ClientRoom* ClientRoom::createRoomWithName(const std::string& name, int seats, const Json& props,
                                            const std::vector<std::string>& lobbyProps, Action success, Action failure) {
-  ClientRoom* room = Enter(CREATE_WITH_NAME, seats);
-  if (!room) {
-    if (failure) failure();
-    return nullptr;
-  }
-  room->roomProperties = ToRoomProperties(props);
-  room->lobbyProperties = lobbyProps;
-  room->connectSucessCallback = std::move(success);
-  room->connectFailedCallback = std::move(failure);
+  ClientRoom* room = Enter(CREATE_WITH_NAME, seats, props, lobbyProps, std::move(success), std::move(failure));
+  if (!room) return nullptr;
   room->roomName = name;
-  if (!PvpNetwork::Get().IsConnected()) {
-    Log::Error("PvP: the room service is not connected");
-    return room;
-  }
+  if (!IsServiceConnected()) return room;
   net::room::RoomOptions options;
   options.maxPlayers = seats;
   options.props = room->roomProperties;
@@ -210,20 +210,10 @@ ClientRoom* ClientRoom::createRoomWithName(const std::string& name, int seats, c
 
 ClientRoom* ClientRoom::joinRoomWithName(const std::string& name, int seats, const Json& props,
                                          const std::vector<std::string>& lobbyProps, Action success, Action failure) {
-  ClientRoom* room = Enter(JOIN_WITH_NAME, seats);
-  if (!room) {
-    if (failure) failure();
-    return nullptr;
-  }
-  room->roomProperties = ToRoomProperties(props);
-  room->lobbyProperties = lobbyProps;
-  room->connectSucessCallback = std::move(success);
-  room->connectFailedCallback = std::move(failure);
+  ClientRoom* room = Enter(JOIN_WITH_NAME, seats, props, lobbyProps, std::move(success), std::move(failure));
+  if (!room) return nullptr;
   room->roomName = name;
-  if (!PvpNetwork::Get().IsConnected()) {
-    Log::Error("PvP: the room service is not connected");
-    return room;
-  }
+  if (!IsServiceConnected()) return room;
   PvpNetwork::Get().JoinRoom(name);
   return room;
 }

@@ -138,6 +138,11 @@ class ClientRoom final : public Behaviour, public RoomServiceListener {
 
  private:
   static ClientRoom* Enter(unsigned char kind, int seats);
+  /// Enters as above and keeps the room's properties and callbacks; a refusal runs `failure` at once.
+  static ClientRoom* Enter(unsigned char kind, int seats, const Json& props, const std::vector<std::string>& lobbyProps,
+                           Action success, Action failure);
+  /// Whether the room service answers; says so in the log when it does not.
+  static bool IsServiceConnected();
   void StartEntry();
   void CreateRandomRoom();
   void ResetForNewGame();
