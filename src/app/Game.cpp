@@ -26,6 +26,7 @@
 #include "progression/gifts/Gifting.h"
 #include "progression/settings/AccountHooks.h"
 #include "progression/tutorial/TutorialController.h"
+#include "pvp/PvpHooks.h"
 #include "shop/packs/BasePopupPack.h"
 
 namespace pyre {
@@ -85,6 +86,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   EventLoopManager::InstallFeatherHooks();
   InstallBattleShopHooks();
   InstallModes();
+  InstallPvpHooks();
   UseBackend(engine.Config().backend);
   InstallHooks<AccountHooks>(std::make_unique<OnlineAccount>());
   ApplicationStart::OnStartBeforeSceneLoad();

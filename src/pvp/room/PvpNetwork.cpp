@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "online/backend/ZentorIO.h"
 
 namespace pyre {
 namespace {
@@ -15,6 +16,13 @@ net::ClientOptions OptionsFor(const std::string& url) {
   options.reconnectDelayMinSeconds = 0.5;
   options.reconnectDelayMaxSeconds = 3;
   return options;
+}
+
+/// The room service runs in the backend that the game talks to, unless the settings name another.
+std::string RoomServiceUrl() {
+  const std::string& chosen = Service<RoomServiceSettings>().url;
+  if (!chosen.empty()) return chosen;
+  return ZentorIO::ServerUrl(ZentorIO::CurrentServer() == 1 ? ZentorIO::Server::Test : ZentorIO::Server::Publish);
 }
 
 }  // namespace
@@ -38,7 +46,7 @@ PvpNetwork::~PvpNetwork() = default;
 PvpNetwork& PvpNetwork::Get() { return Service<PvpNetwork>(); }
 
 void PvpNetwork::ConnectUsingSettings(const std::string& gameVersion) {
-  const std::string wanted = Service<RoomServiceSettings>().url;
+  const std::string wanted = RoomServiceUrl();
   if (!client || url != wanted) {
     const std::string nick = client ? client->nickName : std::string();
     const auto props = client ? client->LocalProperties() : net::room::Properties{};
@@ -89,8 +97,8 @@ std::shared_ptr<RoomPlayer> PvpNetwork::PlayerOf(const net::room::RoomPlayer& pl
 
 void PvpNetwork::SetNickName(const std::string& name) {
   if (!client) {
-    client = std::make_unique<net::room::RoomClient>(OptionsFor(Service<RoomServiceSettings>().url));
-    url = Service<RoomServiceSettings>().url;
+    client = std::make_unique<net::room::RoomClient>(OptionsFor(RoomServiceUrl()));
+    url = RoomServiceUrl();
     Hook();
   }
   client->nickName = name;

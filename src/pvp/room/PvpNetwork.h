@@ -9,9 +9,9 @@
 
 namespace pyre {
 
-/// Where the room service is: the backend's own address. Set from the command line.
+/// Where the room service is. Empty: in the backend that the game talks to.
 struct RoomServiceSettings {
-  std::string url = "ws://127.0.0.1:2268/socket.io/";
+  std::string url;
 };
 
 /// Told of what the room service says, on the main thread. The entry, the room client and the match controller listen.
