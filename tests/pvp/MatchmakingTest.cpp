@@ -1,6 +1,9 @@
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
@@ -20,6 +23,12 @@ namespace pyre {
 namespace {
 
 using Save = PlayerDataManager;
+
+/// Where the pictures of these screens go when PYRELUNE_JOURNEY_SHOTS names a folder.
+void ShotIfAsked(Driver& game, const std::string& name) {
+  if (const char* folder = std::getenv("PYRELUNE_JOURNEY_SHOTS"); folder && *folder)
+    game.Shot(std::filesystem::path(folder) / (name + ".png"));
+}
 
 class MatchmakingTest : public LobbyTest {
  protected:
@@ -149,6 +158,31 @@ TEST_F(MatchmakingTest, RoomNamesAndCountriesAreCheckedAsTheyAreWritten) {
   EXPECT_EQ(PVP_Matching1vs1::ReportedCountry("vn"), "VN");
 }
 
+TEST_F(MatchmakingTest, ANamedRoomIsMadeOnceForCoinsAndATakenNameIsRefused) {
+  RivalInLobby();
+  peer->CreateRoom("Ember", "", {});
+  ASSERT_TRUE(UntilReally([&] { return peerJoins == 1; }));
+  Entry().ShowLobbyFromMainMenu();  // the entry logs in, and goes on to quick play
+  ASSERT_TRUE(UntilReally([&] { return ScreenShown(); }));
+  Screen()->OnClickExit();
+  ASSERT_TRUE(UntilReally([&] { return !ScreenShown() && !ClientRoom::instance(); }));
+  Play(0.5f);
+
+  // A name that the lobby lists is refused before anything is asked.
+  PvpNetwork::Get().ListRooms("");
+  ASSERT_TRUE(UntilReally([&] { return Entry().getRoomInfo("Ember").has_value(); }));
+  EXPECT_FALSE(Entry().getRoomInfo("ember"));
+  Entry().CreateRoomNamed("Ember");
+  EXPECT_TRUE(DialogBehaviour::Instance()->IsShow());
+  EXPECT_EQ(ClientRoom::instance(), nullptr);
+  DialogBehaviour::Instance()->OnBackPressed();
+
+  Entry().CreateRoomNamed("Frost7");
+  ASSERT_TRUE(UntilReally([&] { return ScreenShown() && ClientRoom::instance(); }));
+  EXPECT_EQ(ClientRoom::instance()->RoomName(), "Frost7");
+  EXPECT_EQ(PVPRoomInfo::Get().typeMoney, TypeMoney::Coin);
+}
+
 TEST_F(MatchmakingTest, APlayerAloneSearchesWiderAfterSevenSecondsAndMeetsTheBotAfterTwenty) {
   OpenMatching();
   const std::string firstRoom = ClientRoom::instance()->RoomName();
@@ -156,6 +190,7 @@ TEST_F(MatchmakingTest, APlayerAloneSearchesWiderAfterSevenSecondsAndMeetsTheBot
   EXPECT_TRUE(Active("opponentCard/gLookingFor"));
   Play(3);
   EXPECT_EQ(Find("txtTimeOut").Get<Text>()->GetText(), "04");
+  ShotIfAsked(*game, "matching-alone");
 
   // After 7 s the room is left for one found with the neighbouring bands.
   Play(5);
@@ -177,6 +212,8 @@ TEST_F(MatchmakingTest, APlayerAloneSearchesWiderAfterSevenSecondsAndMeetsTheBot
   EXPECT_TRUE(GameManager::Instance()->isNoBack);
   EXPECT_TRUE(Active("gPointWin"));
   EXPECT_EQ(RunningProfile().pvpPointOpponent, room->PlayerManager().GetPlayerInfo(1).pvpPoint);
+  Play(0.5f);
+  ShotIfAsked(*game, "matching-bot");
 
   // After 3-2-1 the player is ready on the master's levels, and the battle begins.
   ASSERT_TRUE(UntilReally([&] { return game->Scene() != 1; }, 20));
@@ -186,6 +223,7 @@ TEST_F(MatchmakingTest, APlayerAloneSearchesWiderAfterSevenSecondsAndMeetsTheBot
 }
 
 TEST_F(MatchmakingTest, ARivalWhoLeavesInTheCountdownGivesTheExitBack) {
+  Service<Localization>().SetLanguage("Spanish");
   RivalInLobby();
   OpenMatching();
   peer->JoinRandom(ClientRoom::kSqlLobby, "", 2);
@@ -193,6 +231,8 @@ TEST_F(MatchmakingTest, ARivalWhoLeavesInTheCountdownGivesTheExitBack) {
   EXPECT_EQ(ClientRoom::instance()->PlayerManager().GetPlayerInfo(1).name, "Rook");
   EXPECT_FALSE(Active("btnBack"));
   EXPECT_TRUE(GameManager::Instance()->isNoBack);
+  Play(1.2f);
+  ShotIfAsked(*game, "matching-rival-es");
 
   peer->LeaveRoom(false);
   ASSERT_TRUE(UntilReally([&] { return !Active("imgCountDown"); }));
@@ -201,6 +241,7 @@ TEST_F(MatchmakingTest, ARivalWhoLeavesInTheCountdownGivesTheExitBack) {
   EXPECT_TRUE(Active("opponentCard/gLookingFor"));
   EXPECT_TRUE(Active("txtTimeOut"));
   EXPECT_EQ(Find("txtTimeOut").Get<Text>()->GetText(), "01");
+  ShotIfAsked(*game, "matching-alone-es");
 
   // The wait starts again: a bot comes 20 s after the rival left.
   Play(19);

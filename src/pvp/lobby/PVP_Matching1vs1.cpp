@@ -59,17 +59,16 @@ Helper::Level_Mode DrawExistingLevel() {
   return level;
 }
 
-/// The master's draw: three levels, at the easiest difficulty.
-std::string DrawLevels() {
+}  // namespace
+
+std::string PVP_Matching1vs1::DrawLevels() {
   Json::Array levels;
-  for (int drawn = 0; drawn < PVP_Matching1vs1::kLevelsInMatch; ++drawn) {
+  for (int drawn = 0; drawn < kLevelsInMatch; ++drawn) {
     const Helper::Level_Mode level = DrawExistingLevel();
     levels.push_back(Json::Object{{"level", level.level}, {"mode", static_cast<int>(level.mode)}});
   }
   return Json(levels).Dump();
 }
-
-}  // namespace
 
 std::string PVP_Matching1vs1::ReportedCountry(const std::string& code) {
   if (IsNoCountry(code)) return std::string(kNoCountry);
@@ -94,6 +93,7 @@ void PVP_Matching1vs1::Bind(Fields& fields) {
   fields.Required("gPointLose", gPointLose);
   fields.Required("audioSource", audioSource);
   Offer("OnClickExit", &PVP_Matching1vs1::OnClickExit);
+  Offer("Init", &PVP_Matching1vs1::Init);
 }
 
 void PVP_Matching1vs1::OnStart() { EventManager::Instance().AddListener(this, &PVP_Matching1vs1::OnExitRoomClickBack); }
@@ -273,7 +273,7 @@ void PVP_Matching1vs1::PvpOnCancelReady() {
 }
 
 void PVP_Matching1vs1::PvpOnAllReady(int level, int mode) {
-  SendCreateRoom();
+  ReportMatchStart(*clientRoom, 0);
   Profile& profile = RunningProfile();
   profile.CurrentLevelSelect = level;
   profile.CurrentModeSelect = mode;
@@ -282,18 +282,18 @@ void PVP_Matching1vs1::PvpOnAllReady(int level, int mode) {
   LoadingScene::LoadLevelAsync(LoadingScene::kBattle);
 }
 
-void PVP_Matching1vs1::SendCreateRoom() {
-  const auto& opponent = clientRoom->PlayerManager().GetPlayerInfo(kOpponentSeat);
+void PVP_Matching1vs1::ReportMatchStart(ClientRoom& room, int rematchCount) {
+  const auto& opponent = room.PlayerManager().GetPlayerInfo(kOpponentSeat);
   const ProfileModel& account = Context::CurrentUserProfile();
   net::CreateRoomPVPRequest request;
-  request.RoomId = clientRoom->RoomName();
+  request.RoomId = room.RoomName();
   request.Player1 = account.ZentorId;
   request.Player2 = opponent.uniqueId;
   request.Player1_Country = ReportedCountry(account.CountryCode);
   request.Player2_Country = ReportedCountry(opponent.countryCode);
   request.Player1_ELO = PlayerDataManager::GetPvpPoint();
   request.Player2_ELO = opponent.pvpPoint;
-  request.RematchCount = 0;
+  request.RematchCount = rematchCount;
   ZentorIO::Instance().SendMessageG(request);
 }
 

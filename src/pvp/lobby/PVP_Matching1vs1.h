@@ -45,6 +45,11 @@ class PVP_Matching1vs1 final : public UICanvas {
 
   /// A country as the backend's match record writes it: upper case, or "Other" for none.
   static std::string ReportedCountry(const std::string& code);
+  /// The master's draw of a match's levels, as the JSON list that the ready exchange carries: three levels that this
+  /// game has, at the easiest difficulty.
+  static std::string DrawLevels();
+  /// Tells the backend that a match of this room begins (the first, or a rematch), for it to settle the ratings.
+  static void ReportMatchStart(ClientRoom& room, int rematchCount);
 
   bool isClickExit = false;
 
@@ -61,7 +66,6 @@ class PVP_Matching1vs1 final : public UICanvas {
   void TickCountDown();
   void StopCountDown();
   void FinishCountDown();
-  void SendCreateRoom();
   void Exit();
   void Close() { UICanvas::OnBackPressed(); }
   void OnExitRoomClickBack(const EventExitRoomClickBack& event);
