@@ -2,6 +2,7 @@
 
 #include "combat/enemy/PartEnemy.h"
 #include "combat/shots/SkornBulletManager.h"
+#include "engine/physics/Physics.h"
 #include "player/ShipController.h"
 #include "support/BattleTest.h"
 
@@ -39,6 +40,15 @@ class GiantTest : public BattleTest {
     Names names;
     for (const EnemyController* target : giant->GetListEnemyCanAttack()) names.push_back(target->GetNode()->Name());
     return names;
+  }
+
+  /// Whether a shot fired straight up under its middle meets it first, and not another part or the body.
+  static bool IsShotFromBelow(const EnemyController& target) {
+    constexpr float kBelowField = -8;
+    constexpr float kReach = 20;
+    const Vec2 under{target.Position().x, kBelowField};
+    const CastHit hit = Physics::Raycast(under, {0, 1}, kReach, Layers::Mask({"EnemySky", "EnemyGround"}));
+    return hit && hit.collider == target.componentData->colTakeDamage;
   }
 
   Ref<EnemyController> giant;

@@ -24,4 +24,12 @@ Routine ArmInTurn(std::vector<PhaseArming> rows) {
   }
 }
 
+void OpenAndArm(const std::vector<Ref<PartEnemy>>& parts, std::initializer_list<PartArming> table) {
+  for (const PartArming& row : table) parts.at(row.index)->ActiveBoxCollider(true);
+  for (const PartArming& row : table) {
+    PartEnemy& part = *parts.at(row.index);
+    if (!part.isDie) part.StartPartActionByPhase(row.interval, row.percent, row.firstDelay);
+  }
+}
+
 }  // namespace pyre

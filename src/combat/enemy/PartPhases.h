@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "combat/enemy/PartEnemy.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Routine.h"
 
 namespace pyre {
@@ -45,5 +47,55 @@ template <class... Part>
 std::vector<Ref<PartEnemy>> PartsOf(const Ref<Part>&... parts) {
   return {Ref<PartEnemy>(parts)...};
 }
+
+/// One line of a phase table that knows its parts by their places in the list: the part's gun interval, and the first
+/// roll in place of a whole interval.
+struct PartArming {
+  PartArming(int place, float seconds, std::optional<float> first = {})
+      : index(place), interval(seconds), firstDelay(first) {}
+
+  int index;
+  float interval;
+  std::optional<float> firstDelay;
+  float percent = 100;
+};
+
+/// Opens the colliders of a phase's living parts and arms them, in the table's order.
+void OpenAndArm(const std::vector<Ref<PartEnemy>>& parts, std::initializer_list<PartArming> table);
+
+/// The phases of a boss that opens its parts step by step, each step ended by the death of parts that it knows by
+/// their places in the list. `Status` numbers the steps from 0, the first.
+template <class Status>
+class PhaseLadder {
+ public:
+  struct Step {
+    std::vector<int> parts;
+    /// Fired on the boss's phase graph as the step ends; none for the last, which the body's own death ends.
+    std::string trigger;
+  };
+
+  explicit PhaseLadder(std::vector<Step> ofSteps) : steps(std::move(ofSteps)) {}
+
+  /// Back to the first step, as each life begins.
+  void Restart() { status = Status{}; }
+  Status Current() const { return status; }
+  bool Is(Status step) const { return status == step; }
+
+  /// After a part's death: once every part of the running step is dead, the next step, and its trigger. One step at
+  /// most, whatever has died of later ones.
+  void Advance(const std::vector<Ref<PartEnemy>>& parts, Animator& graph) {
+    const Step& step = steps.at(static_cast<std::size_t>(status));
+    if (step.trigger.empty()) return;
+    for (int index : step.parts) {
+      if (!parts.at(index)->isDie) return;
+    }
+    status = static_cast<Status>(static_cast<int>(status) + 1);
+    graph.SetTrigger(step.trigger);
+  }
+
+ private:
+  std::vector<Step> steps;
+  Status status{};
+};
 
 }  // namespace pyre
