@@ -7,6 +7,7 @@
 #include "engine/data/Json.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Template.h"
+#include "foundation/rules/GameConstants.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "support/BattleTest.h"
 
@@ -150,7 +151,9 @@ TEST_F(CampaignLayoutTest, EveryKindThatAWaveCanHoldAppears) {
                              TypeEnemy::Enemy_VyB3_Bomb,
                              TypeEnemy::Enemy_VyB3_Enemy,
                              TypeEnemy::Enemy_VyEgg_Creep};
-  for (int level = 1; level <= CountBuiltLevels(); ++level) {
+  // Every written level, also one written ahead of the levels that lead to it.
+  for (int level = 1; level <= Helper::TOTAL_ZONE * Helper::LEVEL_OF_A_ZONE; ++level) {
+    if (!LevelController::Find(fmt::format("LevelMap/Level_{}", level))) continue;
     if (LayoutOf(level).isRandomVyEggIngame) met.insert(TypeEnemy::Enemy_VyEgg);
     for (const PathData& wave : LayoutOf(level).listPath) {
       met.insert(wave.infoWave.listEnemy.begin(), wave.infoWave.listEnemy.end());

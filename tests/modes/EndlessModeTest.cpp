@@ -18,11 +18,11 @@ class EndlessModeTest : public EngineTest {
  protected:
   static std::vector<int> StoredBag() { return JsonHelper::FromJson<int>(Save::GetDataLevelEndless()); }
 
+  static bool IsBuilt(int level) { return LevelController::Find("LevelMap/Level_" + std::to_string(level)) != nullptr; }
+
   static int BuiltLevels() {
     int built = 0;
-    for (int level = 1; level <= EndlessModeController::MAX_LEVEL; ++level) {
-      built += LevelController::Find("LevelMap/Level_" + std::to_string(level)) != nullptr;
-    }
+    for (int level = 1; level <= EndlessModeController::MAX_LEVEL; ++level) built += IsBuilt(level);
     return built;
   }
 
@@ -40,7 +40,8 @@ TEST_F(EndlessModeTest, TheBagHoldsEachBuiltLevelOnceAndRefillsWhenEmpty) {
   EXPECT_FALSE(std::ranges::count(StoredBag(), first));
   for (int draw = 1; draw < built; ++draw) drawn.insert(run.GetLevel(bag));
   EXPECT_EQ(drawn.size(), static_cast<std::size_t>(built));
-  EXPECT_EQ(*drawn.rbegin(), built) << "no level that is not built";
+  // The campaign may be written with gaps, as a zone's boss level can come before the levels that lead to it.
+  for (const int level : drawn) EXPECT_TRUE(IsBuilt(level)) << level << " is not built";
   EXPECT_EQ(Save::GetDataLevelEndless(), "") << "the last draw empties it";
   run.GetLevel(bag);
   EXPECT_EQ(bag.size(), built - 1u);

@@ -4,6 +4,7 @@
 // Its phases are the states of its animator; the guns are in Boss4Guns.cpp.
 
 #include "bosses/boss4/Boss4Guns.h"
+#include "combat/enemy/BossWeapons.h"
 #include "combat/enemy/GunParts.h"
 #include "combat/enemy/PartGroups.h"
 #include "combat/enemy/PartPhases.h"
@@ -15,7 +16,7 @@ namespace {
 
 PYRE_ENUM(StatusBoss4, APPEAR, ATTACK1, ATTACK2, ATTACK3);
 
-class Boss4Controller final : public GunPlatform {
+class Boss4Controller final : public ArmouredBody<GunPlatform> {
  public:
   static constexpr int kParts = 15;
 
@@ -36,13 +37,6 @@ class Boss4Controller final : public GunPlatform {
   void UpdateListPart(PartEnemy* part) override {
     GunPlatform::UpdateListPart(part);
     if (!isDie) statusBoss4.Advance(listParts, *animatorBoss4);
-  }
-
-  /// Its parts. Its heart takes shots from the moment it has come in, as armour, but is no target until they are gone.
-  std::vector<EnemyController*> GetListEnemyCanAttack() override {
-    std::vector<EnemyController*> targets = GunPlatform::GetListEnemyCanAttack();
-    if (countGuns() > 0) std::erase(targets, this);
-    return targets;
   }
 
   /// Straight down the middle to its station, at half as much again as its pace; then its seal opens.

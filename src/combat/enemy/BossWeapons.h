@@ -17,6 +17,18 @@ void FireCurvingPair(MultiBulletController& emitter, SkornLinearShot& first, Sko
 /// then on: no one's minion, and no part of the level's total. `speed` replaces its own where given.
 EnemyController* LaunchR2(const InfoWave* wave, std::optional<float> speed = {});
 
+/// A body of parts that takes shots as armour once it has come in, yet is no target for the dragon's aim or skills
+/// until its parts are gone. Its collider must stand behind its parts, never in front of them.
+template <class Body>
+class ArmouredBody : public Body {
+ public:
+  std::vector<EnemyController*> GetListEnemyCanAttack() override {
+    std::vector<EnemyController*> targets = Body::GetListEnemyCanAttack();
+    if (!this->GetAllAliveParts().empty()) std::erase(targets, this);
+    return targets;
+  }
+};
+
 /// One frame of a node's turn toward an angle along the shorter way, by the share `rate` x frame time.
 void SwingToward(Node& node, float angle, float rate);
 
