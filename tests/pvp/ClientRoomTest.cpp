@@ -153,6 +153,23 @@ TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {
   EXPECT_EQ(ClientRoom::instance(), nullptr);
 }
 
+TEST_F(ClientRoomTest, LeavingAMatchWhoseLinkIsLostEndsAtOnce) {
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  BothReady(*room);
+  BothPlaying(*room);
+  int disconnects = 0, left = 0;
+  room->PvpOnDisconnect = [&] { ++disconnects; };
+  PvpNetwork::Get().CutLinkFor(30);
+  ASSERT_TRUE(Until([&] { return disconnects == 1; }));
+  EXPECT_EQ(ClientRoom::instance(), room);  // waiting to rejoin
+
+  // The player gives up while the link is down: nothing will answer the leave, so it ends here.
+  room->LeaveRoom([&] { ++left; });
+  ASSERT_TRUE(Until([&] { return left == 1; }, 3));
+  EXPECT_EQ(ClientRoom::instance(), nullptr);
+}
+
 TEST_F(ClientRoomTest, APlayerAloneMeetsTheBotAndTheBotDies) {
   BothInLobby();
   ClientRoom* room = ClientRoom::JoinRandomRoomNormal(

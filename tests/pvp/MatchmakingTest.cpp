@@ -3,14 +3,17 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/screens/DialogBehaviour.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyTest.h"
 #include "net/room/RoomClient.h"
+#include "online/services/Network.h"
 #include "pvp/LocalizePvp.h"
 #include "pvp/lobby/PVPControler.h"
 #include "pvp/lobby/PVP_Matching1vs1.h"
@@ -256,17 +259,49 @@ TEST_F(MatchmakingTest, ARivalWhoLeavesInTheCountdownGivesTheExitBack) {
 }
 
 TEST_F(MatchmakingTest, TheBackKeyLeavesTheRoomAndNothingOfItStartsABattle) {
+  SoundManager& sound = *SoundManager::Instance();
+  sound.SettingMusic(0.6f);
   OpenMatching();
+  EXPECT_FLOAT_EQ(sound.bgMusic->Volume(), 0);  // the screen has its own sound
   Play(2);
   game->Back();
   ASSERT_TRUE(UntilReally([&] { return !ScreenShown() && !ClientRoom::instance(); })) << game->DescribeUi();
   EXPECT_FALSE(GameManager::Instance()->isNoBack);
+  EXPECT_FLOAT_EQ(sound.bgMusic->Volume(), 0.6f);
 
   // Neither the bot nor a rejoin comes back for the closed screen.
   Play(25);
   EXPECT_EQ(ClientRoom::instance(), nullptr);
   EXPECT_EQ(game->Scene(), 1);
   EXPECT_FALSE(ScreenShown());
+
+  // The exit button does the same, and a player who turned the music off hears none after it.
+  sound.SettingMusic(0);
+  OpenMatching();
+  game->Tap("btnBack");
+  ASSERT_TRUE(UntilReally([&] { return !ScreenShown() && !ClientRoom::instance(); })) << game->DescribeUi();
+  EXPECT_FLOAT_EQ(sound.bgMusic->Volume(), 0);
+}
+
+TEST_F(MatchmakingTest, ALostLinkOrNoNetworkLeadsOutOfPvp) {
+  OpenMatching();
+  RunningProfile().CurrentGameMode = GameMode::PVP;
+  PvpNetwork::Get().CutLinkFor(30);
+  ASSERT_TRUE(UntilReally([&] { return DialogBehaviour::Instance()->IsShow() && !ScreenShown(); }));
+  EXPECT_TRUE(game->Shows(LocalizePvp::disconnected_try_again()));
+  EXPECT_EQ(ClientRoom::instance(), nullptr);
+  DialogBehaviour::Instance()->OnBackPressed();
+  game->RunFrames(2);
+  EXPECT_EQ(Entry().state, PVPState::EXITED);
+  EXPECT_EQ(RunningProfile().CurrentGameMode, GameMode::CAMPAIGN);
+
+  // Without a network the entry says so and goes no further.
+  Service<Network>().isReachable = false;
+  Entry().ShowLobbyFromMainMenu();
+  game->RunFrames(2);
+  EXPECT_TRUE(DialogBehaviour::Instance()->IsShow());
+  EXPECT_EQ(Entry().state, PVPState::EXITED);
+  EXPECT_EQ(ClientRoom::instance(), nullptr);
 }
 
 }  // namespace

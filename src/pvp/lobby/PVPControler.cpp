@@ -67,7 +67,7 @@ void PVPControler::ShowLobbyFromMainMenu() {
 
 void PVPControler::Login(Action done) {
   PvpNetwork& network = PvpNetwork::Get();
-  if (network.IsConnected() && network.InLobby()) {
+  if (network.IsConnected()) {
     Helper::SyncPvpInfo();
     if (done) done();
     return;
