@@ -159,6 +159,12 @@ TEST_F(MatchmakingTest, RoomNamesAndCountriesAreCheckedAsTheyAreWritten) {
   // No country, or the no-country code in any case, is reported as "Other"; a real one in capitals.
   for (const char* none : {"", "other", "Other", "OTHER"}) EXPECT_EQ(PVP_Matching1vs1::ReportedCountry(none), "Other");
   EXPECT_EQ(PVP_Matching1vs1::ReportedCountry("vn"), "VN");
+
+  // A chat's challenge takes a player who is not in PvP yet, and is refused to one who is.
+  Entry().LoginAndJoinRoomChallenge("Ember");
+  EXPECT_EQ(Entry().state, PVPState::INLOBBY);
+  Entry().LoginAndJoinRoomChallenge("Ember");
+  EXPECT_TRUE(game->Shows(LocalizePvp::already_in_room()));
 }
 
 TEST_F(MatchmakingTest, ANamedRoomIsMadeOnceForCoinsAndATakenNameIsRefused) {

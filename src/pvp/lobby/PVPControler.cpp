@@ -236,7 +236,9 @@ void PVPControler::OpenPopupPvpMatching1vs1() {
     matchingScreen->Show(true, true);
     matchingScreen->Init();
   };
-  Node* layer = LobbyController::Instance() ? Lobby().popupTranform1.Get() : GetNode();
+  // Over the lobby's popups; in a scene without the lobby, under this entry.
+  LobbyController* lobby = FindInScene<LobbyController>();
+  Node* layer = lobby ? lobby->popupTranform1.Get() : GetNode();
   GameManager::Instance()->GetInstanceAsync(matchingScreen, onLoaded, PVP_Matching1vs1::kTemplate, layer);
 }
 
