@@ -8,7 +8,10 @@
 #include "modes/Modes.h"
 #include "modes/bossmode/BossModeController.h"
 #include "modes/endless/EndlessModeController.h"
+#include "modes/worldscore/PreStartWS.h"
 #include "modes/worldscore/RankingWorldScore.h"
+#include "modes/worldscore/TeamSelectWS.h"
+#include "modes/worldscore/WorldScoreMode.h"
 #include "online/backend/ZentorIO.h"
 
 namespace pyre {
@@ -38,6 +41,12 @@ class ModeLobbyHooks final : public LobbyModeHooks {
   // Until the lobby offers a choice of battles, its online button leads to the world score.
   void OpenUiBattleMode() override { OpenUiRankingWorldScore(); }
   void OpenPopupPreStartWS() override { OpenUiRankingWorldScore(); }
+  void OpenPopupCheckUnlockWS() override { pyre::OpenPopupCheckUnlockWS(); }
+  void OpenUIPrestartModeWS() override { OpenUIPreStartModeWS(); }
+  void OpenPopupVictoryChestWS(int indexChest) override { pyre::OpenPopupVictoryChestWS(indexChest); }
+  void OpenUISelectTeamWS(Action actionOpen, Action actionClose, int team, int turn) override {
+    pyre::OpenUISelectTeamWS(std::move(actionOpen), std::move(actionClose), team, turn);
+  }
   bool IsMultiDevice() override { return ZentorIO::Instance().multi_device; }
 
   bool HasEndlessMode() override { return true; }
@@ -88,6 +97,7 @@ class ModeLobbyHooks final : public LobbyModeHooks {
 void InstallModes() {
   InstallHooks<LobbyModeHooks>(std::make_unique<ModeLobbyHooks>());
   EndlessMode();
+  InstallWorldScoreMode();
 }
 
 }  // namespace pyre

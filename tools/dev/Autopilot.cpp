@@ -8,18 +8,22 @@
 #include "combat/enemy/EnemyController.h"
 #include "combat/shots/SkornBulletManager.h"
 #include "dev/Driver.h"
+#include "dev/WorldScoreRun.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/UiInspection.h"
+#include "modes/worldscore/UIWSMain.h"
 #include "player/ShipController.h"
 
 namespace pyre {
 namespace {
 
 constexpr int kFramesPerButtonCheck = 30;
+/// Fifteen seconds: the tabs allow a switch every five.
+constexpr int kFramesPerTeamSwitch = 900;
 /// How far ahead it thinks, and for how much of that it expects to keep moving.
 constexpr float kHorizon = 0.7f;
 constexpr float kMoveSeconds = 0.3f;
@@ -70,6 +74,7 @@ BattleReport Autopilot::Play() {
     };
     if (isOpen({"UiVictory", "UiVictoryBossMode"})) report.result = "victory";
     if (isOpen({"UiLose", "UiLoseBossMode", "UiLoseEndless"})) report.result = "defeat";
+    if (IsWorldScoreUploaded()) report.result = "uploaded";
   }
   Lift();
   report.errors = Engine::Current().ErrorCount();
@@ -83,6 +88,8 @@ void Autopilot::Note(BattleReport& report) {
   report.percent = battle.data.percentCompleted;
   report.coins = battle.data.numberCoinCollect;
   report.maxBullets = std::max(report.maxBullets, SkornBulletManager::Instance().Count());
+  // Between two world-score rounds no dragon is in play.
+  if (!battle.shipController) return NoteEnemies(report);
   const float before = std::exchange(health, Clamp01(battle.shipController->Hp / battle.shipController->HpMax));
   report.lowestHealth = std::min(report.lowestHealth, health);
   report.healthLost += std::max(before - health, 0.0f);
@@ -109,12 +116,15 @@ void Autopilot::NoteEnemies(BattleReport& report) {
 
 void Autopilot::Step() {
   ++frame;
-  if (immortal) Battle().shipController->Hp = Battle().shipController->HpMax;
+  ShipController* dragon = Battle().shipController;
+  if (immortal && dragon) dragon->Hp = dragon->HpMax;
   if (idleFrames > 0) {
     --idleFrames;
   } else if (frame % kFramesPerButtonCheck == 0 && PressReadyButton()) {
     idleFrames = 3;
-  } else if (Battle().isActionIngame && Battle().shipController->IsActive()) {
+  } else if (frame % kFramesPerTeamSwitch == 0 && SwitchTeamDragon()) {
+    idleFrames = 3;
+  } else if (Battle().isActionIngame && dragon && dragon->IsActive()) {
     if (frame % ability.framesPerLook == 0) Look();
     Steer();
   } else {
@@ -215,6 +225,20 @@ void Autopilot::Steer() {
 
 void Autopilot::Lift() {
   if (std::exchange(finger, std::nullopt)) Service<Input>().PostRelease(Service<Input>().PointerPosition());
+}
+
+// A world-score team takes turns: now and then the player taps another living dragon's tab.
+bool Autopilot::SwitchTeamDragon() {
+  if (!Battle().isActionIngame) return false;
+  for (const UiItem& item : InspectUi()) {
+    const TapDragonWS* tab = item.node->Get<TapDragonWS>();
+    if (!tab || !item.usable || !item.tapPoint || tab->index == Battle().shipController->indexWS) continue;
+    Lift();
+    Service<Input>().PostPress(*item.tapPoint);
+    Service<Input>().PostRelease(*item.tapPoint);
+    return true;
+  }
+  return false;
 }
 
 bool Autopilot::PressReadyButton() {

@@ -16,7 +16,7 @@ class Driver;
 struct BattleReport {
   std::string ToJson() const;
 
-  /// "victory", "defeat" or "timeout".
+  /// "victory", "defeat", "uploaded" (a world-score run whose score the server took) or "timeout".
   std::string result = "timeout";
   float seconds = 0;
   int percent = 0;
@@ -80,6 +80,7 @@ class Autopilot {
   float CostOf(Vec2 dragon, Vec2 move) const;
   void Steer();
   bool PressReadyButton();
+  bool SwitchTeamDragon();
   void Lift();
   void Note(BattleReport& report);
   void NoteEnemies(BattleReport& report);

@@ -104,7 +104,8 @@ GameMode ModeNamed(const std::string& name) {
   if (name == "campaign") return GameMode::CAMPAIGN;
   if (name == "endless") return GameMode::ENDLESS;
   if (name == "boss") return GameMode::BOSS_MODE;
-  throw GameError("the mode is campaign, endless or boss");
+  if (name == "ws") return GameMode::WORLD_SCORE;
+  throw GameError("the mode is campaign, endless, boss or ws");
 }
 
 }  // namespace pyre

@@ -32,7 +32,7 @@ void EnterLevel(Driver& driver, int level, TypeModeLevel difficulty, const std::
                 const std::string& scenery = "", std::optional<GameMode> mode = std::nullopt);
 /// The same for a new endless run, from the first level of its bag.
 void EnterEndless(Driver& driver);
-/// A game mode by the name that a command line gives: campaign, endless or boss.
+/// A game mode by the name that a command line gives: campaign, endless, boss or ws.
 GameMode ModeNamed(const std::string& name);
 
 }  // namespace pyre

@@ -4,10 +4,13 @@
 #include "dev/Command.h"
 #include "dev/DrawCost.h"
 #include "dev/Driver.h"
+#include "dev/WorldScoreRun.h"
 #include "devtools/DebugOverlays.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Folders.h"
+#include "online/backend/LocalBackend.h"
 #include "player/ShipController.h"
 #include "player/pets/PetController.h"
 
@@ -15,36 +18,53 @@ namespace pyre {
 namespace {
 
 constexpr int kFramesPerDrawSample = 15;
+/// Three rounds and the upload.
+constexpr float kWorldScorePatience = 1500;
 
 class PlayCommand final : public Command {
  public:
   std::vector<Parameter> Parameters() override {
-    return {{"--mode", &mode, "campaign, endless (a run from a fresh bag's first level) or boss"},
-            {"--level", &level, "The level of the campaign or of the boss mode"},
-            {"--difficulty", &difficulty, "0, 1 or 2"},
-            {"--dragon", &loadout.dragon, "The dragon, from 0"},
-            {"--pet", &loadout.pet, "The pet, from 0"},
-            {"--stone", &loadout.stone, "The rune stone, from 0"},
-            {"--stars", &loadout.stars, "The stars of all three"},
-            {"--grade", &loadout.grade, "The dragon's level within its star"},
-            {"--immortal", &immortal, "Keep the dragon's health full"},
-            {"--overlays", &overlays, "Label the dragon and its pets with their live figures"},
-            {"--hold-skills", &holdSkills, "Never use a skill, so that pictures show the waves whole"},
-            {"--newcomer", &isNewcomer, "Play like someone new to the genre"},
-            {"--sweeper", &isSweeper, "Sweep from side to side at a steady pace and dodge nothing"},
-            {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
-            {"--scenery", &scenery, "Fly over this land in place of the level's own: OCEAN_CINDRAL"},
-            {"--seconds", &seconds, "Give up after this long"},
-            {"--shots", &shots, "Save pictures in this folder"},
-            {"--draw", &draw,
-             "Also draw four frames a second, and print a second line: their cost (calls: of every frame)"},
-            {"--every", &shotSeconds, "Seconds between pictures"}};
+    return {
+        {"--mode", &mode,
+         "campaign, endless (a run from a fresh bag's first level), boss, or ws (a world-score run of three rounds, "
+         "to its uploaded score, against --backend or a backend of its own)"},
+        {"--level", &level, "The level of the campaign or of the boss mode"},
+        {"--difficulty", &difficulty, "0, 1 or 2"},
+        {"--dragon", &loadout.dragon, "The dragon, from 0"},
+        {"--pet", &loadout.pet, "The pet, from 0"},
+        {"--stone", &loadout.stone, "The rune stone, from 0"},
+        {"--stars", &loadout.stars, "The stars of all three"},
+        {"--grade", &loadout.grade, "The dragon's level within its star"},
+        {"--immortal", &immortal, "Keep the dragon's health full"},
+        {"--overlays", &overlays, "Label the dragon and its pets with their live figures"},
+        {"--hold-skills", &holdSkills, "Never use a skill, so that pictures show the waves whole"},
+        {"--newcomer", &isNewcomer, "Play like someone new to the genre"},
+        {"--sweeper", &isSweeper, "Sweep from side to side at a steady pace and dodge nothing"},
+        {"--waves", &waves, "Play these in place of the level's: \"[{at: 0, enemy: A1}]\""},
+        {"--scenery", &scenery, "Fly over this land in place of the level's own: OCEAN_CINDRAL"},
+        {"--seconds", &seconds, "Give up after this long"},
+        {"--shots", &shots, "Save pictures in this folder"},
+        {"--draw", &draw,
+         "Also draw four frames a second, and print a second line: their cost (calls: of every frame)"},
+        {"--every", &shotSeconds, "Seconds between pictures"}};
   }
 
-  void Run(const EngineConfig& config) override {
+  void Run(const EngineConfig& given) override {
+    const bool isWorldScore = ModeNamed(mode) == GameMode::WORLD_SCORE;
+    EngineConfig config = given;
+    // A world-score run needs a backend to score on: one of this run's unless one is given.
+    std::optional<BackendChild> ownBackend;
+    const TemporaryFolder backendFolder;
+    if (isWorldScore && config.backend.empty()) {
+      ownBackend.emplace(backendFolder.Path());
+      config.backend = ownBackend->Url();
+      if (config.backend.empty()) throw GameError("could not start a backend of this run's");
+    }
     Driver driver(config);
     loadout.Equip();
-    if (ModeNamed(mode) == GameMode::ENDLESS) {
+    if (isWorldScore) {
+      EnterWorldScore(driver, loadout.dragon);
+    } else if (ModeNamed(mode) == GameMode::ENDLESS) {
       EnterEndless(driver);
     } else {
       EnterLevel(driver, level, DifficultyNumbered(difficulty), waves, scenery, ModeNamed(mode));
@@ -57,6 +77,7 @@ class PlayCommand final : public Command {
     pilot.holdSkills = holdSkills;
     if (isNewcomer) pilot.ability = Ability::Newcomer();
     if (isSweeper) pilot.ability = Ability::Sweeper();
+    if (isWorldScore) pilot.patienceSeconds = kWorldScorePatience;
     if (seconds > 0) pilot.patienceSeconds = seconds;
     pilot.afterEachFrame = [&] {
       if (!shots.empty()) TakeShotIfDue(driver);

@@ -342,4 +342,10 @@ void OpenUiRankingWorldScore() {
 
 PYRE_BEHAVIOUR(UiRankingWorldScore);
 
+// Through the board, which also gives last season's reward should the reply carry it: the backend sends that once.
+void RequestWorldScoreBoard() {
+  if (const auto& kept = Service<RankingKept>().screen) return kept->GetWorldScore();
+  OpenUiRankingWorldScore();
+}
+
 }  // namespace pyre

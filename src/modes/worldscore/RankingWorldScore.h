@@ -113,5 +113,7 @@ class UiRankingWorldScore final : public UICanvas {
 
 /// Opens the board over the lobby, made once and kept while the lobby stands.
 void OpenUiRankingWorldScore();
+/// Asks for the world board again, for the season's round levels, opening it if it is not there.
+void RequestWorldScoreBoard();
 
 }  // namespace pyre

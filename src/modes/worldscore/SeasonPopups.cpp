@@ -16,8 +16,8 @@ constexpr int kDay = 24 * 3600;
 
 /// The popups of the season, made once and kept while the lobby stands.
 struct SeasonPopupsKept {
-  Ref<PopupSeasionEndWS> season;
-  Ref<PopupInfoRewardsRanking> rewards;
+  Ref<PopupSeasionEndWS> popupSeasionEndWS;
+  Ref<PopupInfoRewardsRanking> popupInfoRewardsRanking;
   Ref<PopupNotiYourRankingLastSeasonWS> lastRank;
 };
 
@@ -100,12 +100,13 @@ void PopupNotiYourRankingLastSeasonWS::SetLayout(int rank) {
 }
 
 void OpenSeasonPopup(int season, double timeRemain, bool isMaintain) {
-  OpenKept<PopupSeasionEndWS>(Service<SeasonPopupsKept>().season, PathPrefabs::POPUP_SEASON_END_WS,
+  OpenKept<PopupSeasionEndWS>(Service<SeasonPopupsKept>().popupSeasionEndWS, PathPrefabs::POPUP_SEASON_END_WS,
                               [=](PopupSeasionEndWS& popup) { popup.Init(season, timeRemain, isMaintain); });
 }
 
 void OpenRewardsPopup(const std::vector<net::Reward>& rewards) {
-  OpenKept<PopupInfoRewardsRanking>(Service<SeasonPopupsKept>().rewards, PathPrefabs::POPUP_REWARDS_RANKING_WS,
+  OpenKept<PopupInfoRewardsRanking>(Service<SeasonPopupsKept>().popupInfoRewardsRanking,
+                                    PathPrefabs::POPUP_REWARDS_RANKING_WS,
                                     [rewards](PopupInfoRewardsRanking& popup) { popup.Init(rewards); });
 }
 
@@ -117,8 +118,9 @@ void OpenPopupNotiLastRankSeasonWS(int rank) {
 
 void CloseSeasonPopups() {
   auto& kept = Service<SeasonPopupsKept>();
-  if (kept.season && kept.season->IsShow()) kept.season->Show(false, false);
-  if (kept.rewards && kept.rewards->IsShow()) kept.rewards->Show(false, false);
+  if (kept.popupSeasionEndWS && kept.popupSeasionEndWS->IsShow()) kept.popupSeasionEndWS->Show(false, false);
+  if (kept.popupInfoRewardsRanking && kept.popupInfoRewardsRanking->IsShow())
+    kept.popupInfoRewardsRanking->Show(false, false);
 }
 
 PYRE_BEHAVIOUR(PopupSeasionEndWS);
