@@ -6,13 +6,11 @@
 
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
-#include "lobby/LobbyTest.h"
+#include "modes/WorldScoreTest.h"
 #include "modes/worldscore/RankingWorldScore.h"
 #include "online/backend/ZentorIO.h"
 #include "online/services/Context.h"
 #include "online/sync/UserDataServices.h"
-#include "server/RunningBackend.h"
-#include "server/Store.h"
 
 // The world-score board in the lobby, against the game's own backend: its rows, its tabs, its seasons and last
 // season's reward.
@@ -21,39 +19,9 @@ namespace {
 
 using Tab = UiRankingWorldScore::Tab;
 
-class WorldScoreBoardTest : public LobbyTest {
+class WorldScoreBoardTest : public WorldScoreTest {
  protected:
-  WorldScoreBoardTest() : server(backend::OpenSqliteStore((serverFolder.Path() / "backend.db").string())) {
-    SetClock("2026-03-04 12:00:00");
-    StartGame();
-  }
-
-  void StartGame() {
-    config.backend = server.Url();
-    Restart();
-    EnterLobby();
-    UntilReally([] { return ZentorIO::IsLogined() && UserDataServices::Instance().IsUploadAllowed(); });
-  }
-
-  /// Puts the backend's clock at a moment of UTC.
-  void SetClock(const std::string& moment) {
-    std::tm parts{};
-    strptime(moment.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
-    const auto machine =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    auto& store = server->GetStore();
-    store.Query("DELETE FROM backend_clock");
-    store.Query("INSERT INTO backend_clock (shift_seconds) VALUES (?)", {std::int64_t{timegm(&parts) - machine}});
-  }
-
-  bool UntilReally(const std::function<bool()>& done, double seconds = 10) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    while (!done() && std::chrono::steady_clock::now() < end) {
-      game->RunFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
+  WorldScoreBoardTest() { StartGame(); }
 
   UiRankingWorldScore& OpenBoard() {
     OpenUiRankingWorldScore();
@@ -65,9 +33,6 @@ class WorldScoreBoardTest : public LobbyTest {
 
   /// A board's body as the backend would send it.
   static std::string Body(const net::InfoRankingWS& board) { return net::ToJsonText(board); }
-
-  TemporaryFolder serverFolder;
-  backend::RunningBackend server;
 };
 
 TEST_F(WorldScoreBoardTest, TheBoardListsTheRivalsTheOwnRowAndHandsOnTheRounds) {
@@ -171,11 +136,10 @@ TEST_F(WorldScoreBoardTest, PlayWaitsForTheSeasonsRoundLevels) {
   RunningProfile().levelWS.clear();
   board.OnClickPlay();
   game->Wait(0.2f);
-  EXPECT_FALSE(game->Shows("Coming soon")) << "no pre-start without the round levels";
+  EXPECT_FALSE(game->IsOpen("UIPreStartModeWS")) << "no pre-start without the round levels";
   ASSERT_TRUE(UntilReally([] { return RunningProfile().levelWS.size() == 3; })) << "the board asked again";
   board.OnClickPlay();
-  game->Wait(0.5f);
-  EXPECT_TRUE(game->Shows("Coming soon")) << "the pre-start, still to come";
+  game->UntilScreen("UIPreStartModeWS", 3);
 }
 
 TEST_F(WorldScoreBoardTest, ARowShowsNothingOfThePlayerItShowedBefore) {

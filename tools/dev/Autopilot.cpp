@@ -75,6 +75,7 @@ BattleReport Autopilot::Play() {
     if (isOpen({"UiVictory", "UiVictoryBossMode"})) report.result = "victory";
     if (isOpen({"UiLose", "UiLoseBossMode", "UiLoseEndless"})) report.result = "defeat";
     if (IsWorldScoreUploaded()) report.result = "uploaded";
+    if (IsWorldScoreUnsent()) report.result = "unsent";
   }
   Lift();
   report.errors = Engine::Current().ErrorCount();

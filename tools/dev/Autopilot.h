@@ -16,7 +16,8 @@ class Driver;
 struct BattleReport {
   std::string ToJson() const;
 
-  /// "victory", "defeat", "uploaded" (a world-score run whose score the server took) or "timeout".
+  /// "victory", "defeat", "timeout", or for a world-score run "uploaded" (the server took its score) or "unsent" (it
+  /// could not be sent, and the end screen offers to try again).
   std::string result = "timeout";
   float seconds = 0;
   int percent = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
+#include "foundation/screens/DialogBehaviour.h"
 #include "lobby/LobbyModeHooks.h"
 #include "modes/worldscore/RankingWorldScore.h"
 #include "modes/worldscore/UIEndGameWS.h"
@@ -75,6 +76,12 @@ void EnterWorldScore(Driver& driver, int firstDragon) {
 bool IsWorldScoreUploaded() {
   const UIEndGameWS* screen = UIEndGameWS::InBattle();
   return screen && screen->isSendSCoreSuccess;
+}
+
+bool IsWorldScoreUnsent() {
+  const UIEndGameWS* screen = UIEndGameWS::InBattle();
+  const auto dialog = DialogBehaviour::Existing();
+  return screen && !screen->isSendSCoreSuccess && dialog && dialog->IsShow();
 }
 
 }  // namespace pyre

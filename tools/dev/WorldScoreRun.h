@@ -16,5 +16,7 @@ void EnterWorldScore(Driver& driver, int firstDragon);
 
 /// Whether the run has ended with its score taken by the server.
 bool IsWorldScoreUploaded();
+/// Whether its end screen could not send the score, and asks to try again.
+bool IsWorldScoreUnsent();
 
 }  // namespace pyre

@@ -42,7 +42,7 @@ bool IsChestOpen(int index) { return PlayerDataManager::GetScoreDailyWS() >= Che
 DateTime DayEnd(DateTime now) { return now.Date() + TimeSpan::FromDays(1) - TimeSpan::FromSeconds(1); }
 
 void ClearDay(DateTime lastBoundary) {
-  RunningProfile().ResetScoreWS();
+  PlayerDataManager::SetScoreDailyWS(0);
   for (int index = 0; index < kChests; ++index) {
     PlayerDataManager::SetClaimFreeChestWS(index, false);
     PlayerDataManager::SetClaimSpecialChestWS(index, false);
@@ -107,7 +107,7 @@ void ElementDragonModeWS::InitInfoDragon(int turnShown, int teamShown) {
   if (type == -1) return ActiveDragon(false);
   txtSlot->SetText(team + turn * kTeamsWS + 1);
   if (UIPreStartModeWS* screen = PreStartWS(); screen && turn < std::ssize(screen->spiteTurn)) {
-    imgSlot->SetSprite(screen->spiteTurn[turn]);
+    screen->spiteTurn[turn].ShowOn(*imgSlot);
   }
   Tables().dataUILobby.GetIconDragon(type).ShowOn(*imgIcon);
   star = PlayerDataManager::GetStarDragon(type);
@@ -284,6 +284,7 @@ void UIPreStartModeWS::ProcessTime() {
 
 void UIPreStartModeWS::GetTimeReset(DateTime now) {
   _timeReset = static_cast<float>(ResetDayWS(now));
+  ShowTimeLeft();
   for (int index = 0; index < std::ssize(chest); ++index) CheckStatusChest(index);
   txtScore->SetText(PlayerDataManager::GetScoreDailyWS());
   const int played = PlayerDataManager::GetCountPlayWS();
@@ -300,9 +301,13 @@ void UIPreStartModeWS::TimeCountDownReset() {
   if (_time < 1) return;
   _timeReset -= _time;
   _time = 0;
+  ShowTimeLeft();
+  if (_timeReset <= 0) ProcessTime();
+}
+
+void UIPreStartModeWS::ShowTimeLeft() {
   const int left = std::max(0, static_cast<int>(_timeReset));
   txtTime->SetText(Helper::FormatTime(left / 3600, left % 3600 / 60, left % 60));
-  if (_timeReset <= 0) ProcessTime();
 }
 
 void UIPreStartModeWS::CheckStatusChest(int index) { chest.at(index)->CheckStatusChest(); }

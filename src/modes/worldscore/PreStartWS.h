@@ -6,6 +6,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/ui/Ui.h"
 #include "foundation/screens/UICanvas.h"
+#include "foundation/tables/SpriteRef.h"
 #include "foundation/tables/rewards/Gift.h"
 
 namespace pyre {
@@ -106,7 +107,7 @@ class UIPreStartModeWS final : public UICanvas {
   void PlayerWSByGem();
 
   /// The turns' badges, also the team selection's.
-  std::vector<const Sprite*> spiteTurn;
+  SpriteRefs spiteTurn;
   int turnSelected = -1;
   float _timeReset = 0;
   float _time = 0;
@@ -114,6 +115,7 @@ class UIPreStartModeWS final : public UICanvas {
 
  private:
   static void StartRun();
+  void ShowTimeLeft();
 
   Ref<Text> txtScore, txtTime, txtFreePlay;
   std::vector<Ref<Node>> turnOn, turnOff;

@@ -44,9 +44,10 @@ const SpriteRef& IconOf(TAB_DRAGON kind, int type) {
   return art.GetIconRunestone(type);
 }
 
-const Sprite* TurnBadge(int turn) {
+/// Shows the turn's badge, which the pre-start screen holds.
+void ShowTurnBadge(int turn, Image& image) {
   const UIPreStartModeWS* prestart = PreStartWS();
-  return prestart && turn >= 0 && turn < std::ssize(prestart->spiteTurn) ? prestart->spiteTurn[turn] : nullptr;
+  if (prestart && turn >= 0 && turn < std::ssize(prestart->spiteTurn)) prestart->spiteTurn[turn].ShowOn(image);
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ void ElementDragonWS::ActiveTeam(int slotTeam, int slotTurn) {
   turn = slotTurn;
   gTeam->SetActive(true);
   txtTeam->SetText(slotTeam + slotTurn * kTeamsWS + 1);
-  if (const Sprite* badge = TurnBadge(slotTurn)) imgTeam->SetSprite(badge);
+  ShowTurnBadge(slotTurn, *imgTeam);
 }
 
 void ElementDragonWS::HideTeam() {
@@ -217,7 +218,7 @@ void ElementSelectDragonWS::SetUISelect(UISelectTeamWS& screen) {
 
 void ElementSelectDragonWS::SetTeam(int team, int turn) {
   txtTeam->SetText(team + turn * kTeamsWS + 1);
-  if (const Sprite* badge = TurnBadge(turn)) imgTeam->SetSprite(badge);
+  ShowTurnBadge(turn, *imgTeam);
 }
 
 void ElementSelectDragonWS::HideAll() {
@@ -240,7 +241,9 @@ void UISelectKindWS::Bind(Fields& fields) {
   fields.Required("empty", empty);
 }
 
-void UISelectKindWS::ShowBorder(bool isShown) { selectedBorder->SetActive(isShown); }
+void UISelectKindWS::ShowBorder(bool isShown) {
+  for (const auto& border : selectedBorder) border->SetActive(isShown);
+}
 
 void UISelectKindWS::Open() const {
   UISelectTeamWS* screen = Screen();
@@ -433,10 +436,8 @@ void UISelectTeamWS::OnClickTurnAndTeam(int turn, int team) {
   tab = TAB_DRAGON::NONE;
   turnSelected = turn;
   for (int index = 0; index < kTeamsWS; ++index) {
-    if (const Sprite* badge = TurnBadge(turn)) {
-      imgTeamOn.at(index)->SetSprite(badge);
-      imgTeamOff.at(index)->SetSprite(badge);
-    }
+    ShowTurnBadge(turn, *imgTeamOn.at(index));
+    ShowTurnBadge(turn, *imgTeamOff.at(index));
     btnTurn.at(index)->SetActive(index != turn);
     gTurnOn.at(index)->SetActive(index == turn);
     const int number = SlotIndex(index, turn) + 1;

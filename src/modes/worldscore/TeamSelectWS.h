@@ -90,7 +90,8 @@ class UISelectKindWS : public Behaviour {
   virtual void Preview(int type) = 0;
   void ShowBorder(bool isShown);
 
-  Ref<Node> selectedBorder;
+  /// Its borders of the selected slot: the pet has one at each side.
+  std::vector<Ref<Node>> selectedBorder;
 
  protected:
   UISelectKindWS(TAB_DRAGON unitKind) : kind(unitKind) {}

@@ -46,7 +46,7 @@ void TapDragonWS::InitInfo(int slot, TypeDragon typeDragon, bool isChosen) {
   txtTeam->SetText(slot + kTeamsWS * turn + 1);
   bgOff->SetFill(0);
   if (UIWSMain* hud = UIWSMain::InBattle(); hud && turn < std::ssize(hud->sprTeam)) {
-    imgTeam->SetSprite(hud->sprTeam[turn]);
+    hud->sprTeam[turn].ShowOn(*imgTeam);
   }
   hpBar->SetFill(1);
   hpBarSlow->SetFill(1);

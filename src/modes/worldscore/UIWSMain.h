@@ -5,6 +5,7 @@
 #include "engine/scene/Timers.h"
 #include "engine/ui/Ui.h"
 #include "foundation/ids/UnitIds.h"
+#include "foundation/tables/SpriteRef.h"
 #include "modes/worldscore/InfoDragonWS.h"
 #include "modes/worldscore/LiveRankingWS.h"
 
@@ -67,7 +68,7 @@ class UIWSMain final : public Behaviour {
   int indexChoose = 0;
   std::array<Ref<TapDragonWS>, kTeamsWS> listTapDragon;
   /// The tabs' background, by turn.
-  std::vector<const Sprite*> sprTeam;
+  SpriteRefs sprTeam;
   LiveRankingWS board;
   float timeWaitChange = 5;
   bool isActiveChangeTap = true;
