@@ -9,6 +9,7 @@
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/screens/DialogBehaviour.h"
+#include "foundation/screens/LoadingScene.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyTest.h"
@@ -287,6 +288,24 @@ TEST_F(MatchmakingTest, TheBackKeyLeavesTheRoomAndNothingOfItStartsABattle) {
   game->Tap("btnBack");
   ASSERT_TRUE(UntilReally([&] { return !ScreenShown() && !ClientRoom::instance(); })) << game->DescribeUi();
   EXPECT_FLOAT_EQ(sound.bgMusic->Volume(), 0);
+}
+
+TEST_F(MatchmakingTest, InTheBattleSceneTheSearchIsNeverWidened) {
+  OpenMatching();  // logged in to the room service, as after a match
+  Screen()->OnClickExit();
+  ASSERT_TRUE(UntilReally([&] { return !ScreenShown() && !ClientRoom::instance(); }));
+  RunningProfile().CurrentLevelSelect = 1;
+  RunningProfile().CurrentModeSelect = 0;
+  game->LoadScene(LoadingScene::kBattle);
+  game->Wait(1);
+  ASSERT_EQ(game->Scene(), LoadingScene::kBattle);
+  Entry().OnPlayButtonClick();
+  ASSERT_TRUE(UntilReally([&] { return ScreenShown() && ClientRoom::instance(); })) << game->DescribeUi();
+  const std::string room = ClientRoom::instance()->RoomName();
+  Play(9);
+  ASSERT_TRUE(ClientRoom::instance());
+  EXPECT_EQ(ClientRoom::instance()->RoomName(), room);
+  EXPECT_EQ(Entry().typeProcessFilterPvp, TypeProcessFilterPvp::PROCESS_1);
 }
 
 TEST_F(MatchmakingTest, ALostLinkOrNoNetworkLeadsOutOfPvp) {
