@@ -282,9 +282,14 @@ TEST_F(MatchmakingTest, TheBackKeyLeavesTheRoomAndNothingOfItStartsABattle) {
   EXPECT_EQ(game->Scene(), 1);
   EXPECT_FALSE(ScreenShown());
 
-  // The exit button does the same, and a player who turned the music off hears none after it.
+  // Already connected, the entry goes on at once, with no wait to connect; the exit button leaves as the back key
+  // does, and a player who turned the music off hears none after it.
   sound.SettingMusic(0);
-  OpenMatching();
+  Entry().ShowLobbyFromMainMenu();
+  game->RunFrames(1);
+  EXPECT_FALSE(game->Shows(LocalizePvp::connecting()));
+  EXPECT_TRUE(game->Shows(LocalizePvp::joining_room()));
+  ASSERT_TRUE(UntilReally([&] { return ScreenShown() && ClientRoom::instance(); }));
   game->Tap("btnBack");
   ASSERT_TRUE(UntilReally([&] { return !ScreenShown() && !ClientRoom::instance(); })) << game->DescribeUi();
   EXPECT_FLOAT_EQ(sound.bgMusic->Volume(), 0);
