@@ -4,6 +4,7 @@
 
 #include "battle/flow/GameController.h"
 #include "battle/modes/ModeHooks.h"
+#include "engine/platform/Display.h"
 #include "dev/Autopilot.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/screens/LoadingScene.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kSlots = 9;
 constexpr int kGems = 12;
+constexpr int kFramesToSettleArt = 40;
 
 class WorldScoreJourney : public WorldScoreTest {
  protected:
@@ -37,7 +39,11 @@ class WorldScoreJourney : public WorldScoreTest {
 
   void Shot(const char* name) {
     if (const char* folder = std::getenv("PYRELUNE_JOURNEY_SHOTS"); folder && *folder) {
-      game->Wait(1);
+      // Frames are drawn only for pictures here, and a page of art reaches the GPU a slice a drawn frame.
+      for (int frame = 0; frame < kFramesToSettleArt; ++frame) {
+        Service<Display>().Screenshot();
+        game->RunFrames(1);
+      }
       game->Shot(std::filesystem::path(folder) / name);
     }
   }
