@@ -248,7 +248,6 @@ void UISelectKindWS::ShowBorder(bool isShown) {
 void UISelectKindWS::Open() const {
   UISelectTeamWS* screen = Screen();
   if (!screen || screen->tab == kind) return;
-  SoundManager::Instance()->PlaySoundButton();
   screen->tab = kind;
   if (DragonLobbyController* models = Lobby().dragonLobbyController()) {
     models->HideAllDragon_TabSelect();

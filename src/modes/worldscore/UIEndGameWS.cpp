@@ -54,8 +54,8 @@ void UIEndGameWS::OnStart() {
   SendWorldScore();
 }
 
-void UIEndGameWS::Show(bool isShow, bool isHideMain) {
-  if (isShow) return UICanvas::Show(true, isHideMain);
+void UIEndGameWS::Show(bool isShow, bool /*isHideMain*/) {
+  if (isShow) return UICanvas::Show(true, true);
   BackToWorldScore();
 }
 
