@@ -4,8 +4,8 @@
 
 #include "battle/flow/GameController.h"
 #include "battle/modes/ModeHooks.h"
-#include "engine/platform/Display.h"
 #include "dev/Autopilot.h"
+#include "engine/platform/Display.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/screens/LoadingScene.h"
 #include "lobby/LobbyController.h"
