@@ -168,11 +168,13 @@ TEST_F(Boss4Journey, IsBeatenAtEveryDifficulty) {
     };
     WatchUntil([&] { return bool(boss()); }, 10);
     giant = boss();
-    while (!giant->isDie) {
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds && !giant->isDie; ++round) {
       WatchUntil([&] { return !PartTargets().empty() || Bare(); });
       Kill(PartTargets());
       if (Bare()) giant->HP(giant->hpMax);
     }
+    ASSERT_TRUE(giant->isDie);
     game->UntilScreen("UiVictory");
   }
 }

@@ -42,16 +42,29 @@ class GiantTest : public BattleTest {
     return names;
   }
 
-  /// Whether a shot fired straight up under its middle meets it first, and not another part or the body.
-  static bool IsShotFromBelow(const EnemyController& target) {
+  /// Whether a shot fired straight up under the middle of its collider meets it before any other part or the body
+  /// of the giant. Others in its way, its minions, say, may move.
+  bool IsShotFromBelow(const EnemyController& target) const {
     constexpr float kBelowField = -8;
-    constexpr float kReach = 20;
-    const Vec2 under{target.Position().x, kBelowField};
-    const CastHit hit = Physics::Raycast(under, {0, 1}, kReach, Layers::Mask({"EnemySky", "EnemyGround"}));
-    return hit && hit.collider == target.componentData->colTakeDamage;
+    constexpr float kAboveField = 12;
+    const Collider& collider = *target.componentData->colTakeDamage;
+    const float x = collider.GetNode()->World().Point(collider.offset).x;
+    for (const CastHit& hit :
+         Physics::LinecastAll({x, kBelowField}, {x, kAboveField}, Layers::Mask({"EnemySky", "EnemyGround"}))) {
+      if (IsOfTheGiant(*hit.collider->GetNode())) return hit.collider == &collider;
+    }
+    return false;
   }
 
   Ref<EnemyController> giant;
+
+ private:
+  bool IsOfTheGiant(const Node& node) const {
+    for (const Node* above = &node; above; above = above->Parent()) {
+      if (above == giant->GetNode()) return true;
+    }
+    return false;
+  }
 };
 
 }  // namespace pyre

@@ -25,18 +25,11 @@ PYRE_BEHAVIOUR(RBoss4);
 void Boss4Gun::Bind(Fields& fields) {
   PartEnemy::Bind(fields);
   fields.Required("transformGun", transformGun);
-  fields.Optional("weaponSlot", weaponSlot);
-}
-
-void Boss4Gun::Check(Fields& fields) {
-  PartEnemy::Check(fields);
-  if (weaponSlot >= 0) ExpectWeapons(fields, 1, weaponSlot + 1);
 }
 
 void Boss4Gun::InitPartEnemy(EnemyController* owner) {
   PartEnemy::InitPartEnemy(owner);
   isStartPartActionByPhase = false;
-  if (weaponSlot >= 0) ArmAllWaves(weaponSlot);
 }
 
 void Boss4Gun::StartPartActionByPhase(float interval, float percent, std::optional<float> firstDelay) {

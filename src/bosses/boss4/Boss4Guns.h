@@ -14,7 +14,6 @@ class SkornLinearShot;
 class Boss4Gun : public PartEnemy {
  public:
   void Bind(Fields& fields) override;
-  void Check(Fields& fields) override;
   void InitPartEnemy(EnemyController* owner) override;
   void StartPartActionByPhase(float interval, float percent, std::optional<float> firstDelay = {}) override;
 
@@ -29,8 +28,6 @@ class Boss4Gun : public PartEnemy {
   void PartDoShoot() final;
 
   bool isStartPartActionByPhase = false;
-  /// The weapon slot of the kraken's record that gives its emitter's waves their speed and damage; none without one.
-  int weaponSlot = -1;
 };
 
 /// A barrel that follows the dragon closely and fires its emitter.

@@ -18,6 +18,12 @@ void PartEnemy::Bind(Fields& fields) {
   fields.Optional("isActiveWhenDie", isActiveWhenDie);
   fields.Optional("skillNum", skillNum);
   fields.Expect(skillNum >= 1, "skillNum is at least 1");
+  fields.Optional("weaponSlot", weaponSlot);
+}
+
+void PartEnemy::Check(Fields& fields) {
+  EnemyController::Check(fields);
+  if (weaponSlot >= 0) ExpectWeapons(fields, 1, weaponSlot + 1);
 }
 
 void PartEnemy::InitInfor(const InfoWave* wave) {
@@ -31,6 +37,7 @@ void PartEnemy::InitPartEnemy(EnemyController* owner) {
   enemyController = owner;
   ActiveBreakObj(false);
   ActiveBoxCollider(false);
+  if (weaponSlot >= 0) ArmAllWaves(weaponSlot);
 }
 
 void PartEnemy::SetHP() {

@@ -12,6 +12,7 @@ namespace pyre {
 class PartEnemy : public EnemyController {
  public:
   void Bind(Fields& fields) override;
+  void Check(Fields& fields) override;
 
   /// The kind whose record it takes its figures from.
   void SetPartTypeEnemy(TypeEnemy type) { typeEnemy = type; }
@@ -53,6 +54,9 @@ class PartEnemy : public EnemyController {
 
   /// A dead part stays, showing `objBreak`; otherwise it is switched off.
   bool isActiveWhenDie = false;
+  /// The weapon slot of its body's record that gives its emitter's waves their speed and damage as the part is set
+  /// up; none when negative.
+  int weaponSlot = -1;
   VolleyClock volley;
 
  private:
