@@ -1,6 +1,7 @@
 #include "battle/flow/GameController.h"
 #include "bosses/vyboss4/VyBoss4Guns.h"
 #include "enemies/EveryEnemyJourney.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "foundation/managers/GameManager.h"
 #include "support/GiantTest.h"
@@ -145,6 +146,17 @@ TEST_F(VyBoss4Journey, ANeckTurnsOnlyOnceArmedAndHoldsStillAsItStares) {
   EXPECT_NEAR(neck.Angle(), stare, 0.01f);
   Watch(1.5f);
   EXPECT_GT(std::abs(DeltaAngle(neck.Angle(), stare)), 3);
+}
+
+TEST_F(VyBoss4Journey, RoarsTheFirstTimeItIsOnTheScreen) {
+  StartSandbox();
+  GiantTest::Meet("{enemy: VyBoss4}");
+  EXPECT_EQ(Service<Audio>().TimesPlayed("enemies/hydra_roar"), 0);
+  WatchUntil([&] { return giant->IsEnemyInScreen(); }, 6);
+  Watch(0.1f);
+  EXPECT_EQ(Service<Audio>().TimesPlayed("enemies/hydra_roar"), 1);
+  Watch(8);
+  EXPECT_EQ(Service<Audio>().TimesPlayed("enemies/hydra_roar"), 1);
 }
 
 TEST(VyBoss4HeadTest, SweepsThirtyDegreesRoundAndBackThePastTwoSeventy) {
