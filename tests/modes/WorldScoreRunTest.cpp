@@ -118,9 +118,10 @@ TEST_F(LiveBoardTest, TheOwnRowStandsByRankAndClimbsPastWhatItsTotalBeats) {
 TEST_F(LiveBoardTest, AnUnrankedPlayerStandsFourthAndTheTopStaysPut) {
   ASSERT_TRUE(board.SetInfoRanking(Reply({{9998, 50}, {9999, 40}, {10000, 30}, {10001, 20}}, -1)));
   board.UpdateRanking(0);
-  EXPECT_THAT(Shown(), ElementsAre("9998 p9998 50", "9999 p9999 40", "10K+ p10000 30", "10K+  0"));
+  EXPECT_THAT(Shown(), ElementsAre("9998 p9998 50", "9999 p9999 40", "10K+ p10000 30", "10K+ You 0"))
+      << "a player who has chosen no name";
   board.UpdateRanking(45);
-  EXPECT_THAT(Shown(), ElementsAre("9998 p9998 50", "9999  45", "10K+ p9999 40", "10K+ p10000 30"));
+  EXPECT_THAT(Shown(), ElementsAre("9998 p9998 50", "9999 You 45", "10K+ p9999 40", "10K+ p10000 30"));
 
   // A rank of 0, or below -1, fits no case and is unranked.
   ASSERT_TRUE(board.SetInfoRanking(Reply({{1, 50}, {2, 40}, {3, 30}, {4, 20}}, 0)));

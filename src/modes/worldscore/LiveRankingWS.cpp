@@ -1,5 +1,6 @@
 #include "modes/worldscore/LiveRankingWS.h"
 
+#include "engine/data/Localization.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "modes/worldscore/RankingWorldScore.h"
 #include "online/services/Context.h"
@@ -32,6 +33,10 @@ void ElementRankingIngameWS::InitInfo(const net::DataRankingWorldScore& entry) {
   UpdateRank(static_cast<int>(entry.Rank));
   txtName->SetText(entry.DisplayName);
   UpdateScore(0);
+}
+
+void ElementRankingIngameWS::ShowNameOr(const std::string& stand) {
+  if (txtName->GetText().empty()) txtName->SetText(stand);
 }
 
 void ElementRankingIngameWS::UpdateRank(int shown) {
@@ -73,6 +78,7 @@ bool LiveRankingWS::SetInfoRanking(const std::optional<net::InfoRankingIngameWS>
     for (int row = 0; row < kRows; ++row) ranking[row]->InitInfo(rows[row]);
   }
   for (int row = 0; row < kRows; ++row) ranking[row]->index = row;
+  Me().ShowNameOr(Localize("lb_you"));
   Relayout();
   return true;
 }

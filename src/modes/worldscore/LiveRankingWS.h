@@ -16,6 +16,8 @@ class ElementRankingIngameWS final : public Behaviour {
 
   void InitInfo(const net::DataRankingWorldScore& entry);
   void UpdateRank(int shown);
+  /// A player who has not named themselves yet is shown so.
+  void ShowNameOr(const std::string& stand);
   /// Shows the received score raised by this much.
   void UpdateScore(int scoreBonus);
   Ref<RectTransform> rec;
