@@ -26,7 +26,7 @@ void GameController::OnDragonDied() { ChangeStateAfter(kDeathSeconds, GameState:
 
 void GameController::JudgeLevel() {
   if (isVictory || !isActionIngame || pendingState.IsRunning() || !mapController->IsWaveEnd) return;
-  if (std::ranges::all_of(listEnemy, [](const auto& enemy) { return !enemy || enemy->isDie; })) EndGame();
+  if (std::ranges::none_of(listEnemy, [](const auto& enemy) { return enemy && enemy->HoldsLevel(); })) EndGame();
 }
 
 void GameController::EndGame() {

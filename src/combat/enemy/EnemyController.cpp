@@ -45,7 +45,7 @@ void EnemyController::ExpectWeapons(const Fields& fields, int waves, int slots) 
 
 void EnemyController::InitInfor(const InfoWave* wave) {
   infoWave = wave;
-  isSpawnByEnemy = isDie = isHasTakeDamage = hasEnteredScreen = isDropItem = false;
+  isSpawnByEnemy = isDie = isHasTakeDamage = hasEnteredScreen = isDropItem = isNextFormDue = false;
   indexItemDrop = 0;
   enemyData = &Tables().listDataEnemy.Get(typeEnemy);
   SetHP();
@@ -139,6 +139,15 @@ bool EnemyController::DieAsWreck() {
   if (!BecomeWreck()) return false;
   ReportWreck();
   return true;
+}
+
+void EnemyController::BringNextFormAfter(float seconds, Action bring) {
+  isNextFormDue = true;
+  Timers::After(ThisLife(), seconds, [this, bring = std::move(bring)] {
+    bring();
+    isNextFormDue = false;
+    ReportWreck();
+  });
 }
 
 bool EnemyController::DieAsCountedWreck() {

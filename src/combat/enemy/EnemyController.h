@@ -56,6 +56,8 @@ class EnemyController : public BaseEnemy, public IHealth {
   bool IsCanAttack() const;
   /// Whether a volley that it orders itself, outside its clocks, may still go: it lives and is in play.
   bool CanStillFire() const { return !isDie && IsActive(); }
+  /// Whether the level must wait for it: it lives, or it has died and its next form is still to come.
+  bool HoldsLevel() const { return !isDie || isNextFormDue; }
   /// What the player's weapons may aim at: itself, or its parts.
   virtual std::vector<EnemyController*> GetListEnemyCanAttack();
   virtual bool IsEnemyInScreen() const;
@@ -134,6 +136,12 @@ class EnemyController : public BaseEnemy, public IHealth {
   /// Another enemy, set up and in the battle: by default with this one's wave, and its death no progress.
   EnemyController* Summon(TypeEnemy kind, Vec2 position, const SummonOptions& options = {}) const;
 
+  /// A wreck that lets its next form out `seconds` from now: `bring` lists that form, and only then does the wreck
+  /// report itself, so no other enemy's end can close the level in between. The wreck must stay in the battle until
+  /// then: `IsNextFormDue` tells its exit test to wait.
+  void BringNextFormAfter(float seconds, Action bring);
+  bool IsNextFormDue() const { return isNextFormDue; }
+
   /// Dead and counted, but still in the battle, until it leaves. False when it was dead already.
   bool BecomeWreck();
   /// Lets the level end though this wreck has not left yet.
@@ -172,6 +180,7 @@ class EnemyController : public BaseEnemy, public IHealth {
   /// Seconds for which it ignores hits after one; none when 0.
   float timeDelayTakeDamage = 0;
   bool isHasTakeDamage = false;
+  bool isNextFormDue = false;
   std::size_t indexItemDrop = 0;
 };
 
