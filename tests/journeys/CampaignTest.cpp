@@ -150,7 +150,9 @@ TEST_F(CampaignLayoutTest, EveryKindThatAWaveCanHoldAppears) {
                              TypeEnemy::Enemy_F7_2_Creep,
                              TypeEnemy::Enemy_VyB3_Bomb,
                              TypeEnemy::Enemy_VyB3_Enemy,
-                             TypeEnemy::Enemy_VyEgg_Creep};
+                             TypeEnemy::Enemy_VyEgg_Creep,
+                             TypeEnemy::VyBoss3_Creep,
+                             TypeEnemy::Enemy_VyBoss3_Bee_Creep};
   // Every written level, also one written ahead of the levels that lead to it.
   for (int level = 1; level <= Helper::TOTAL_ZONE * Helper::LEVEL_OF_A_ZONE; ++level) {
     if (!LevelController::Find(fmt::format("LevelMap/Level_{}", level))) continue;
