@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Localization.h"
+#include "engine/platform/Display.h"
 #include "engine/ui/Ui.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
@@ -29,9 +30,14 @@ namespace {
 using Save = PlayerDataManager;
 
 /// Where the pictures of these screens go when PYRELUNE_JOURNEY_SHOTS names a folder.
+/// The game's clock stands still for it: art reaches the GPU a slice a drawn frame, so the frame is drawn until it is
+/// all there.
 void ShotIfAsked(Driver& game, const std::string& name) {
-  if (const char* folder = std::getenv("PYRELUNE_JOURNEY_SHOTS"); folder && *folder)
+  constexpr int kDrawsToSettleArt = 40;
+  if (const char* folder = std::getenv("PYRELUNE_JOURNEY_SHOTS"); folder && *folder) {
+    for (int draw = 0; draw < kDrawsToSettleArt; ++draw) Service<Display>().Screenshot();
     game.Shot(std::filesystem::path(folder) / (name + ".png"));
+  }
 }
 
 class MatchmakingTest : public LobbyTest {
