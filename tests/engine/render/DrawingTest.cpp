@@ -388,6 +388,23 @@ TEST_F(DrawingTest, TextWrapsAtSpacesAndShrinksBeforeItSplitsAWord) {
   EXPECT_TRUE(layout.Overflows());
 }
 
+TEST_F(DrawingTest, ALongNameEndsInAnEllipsisWithinItsBoxAtTheSmallestSize) {
+  TextLayout layout;
+  const TextFormat name{.size = 20, .minSize = 18, .align = TextAlign::Left, .markup = false, .ellipsis = true};
+  layout.Set("Wyrm", name, {214, 28});
+  EXPECT_EQ(layout.Size(), [&] {
+    TextLayout plain;
+    plain.Set("Wyrm", {.size = 20, .align = TextAlign::Left, .markup = false}, {214, 28});
+    return plain.Size();
+  }());
+  layout.Set(std::string(24, 'W'), name, {214, 28});
+  EXPECT_FALSE(layout.Overflows());
+  EXPECT_EQ(layout.FittedFontSize(), 18);
+  EXPECT_GT(layout.Size().x, 214 * 0.85f);
+  layout.Set("WWWWWWWWWWWWWWWW", {.size = 20, .minSize = 18, .align = TextAlign::Left}, {214, 28});
+  EXPECT_TRUE(layout.Overflows());
+}
+
 TEST(Markup, DropsOnlyRealTags) {
   const std::pair<const char*, const char*> cases[] = {
       {"<color=#ff0000>a</color>b", "ab"},

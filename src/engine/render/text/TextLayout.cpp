@@ -31,6 +31,7 @@ void TextFormat::Bind(Fields& fields) {
   fields.Optional("verticalAlign", verticalAlign);
   fields.Optional("wrap", wrap);
   fields.Optional("markup", markup);
+  fields.Optional("ellipsis", ellipsis);
 }
 
 void TextLook::Bind(Fields& fields) {
@@ -77,6 +78,23 @@ void TextLayout::Fit() {
     if (!Overflows()) return;
   }
   BreakLines(smallest, true);
+  if (format.ellipsis && !format.wrap && boxSize.x > 0 && size.x > boxSize.x + 2 * kSlack) CutToFit();
+}
+
+void TextLayout::CutToFit() {
+  constexpr char32_t kEllipsis = U'…';
+  const float ellipsis = Service<Font>().Advance(kEllipsis);
+  const float limit = (boxSize.x + kSlack) / fontSize - ellipsis;
+  float width = 0;
+  std::size_t kept = 0;
+  while (kept < letters.size() && letters[kept].code != U'\n' && width + letters[kept].advance <= limit) {
+    width += letters[kept++].advance;
+  }
+  while (kept > 0 && letters[kept - 1].code == U' ') --kept;
+  const std::optional<Color> color = kept > 0 ? letters[kept - 1].color : std::nullopt;
+  letters.resize(kept);
+  letters.push_back({kEllipsis, ellipsis, color});
+  BreakLines(fontSize, true);
 }
 
 void TextLayout::BreakLines(float atSize, bool splitWords) {

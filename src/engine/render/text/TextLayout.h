@@ -26,7 +26,8 @@ struct TextFormat {
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   bool wrap = false;
-  bool markup = true;  ///< Whether <color=...> tags are obeyed; off for what players typed.
+  bool markup = true;     ///< Whether <color=...> tags are obeyed; off for what players typed.
+  bool ellipsis = false;  ///< A line that still sticks out of its box at the smallest size ends in "…" where it fits.
 
   /// Reads the keys of the same names.
   void Bind(Fields& fields);
@@ -83,6 +84,7 @@ class TextLayout {
 
   void ReadLetters();
   void BreakLines(float atSize, bool splitWords);
+  void CutToFit();
   void AddLine(std::size_t begin, std::size_t end, bool trim);
   void Fit();
   Vec2 LineOrigin(std::size_t line, const Rect& box) const;
