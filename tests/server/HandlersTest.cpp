@@ -236,7 +236,11 @@ TEST_P(HandlersTest, BoardsRankThePlayersAmongRivalsThatGrowOverTheSeason) {
     EXPECT_EQ(board["Level"][round]["Bonus"], round + 1);
   }
   EXPECT_EQ(board["Rewards"].size(), 6u);
-  EXPECT_EQ(board["TimeRemain"], (4 * 24 + 12 - 1) * 3600) << "to the hour before Monday's new season";
+  // The backend's clock is the machine's, shifted: it has run on a little since it was set.
+  const std::int64_t remain = board["TimeRemain"];
+  constexpr std::int64_t kToTheHourBeforeMonday = (4 * 24 + 12 - 1) * 3600;
+  EXPECT_LE(remain, kToTheHourBeforeMonday);
+  EXPECT_GT(remain, kToTheHourBeforeMonday - 30) << "to the hour before Monday's new season";
   EXPECT_FALSE(board["Maintain"]);
   EXPECT_TRUE(board["LastSeasonRewards"].is_null());
   const std::string rival = board["Data"][1]["ZentorId"];
