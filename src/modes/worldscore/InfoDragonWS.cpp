@@ -31,8 +31,10 @@ void InfoDragonWS::InitInfoDragon() {
   }
 }
 
+const std::optional<TeamWS>& InfoDragonWS::RoundOf(int round) const { return RoundIn(*this, round); }
+
 TeamWS& InfoDragonWS::GetListInfoDragon(int round) {
-  std::optional<TeamWS>& teams = round == 0 ? listInfoDragon1 : round == 1 ? listInfoDragon2 : listInfoDragon3;
+  std::optional<TeamWS>& teams = RoundIn(*this, round);
   if (!teams) {
     teams.emplace();
     ++maxTeam;

@@ -32,11 +32,20 @@ class InfoDragonWS {
   TeamWS& GetListInfoDragon(int round);
   /// A round's teams (round 0's for any other than 0 to 2); also notes which of its teams are alive at the start.
   const TeamWS& InfoDragon(int round);
+  /// A round's teams as they are, none for a round that is not played.
+  const std::optional<TeamWS>& RoundOf(int round) const;
 
   /// The teams of the current round that still have a living dragon, in increasing order.
   std::vector<int> listIndex;
   int maxTeam = 0;
   std::optional<TeamWS> listInfoDragon1, listInfoDragon2, listInfoDragon3;
+
+ private:
+  /// Round 0, 1, or any other for the third.
+  template <class Self>
+  static auto& RoundIn(Self& self, int round) {
+    return round == 0 ? self.listInfoDragon1 : round == 1 ? self.listInfoDragon2 : self.listInfoDragon3;
+  }
 };
 
 /// The saved turn that a round plays: the (round + 1)-th that holds a dragon. Turn 0 for a first round that has none,
