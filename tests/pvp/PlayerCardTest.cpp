@@ -64,6 +64,12 @@ TEST_F(PlayerCardTest, ACardShowsTheSeatsTeamAndOnlyItsLatestDragon) {
   EXPECT_EQ(level(*cells[1])->GetText(), "17/20");
   EXPECT_EQ(avatar.GetSprite(), picture);  // no address: the picture stays as it was
 
+  // A name too long for its place ends in an ellipsis rather than running under the rating.
+  card.Show(Seat("Maximiliana Wolkenstein-Hohenberg", 980, {}));
+  game->RunFrames(1);
+  const Text& name = *card.playerInfo.name;
+  EXPECT_FALSE(name.Overflows());
+
   // Hiding the player's own card changes nothing.
   card.Hide();
   EXPECT_TRUE(card.playerInfo.gContainer->IsActive());
