@@ -100,7 +100,8 @@ TEST_F(CampaignJourney, ABattleThatCannotStartCostsNothing) {
     EXPECT_TRUE(game->IsOpen("DialogBehaviour")) << button;
     game->Back();
   };
-  OpenSetUp(160);
+  // A level whose battle is not written yet.
+  OpenSetUp(159);
   game->Tap("boosterHP");
   expectComingSoon("btnPlay");
   game->Back();
