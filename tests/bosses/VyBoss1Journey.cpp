@@ -1,4 +1,6 @@
 #include "bosses/vyboss1/BossVy1Parts.h"
+#include "combat/bullets/BulletController.h"
+#include "combat/shots/SkornBaseShot.h"
 #include "enemies/EveryEnemyJourney.h"
 #include "support/GiantTest.h"
 
@@ -24,6 +26,18 @@ class VyBoss1Journey : public GiantTest {
   }
 
   BossVy1Controller& Leviathan() const { return dynamic_cast<BossVy1Controller&>(*giant); }
+
+  /// The wave of a gun's next volley, once it has ended.
+  int NextVolleyOf(const std::string& gun) {
+    const auto firing = [&] {
+      const auto& waves = Part(gun).Emitter().listWave;
+      const auto wave = std::ranges::find_if(waves, [](const auto& each) { return each->shooting(); });
+      return wave == waves.end() ? -1 : static_cast<int>(wave - waves.begin());
+    };
+    WatchUntil([&] { return firing() < 0; }, 5);
+    WatchUntil([&] { return firing() >= 0; }, 10);
+    return firing();
+  }
 
   static std::vector<EnemyController*> Hornets(bool isCalled) {
     std::vector<EnemyController*> found;
@@ -70,6 +84,21 @@ TEST_F(VyBoss1Journey, AWingBreaksOnceItsThreeGunsAreGoneInAnyOrder) {
   EXPECT_FALSE(Leviathan().isSwingLeftBreak);
   Kill({"horn-l2", "horn-l3", "horn-l1"});
   EXPECT_TRUE(Leviathan().isSwingLeftBreak);
+}
+
+// A horn gun at a wing's root fires heavier as the guns outward of it fall.
+TEST_F(VyBoss1Journey, AnInnerHornGunFiresHeavierAsTheOuterOnesFall) {
+  StartSandbox();
+  Meet();
+  EXPECT_EQ(NextVolleyOf("horn-l1"), 0);
+  EXPECT_EQ(NextVolleyOf("horn-l2"), 0);
+  Kill({"horn-l3"});
+  EXPECT_EQ(NextVolleyOf("horn-l1"), 1);
+  EXPECT_EQ(NextVolleyOf("horn-l2"), 1);
+  Kill({"horn-l2"});
+  EXPECT_EQ(NextVolleyOf("horn-l1"), 2);
+  // The other wing's are as they were.
+  EXPECT_EQ(NextVolleyOf("horn-r1"), 0);
 }
 
 TEST_F(VyBoss1Journey, TheHornetsThatItsKrakenCallsAreNoPartOfTheLevelAndDieWithItWhileThoseOfTheWavesFlyOn) {
