@@ -209,8 +209,9 @@ TEST_F(SireJourney, ComesOnInThreeAndAHalfSecondsAndBendsItsNeckOnlyWithinItsCon
     Watch(2.8f);
     EXPECT_THAT(Targets(), IsEmpty());
     Watch(0.2f);
-    // Its body's collider comes on with its parts, though it takes no hits before they are gone.
-    EXPECT_THAT(Targets(), UnorderedElementsAre("VyBoss6", "eye-l", "eye-r", "jaw"));
+    // Its body's collider comes on with its parts, as armour: no target before they are gone.
+    EXPECT_THAT(Targets(), UnorderedElementsAre("eye-l", "eye-r", "jaw"));
+    EXPECT_TRUE(giant->componentData->colTakeDamage->IsLive());
     ExpectEveryTargetInReach();
     Watch(8);
     EXPECT_LE(std::abs(NeckTurn()), 20.01f);

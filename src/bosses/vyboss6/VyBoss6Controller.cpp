@@ -4,6 +4,7 @@
 
 #include "bosses/laser/LaserBulletBossInfo.h"
 #include "combat/bullets/BulletController.h"
+#include "combat/enemy/BossWeapons.h"
 #include "combat/enemy/EnemyMultiPart.h"
 #include "combat/enemy/PartGroups.h"
 #include "combat/shots/Quarry.h"
@@ -135,12 +136,13 @@ class GunVyBoss6 final : public PartEnemy {
   RoutineHandle ieShot;
 };
 
-class VyBoss6Controller final : public EnemyMultiPartAI {
+/// Its body takes shots as armour from the moment its parts open, but is no target until they are gone.
+class VyBoss6Controller final : public ArmouredBody<EnemyMultiPartAI> {
  public:
   enum Place { kLeftEye, kRightEye, kMouth, kPartCount };
 
   void Bind(Fields& fields) override {
-    EnemyMultiPartAI::Bind(fields);
+    ArmouredBody::Bind(fields);
     fields.Required("soundBoss", soundBoss);
     fields.Required("clipAttack", clipAttack);
     fields.Required("transformNeck", transformNeck);
@@ -149,7 +151,7 @@ class VyBoss6Controller final : public EnemyMultiPartAI {
   }
 
   void Check(Fields& fields) override {
-    EnemyMultiPartAI::Check(fields);
+    ArmouredBody::Check(fields);
     ExpectParts(fields, kPartCount);
     if (std::ssize(listParts) != kPartCount) return;
     fields.Expect(listParts[kLeftEye].As<GunVyBoss6>() && listParts[kRightEye].As<GunVyBoss6>(),
@@ -159,7 +161,7 @@ class VyBoss6Controller final : public EnemyMultiPartAI {
   }
 
   void InitInfor(const InfoWave* wave) override {
-    EnemyMultiPartAI::InitInfor(wave);
+    ArmouredBody::InitInfor(wave);
     body->SetActive(false);
     statusActionVyBoss6 = StatusActionVyBoss6::APPPEAR;
     isStartPartActionByPhase = isRotate = false;
