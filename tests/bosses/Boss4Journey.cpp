@@ -2,6 +2,7 @@
 #include "combat/bullets/lasers/DirectionLasers.h"
 #include "enemies/EveryEnemyJourney.h"
 #include "engine/physics/Collider.h"
+#include "foundation/managers/GameManager.h"
 #include "support/GiantTest.h"
 
 namespace pyre {
@@ -98,6 +99,20 @@ TEST_F(Boss4Journey, IsOpenedStepByStepInEveryLifeOfOnePooledBody) {
     EXPECT_TRUE(giant->isDie);
     WatchUntil([&] { return !giant->IsActive(); });
   }
+}
+
+TEST_F(Boss4Journey, ComesDownTheMiddleAtHalfAsMuchAgainAsItsPace) {
+  StartSandbox();
+  giant = Release("{enemy: Boss4, x: 2}").front();
+  // Its first state puts it on the middle, whatever its wave says.
+  Watch(1.0f / 60);
+  const Vec2 start = giant->Position();
+  EXPECT_FLOAT_EQ(start.x, 0);
+  const float seconds = (start.y - (GameManager::tranSideTop.y - 2.5f)) / (1.5f * giant->moveSpeed());
+  Watch(seconds - 0.1f);
+  EXPECT_TRUE(PartTargets().empty());
+  Watch(0.2f);
+  EXPECT_THAT(PartTargets(), ElementsAre("seal"));
 }
 
 TEST_F(Boss4Journey, ALaterRoundCannotBeHitEarly) {

@@ -87,11 +87,9 @@ TEST_F(VyBoss4Journey, RestsOnEachFlankAndThenAtTheTopInEveryLifeOfOnePooledBody
     EXPECT_THAT(PartTargets(), ElementsAre("neck-r"));
     const float hp = giant->hp;
     giant->HP(giant->hpMax);
-    EXPECT_EQ(giant->hp, hp) << "its shell is hurt only once every part is gone";
+    EXPECT_EQ(giant->hp, hp) << "its shell cannot be hurt";
+    // It has no health of its own, and falls with its last part.
     Kill({"neck-r"});
-    EXPECT_TRUE(giant->IsCanAttack());
-    EXPECT_TRUE(IsShotFromBelow(*giant));
-    giant->HP(giant->hpMax);
     EXPECT_TRUE(giant->isDie);
     // It sinks away, and stays listed as dead until it is gone.
     const float height = giant->Position().y;
@@ -121,7 +119,6 @@ TEST_F(VyBoss4Journey, ItsGeodesRocketsAreTheFieldsOwnAndItsGrubsDieWithIt) {
   // The right head calls its grubs 2.1 s after it is armed.
   WatchUntil([] { return CountOf(TypeEnemy::Enemy_VyG1) >= 2; }, 3);
   Kill({"neck-r"});
-  giant->HP(giant->hpMax);
   ASSERT_TRUE(giant->isDie);
   EXPECT_EQ(CountOf(TypeEnemy::Enemy_VyG1), 0);
 }
