@@ -123,6 +123,25 @@ TEST_F(VyBoss4Journey, ItsGeodesRocketsAreTheFieldsOwnAndItsGrubsDieWithIt) {
   EXPECT_EQ(CountOf(TypeEnemy::Enemy_VyG1), 0);
 }
 
+TEST_F(VyBoss4Journey, ItsLastHeadCallsFourQuickGrubsOnAClockOfItsOwn) {
+  StartSandbox();
+  Meet();
+  Open({"crust-l"}, 1);
+  Open(kLeftFlank, 12);
+  Open({"crust-r"}, 1);
+  Open(kRightFlank, 9);
+  // Armed as it reaches the top: its first call 2 s on, one grub from each jaw in turn, 0.3 s apart.
+  Watch(1.9f);
+  const int before = CountOf(TypeEnemy::Enemy_VyG1);
+  Watch(1.3f);
+  std::vector<float> speeds;
+  for (const Ref<EnemyController>& enemy : Battle().listEnemy) {
+    if (enemy->typeEnemy == TypeEnemy::Enemy_VyG1 && !enemy->isDie) speeds.push_back(enemy->speed);
+  }
+  EXPECT_EQ(CountOf(TypeEnemy::Enemy_VyG1) - before, 4);
+  EXPECT_THAT(speeds, testing::Contains(5.0f).Times(4));
+}
+
 TEST_F(VyBoss4Journey, ANeckTurnsOnlyOnceArmedAndHoldsStillAsItStares) {
   StartSandbox();
   GiantTest::Meet("{enemy: VyBoss4}");
