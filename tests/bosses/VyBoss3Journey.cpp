@@ -1,6 +1,7 @@
 #include "battle/level/MapController.h"
 #include "bosses/vyboss3/VyBoss3.h"
 #include "enemies/EveryEnemyJourney.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "support/GiantTest.h"
 
@@ -95,6 +96,26 @@ TEST_F(VyBoss3Journey, ItsBeesHatchFromLivingPodsAndAreNoPartOfTheLevel) {
   for (EnemyController* bee : Listed(TypeEnemy::Enemy_VyBoss3_Bee_Creep)) bee->HP(bee->hpMax);
   Watch(10);
   EXPECT_THAT(Listed(TypeEnemy::Enemy_VyBoss3_Bee_Creep), IsEmpty());
+}
+
+// A pod destroyed in the moment that it swells to hatch lets no bee out, and the next pod still hatches.
+TEST_F(VyBoss3Journey, APodDestroyedAsItHatchesLetsNoBeeOut) {
+  StartSandbox();
+  Meet();
+  PartEnemy* hatching = nullptr;
+  WatchUntil(
+      [&] {
+        for (const std::string& pod : kPods) {
+          if (Part(pod).Anim().GetBool("Egg_Attack")) hatching = &Part(pod);
+        }
+        return hatching != nullptr;
+      },
+      8);
+  const std::size_t bees = Listed(TypeEnemy::Enemy_VyBoss3_Bee_Creep).size();
+  hatching->HP(hatching->hpMax);
+  Watch(0.5f);
+  EXPECT_EQ(Listed(TypeEnemy::Enemy_VyBoss3_Bee_Creep).size(), bees);
+  WatchUntil([&] { return Listed(TypeEnemy::Enemy_VyBoss3_Bee_Creep).size() > bees; }, 6);
 }
 
 // Between the crown's death and the butterfly's arrival the level waits, whatever else leaves the field meanwhile.
