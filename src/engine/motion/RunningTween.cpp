@@ -4,13 +4,24 @@
 #include <limits>
 #include <utility>
 
+#include "engine/scene/Behaviour.h"
+
 namespace pyre {
 namespace {
 
 /// Keeps rounding from costing a whole frame when a duration is a whole number of frames.
 constexpr double kSlack = 1e-5;
 
+/// Found once, as the tween starts: a pooled object asks for every tween under it.
+const Node* NodeOf(const Object* target) {
+  const auto* behaviour = dynamic_cast<const Behaviour*>(target);
+  return behaviour ? behaviour->GetNode() : dynamic_cast<const Node*>(target);
+}
+
 }  // namespace
+
+RunningTween::RunningTween(const Object* owner, float duration)
+    : target(owner), targetNode(NodeOf(owner)), seconds(duration) {}
 
 double RunningTween::TotalSeconds() const {
   if (loops == Tween::kForever) return std::numeric_limits<double>::infinity();

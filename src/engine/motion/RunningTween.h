@@ -8,10 +8,12 @@
 
 namespace pyre {
 
+class Node;
+
 /// The timeline behind a `Tween` handle: delay, loops, ease and callbacks. A subclass says what moves.
 class RunningTween {
  public:
-  RunningTween(const Object* owner, float duration) : target(owner), seconds(duration) {}
+  RunningTween(const Object* owner, float duration);
   virtual ~RunningTween() = default;
 
   bool HasEnded() const { return killed || target.IsOver() || life.IsOver(); }
@@ -37,6 +39,8 @@ class RunningTween {
   }
 
   Life target;
+  /// The target itself if it is a node, else the node of the behaviour that it is, or null. Good while `target` lives.
+  const Node* targetNode;
   Life life;
   float seconds;
   float delay = 0;

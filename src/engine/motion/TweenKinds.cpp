@@ -134,13 +134,8 @@ constexpr auto kScaleAxis = OfAxis<&Node::LocalScale, &Node::SetLocalScale>;
 template <class Predicate>
 void KillWhere(Predicate matches) {
   for (const auto& tween : Service<TweenRunner>().All()) {
-    if (matches(tween->target.Owner())) tween->killed = true;
+    if (matches(*tween)) tween->killed = true;
   }
-}
-
-const Node* NodeOf(const Object* target) {
-  const auto* behaviour = dynamic_cast<const Behaviour*>(target);
-  return behaviour ? behaviour->GetNode() : dynamic_cast<const Node*>(target);
 }
 
 }  // namespace
@@ -200,18 +195,21 @@ Tween Count(const Object* target, int from, int to, float seconds, std::function
 }
 
 void Kill(const Object* target) {
-  KillWhere([target](const Object* owner) { return owner && owner == target; });
+  KillWhere([target](const RunningTween& tween) {
+    const Object* owner = tween.target.Owner();
+    return owner && owner == target;
+  });
 }
 
 void KillInside(const Node* root) {
-  KillWhere([root](const Object* owner) {
-    const Node* node = NodeOf(owner);
+  KillWhere([root](const RunningTween& tween) {
+    const Node* node = tween.target.Owner() ? tween.targetNode : nullptr;
     return node && (node == root || node->IsInside(root));
   });
 }
 
 void KillAll() {
-  KillWhere([](const Object*) { return true; });
+  KillWhere([](const RunningTween&) { return true; });
 }
 
 bool IsTweening(const Object* target) {

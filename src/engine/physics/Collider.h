@@ -37,6 +37,8 @@ class Collider final : public Behaviour {
  private:
   friend class PhysicsWorld;
 
+  /// Kept by both colliders. A step that sees it marks it on the side with fewer contacts, which is found quickly
+  /// however many bullets touch the other.
   struct Contact {
     Collider* other;
     std::int64_t lastSeenStep;

@@ -140,18 +140,30 @@ void PhysicsWorld::FindOverlaps(Layer& one, Layer& two) {
 void PhysicsWorld::NoteOverlap(Collider& first, const Shape& firstShape, Collider& second, const Shape& secondShape) {
   if (!firstShape.Overlaps(secondShape)) return;
   Pair& pair = overlaps.emplace_back(first, second);
-  const auto known = std::ranges::find(first.contacts, &second, &Collider::Contact::other);
-  if (known == first.contacts.end()) return;
-  pair.wasTouching = true;
-  known->lastSeenStep = step;
-  std::ranges::find(second.contacts, &first, &Collider::Contact::other)->lastSeenStep = step;
+  if (Collider::Contact* known = FindContact(first, second)) {
+    pair.wasTouching = true;
+    known->lastSeenStep = step;
+  }
 }
 
 void PhysicsWorld::EndIfLost(const Pair& pair) {
   if (!pair.first || !pair.second) return;
-  const auto& contacts = pair.first->contacts;
-  const auto contact = std::ranges::find(contacts, pair.second.Get(), &Collider::Contact::other);
-  if (contact != contacts.end() && contact->lastSeenStep != step) End(*pair.first, *pair.second);
+  Collider& first = *pair.first;
+  Collider& second = *pair.second;
+  const Collider::Contact* contact = FindContact(first, second);
+  if (!contact || contact->lastSeenStep == step) return;
+  // Hooks since the step looked may have changed which side has fewer contacts, and so which side was marked.
+  const bool firstLooked = contact->other == &second;
+  if (FindOn(firstLooked ? second : first, firstLooked ? first : second)->lastSeenStep != step) End(first, second);
+}
+
+Collider::Contact* PhysicsWorld::FindOn(Collider& owner, const Collider& other) {
+  const auto found = std::ranges::find(owner.contacts, &other, &Collider::Contact::other);
+  return found != owner.contacts.end() ? &*found : nullptr;
+}
+
+Collider::Contact* PhysicsWorld::FindContact(Collider& one, Collider& two) {
+  return one.contacts.size() <= two.contacts.size() ? FindOn(one, two) : FindOn(two, one);
 }
 
 void PhysicsWorld::Begin(const Pair& pair) {

@@ -48,6 +48,9 @@ class PhysicsWorld {
   void FindOverlaps(Layer& one, Layer& two);
   void NoteOverlap(Collider& first, const Shape& firstShape, Collider& second, const Shape& secondShape);
   void EndIfLost(const Pair& pair);
+  static Collider::Contact* FindOn(Collider& owner, const Collider& other);
+  /// The contact between the two as the one with fewer contacts keeps it, or null.
+  static Collider::Contact* FindContact(Collider& one, Collider& two);
   void Begin(const Pair& pair);
   void End(Collider& first, Collider& second);
   void Unlist(Collider& collider);

@@ -73,10 +73,16 @@ void Behaviour::RefreshLive() {
   live = wanted;
   if (live) {
     Service<SceneTree>().Enlist(*this);
-    Guard(this, [this] { OnEnable(); });
+    Guard(this, [this] {
+      OnLiveChanged();
+      OnEnable();
+    });
   } else {
     Service<SceneTree>().Delist(*this);
-    Guard(this, [this] { OnDisable(); });
+    Guard(this, [this] {
+      OnLiveChanged();
+      OnDisable();
+    });
   }
 }
 

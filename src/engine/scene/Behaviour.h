@@ -76,6 +76,8 @@ class Behaviour : public Object {
   virtual void OnLayerChanged() {}
   /// On the behaviours of the moved node only, whether it is active or not.
   virtual void OnParentChanged(bool /*keptWorldPose*/) {}
+  /// On the behaviours of a node that moved among its siblings.
+  virtual void OnSiblingIndexChanged() {}
 
   Node* GetNode() const { return node; }
   std::string Describe() const override;
@@ -110,6 +112,9 @@ class Behaviour : public Object {
 
  protected:
   void JoinFamily(Family family) { families |= static_cast<unsigned char>(family); }
+  /// Just as it is switched on or off, before `OnEnable` or `OnDisable`: for an engine base whose subclasses may
+  /// leave those out.
+  virtual void OnLiveChanged() {}
 
   /// In `Bind`: lets buttons and clip events at or below this node call a method by name, with or without an int.
   template <class Class, class... Argument>

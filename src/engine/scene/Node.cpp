@@ -147,10 +147,13 @@ int Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
   if (!parent) return;
+  const int before = SiblingIndex();
   Node* above = parent;
   auto self = Detach();
   parent = above;
   above->children.insert(above->children.begin() + std::clamp(index, 0, above->ChildCount()), std::move(self));
+  if (SiblingIndex() == before) return;
+  for (const auto& behaviour : behaviours) behaviour->OnSiblingIndexChanged();
 }
 
 bool Node::IsInside(const Node* ancestor) const { return this == ancestor || (parent && parent->IsInside(ancestor)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiElement.h"
 
@@ -30,6 +32,11 @@ class Canvas final : public Overlay {
   /// Null also while the lifted node is switched off.
   Node* Lifted() const { return lifted && lifted->IsActive() ? lifted.Get() : nullptr; }
 
+  /// Has it laid out again at the end of the frame.
+  void Unsettle() { settled = false; }
+  /// Whether something in it changed since it was last laid out; from then on it is taken as settled.
+  bool TakeUnsettled() { return !std::exchange(settled, true); }
+
   /// Canvases of a higher order lie on top.
   int order = 0;
 
@@ -37,6 +44,7 @@ class Canvas final : public Overlay {
   void FitScale();
 
   Ref<Node> lifted;
+  bool settled = false;
 };
 
 /// Fades, greys or locks its node and all under it (key `group`). At alpha 0 touches pass through; while held they

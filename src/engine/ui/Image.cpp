@@ -54,9 +54,11 @@ void Image::Bind(Fields& fields) {
 }
 
 void Image::SetSprite(const Sprite* value) {
-  if (value != sprite) Service<ArtCatalog>().Expect(value);
+  if (value == sprite && !plain) return;
+  Service<ArtCatalog>().Expect(value);
   sprite = value;
   plain = false;
+  UnsettleLayout(*GetNode());
 }
 
 void Image::SetNativeSize() {

@@ -105,6 +105,10 @@ void Grid::Bind(Fields& fields) {
   fields.Expect(columns > 0, "a grid needs at least one column");
 }
 
+void Grid::SetColumns(int count) {
+  if (std::exchange(columns, std::max(count, 1)) != columns) UnsettleLayout(*GetNode());
+}
+
 Vec2 Grid::CellSize() const { return cell != Vec2{} ? cell : largestItem; }
 
 Vec2 Grid::Measure() const {

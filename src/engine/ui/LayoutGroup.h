@@ -75,7 +75,7 @@ class Grid final : public LayoutGroup {
   void Bind(Fields& fields) override;
 
   int Columns() const { return columns; }
-  void SetColumns(int count) { columns = std::max(count, 1); }
+  void SetColumns(int count);
   /// The authored cell, or else the largest child.
   Vec2 CellSize() const;
   /// From one cell to the next.

@@ -86,6 +86,17 @@ void RectTransform::OnParentChanged(bool keptWorldPose) {
   const Vec2 position = GetNode()->LocalPosition();
   Place(FindRoom());
   if (keptWorldPose) GetNode()->SetLocalPosition(position);
+  Unsettle();
+}
+
+void RectTransform::OnSiblingIndexChanged() { Unsettle(); }
+
+void RectTransform::OnLiveChanged() { Unsettle(); }
+
+void RectTransform::Unsettle() {
+  if (placedUnder && placedUnder.Get() != GetNode()->Parent()) UnsettleLayout(*placedUnder);
+  placedUnder = GetNode()->Parent();
+  UnsettleLayout(*GetNode());
 }
 
 void RectTransform::SetSize(Vec2 value) {
@@ -95,6 +106,7 @@ void RectTransform::SetSize(Vec2 value) {
 
 void RectTransform::FixSide(int axis, float length) {
   if (Stretches(axis)) return;
+  if (sides[axis] != Side::Fixed || size[axis] != length) Unsettle();
   sides[axis] = Side::Fixed;
   size[axis] = length;
   fillsParent = false;

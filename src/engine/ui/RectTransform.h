@@ -32,6 +32,7 @@ class RectTransform final : public Behaviour {
   void Bind(Fields& fields) override;
   void OnEnable() override;
   void OnParentChanged(bool keptWorldPose) override;
+  void OnSiblingIndexChanged() override;
 
   /// From the anchor on the parent to the pivot on this rectangle.
   Vec2 GetAnchoredPosition() const { return GetNode()->LocalPosition() - home; }
@@ -60,7 +61,8 @@ class RectTransform final : public Behaviour {
   /// `reach` widens the rectangle on every side.
   bool Contains(Vec2 worldPoint, float reach = 0) const;
 
-  /// Lays out this node and all under it now. It happens anyway at the end of every frame.
+  /// Lays out this node and all under it now. It happens anyway at the end of a frame in which something under its
+  /// canvas changed.
   void UpdateLayout();
 
   /// Nothing under this node is drawn or touched outside the rectangle.
@@ -73,6 +75,9 @@ class RectTransform final : public Behaviour {
 
   static void LayOutChildren(Node& node, Vec2 room);
 
+  void OnLiveChanged() override;
+  /// Has both the canvas that it was laid out under and the one that it is under now lay out again.
+  void Unsettle();
   void BindAnchor(Fields& fields);
   void FixSide(int axis, float length);
   void LayOut(Vec2 room);
@@ -89,6 +94,8 @@ class RectTransform final : public Behaviour {
   Insets margin;
   /// Where the node stands in its parent at an anchored position of zero.
   Vec2 home{};
+  /// The parent that it was last switched on or moved under.
+  Ref<Node> placedUnder;
   bool authored = false;
   bool free = false;
   bool fillsParent = true;

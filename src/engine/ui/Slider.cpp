@@ -37,6 +37,9 @@ void Slider::SetValue(float wanted) {
   onValueChanged(value);
 }
 
-void Slider::ShowValue(float wanted) { value = std::clamp(whole ? std::round(wanted) : wanted, min, max); }
+void Slider::ShowValue(float wanted) {
+  const float shown = std::clamp(whole ? std::round(wanted) : wanted, min, max);
+  if (std::exchange(value, shown) != shown) UnsettleLayout(*GetNode());
+}
 
 }  // namespace pyre

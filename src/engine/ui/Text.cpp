@@ -28,8 +28,16 @@ const std::string& Text::GetText() const { return key.empty() ? value : Service<
 void Text::SetText(long long number) { SetText(ShownNumber(number)); }
 
 void Text::SetText(std::string words) {
+  if (key.empty() && value == words) return;
   key.clear();
   value = std::move(words);
+  UnsettleLayout(*GetNode());
+}
+
+void Text::SetKey(std::string textKey) {
+  if (textKey == key) return;
+  key = std::move(textKey);
+  UnsettleLayout(*GetNode());
 }
 
 const TextLayout& Text::Laid() const {
@@ -37,7 +45,10 @@ const TextLayout& Text::Laid() const {
   return layout;
 }
 
-std::optional<Vec2> Text::ContentSize() { return Laid().Size(); }
+std::optional<Vec2> Text::ContentSize() {
+  laidOutSize = Laid().Size();
+  return laidOutSize;
+}
 
 Vec2 Text::PreferredSize() const {
   TextLayout unbounded;
@@ -51,7 +62,12 @@ void Text::Draw(Painter& painter, const Affine& toWorld, const Paint& outer) {
   Paint paint = outer;
   paint.light.a *= color.a;
   look.color = color.WithAlpha(1);
-  Laid().Draw(painter, area, toWorld, look, paint);
+  // Another language, or a format that was set directly, changes the words' size with no call to say so.
+  const TextLayout& laid = Laid();
+  if (laidOutSize && laid.Size() != *laidOutSize && (GetRect()->Hugs(0) || GetRect()->Hugs(1))) {
+    UnsettleLayout(*GetNode());
+  }
+  laid.Draw(painter, area, toWorld, look, paint);
   if (showsCaret) DrawCaret(painter, toWorld, paint);
 }
 

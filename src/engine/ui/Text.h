@@ -20,7 +20,7 @@ class Text final : public Graphic {
   /// A number as the current language writes it.
   void SetText(long long number);
   /// Shows the text of that key, in whatever language is current.
-  void SetKey(std::string textKey) { key = std::move(textKey); }
+  void SetKey(std::string textKey);
 
   /// The room that the words take, wrapped to the rectangle's width if it has one.
   Vec2 PreferredSize() const;
@@ -38,6 +38,8 @@ class Text final : public Graphic {
   std::string key;
   std::string value;
   mutable TextLayout layout;
+  /// The size that the last layout took from the words.
+  std::optional<Vec2> laidOutSize;
 };
 
 }  // namespace pyre

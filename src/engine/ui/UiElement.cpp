@@ -4,6 +4,12 @@
 
 namespace pyre {
 
+void UnsettleLayout(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (Canvas* canvas = at->Get<Canvas>()) canvas->Unsettle();
+  }
+}
+
 RectTransform* UiElement::GetRect() const {
   if (!rect) rect = &RectTransform::Of(*GetNode());
   return rect;

@@ -14,6 +14,10 @@ struct UiLook {
   Affine warp;
 };
 
+/// Has the canvases over the node lay it out again at the end of the frame: for whatever changes how the interface is
+/// laid out, as a size, a text, a picture or which parts are switched on. Moving a node does not.
+void UnsettleLayout(const Node& node);
+
 /// Base of all that is laid out, drawn or touched in the interface.
 class UiElement : public Behaviour {
  public:
@@ -33,6 +37,9 @@ class UiElement : public Behaviour {
   /// Changes how this node and all under it are drawn.
   virtual void Restyle(UiLook&) const {}
   virtual void Draw(Painter&, const Affine& /*toWorld*/, const Paint&) {}
+
+ protected:
+  void OnLiveChanged() override { UnsettleLayout(*GetNode()); }
 
  private:
   mutable Ref<RectTransform> rect;

@@ -76,8 +76,11 @@ UiSystem::UiSystem() {
 }
 
 void UiSystem::LayOut() {
+  // What a layout changes itself does not unsettle it, so a still canvas costs nothing.
   for (Canvas* canvas : canvases) {
-    if (canvas->IsRoot()) Guard(canvas, [canvas] { RectTransform::Of(*canvas->GetNode()).UpdateLayout(); });
+    if (canvas->IsRoot() && canvas->TakeUnsettled()) {
+      Guard(canvas, [canvas] { RectTransform::Of(*canvas->GetNode()).UpdateLayout(); });
+    }
   }
 }
 

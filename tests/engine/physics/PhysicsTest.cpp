@@ -93,6 +93,26 @@ TEST_F(PhysicsTest, AnEnemyDestroyedByOneBulletSparesTheOthers) {
   EXPECT_THAT(second->Take(), IsEmpty());
 }
 
+// A step marks a lasting contact on the side that has fewer. Here the enemy has more as the step looks, and fewer
+// once the two bullets that leave have ended theirs, which must not end the one that stays.
+TEST_F(PhysicsTest, AContactLastsWhileOthersOfTheSameEnemyEndAroundIt) {
+  auto* enemy = Place("enemy", "EnemySky");
+  Place("other", "EnemySky", {1.2f, 0});
+  auto* left = Place("left", "PlayerBullet", {-0.6f, 0});
+  auto* above = Place("above", "PlayerBullet", {0, 0.6f});
+  auto* staying = Place("staying", "PlayerBullet", {0.6f, 0});
+  RunFrames(3);
+  left->SetPosition({-3, 0});
+  above->SetPosition({0, 3});
+  RunFrames(3);
+  EXPECT_THAT(enemy->Take(), ElementsAre("enter left", "enter above", "enter staying", "exit left", "exit above"));
+  EXPECT_THAT(staying->Take(), ElementsAre("enter enemy", "enter other"));
+  const int stays = enemy->stays;
+  RunFrames(3);
+  EXPECT_GT(enemy->stays, stays);
+  EXPECT_THAT(enemy->Take(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, ACrowdMeetsExactlyThoseItOverlaps) {
   const auto scatter = [](const std::string& layer, int count) {
     std::vector<ContactLog*> crowd;

@@ -6,6 +6,14 @@ namespace {
 
 using LayoutTest = UiTest;
 
+/// Counts the layouts of its node.
+class LayoutCounter final : public UiElement {
+ public:
+  void Arrange() override { ++layouts; }
+
+  int layouts = 0;
+};
+
 TEST_F(LayoutTest, AnchorsPlaceARectangleOnItsParent) {
   struct Case {
     std::string rect;
@@ -86,6 +94,62 @@ TEST_F(LayoutTest, ACanvasKeepsItsSizeWhenItMovesUnderAnother) {
   screen->SetParent(host, false);
   Step();
   EXPECT_EQ(Centre("box"), Vec2(0, 590));
+}
+
+TEST_F(LayoutTest, ACanvasIsLaidOutOnlyInAFrameWhenSomethingInItChanged) {
+  auto& shown = *Show(R"(row: {row: {gap: 4}, children: {
+                         label: {text: {value: few}}, cell: {rect: {size: 20}}, other: {rect: {size: 30}}}})")
+                     ->Add<LayoutCounter>();
+  auto& still = *Show("box: {rect: {size: 10}}", 1)->Add<LayoutCounter>();
+  Step();
+  struct Case {
+    std::string change;
+    std::function<void()> make;
+    int layouts;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [] {}, 0},
+      {"a node's place",
+       [] {
+         The("cell").SetAnchoredPosition({0, 40});
+       },
+       0},
+      {"the same words", [] { The<Text>("label").SetText("few"); }, 0},
+      {"the words", [] { The<Text>("label").SetText("a good many more"); }, 1},
+      {"a size",
+       [] {
+         The("other").SetSize({50, 50});
+       },
+       1},
+      {"a part switched off", [] { The("cell").GetNode()->SetActive(false); }, 1},
+      {"a part switched on", [] { The("cell").GetNode()->SetActive(true); }, 1},
+      {"an element switched off", [] { The<Text>("label").SetEnabled(false); }, 1},
+      {"the order of the parts", [] { The("other").GetNode()->SetAsFirstSibling(); }, 1},
+      {"a part added", [] { Make("{name: added, rect: {size: 5}}", The("row").GetNode()); }, 1},
+      {"a part destroyed", [] { The("added").GetNode()->Destroy(); }, 1},
+  };
+  for (const Case& each : cases) {
+    shown.layouts = still.layouts = 0;
+    each.make();
+    Step(3);
+    EXPECT_EQ(shown.layouts, each.layouts) << each.change;
+    EXPECT_EQ(still.layouts, 0) << each.change;
+  }
+}
+
+TEST_F(LayoutTest, APartMovedFromOneCanvasToAnotherLaysOutBoth) {
+  auto& from =
+      *Show("row: {row: {}, children: {a: {rect: {size: 10}}, moved: {rect: {size: 10}}}}")->Add<LayoutCounter>();
+  Node* target = Show("column: {column: {}}", 1);
+  auto& to = *target->Add<LayoutCounter>();
+  Step();
+  from.layouts = to.layouts = 0;
+  The("moved").GetNode()->SetParent(The("column").GetNode());
+  Step();
+  EXPECT_EQ(from.layouts, 1);
+  EXPECT_EQ(to.layouts, 1);
+  EXPECT_EQ(The("row").GetSize(), Vec2(10, 10));
+  EXPECT_EQ(The("column").GetSize(), Vec2(10, 10));
 }
 
 }  // namespace
