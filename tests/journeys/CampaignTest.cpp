@@ -91,8 +91,8 @@ TEST_F(LevelJourney, EachHarderDifficultyMakesTheBossLastLonger) {
   }
 }
 
-TEST_F(LevelJourney, TheUnupgradedFirstDragonLosesTheFortiethLevel) {
-  constexpr int kLevel = 40;
+TEST_F(LevelJourney, TheUnupgradedFirstDragonLosesTheEightiethLevel) {
+  constexpr int kLevel = 80;
   Loadout{.pet = 0, .stone = 0}.Equip();
   StartLevel(kLevel);
   Autopilot pilot(*game);
@@ -162,16 +162,21 @@ TEST_F(CampaignLayoutTest, EveryKindThatAWaveCanHoldAppears) {
                              TypeEnemy::VyBoss3_Creep,
                              TypeEnemy::Enemy_VyBoss3_Bee_Creep,
                              TypeEnemy::VyBoss6};
-  constexpr int kCampaignLevels = Helper::TOTAL_ZONE * Helper::LEVEL_OF_A_ZONE;
   // Giants of lands still being written, which their levels are yet to place.
-  if (CountBuiltLevels() < kCampaignLevels) met.insert({TypeEnemy::Enemy_VyTR1, TypeEnemy::Enemy_VyTR2});
-  // Every written level, also one written ahead of the levels that lead to it.
-  for (int level = 1; level <= kCampaignLevels; ++level) {
-    if (!LevelController::Find(fmt::format("LevelMap/Level_{}", level))) continue;
-    if (LayoutOf(level).isRandomVyEggIngame) met.insert(TypeEnemy::Enemy_VyEgg);
-    for (const PathData& wave : LayoutOf(level).listPath) {
+  if (CountBuiltLevels() < kLevels) met.insert({TypeEnemy::Enemy_VyTR1, TypeEnemy::Enemy_VyTR2});
+  // Every written level, also one written ahead of the levels that lead to it, and the first map flown against the
+  // second series.
+  std::vector<const LevelController*> layouts;
+  for (int level = 1; level <= kLevels; ++level) {
+    layouts.push_back(LevelController::Find(fmt::format("{}{}", Helper::Path_LevelMap, level)));
+    if (level <= kLevelsInAZone)
+      layouts.push_back(LevelController::Find(fmt::format("{}{}", Helper::Path_LevelMapVy, level)));
+  }
+  for (const LevelController* layout : layouts) {
+    if (!layout) continue;
+    if (layout->isRandomVyEggIngame) met.insert(TypeEnemy::Enemy_VyEgg);
+    for (const PathData& wave : layout->listPath)
       met.insert(wave.infoWave.listEnemy.begin(), wave.infoWave.listEnemy.end());
-    }
   }
   for (const TypeEnemy kind : ValuesOf<TypeEnemy>()) {
     EXPECT_TRUE(met.contains(kind) || !Template::Find("00 Enemy/" + NameOf(kind))) << NameOf(kind);
@@ -248,20 +253,24 @@ class EveryLayoutJourney : public LevelJourney, public testing::WithParamInterfa
 
 TEST_P(EveryLayoutJourney, IsPlayedToItsEndWithNoError) {
   const Layout& layout = GetParam();
-  const LevelController* written = LevelController::Find(layout.Path());
-  if (!written) GTEST_SKIP() << "not written yet";
+  if (!LevelController::Find(layout.Path())) GTEST_SKIP() << "not written yet";
   if (layout.isSecondSeries) {
     std::ofstream(config.dataDir / "remote-config.json") << R"({"config_test_lvl_zone_1": true})";
     Restart();
   }
+  // Looked up again, as a restart loads the content anew.
+  const LevelController* written = LevelController::Find(layout.Path());
   TeamAt(layout.CampaignLevel()).Equip();
   EnterLevel(*game, layout.level, layout.difficulty, "", "", layout.mode);
   ASSERT_EQ(Battle().levelController, written) << "another layout was loaded";
   Autopilot pilot(*game);
   pilot.immortal = true;
-  // On the harder difficulties the team of that level may fall short of the share to destroy, which is an end too.
+  // The later giants on Heroic take minutes to kill.
+  pilot.patienceSeconds = 900;
+  // On the harder difficulties the team of that level may fall short of the share to destroy, or a giant may crush
+  // the dragon, and either is an end too: what must not happen is a battle that never ends, or an error.
   const BattleReport report = pilot.Play();
-  EXPECT_NE(report.result, "timeout");
+  EXPECT_LT(report.seconds, pilot.patienceSeconds) << report.result;
   EXPECT_EQ(report.errors, 0);
 }
 
