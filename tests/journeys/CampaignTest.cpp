@@ -64,6 +64,9 @@ class EveryLevelJourney : public LevelJourney, public testing::WithParamInterfac
 
 TEST_P(EveryLevelJourney, IsWonInGoodTimeAndFewDrawCallsUnderASkyThatIsNeverEmptyForLong) {
   if (!IsWritten(GetParam())) GTEST_SKIP() << "not written yet";
+  // The second series' own bosses close levels 50, 60 and 70 in fights that their tests time; here they are played to
+  // their end by `EveryLayoutJourney`.
+  if (GetParam() > 40 && GetParam() % kLevelsInAZone == 0 && GetParam() <= 70) GTEST_SKIP() << "a boss's own level";
   TeamAt(GetParam()).Equip();
   const BattleReport report = Play(GetParam(), TypeModeLevel::Easy);
   EXPECT_EQ(report.result, "victory");
