@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -14,8 +15,8 @@
 namespace pyre {
 namespace {
 
-constexpr int kLevels = 40;
-constexpr int kLevelsInAZone = 10;
+constexpr int kLevelsInAZone = Helper::LEVEL_OF_A_ZONE;
+constexpr int kLevels = Helper::TOTAL_ZONE * kLevelsInAZone;
 /// Each call costs a software renderer dearly, as does each screen that a frame fills, in the middle of a level.
 constexpr std::size_t kMostDrawCalls = 40;
 constexpr double kMostOverdraw = 4.25;
@@ -24,6 +25,8 @@ constexpr int kFramesPerDrawCount = 4;
 const LevelController& LayoutOf(int level) {
   return *Template::Load(fmt::format("LevelMap/Level_{}", level)).Prototype().Get<LevelController>();
 }
+
+bool IsWritten(int level) { return LevelController::Find(fmt::format("LevelMap/Level_{}", level)) != nullptr; }
 
 /// About what the campaign has paid for by that level.
 Loadout TeamAt(int level) {
@@ -60,6 +63,10 @@ class LevelJourney : public BattleTest {
 class EveryLevelJourney : public LevelJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryLevelJourney, IsWonInGoodTimeAndFewDrawCallsUnderASkyThatIsNeverEmptyForLong) {
+  if (!IsWritten(GetParam())) GTEST_SKIP() << "not written yet";
+  // The second series' own bosses close levels 50, 60 and 70 in fights that their tests time; here they are played to
+  // their end by `EveryLayoutJourney`.
+  if (GetParam() > 40 && GetParam() % kLevelsInAZone == 0 && GetParam() <= 70) GTEST_SKIP() << "a boss's own level";
   TeamAt(GetParam()).Equip();
   const BattleReport report = Play(GetParam(), TypeModeLevel::Easy);
   EXPECT_EQ(report.result, "victory");
@@ -70,7 +77,10 @@ TEST_P(EveryLevelJourney, IsWonInGoodTimeAndFewDrawCallsUnderASkyThatIsNeverEmpt
   EXPECT_LE(MedianOverdraw(), kMostOverdraw);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevels + 1),
+// Past the eightieth level the enemies' health outgrows the team of `TeamAt` by far more than the first half's; those
+// levels are played to their end by `EveryLayoutJourney`, and measured by `pyrelune-dev campaign`.
+constexpr int kLevelsWonByTheirTeam = 80;
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevelsWonByTheirTeam + 1),
                          testing::PrintToStringParamName());
 
 TEST_F(LevelJourney, EachHarderDifficultyMakesTheBossLastLonger) {
@@ -84,9 +94,10 @@ TEST_F(LevelJourney, EachHarderDifficultyMakesTheBossLastLonger) {
   }
 }
 
-TEST_F(LevelJourney, TheUnupgradedFirstDragonLosesTheLastLevel) {
+TEST_F(LevelJourney, TheUnupgradedFirstDragonLosesTheEightiethLevel) {
+  constexpr int kLevel = 80;
   Loadout{.pet = 0, .stone = 0}.Equip();
-  StartLevel(kLevels);
+  StartLevel(kLevel);
   Autopilot pilot(*game);
   pilot.patienceSeconds = 900;
   EXPECT_EQ(pilot.Play().result, "defeat");
@@ -154,16 +165,21 @@ TEST_F(CampaignLayoutTest, EveryKindThatAWaveCanHoldAppears) {
                              TypeEnemy::VyBoss3_Creep,
                              TypeEnemy::Enemy_VyBoss3_Bee_Creep,
                              TypeEnemy::VyBoss6};
-  constexpr int kCampaignLevels = Helper::TOTAL_ZONE * Helper::LEVEL_OF_A_ZONE;
   // Giants of lands still being written, which their levels are yet to place.
-  if (CountBuiltLevels() < kCampaignLevels) met.insert({TypeEnemy::Enemy_VyTR1, TypeEnemy::Enemy_VyTR2});
-  // Every written level, also one written ahead of the levels that lead to it.
-  for (int level = 1; level <= kCampaignLevels; ++level) {
-    if (!LevelController::Find(fmt::format("LevelMap/Level_{}", level))) continue;
-    if (LayoutOf(level).isRandomVyEggIngame) met.insert(TypeEnemy::Enemy_VyEgg);
-    for (const PathData& wave : LayoutOf(level).listPath) {
+  if (CountBuiltLevels() < kLevels) met.insert({TypeEnemy::Enemy_VyTR1, TypeEnemy::Enemy_VyTR2});
+  // Every written level, also one written ahead of the levels that lead to it, and the first map flown against the
+  // second series.
+  std::vector<const LevelController*> layouts;
+  for (int level = 1; level <= kLevels; ++level) {
+    layouts.push_back(LevelController::Find(fmt::format("{}{}", Helper::Path_LevelMap, level)));
+    if (level <= kLevelsInAZone)
+      layouts.push_back(LevelController::Find(fmt::format("{}{}", Helper::Path_LevelMapVy, level)));
+  }
+  for (const LevelController* layout : layouts) {
+    if (!layout) continue;
+    if (layout->isRandomVyEggIngame) met.insert(TypeEnemy::Enemy_VyEgg);
+    for (const PathData& wave : layout->listPath)
       met.insert(wave.infoWave.listEnemy.begin(), wave.infoWave.listEnemy.end());
-    }
   }
   for (const TypeEnemy kind : ValuesOf<TypeEnemy>()) {
     EXPECT_TRUE(met.contains(kind) || !Template::Find("00 Enemy/" + NameOf(kind))) << NameOf(kind);
@@ -171,16 +187,97 @@ TEST_F(CampaignLayoutTest, EveryKindThatAWaveCanHoldAppears) {
 }
 
 TEST_F(CampaignLayoutTest, EachZoneKeepsItsSceneryAndWarnsOfItsThreeBosses) {
+  // The map's lands, zone by zone: the last five come back to five of the others.
+  using enum TypeMap;
+  constexpr std::array<TypeMap, Helper::TOTAL_ZONE> kLands = {
+      WIND,           SNOW,           DESERT,       TOWN,           OCEAN_CINDRAL,    VOLCANO_CINDRAL,
+      JUNGLE_CINDRAL, DESERT_CINDRAL, CAVE_CINDRAL, ICE_CINDRAL,    DESERT_CINDRAL_2, TOWN,
+      OCEAN_CINDRAL,  ICE_CINDRAL,    DESERT,       VOLCANO_CINDRAL};
   for (int level = 1; level <= kLevels; ++level) {
+    if (!IsWritten(level)) continue;
     SCOPED_TRACE(level);
     const LevelController& layout = LayoutOf(level);
-    EXPECT_EQ(ToInt(layout.typeMap), (level - 1) / kLevelsInAZone);
+    EXPECT_EQ(layout.typeMap, kLands.at((level - 1) / kLevelsInAZone));
     const int place = level % kLevelsInAZone;
     if (place != 4 && place != 7 && place != 0) continue;
     const TypeEnemy lastButOne = layout.listPath.at(layout.listPath.size() - 2).infoWave.listEnemy.at(0);
     EXPECT_EQ(lastButOne, place == 0 ? TypeEnemy::Warning_Boss : TypeEnemy::Warning_Normal);
   }
 }
+
+/// A layout that a battle loads: the campaign's, the boss mode's, or the first map's flown against the second series.
+struct Layout {
+  std::string Path() const {
+    const char* family = mode == GameMode::BOSS_MODE ? Helper::Path_LevelBossMode
+                         : isSecondSeries            ? Helper::Path_LevelMapVy
+                                                     : Helper::Path_LevelMap;
+    return family + std::to_string(level);
+  }
+
+  /// The campaign level whose team it is played with.
+  int CampaignLevel() const {
+    return mode == GameMode::BOSS_MODE ? ToInt(ValuesOf<TypeBossMode>().at(level - 1)) : level;
+  }
+
+  GameMode mode = GameMode::CAMPAIGN;
+  int level = 1;
+  bool isSecondSeries = false;
+  TypeModeLevel difficulty = TypeModeLevel::Easy;
+};
+
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.Path() << " " << NameOf(layout.difficulty); }
+
+/// Every layout that the game can load, whether or not it is written yet, each at a difficulty of its own. The
+/// campaign's are also played on Easy by `EveryLevelJourney`, so here they take the harder two by turns.
+std::vector<Layout> EveryLayout() {
+  std::vector<Layout> layouts;
+  const auto difficulty = [](int turn) { return static_cast<TypeModeLevel>(turn % CountOf<TypeModeLevel>()); };
+  for (int level = 1; level <= kLevels; ++level) {
+    layouts.push_back({.level = level, .difficulty = static_cast<TypeModeLevel>(1 + level % 2)});
+  }
+  for (int level = 1; level <= std::ssize(ValuesOf<TypeBossMode>()); ++level) {
+    layouts.push_back({.mode = GameMode::BOSS_MODE, .level = level, .difficulty = difficulty(level)});
+  }
+  for (int level = 1; level <= kLevelsInAZone; ++level) {
+    layouts.push_back({.level = level, .isSecondSeries = true, .difficulty = difficulty(level + 1)});
+  }
+  return layouts;
+}
+
+std::string LayoutName(const testing::TestParamInfo<Layout>& info) {
+  const Layout& layout = info.param;
+  const char* family = layout.mode == GameMode::BOSS_MODE ? "Boss"
+                       : layout.isSecondSeries            ? "SecondSeries"
+                                                          : "Campaign";
+  return fmt::format("{}{}_{}", family, layout.level, NameOf(layout.difficulty));
+}
+
+class EveryLayoutJourney : public LevelJourney, public testing::WithParamInterface<Layout> {};
+
+TEST_P(EveryLayoutJourney, IsPlayedToItsEndWithNoError) {
+  const Layout& layout = GetParam();
+  if (!LevelController::Find(layout.Path())) GTEST_SKIP() << "not written yet";
+  if (layout.isSecondSeries) {
+    std::ofstream(config.dataDir / "remote-config.json") << R"({"config_test_lvl_zone_1": true})";
+    Restart();
+  }
+  // Looked up again, as a restart loads the content anew.
+  const LevelController* written = LevelController::Find(layout.Path());
+  TeamAt(layout.CampaignLevel()).Equip();
+  EnterLevel(*game, layout.level, layout.difficulty, "", "", layout.mode);
+  ASSERT_EQ(Battle().levelController, written) << "another layout was loaded";
+  Autopilot pilot(*game);
+  pilot.immortal = true;
+  // The later giants on Heroic take minutes to kill.
+  pilot.patienceSeconds = 900;
+  // On the harder difficulties the team of that level may fall short of the share to destroy, or a giant may crush
+  // the dragon, and either is an end too: what must not happen is a battle that never ends, or an error.
+  const BattleReport report = pilot.Play();
+  EXPECT_LT(report.seconds, pilot.patienceSeconds) << report.result;
+  EXPECT_EQ(report.errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, EveryLayoutJourney, testing::ValuesIn(EveryLayout()), LayoutName);
 
 }  // namespace
 }  // namespace pyre

@@ -1,7 +1,10 @@
 #include <fstream>
 
+#include "battle/level/LevelController.h"
 #include "dev/Autopilot.h"
 #include "engine/ui/Ui.h"
+#include "foundation/rules/GameConstants.h"
+#include "lobby/campaign/CampaignRules.h"
 #include "lobby/campaign/UISelectLevelMap.h"
 #include "progression/RewardsTest.h"
 
@@ -10,6 +13,14 @@ namespace {
 
 using enum TypeModeLevel;
 using enum TypeAdvancedTech;
+
+/// The last level of a family whose battle is not in the game yet, or 0 once all are.
+int LastUnwritten(const std::string& family, int count) {
+  for (int level = count; level > 0; --level) {
+    if (!LevelController::Find(family + std::to_string(level))) return level;
+  }
+  return 0;
+}
 
 class CampaignJourney : public RewardsTest {
  protected:
@@ -92,7 +103,7 @@ TEST_F(CampaignJourney, TheMapFollowsProgress) {
 }
 
 TEST_F(CampaignJourney, ABattleThatCannotStartCostsNothing) {
-  Save::SetLevelReached(160);
+  Save::SetLevelReached(kLastCampaignLevel);
   Save::SetBooster(HP, 1);
   const int energy = Energy();
   const auto expectComingSoon = [this](std::string_view button) {
@@ -100,15 +111,28 @@ TEST_F(CampaignJourney, ABattleThatCannotStartCostsNothing) {
     EXPECT_TRUE(game->IsOpen("DialogBehaviour")) << button;
     game->Back();
   };
-  // A level whose battle is not written yet.
-  OpenSetUp(159);
-  game->Tap("boosterHP");
-  expectComingSoon("btnPlay");
-  game->Back();
-  EXPECT_FALSE(RunningProfile().GetSelectedAdvancedTech(HP));
-  game->Tap("bossMode");
-  game->Tap("boss1");
-  expectComingSoon("btnPlay");
+  const int unwritten = LastUnwritten(Helper::Path_LevelMap, kLastCampaignLevel);
+  OpenMapAt(unwritten > 0 ? unwritten : kLastCampaignLevel);
+  if (unwritten > 0) {
+    game->Tap("level" + std::to_string(unwritten));
+    game->UntilScreen("UISelectModeLevelMap", 2);
+    game->Tap("boosterHP");
+    expectComingSoon("btnPlay");
+    game->Back();
+    EXPECT_FALSE(RunningProfile().GetSelectedAdvancedTech(HP));
+  }
+  if (const int level = LastUnwritten(Helper::Path_LevelBossMode, CountOf<TypeBossMode>())) {
+    // The list opens where the last boss chosen lies, once the day's first visit has begun it again at the first.
+    game->Tap("bossMode");
+    game->UntilScreen("UISelectLevelBoss");
+    game->Back();
+    game->Wait(1);
+    Save::SetLevelSelectingModeBoss(level);
+    game->Tap("bossMode");
+    const std::string boss = "boss" + std::to_string(level);
+    game->Tap(boss);
+    expectComingSoon("btnPlay");
+  }
   EXPECT_EQ(Energy(), energy);
 
   RunningProfile().AddEnergy(1 - energy);
