@@ -3,7 +3,6 @@
 #include "engine/ui/Ui.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
-#include "online/pictures/SpriteLoader.h"
 #include "pvp/EloRank.h"
 
 namespace pyre {
@@ -17,8 +16,7 @@ constexpr int kLoserBackground = 1;
 PYRE_BEHAVIOUR(PlayerCardEndGame);
 
 void PlayerCardEndGame::Bind(Fields& fields) {
-  fields.Required("txtName", txtName);
-  fields.Required("imgAvatar", imgAvatar);
+  playerInfo.Bind(fields);
   fields.Required("gLight", gLight);
   fields.Required("imgBg", imgBg);
   fields.Required("gTxtWinner", gTxtWinner);
@@ -37,12 +35,7 @@ void PlayerCardEndGame::Setup(bool isWin, const PlayerInfo& info) {
   gLight->SetActive(isWin);
   gTxtWinner->SetActive(isWin);
   SpriteOrFirst(listSprBg, isWin ? kWinnerBackground : kLoserBackground).ShowOn(*imgBg);
-  txtName->SetText(info.name);
-  if (!info.avatarUrl.empty()) {
-    SpriteLoader::GetSprite(info.avatarUrl, [avatar = imgAvatar](const Sprite* sprite) {
-      if (avatar && sprite) avatar->SetSprite(sprite);
-    });
-  }
+  playerInfo.SetPlayerInfo(info, isOpponentCard, false);
   SetActive(true);
   gSocreWin->SetActive(isWin);
   gSocreLose->SetActive(!isWin);

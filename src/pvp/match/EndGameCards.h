@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "foundation/tables/SpriteRef.h"
 #include "online/pictures/FlagLoader.h"
+#include "pvp/cards/PVPCard.h"
 #include "pvp/room/PlayerInfo.h"
 
 namespace pyre {
@@ -25,8 +26,7 @@ class PlayerCardEndGame final : public Behaviour {
   const std::string& ShownPoints() const;
 
  private:
-  Ref<Text> txtName;
-  Ref<Image> imgAvatar;
+  PVPCard_PlayerInfo playerInfo;
   Ref<Node> gLight;
   Ref<Image> imgBg;
   Ref<Node> gTxtWinner;

@@ -10,6 +10,7 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "online/backend/ZentorIO.h"
 #include "online/services/Context.h"
+#include "pvp/lobby/PVP_Matching1vs1.h"
 #include "pvp/room/ClientRoom.h"
 
 namespace pyre {
@@ -17,16 +18,8 @@ namespace {
 
 constexpr std::size_t kLevelsInAMatch = 3;
 constexpr int kMostDraws = 200;
-constexpr char kOtherCountry[] = "Other";
 
 }  // namespace
-
-std::string ReportedCountry(const std::string& code, bool isOwn) {
-  if (code == kOtherCountry || (isOwn && code.empty())) return kOtherCountry;
-  std::string upper = code;
-  std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return upper;
-}
 
 net::CreateRoomPVPRequest MatchStartReport(ClientRoom& room, int rematchCount) {
   const auto& profile = Context::CurrentUserProfile();
@@ -35,8 +28,8 @@ net::CreateRoomPVPRequest MatchStartReport(ClientRoom& room, int rematchCount) {
   report.RoomId = room.RoomName();
   report.Player1 = profile.ZentorId;
   report.Player2 = opponent.uniqueId;
-  report.Player1_Country = ReportedCountry(profile.CountryCode, true);
-  report.Player2_Country = ReportedCountry(opponent.countryCode, false);
+  report.Player1_Country = PVP_Matching1vs1::ReportedCountry(profile.CountryCode);
+  report.Player2_Country = PVP_Matching1vs1::ReportedCountry(opponent.countryCode);
   report.Player1_ELO = PlayerDataManager::GetPvpPoint();
   report.Player2_ELO = opponent.pvpPoint;
   report.RematchCount = rematchCount;

@@ -19,7 +19,4 @@ void ReportMatchStart(ClientRoom& room, int rematchCount);
 /// The master's draw of a match's levels: three of the PvP bag, as the JSON list that the ready call carries.
 std::string DrawMatchLevels();
 
-/// A country code as the backend files it: "Other" for none, else in capitals.
-std::string ReportedCountry(const std::string& code, bool isOwn);
-
 }  // namespace pyre

@@ -4,7 +4,6 @@
 #include "battle/hud/UiIngameController.h"
 #include "battle/hud/UiMainInGame.h"
 #include "engine/core/Log.h"
-#include "engine/data/Localization.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Template.h"
 #include "foundation/events/EventManager.h"
@@ -14,6 +13,8 @@
 #include "foundation/screens/LoadingScene.h"
 #include "foundation/screens/WaitingCanvas.h"
 #include "online/analytics/Analytics.h"
+#include "pvp/LocalizePvp.h"
+#include "pvp/lobby/PVP_Matching1vs1.h"
 #include "pvp/match/LuckyCard.h"
 #include "pvp/match/MatchHud.h"
 #include "pvp/match/MatchReports.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr char kObjectName[] = "PvpIngameController";
 constexpr char kCloudsPath[] = "Pvp/BGCloundWaitPvp";
 constexpr char kResultPath[] = "Pvp/PVP_Result1vs1";
-constexpr char kMatchingPath[] = "Pvp/PVP_Matching1vs1";
 constexpr char kRematchPath[] = "Pvp/PVP_RematchPopup";
 constexpr char kLuckyCardPath[] = "Pvp/PVP_LuckyCard";
 constexpr float kAfterLuckyCardSeconds = 1.5f;
@@ -218,13 +218,14 @@ void PvpIngameController::RealDisconnect() {
   }
   PvpNetwork::Get().Disconnect();
   Battle().FsmController.ChangeState(GameState::PauseGame);
-  DialogBehaviour::Instance()->ShowDialogConfirm(Localize("disconnected"), Localize("disconnected_try_again"), [] {
-    Time::SetScale(1);
-    WaitingCanvas::Instance()->Show(Localize("leaving_room"));
-    GameManager::Instance()->currentScreenLobby = TypeScreenLooby::NONE;
-    ClientRoom::cleanClientRoomIfNeeded();
-    LoadingScene::LoadLevelAsync(LoadingScene::kLobby);
-  });
+  DialogBehaviour::Instance()->ShowDialogConfirm(LocalizePvp::disconnected(), LocalizePvp::disconnected_try_again(),
+                                                 [] {
+                                                   Time::SetScale(1);
+                                                   WaitingCanvas::Instance()->Show(LocalizePvp::leaving_room());
+                                                   GameManager::Instance()->currentScreenLobby = TypeScreenLooby::NONE;
+                                                   ClientRoom::cleanClientRoomIfNeeded();
+                                                   LoadingScene::LoadLevelAsync(LoadingScene::kLobby);
+                                                 });
 }
 
 // The end of the match.
@@ -298,15 +299,15 @@ void PvpIngameController::Back() {
 void PvpIngameController::QuickPlay() {
   isQuickPlay = true;
   if (ClientRoom* room = ClientRoom::instance()) {
-    ShowWaiting(Localize("leaving_room"));
+    ShowWaiting(LocalizePvp::leaving_room());
     room->LeaveRoom([self = Ref(this)] {
       if (!self) return;
-      self->ShowWaiting(Localize("joining_other_room"));
+      self->ShowWaiting(LocalizePvp::joining_other_room());
       if (PvpNetwork::Get().InLobby()) self->ContinueQuickPlay();
     });
     return;
   }
-  ShowWaiting(Localize("joining_other_room"));
+  ShowWaiting(LocalizePvp::joining_other_room());
   if (PvpNetwork::Get().InLobby()) ContinueQuickPlay();
 }
 
@@ -322,8 +323,8 @@ void PvpIngameController::ContinueQuickPlay() {
       },
       [] {
         HideWaiting();
-        DialogBehaviour::Instance()->ShowDialogConfirm(Localize("cannot_join_room"),
-                                                       Localize("disconnected_try_again"));
+        DialogBehaviour::Instance()->ShowDialogConfirm(LocalizePvp::cannot_join_room(),
+                                                       LocalizePvp::disconnected_try_again());
       });
 }
 
@@ -346,7 +347,7 @@ void PvpIngameController::AgreeRematch() {
 
 void PvpIngameController::OnAllWannaRematch() {
   if (PVP_RematchPopup_) PVP_RematchPopup_->OnBackPressed();
-  ShowWaiting(Localize("loading"));
+  ShowWaiting(LocalizePvp::loading());
   Timers::After(
       ThisLife(), kReadyAfterRematchSeconds,
       [this] {
@@ -378,7 +379,7 @@ void PvpIngameController::OnLeaveRematch() {
     if (PVP_RematchPopup_) PVP_RematchPopup_->OnBackPressed();
     return;
   }
-  ShowWaiting(Localize("leaving_room"));
+  ShowWaiting(LocalizePvp::leaving_room());
   room->LeaveRoom([] { HideWaiting(); });
 }
 
@@ -424,9 +425,8 @@ void PvpIngameController::OpenPopupResult1vs1(TypeResultPvp type, std::optional<
 }
 
 void PvpIngameController::OpenPopupPvpMatching1vs1() {
-  OpenScreen<UICanvas>(PVP_Matching1Vs1, kMatchingPath, [](UICanvas& screen) {
-    if (const auto* init = screen.FindOperation("Init")) (*init)(0);
-  });
+  OpenScreen<PVP_Matching1vs1>(PVP_Matching1Vs1, PVP_Matching1vs1::kTemplate,
+                               [](PVP_Matching1vs1& screen) { screen.Init(); });
 }
 
 void PvpIngameController::OpenPopupPvpRematch(TypeRematchPvP type, const PlayerInfo& opponent) {

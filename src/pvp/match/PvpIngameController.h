@@ -13,6 +13,7 @@ namespace pyre {
 class ClientRoom;
 class PVP_CanvasIngame1vs1;
 class PVP_LuckyCard;
+class PVP_Matching1vs1;
 class PVP_RematchPopup;
 class PVP_Result1vs1;
 class UICanvas;
@@ -107,7 +108,7 @@ class PvpIngameController final : public Behaviour, public RoomServiceListener {
   bool isConnecting = false;
   RoutineHandle coroutineReconnect;
   Ref<PVP_Result1vs1> PopupPvpResult1vs1;
-  Ref<UICanvas> PVP_Matching1Vs1;
+  Ref<PVP_Matching1vs1> PVP_Matching1Vs1;
   Ref<PVP_RematchPopup> PVP_RematchPopup_;
   Ref<PVP_LuckyCard> PVP_LuckyCard_;
   Ref<CloundWaitPvp> cloudWaitingPvp;

@@ -1,6 +1,5 @@
 #include "pvp/match/ResultScreens.h"
 
-#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/rules/PvpRules.h"
@@ -9,6 +8,7 @@
 #include "net/messages/Pvp.h"
 #include "online/backend/ZentorIO.h"
 #include "online/services/Context.h"
+#include "pvp/LocalizePvp.h"
 #include "pvp/match/PvpIngameController.h"
 #include "pvp/room/ClientRoom.h"
 
@@ -153,7 +153,7 @@ void PVP_RematchPopup::OnClickBtnLeaveRoom() {
 
 void PVP_RematchPopup::OnClickBtnAgree() {
   if (PvpIngameController* match = Match()) match->AgreeRematch();
-  WaitingCanvas::Instance()->Show(Localize("lb_waiting"));
+  WaitingCanvas::Instance()->Show(LocalizePvp::waiting_rematch());
   OnBackPressed();
 }
 
