@@ -8,9 +8,9 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/screens/LoadingScene.h"
 #include "foundation/tables/GameData.h"
+#include "pvp/lobby/PVP_Matching1vs1.h"
 #include "pvp/match/LuckyCard.h"
 #include "pvp/match/MatchHud.h"
-#include "pvp/match/MatchReports.h"
 #include "pvp/match/PvpIngameController.h"
 #include "pvp/match/ResultScreens.h"
 #include "pvp/room/ClientRoom.h"
@@ -48,7 +48,7 @@ class MatchTest : public BattleTest {
       RunningProfile().CurrentModeSelect = mode;
       isReady = true;
     };
-    room->SendReady(DrawMatchLevels());
+    room->SendReady(PVP_Matching1vs1::DrawLevels());
     Until([&isReady] { return isReady; }, "both seats ready");
     for (const StepTut step : ValuesOf<StepTut>()) Save::SetStateTutorial(step, true);
     game->LoadScene(LoadingScene::kBattle);

@@ -17,7 +17,6 @@
 #include "pvp/lobby/PVP_Matching1vs1.h"
 #include "pvp/match/LuckyCard.h"
 #include "pvp/match/MatchHud.h"
-#include "pvp/match/MatchReports.h"
 #include "pvp/match/ResultScreens.h"
 #include "pvp/room/ClientRoom.h"
 
@@ -357,7 +356,7 @@ void PvpIngameController::OnAllWannaRematch() {
           const auto& recording = static_cast<FakeRoomPlayer&>(*seats.GetRoomPlayer(1)).levelInfo;
           clientRoom->sendReady(recording.level, recording.mode);
         } else if (clientRoom->IsMasterClient()) {
-          clientRoom->SendReady(DrawMatchLevels());
+          clientRoom->SendReady(PVP_Matching1vs1::DrawLevels());
         } else {
           clientRoom->SendReady("");
           Log::Debug("sendReady: -1, -1");
@@ -391,7 +390,7 @@ void PvpIngameController::OnAllReady(int level, int mode) {
   StopAllRoutines();
   tween::KillAll();
   ++profile.NumberRematchPvp;
-  if (clientRoom) ReportMatchStart(*clientRoom, profile.NumberRematchPvp);
+  if (clientRoom) PVP_Matching1vs1::ReportMatchStart(*clientRoom, profile.NumberRematchPvp);
   Analytics::LogGamePlayPvp();
   LoadingScene::LoadLevelAsync(LoadingScene::kBattle);
 }
