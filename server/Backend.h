@@ -32,7 +32,8 @@ struct BackendOptions {
   std::int64_t maxPayload = 1000000;
   int pingIntervalMs = 25000;
   int pingTimeoutMs = 20000;
-  int threads = 1;  // network threads; the handlers of different connections may then run at once
+  int threads = 1;         // network threads; the handlers of different connections may then run at once
+  int pvpStartRating = 0;  // the PvP rating of a player who has not played a match this season
 };
 
 /// What the backend keeps of one connection while it is open. Handlers of that connection may use it freely; those

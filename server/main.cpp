@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
   app.add_option("--idle-exit", options.idleExitMinutes, "Stop after this many minutes with no client")
       ->type_name("MINUTES")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--pvp-start-rating", options.pvpStartRating, "The PvP rating of a player new to the season")
+      ->check(CLI::Range(0, 100000))
+      ->capture_default_str();
   app.add_option("--threads", options.threads, "Network threads, for many players")->check(CLI::Range(1, 256));
   app.add_option("--ping-interval-ms", options.pingIntervalMs, "How often to ping each client")
       ->check(CLI::PositiveNumber)

@@ -56,27 +56,6 @@ std::filesystem::path PlanFile() {
   return {};
 }
 
-/// A generator of its own for each seed text, so that a rival is the same in every reply.
-std::mt19937_64 Seeded(std::string_view seed) { return std::mt19937_64(std::hash<std::string_view>()(seed)); }
-
-constexpr std::array kSyllables{"ka", "ri",  "mo", "sen", "lu", "tha", "vo",  "ne", "zar", "ie", "an",  "dro",
-                                "mi", "sol", "ek", "ta",  "ro", "yu",  "fen", "la", "qi",  "bo", "ras", "nia"};
-constexpr std::array kCountries{"AR", "AT", "BD", "BE", "BG", "BR", "CA", "CH", "CI", "CN", "CO",
-                                "DE", "DK", "EE", "ES", "FI", "FR", "GB", "HU", "ID", "IE", "IN",
-                                "IT", "JP", "LT", "ML", "MX", "NG", "NL", "NO", "PE", "PL", "PT",
-                                "PW", "RO", "RU", "SE", "SO", "TH", "TR", "UA", "US", "VN", "YE"};
-constexpr int kAvatars = 8;
-constexpr std::string_view kRivalPrefix = "rival-";
-
-std::string RivalName(std::mt19937_64& random) {
-  std::string name;
-  const int parts = 2 + static_cast<int>(random() % 2);
-  for (int i = 0; i < parts; ++i) name += kSyllables[random() % kSyllables.size()];
-  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  if (random() % 3 == 0) name += std::to_string(random() % 100);
-  return name;
-}
-
 std::string CountryOf(const std::string& code) { return code.empty() ? "Other" : code; }
 
 /// Every entry of one board in one season, ranked: the rivals and the players who scored.
@@ -120,14 +99,6 @@ const net::Reward* TierOf(const SeasonPlan& plan, int rank) {
   for (const auto& tier : plan.rewards)
     if (rank >= tier.StartRank && rank <= tier.EndRank) return &tier;
   return nullptr;
-}
-
-/// The pictures' address for the rivals: the backend's own, as the game reaches it.
-std::string PicturesOf(Backend& backend) {
-  const auto& options = backend.Options();
-  if (!options.publicUrl.empty()) return options.publicUrl + "/pictures/";
-  const std::string host = options.address == "0.0.0.0" || options.address.empty() ? "127.0.0.1" : options.address;
-  return "http://" + host + ":" + std::to_string(backend.Port()) + "/pictures/";
 }
 
 /// Last season's reward, the first time that the account asks in a new season, when it was ranked in that one.
@@ -241,6 +212,8 @@ const RegisterMessage kUpdate(
     LoggedIn([](Backend& backend, const Request& request, const std::string& accountId) -> Reply {
       const auto score = ReadBody<net::UpdateLeaderBoardRequest>(request);
       RequireBoardName(score.LeaderBoardName);
+      // A rating moves only by the matches that the backend settles; no client writes it.
+      Require(score.LeaderBoardName != kPvpRatingBoard, "the PVP board is settled by matches");
       Require(score.Score >= 0 && score.Score <= kMostScore, "Score is out of range");
       Require(score.Aggregate == net::AggregateType::ADDED || score.Aggregate == net::AggregateType::OVERRIDE,
               "Aggregate is unknown");
@@ -262,6 +235,40 @@ const RegisterMessage kUpdate(
     }));
 
 }  // namespace
+
+namespace {
+
+/// A generator of its own for each seed text, so that a rival is the same in every reply.
+std::mt19937_64 Seeded(std::string_view seed) { return std::mt19937_64(std::hash<std::string_view>()(seed)); }
+
+constexpr std::array kSyllables{"ka", "ri",  "mo", "sen", "lu", "tha", "vo",  "ne", "zar", "ie", "an",  "dro",
+                                "mi", "sol", "ek", "ta",  "ro", "yu",  "fen", "la", "qi",  "bo", "ras", "nia"};
+constexpr std::array kCountries{"AR", "AT", "BD", "BE", "BG", "BR", "CA", "CH", "CI", "CN", "CO",
+                                "DE", "DK", "EE", "ES", "FI", "FR", "GB", "HU", "ID", "IE", "IN",
+                                "IT", "JP", "LT", "ML", "MX", "NG", "NL", "NO", "PE", "PL", "PT",
+                                "PW", "RO", "RU", "SE", "SO", "TH", "TR", "UA", "US", "VN", "YE"};
+constexpr std::string_view kRivalPrefix = "rival-";
+
+}  // namespace
+
+std::string RivalName(std::mt19937_64& random) {
+  std::string name;
+  const int parts = 2 + static_cast<int>(random() % 2);
+  for (int i = 0; i < parts; ++i) name += kSyllables[random() % kSyllables.size()];
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  if (random() % 3 == 0) name += std::to_string(random() % 100);
+  return name;
+}
+
+std::string RivalCountry(std::mt19937_64& random) { return kCountries[random() % kCountries.size()]; }
+
+/// The pictures' address for the rivals: the backend's own, as the game reaches it.
+std::string PicturesOf(Backend& backend) {
+  const auto& options = backend.Options();
+  if (!options.publicUrl.empty()) return options.publicUrl + "/pictures/";
+  const std::string host = options.address == "0.0.0.0" || options.address.empty() ? "127.0.0.1" : options.address;
+  return "http://" + host + ":" + std::to_string(backend.Port()) + "/pictures/";
+}
 
 SeasonPlan ReadPlan(std::string_view text) {
   const Json json = Json::parse(text);
@@ -333,8 +340,8 @@ std::vector<Entry> Rivals(const SeasonPlan& plan, const Season& season, std::str
     rival.id = id;
     auto named = Seeded(id);
     rival.name = RivalName(named);
-    rival.country = country.empty() ? kCountries[named() % kCountries.size()] : std::string(country);
-    rival.avatar = std::string(pictures) + "avatars/" + std::to_string(named() % kAvatars + 1) + ".png";
+    rival.country = country.empty() ? RivalCountry(named) : std::string(country);
+    rival.avatar = std::string(pictures) + "avatars/" + std::to_string(named() % kRivalAvatars + 1) + ".png";
     // A season's end score, spread so that a few lead; reached steadily, with a little of each day's luck.
     const double best = 40000.0 * std::pow(0.93, i) + static_cast<double>(random() % 4000);
     const double wobble = 0.9 + 0.1 * static_cast<double>(random() % 1000) / 1000.0;

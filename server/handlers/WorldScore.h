@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,15 @@
 
 /// The world score's seasons and boards: a season of a set length, with its three round levels and its reward tiers
 /// from content; a world board and one per country; and rivals enough on each that a player alone sees a living board.
+namespace backend {
+class Backend;
+}
+
 namespace backend::worldscore {
 
 inline constexpr std::string_view kBoard = "WorldScore";
+/// The PvP ratings, by season; written only by the settlement of matches.
+inline constexpr std::string_view kPvpRatingBoard = "PVP";
 
 struct SeasonPlan {
   std::int64_t firstStart = 0;  // seconds since 1970 of the first season's start
@@ -52,5 +59,12 @@ struct Entry {
 std::vector<Entry> Rivals(const SeasonPlan& plan, const Season& season, std::string_view country,
                           std::string_view pictures);
 std::optional<net::InfoProfileWS> RivalProfile(std::string_view id);
+
+/// Looks for a player that the backend makes up: a name, a country code and one of the served avatars.
+std::string RivalName(std::mt19937_64& random);
+std::string RivalCountry(std::mt19937_64& random);
+inline constexpr int kRivalAvatars = 8;
+/// The address of the served pictures, as the game reaches the backend.
+std::string PicturesOf(Backend& backend);
 
 }  // namespace backend::worldscore

@@ -27,6 +27,7 @@
 #include "progression/settings/AccountHooks.h"
 #include "progression/tutorial/TutorialController.h"
 #include "pvp/PvpHooks.h"
+#include "pvp/match/PvpMatch.h"
 #include "shop/packs/BasePopupPack.h"
 
 namespace pyre {
@@ -81,6 +82,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   // Before the battle's forecast, which may meet the first fault.
   EndEachBattleAtItsFirstFault();
   GameController::ForeseeEachBattle();
+  InstallPvpMatch();
   TutorialController::InstallHooks();
   InstallBattleGiftHooks();
   EventLoopManager::InstallFeatherHooks();

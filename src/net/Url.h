@@ -24,5 +24,7 @@ std::optional<ParsedUrl> ParseWebUrl(std::string_view url);
 bool IsLoopbackHost(std::string_view host);
 /// Percent-encodes all but the unreserved characters of a query.
 std::string UrlEncode(std::string_view text);
+/// Reads a query value back: "%XX" as its byte and "+" as a space. Nothing for a "%" not followed by two hex digits.
+std::optional<std::string> UrlDecode(std::string_view text);
 
 }  // namespace net

@@ -3,21 +3,14 @@
 #include <cmath>
 
 #include "foundation/rules/PvpRules.h"
+#include "net/Elo.h"
 
 namespace pyre {
-namespace {
 
-/// The rating gap at which the stronger side is ten times as likely to win.
-constexpr float kScale = 400;
-
-}  // namespace
-
-float EloRank::GetExpected(int a, int b) const {
-  return 1.0f / (std::pow(10.0f, static_cast<float>(b - a) / kScale) + 1.0f);
-}
+float EloRank::GetExpected(int a, int b) const { return net::elo::Expected(a, b); }
 
 float EloRank::GetEloBonus(float expected, int actual) const {
-  return std::ceil((static_cast<float>(actual) - expected) * static_cast<float>(k));
+  return static_cast<float>(net::elo::Change(expected, actual, k));
 }
 
 int EloRank::PreviewWin(int own, int opponent) {

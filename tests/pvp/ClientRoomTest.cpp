@@ -121,6 +121,26 @@ TEST_F(ClientRoomTest, AnOpponentWhoLeavesWhileThisSeatStillLoadsEndsTheMatchOnc
   EXPECT_EQ(room->PlayerManager().GetPlayerInfo(0).order, 0);
 }
 
+TEST_F(ClientRoomTest, TheMatchEndsWhicheverNewsOfThePeersEndComesFirst) {
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  BothReady(*room);
+  BothPlaying(*room);
+  int ended = 0;
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  // The peer's state says it has ended before its call does; this seat ends after both have come.
+  peer->SetLocalProperties({{"score", std::int64_t{300}}});
+  PeerState(PlayerState::ENDGAME);
+  ASSERT_TRUE(Until([&] { return room->PlayerManager().GetPlayerInfo(1).state == PlayerState::ENDGAME; }));
+  PeerCall("_EndGame", {std::int64_t{300}, PeerActor()});
+  RunSeconds(0.5);
+  EXPECT_EQ(ended, 0) << "this seat still plays";
+  room->EndGame(200);
+  ASSERT_TRUE(Until([&] { return ended == 1; }));
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).score, 300);
+}
+
 TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {
   BothInLobby();
   // A named room that exists already: the failure comes, and the client is gone with it.

@@ -449,6 +449,88 @@ TEST_P(HandlersTest, BadRequestsGetAnErrorAndHarmNothing) {
   EXPECT_EQ(Connect("device-a").Login(0)["Status"], 1);
 }
 
+Json MyRating(Device& device) { return device.Ask("MY_SCORE_REQUEST", {{"LeaderBoardName", "PVP"}})["Body"]["Score"]; }
+
+Json ReportStart(Device& device, const std::string& own, const std::string& other, int otherRating, int rematch = 0,
+                 const std::string& room = "room-1") {
+  return device.Ask("CREATE_ROOM_PVP", {{"RoomId", room},
+                                        {"Player1", own},
+                                        {"Player2", other},
+                                        {"Player1_Country", "Other"},
+                                        {"Player2_Country", "VN"},
+                                        {"Player1_ELO", 99999},
+                                        {"Player2_ELO", otherRating},
+                                        {"RematchCount", rematch}});
+}
+
+Json ReportWin(Device& device, const std::string& winner, int rematch = 0, const std::string& room = "room-1") {
+  return device.Ask("END_GAME_PVP", {{"RoomId", room}, {"WinnerId", winner}, {"RematchCount", rematch}});
+}
+
+TEST_P(HandlersTest, AMatchMovesBothRatingsOnceFromTheStoredOnes) {
+  Device& a = Ready("device-a");
+  Device& b = Ready("device-b");
+  const std::string idA = a.Login()["Body"]["ZentorId"], idB = b.Login()["Body"]["ZentorId"];
+  EXPECT_EQ(MyRating(a), 0);
+  // What a client claims of the ratings (99999 for its own here) changes nothing: the backend's own count.
+  ASSERT_EQ(ReportStart(a, idA, idB, 5000)["Status"], 1);
+  ASSERT_EQ(ReportStart(b, idB, idA, 5000)["Status"], 1);
+  ASSERT_EQ(ReportWin(a, idA)["Status"], 1);
+  EXPECT_EQ(MyRating(a), 10) << "even ratings, K 20";
+  EXPECT_EQ(MyRating(b), 0) << "a rating does not fall below nothing";
+  // The guaranteed queue may send a report twice, and the loser may claim the same match: it stays settled.
+  EXPECT_EQ(ReportWin(a, idA)["Status"], 1);
+  EXPECT_EQ(ReportWin(b, idB)["Status"], 1);
+  EXPECT_EQ(MyRating(a), 10);
+  EXPECT_EQ(MyRating(b), 0);
+
+  // The rematch in the same room is a match of its own: 10 against 0 expects a little more of the winner.
+  ReportStart(a, idA, idB, 0, 1);
+  ReportStart(b, idB, idA, 10, 1);
+  ReportWin(b, idB, 1);
+  EXPECT_EQ(MyRating(b), 11) << "ceil((1 - E(0, 10)) * 20) = ceil(10.29)";
+  EXPECT_EQ(MyRating(a), 0) << "ceil((0 - E(10, 0)) * 20) = -10";
+}
+
+TEST_P(HandlersTest, AMatchThatOnlyOneSideReportedMovesOnlyTheWinner) {
+  Device& a = Ready("device-a");
+  Device& b = Ready("device-b");
+  const std::string idA = a.Login()["Body"]["ZentorId"], idB = b.Login()["Body"]["ZentorId"];
+  // B is rated 10 after a bot match: a bot is no account, and the rating it showed is taken as it stands.
+  ReportStart(b, idB, "", 0, 0, "bot-room");
+  ReportWin(b, idB, 0, "bot-room");
+  ASSERT_EQ(MyRating(b), 10);
+  // A names B without B ever reporting the match: A gains against B's stored rating, B keeps its own.
+  ReportStart(a, idA, idB, 0, 0, "made-up");
+  ReportWin(a, idA, 0, "made-up");
+  EXPECT_EQ(MyRating(a), 11);
+  EXPECT_EQ(MyRating(b), 10);
+}
+
+TEST_P(HandlersTest, MatchReportsAreRefusedWhenTheyAreNotTheSendersOwn) {
+  Device& stranger = Connect("device-x");
+  EXPECT_EQ(MyRating(stranger), nullptr);
+  EXPECT_EQ(stranger.Ask("MY_SCORE_REQUEST", {{"LeaderBoardName", "PVP"}})["Error"]["Error"], 1007);
+  Device& a = Ready("device-a");
+  Device& b = Ready("device-b");
+  const std::string idA = a.Login()["Body"]["ZentorId"], idB = b.Login()["Body"]["ZentorId"];
+  EXPECT_EQ(ReportStart(a, idB, idA, 0)["Status"], 0) << "a report for someone else";
+  EXPECT_EQ(ReportStart(a, idA, idA, 0)["Status"], 0) << "a match against oneself";
+  EXPECT_EQ(ReportStart(a, idA, idB, 0, -1)["Status"], 0);
+  EXPECT_EQ(ReportStart(a, idA, idB, 0, 0, "")["Status"], 0);
+  EXPECT_EQ(ReportStart(a, idA, idB, 0, 0, std::string(65, 'r'))["Status"], 0);
+  ReportStart(a, idA, idB, 0);
+  ReportStart(b, idB, idA, 0);
+  EXPECT_EQ(ReportWin(a, idB)["Status"], 0) << "a win for the other side";
+  EXPECT_EQ(ReportWin(a, idA, 3)["Status"], 0) << "a match never started";
+  EXPECT_EQ(a.Ask("END_GAME_PVP", {{"RoomId", "room-1"}, {"WinnerId", 7}})["Status"], 0);
+  EXPECT_EQ(
+      a.Ask("UPDATE_LEADERBOARD_REQUEST", {{"LeaderBoardName", "PVP"}, {"Score", 5000}, {"Aggregate", 0}})["Status"], 0)
+      << "a rating is not the client's to write";
+  EXPECT_EQ(MyRating(a), 0);
+  EXPECT_EQ(MyRating(b), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, HandlersTest, ::testing::Values("sqlite", "postgresql"));
 
 }  // namespace

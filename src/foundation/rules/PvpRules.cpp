@@ -11,6 +11,7 @@
 #include "foundation/rules/ProgressRules.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
+#include "net/Elo.h"
 
 namespace pyre {
 namespace {
@@ -131,10 +132,7 @@ int GetLevelHpBonusPvpMode(const InfoSlotsDragon& player, const InfoSlotsDragon&
   return std::min(BestLevelOf(player), BestLevelOf(opponent));
 }
 
-int GetCoefficientKElo(int elo) {
-  if (elo > 2400) return 10;
-  return elo >= 2300 ? 40 : 20;
-}
+int GetCoefficientKElo(int elo) { return net::elo::KFactor(elo); }
 
 double GetReplayProbability(int deltaScore, bool userReplay) {
   const PVPConfig& rules = ServerConfig::PvpConfig();

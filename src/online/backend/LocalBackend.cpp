@@ -93,13 +93,15 @@ int FreeLoopbackPort() {
   return bound ? ntohs(address.sin_port) : 0;
 }
 
-BackendChild::BackendChild(const std::filesystem::path& dir) : port(FreeLoopbackPort()) {
+BackendChild::BackendChild(const std::filesystem::path& dir, std::vector<std::string> settings)
+    : port(FreeLoopbackPort()) {
   const std::filesystem::path program = LocalBackendProgram();
   if (program.empty() || port == 0) {
     Log::Warning("There is no pyrelune-backend beside this program to start");
     return;
   }
   std::vector<std::string> args{program.string(), "--port", std::to_string(port), "--dir", dir.string()};
+  args.insert(args.end(), settings.begin(), settings.end());
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

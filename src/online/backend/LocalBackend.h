@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "net/messages/Envelope.h"
 
@@ -26,7 +27,8 @@ bool EnsureLocalBackend();
 /// stopped when this goes (and killed with the tool, should the tool die first).
 class BackendChild {
  public:
-  explicit BackendChild(const std::filesystem::path& dir);
+  /// `settings` go on its command line after the port and the folder.
+  explicit BackendChild(const std::filesystem::path& dir, std::vector<std::string> settings = {});
   ~BackendChild();
   BackendChild(const BackendChild&) = delete;
   BackendChild& operator=(const BackendChild&) = delete;

@@ -389,6 +389,8 @@ void ClientRoom::OnPlayerPropertiesUpdate(const std::shared_ptr<RoomPlayer>& pla
   _UpdateNumberOfLife(seat->numberOfLife, actor);
   ReadyCheck();
   LoadingCheck();
+  // The last seat's end may come as its state before its call, or in place of a call that was lost.
+  EndIfAllEnded();
 }
 
 // Peer calls.
@@ -529,9 +531,14 @@ void ClientRoom::_Fail(int actor) {
 }
 
 void ClientRoom::_EndGame(int score, int actor) {
-  if (roomState != ClientRoomState::PLAYING) return;
-  if (_playerManager->EndGame(actor, score) < 0) return;
-  if (!_playerManager->CheckAllEndGameOrExit()) return;
+  if (roomState != ClientRoomState::PLAYING || !_playerManager->GetPlayerInfoByID(actor)) return;
+  // A seat whose published state said ENDGAME before this call came keeps what it has; the call still ends the match.
+  _playerManager->EndGame(actor, score);
+  EndIfAllEnded();
+}
+
+void ClientRoom::EndIfAllEnded() {
+  if (roomState != ClientRoomState::PLAYING || !_playerManager->CheckAllEndGameOrExit()) return;
   roomState = ClientRoomState::ENDGAME;
   if (PvpOnAllEndGame) PvpOnAllEndGame();
 }

@@ -151,6 +151,8 @@ class ClientRoom final : public Behaviour, public RoomServiceListener {
   void MarkTrack();
   /// The match ends for this player with the score it has: every other seat failed or left.
   bool EndIfAllOthersGone();
+  /// The match ends once every seat has its result, whichever news of the last one came first.
+  void EndIfAllEnded();
   void ArmOpponentRematch();
   void SendRpc(const std::string& name, std::vector<net::room::Value> args, bool toAll);
   void Dispatch(int sender, const std::string& name, const std::vector<net::room::Value>& args, bool fromNetwork);
