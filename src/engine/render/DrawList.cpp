@@ -51,15 +51,13 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   footprints[index].any.Add(span);
   if (!adds) footprints[index].covering.Add(span);
 
-  // A fan of triangles round the first corner.
+  // A fan of triangles round the first corner. Appended, not resized, which would clear them first.
   std::vector<std::uint32_t>& indices = batches[index].indices;
   const auto first = static_cast<std::uint32_t>(vertexCount);
-  std::size_t at = indices.size();
-  indices.resize(at + 3 * (corners - 2));
   for (std::uint32_t corner = 2; corner < corners; ++corner) {
-    indices[at++] = first;
-    indices[at++] = first + corner - 1;
-    indices[at++] = first + corner;
+    indices.push_back(first);
+    indices.push_back(first + corner - 1);
+    indices.push_back(first + corner);
   }
   vertexCount += corners;
   if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));

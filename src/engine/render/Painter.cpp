@@ -149,14 +149,14 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
                         const Paint& paint) {
   // Turned, the parts would show cracks where they meet.
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
-  const Vec2 pixels = toWorld.Bounds(area).Size() * list.pixelsPerUnit;
-  if (!sprite || sprite->ink.empty() || !isUpright || pixels.x * pixels.y < kLeastPartedPixels) {
-    return DrawQuad(sprite, area, uv, toWorld, paint);
-  }
-  if (!Shows(toWorld.Bounds(area))) return;
+  if (!sprite || sprite->ink.empty() || !isUpright) return DrawQuad(sprite, area, uv, toWorld, paint);
+  const Rect bounds = toWorld.Bounds(area);
+  const Vec2 pixels = bounds.Size() * list.pixelsPerUnit;
+  if (pixels.x * pixels.y < kLeastPartedPixels) return DrawQuad(sprite, area, uv, toWorld, paint);
+  if (!Shows(bounds)) return;
   // An opaque tile scrolls in several parts, which together hide all under them.
   if (sprite->opaque && !paint.additive && paint.light.a >= 1 && cuts.empty()) {
-    list.Cover(Moved(toWorld.Bounds(area), offset).Intersection(Clip()));
+    list.Cover(Moved(bounds, offset).Intersection(Clip()));
   }
 
   const Rect wanted{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)};
