@@ -57,8 +57,13 @@ void PVP_LuckyCard::Bind(Fields& fields) {
   UICanvas::Bind(fields);
   fields.Required("textTime", textTime);
   fields.Required("listCards", listCards);
-  Offer("OnClickBtnCard_1", &PVP_LuckyCard::OnClickBtnCard_1);
-  Offer("OnClickBtnCard_2", &PVP_LuckyCard::OnClickBtnCard_2);
+  fields.Required("btnCard_1", btnCard_1);
+  fields.Required("btnCard_2", btnCard_2);
+}
+
+void PVP_LuckyCard::OnStart() {
+  btnCard_1->onClick.Add(this, &PVP_LuckyCard::OnClickBtnCard_1);
+  btnCard_2->onClick.Add(this, &PVP_LuckyCard::OnClickBtnCard_2);
 }
 
 void PVP_LuckyCard::Init(int playerScore, int opponentScore) {

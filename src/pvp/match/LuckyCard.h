@@ -35,6 +35,8 @@ class PVP_LuckyCard final : public UICanvas {
   static constexpr int TIME_COUNT_DOWN = 3;
 
   void Bind(Fields& fields) override;
+  /// The two cards' buttons are bound here, at the screen's first frame.
+  void OnStart() override;
   void OnFrame() override;
 
   void Init(int playerScore, int opponentScore);
@@ -52,6 +54,8 @@ class PVP_LuckyCard final : public UICanvas {
 
   Ref<Text> textTime;
   std::vector<Ref<PVP_Element_LuckyCard>> listCards;
+  Ref<Button> btnCard_1;
+  Ref<Button> btnCard_2;
   float time = 0;
   float time_2 = 0;
   bool isCountdown = false;
