@@ -436,7 +436,11 @@ class PvpCommand final : public Command {
   void RequireBotRun(const Json& report) const {
     const Json& played = report["matches"];
     if (played.empty() || !played[0].value("rivalIsBot", false)) throw GameError("the player did not meet the bot");
-    RequireRatingMoved(report);
+    // Only a winner reports a match, and the bot reports none: a win against it counts, a loss does not.
+    const int before = report["ratingBefore"], after = report["ratingAfter"];
+    const bool isWon = played.back()["result"] == "win";
+    if (played.size() == 1 && (isWon ? after <= before : after != before))
+      throw GameError(fmt::format("the rating went from {} to {} after a {}", before, after, isWon ? "win" : "loss"));
   }
 
   void RequireDuel(const Json& a, const Json& b) const {
