@@ -47,6 +47,14 @@ const RegisterMessage kOtherProfile("GET_OTHER_DATA_WS",
                                       return Reply::Success(net::ToJsonText(ProfileOf(backend.GetStore(), asked.id)));
                                     }));
 
+// A row of the PvP board shows the same collection.
+const RegisterMessage kOtherPvpProfile("GET_OTHER_DATA_PVP",
+                                       LoggedIn([](Backend& backend, const Request& request, const std::string&) {
+                                         const auto asked = ReadBody<net::GetOtherPlayerPvpInfoDataRequest>(request);
+                                         return Reply::Success(
+                                             net::ToJsonText(ProfileOf(backend.GetStore(), asked.id)));
+                                       }));
+
 }  // namespace
 
 net::InfoProfileWS SavedProfileOf(Store& store, std::string_view accountId) {

@@ -13,6 +13,7 @@
 #include "server/Backend.h"
 #include "server/handlers/Accounts.h"
 #include "server/handlers/Profiles.h"
+#include "server/handlers/PvpBoard.h"
 
 namespace backend::worldscore {
 namespace {
@@ -47,22 +48,20 @@ SeasonPlan BuiltInPlan() {
     "rewards": [{"StartRank": 1, "EndRank": 1, "DisplayRank": "1", "RewardId": 2, "Amount": 500}]})");
 }
 
-std::filesystem::path PlanFile() {
+}  // namespace
+
+std::filesystem::path ContentFile(std::string_view name) {
   std::error_code error;
   const auto beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
   for (const auto& root : {beside, beside.parent_path() / "share/pyrelune"})
-    if (std::filesystem::exists(root / "content/backend/world-score.json", error))
-      return root / "content/backend/world-score.json";
+    if (std::filesystem::exists(root / "content/backend" / name, error)) return root / "content/backend" / name;
   return {};
 }
 
 std::string CountryOf(const std::string& code) { return code.empty() ? "Other" : code; }
 
-/// Every entry of one board in one season, ranked: the rivals and the players who scored.
-std::vector<Entry> Ranked(Store& store, const SeasonPlan& plan, const Season& season, std::string_view board,
-                          std::string_view country, std::string_view pictures) {
-  std::vector<Entry> entries;
-  if (board == kBoard) entries = Rivals(plan, season, country, pictures);
+void AddScored(Store& store, const Season& season, std::string_view board, std::string_view country,
+               std::vector<Entry>& entries) {
   const Rows rows = store.Query(
       "SELECT b.account_id, b.score, a.display_name, a.country, a.avatar_url FROM board_scores b JOIN accounts a ON "
       "a.id = b.account_id WHERE b.board = ? AND b.season = ?",
@@ -72,9 +71,11 @@ std::vector<Entry> Ranked(Store& store, const SeasonPlan& plan, const Season& se
     if (!country.empty() && entry.country != country) continue;
     entries.push_back(std::move(entry));
   }
+}
+
+void SortRanked(std::vector<Entry>& entries) {
   std::ranges::sort(
       entries, [](const Entry& a, const Entry& b) { return a.score != b.score ? a.score > b.score : a.id < b.id; });
-  return entries;
 }
 
 net::DataRankingWorldScore RowOf(const Entry& entry, int rank) {
@@ -88,11 +89,22 @@ net::DataRankingWorldScore RowOf(const Entry& entry, int rank) {
   return row;
 }
 
-/// The account's own row: at its rank, or unranked with nothing scored.
-net::DataRankingWorldScore OwnRow(const std::vector<Entry>& ranked, const Account& account) {
+net::DataRankingWorldScore OwnRow(const std::vector<Entry>& ranked, const Account& account, std::int64_t unranked) {
   const auto found = std::ranges::find(ranked, account.id, &Entry::id);
   if (found != ranked.end()) return RowOf(*found, static_cast<int>(found - ranked.begin()) + 1);
-  return RowOf({account.id, account.displayName, CountryOf(account.country), account.avatarUrl, 0}, 0);
+  return RowOf({account.id, account.displayName, CountryOf(account.country), account.avatarUrl, unranked}, 0);
+}
+
+namespace {
+
+/// Every entry of one board in one season, ranked: the rivals and the players who scored.
+std::vector<Entry> Ranked(Store& store, const SeasonPlan& plan, const Season& season, std::string_view board,
+                          std::string_view country, std::string_view pictures) {
+  std::vector<Entry> entries;
+  if (board == kBoard) entries = Rivals(plan, season, country, pictures);
+  AddScored(store, season, board, country, entries);
+  SortRanked(entries);
+  return entries;
 }
 
 const net::Reward* TierOf(const SeasonPlan& plan, int rank) {
@@ -149,6 +161,8 @@ const RegisterMessage kTop(
     "TOP_LEADERBOARD_REQUEST", LoggedIn([](Backend& backend, const Request& request, const std::string& accountId) {
       const auto asked = ReadBody<net::LeaderBoardRequest>(request);
       RequireBoardName(asked.LeaderBoardName);
+      // The PvP board ranks the ratings that the backend keeps, and its rewards are of several gifts.
+      if (asked.LeaderBoardName == kPvpRatingBoard) return pvpboard::Top(backend, asked, accountId);
       Store& store = backend.GetStore();
       const SeasonPlan& plan = Plan();
       const Season season = SeasonAt(plan, Now(store));
@@ -302,7 +316,7 @@ SeasonPlan ReadPlan(std::string_view text) {
 
 const SeasonPlan& Plan() {
   static const SeasonPlan plan = [] {
-    const auto file = PlanFile();
+    const auto file = ContentFile("world-score.json");
     if (file.empty()) return BuiltInPlan();
     std::ifstream in(file);
     return ReadPlan(std::string(std::istreambuf_iterator<char>(in), {}));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "net/messages/WorldScore.h"
 #include "server/Store.h"
+#include "server/handlers/Accounts.h"
 
 /// The world score's seasons and boards: a season of a set length, with its three round levels and its reward tiers
 /// from content; a world board and one per country; and rivals enough on each that a player alone sees a living board.
@@ -66,5 +68,19 @@ std::string RivalCountry(std::mt19937_64& random);
 inline constexpr int kRivalAvatars = 8;
 /// The address of the served pictures, as the game reaches the backend.
 std::string PicturesOf(Backend& backend);
+
+/// The file of content/backend/ of that name beside the program, or none.
+std::filesystem::path ContentFile(std::string_view name);
+/// "Other" for an account of no country.
+std::string CountryOf(const std::string& code);
+/// Adds the players who scored on the board in the season, of that country only unless it is empty.
+void AddScored(Store& store, const Season& season, std::string_view board, std::string_view country,
+               std::vector<Entry>& entries);
+/// Highest first; equal scores by id, so that a board reads the same in every reply.
+void SortRanked(std::vector<Entry>& entries);
+net::DataRankingWorldScore RowOf(const Entry& entry, int rank);
+/// The account's own row: at its rank, or unranked with the score given for one not on the board.
+net::DataRankingWorldScore OwnRow(const std::vector<Entry>& ranked, const accounts::Account& account,
+                                  std::int64_t unranked = 0);
 
 }  // namespace backend::worldscore

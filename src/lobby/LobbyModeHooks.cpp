@@ -13,6 +13,18 @@ int WorldScoreUnlockLevel() { return ZentorRemoteConfig::GetIntConfig("level_unl
 
 bool IsWorldScoreUnlocked() { return PlayerDataManager::GetLevelReached() > WorldScoreUnlockLevel(); }
 
+bool CanOpenWorldScore() {
+  if (!IsWorldScoreUnlocked()) {
+    LobbyModes().OpenPopupCheckUnlockWS();
+    return false;
+  }
+  if (LobbyModes().HasOnlineModes() && !CanPlayOnline()) {
+    DialogBehaviour::Warn("lb_connect_internet");
+    return false;
+  }
+  return true;
+}
+
 bool CanPlayOnline() { return LobbyModes().IsLogined() && Hooks<OnlineHooks>().IsNetworkReachable(); }
 
 }  // namespace pyre

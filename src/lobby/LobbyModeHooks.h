@@ -59,5 +59,7 @@ int WorldScoreUnlockLevel();
 bool IsWorldScoreUnlocked();
 /// Logged in, and with a network.
 bool CanPlayOnline();
+/// The world score is unlocked and its server in reach; otherwise says which it is not.
+bool CanOpenWorldScore();
 
 }  // namespace pyre

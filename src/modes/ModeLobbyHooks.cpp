@@ -4,6 +4,7 @@
 #include "foundation/screens/PathPrefabs.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyModeHooks.h"
+#include "modes/BattleModeHooks.h"
 #include "modes/ModePopups.h"
 #include "modes/Modes.h"
 #include "modes/bossmode/BossModeController.h"
@@ -38,8 +39,9 @@ class ModeLobbyHooks final : public LobbyModeHooks {
   bool IsLogined() override { return ZentorIO::IsLogined(); }
 
   bool HasOnlineModes() override { return true; }
-  // Until the lobby offers a choice of battles, its online button leads to the world score.
-  void OpenUiBattleMode() override { OpenUiRankingWorldScore(); }
+  void OpenUiBattleMode() override { Hooks<BattleModeHooks>().OpenUiBattleMode(); }
+  void OpenPopupRankingPvp1vs1() override { Hooks<BattleModeHooks>().OpenPopupRankingPvp1vs1(); }
+  void OpenTesterPanel(Node* layer) override { Hooks<TesterPanelHooks>().OpenTesterPanel(layer); }
   void OpenPopupPreStartWS() override { OpenUiRankingWorldScore(); }
   void OpenPopupCheckUnlockWS() override { pyre::OpenPopupCheckUnlockWS(); }
   void OpenUIPrestartModeWS() override { OpenUIPreStartModeWS(); }
@@ -93,6 +95,13 @@ class ModeLobbyHooks final : public LobbyModeHooks {
 };
 
 }  // namespace
+
+// Until the lobby offers a choice of battles, its online button leads to the world score.
+void BattleModeHooks::OpenUiBattleMode() {
+  if (CanOpenWorldScore()) OpenUiRankingWorldScore();
+}
+void BattleModeHooks::OpenPopupRankingPvp1vs1() { LobbyModeHooks::ShowComingSoon(); }
+void TesterPanelHooks::OpenTesterPanel(Node* /*layer*/) { LobbyModeHooks::ShowComingSoon(); }
 
 void InstallModes() {
   InstallHooks<LobbyModeHooks>(std::make_unique<ModeLobbyHooks>());

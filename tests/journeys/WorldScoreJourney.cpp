@@ -85,6 +85,7 @@ class WorldScoreJourney : public WorldScoreTest {
 
 TEST_F(WorldScoreJourney, AFreeRunOfThreeRoundsScoresOnBothBoardsAndTheGemRunsArePaidOnlyOnceTaken) {
   game->Tap("btnPlayWS");
+  game->Tap("modes/ws");
   OpenPreStart();
   Shot("world-score-prestart.png");
 

@@ -87,8 +87,10 @@ TEST_F(LobbyJourney, CloseAllStopsAtAScreenThatStaysOpen) {
 TEST_F(LobbyJourney, TheArenaWantsTheBackendAndTheTesterPanelIsComingSoon) {
   EnterLobby();
   game->Tap("btnPlayWS");
+  game->Tap("modes/ws");
   EXPECT_TRUE(game->Shows("Check your connection")) << "no backend: the online modes cannot be entered";
   game->Back();
+  game->Back();  // the choice of battle
 
   Button& hidden = *Lobby().GetNode()->Find("btnHack")->Get<Button>();
   for (const int taps : {9, 10}) {

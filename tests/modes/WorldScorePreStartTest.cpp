@@ -22,6 +22,7 @@ TEST_F(WorldScorePreStartTest, TheLockNoticeNamesTheLevelThatOpensTheMode) {
   Save::SetLevelReached(10);
   EnterLobby();
   game->Tap("btnPlayWS");
+  game->Tap("modes/ws");
   game->UntilScreen("PopupCheckUnlockWS", 3);
   EXPECT_TRUE(game->Shows("Clear level 10 of the campaign to open the online battles."));
 }

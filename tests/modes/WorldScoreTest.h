@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "foundation/save/PlayerDataManager.h"
 #include "lobby/LobbyTest.h"
 #include "online/backend/ZentorIO.h"
 #include "online/sync/UserDataServices.h"
@@ -21,7 +22,9 @@ class WorldScoreTest : public LobbyTest {
     SetClock("2026-03-04 12:00:00");
   }
 
-  void StartGame() {
+  /// A player who has chosen a name goes from the choice of battle straight on to the mode.
+  void StartGame(bool hasChosenName = true) {
+    if (hasChosenName) PlayerDataManager::SetChangeName();
     config.backend = server.Url();
     Restart();
     EnterLobby();

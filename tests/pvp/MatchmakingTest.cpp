@@ -20,6 +20,7 @@
 #include "pvp/lobby/PVPControler.h"
 #include "pvp/lobby/PVP_Matching1vs1.h"
 #include "pvp/room/ClientRoom.h"
+#include "pvp/screens/PVP_PrestartPvp1vs1.h"
 #include "server/RunningBackend.h"
 #include "server/Store.h"
 
@@ -77,9 +78,25 @@ class MatchmakingTest : public LobbyTest {
     }
   }
 
+  /// The pre-start screen that the entry opens once it has logged in, and its play button pressed.
+  void PlayFromPrestart() {
+    PVP_PrestartPvp1vs1* prestart = nullptr;
+    ASSERT_TRUE(UntilReally([&] {
+      prestart = FindInScene<PVP_PrestartPvp1vs1>();
+      return prestart && prestart->IsShow();
+    })) << game->DescribeUi();
+    prestart->GetNode()->Find("btnPlay")->Get<Button>()->Click();
+  }
+
+  /// The entry logs in and opens the pre-start, whose play button starts quick play.
+  void EnterAndPlay() {
+    Entry().ShowLobbyFromMainMenu();
+    PlayFromPrestart();
+  }
+
   /// The player asks for a duel from the lobby, and the matching screen opens on a room of its own.
   void OpenMatching() {
-    Entry().ShowLobbyFromMainMenu();
+    EnterAndPlay();
     ASSERT_TRUE(UntilReally([&] { return ScreenShown() && ClientRoom::instance(); })) << game->DescribeUi();
   }
 
@@ -178,7 +195,7 @@ TEST_F(MatchmakingTest, ANamedRoomIsMadeOnceForCoinsAndATakenNameIsRefused) {
   RivalInLobby();
   peer->CreateRoom("Ember", "", {});
   ASSERT_TRUE(UntilReally([&] { return peerJoins == 1; }));
-  Entry().ShowLobbyFromMainMenu();  // the entry logs in, and goes on to quick play
+  EnterAndPlay();
   ASSERT_TRUE(UntilReally([&] { return ScreenShown(); }));
   Screen()->OnClickExit();
   ASSERT_TRUE(UntilReally([&] { return !ScreenShown() && !ClientRoom::instance(); }));
@@ -294,6 +311,7 @@ TEST_F(MatchmakingTest, TheBackKeyLeavesTheRoomAndNothingOfItStartsABattle) {
   Entry().ShowLobbyFromMainMenu();
   game->RunFrames(1);
   EXPECT_FALSE(game->Shows(LocalizePvp::connecting()));
+  PlayFromPrestart();
   EXPECT_TRUE(game->Shows(LocalizePvp::joining_room()));
   ASSERT_TRUE(UntilReally([&] { return ScreenShown() && ClientRoom::instance(); }));
   game->Tap("btnBack");

@@ -27,16 +27,6 @@ bool HasQuestReward() {
          PlayerDataManager::GetExpChest() >= quests.dataRewardChests.at(PlayerDataManager::GetCurrentChest()).exp;
 }
 
-void OpenOnlineModes() {
-  if (!IsWorldScoreUnlocked()) {
-    LobbyModes().OpenPopupCheckUnlockWS();
-  } else if (LobbyModes().HasOnlineModes() && !CanPlayOnline()) {
-    DialogBehaviour::Warn("lb_connect_internet");
-  } else {
-    LobbyModes().OpenUiBattleMode();
-  }
-}
-
 void ShowDeal(ElementBtnLimitedDeal& button, IdPack id, int slot) {
   button.SetActive(true);
   button.Init(id, slot);
@@ -93,7 +83,7 @@ void UIMainLobby::OfferButtons() {
     });
   };
   offerWithClick("OnClickBtnPlay", [] { Lobby().OpenUISelectLevelMap(); });
-  offerWithClick("OnClickBtnPlayWS", OpenOnlineModes);
+  offerWithClick("OnClickBtnPlayWS", [] { LobbyModes().OpenUiBattleMode(); });
   offerWithClick("OnClickBtnHonor", [] { Lobby().OpenPopupHonor(); });
   offerWithClick("OnClickProfile", [] { Lobby().OpenPopupProfile(); });
   offerWithClick("OnClickBtnDailyGift", [] { Lobby().OpenPopupDailyGift(); });

@@ -19,6 +19,9 @@
 #include "pvp/PvpTracking.h"
 #include "pvp/lobby/PVP_Matching1vs1.h"
 #include "pvp/room/ClientRoom.h"
+#include "pvp/screens/PVP_PrestartPvp1vs1.h"
+#include "pvp/screens/RoomPopups.h"
+#include "pvp/screens/UIRankingPvp1vs1.h"
 
 namespace pyre {
 namespace {
@@ -195,6 +198,14 @@ std::optional<net::room::RoomInfo> PVPControler::getRoomInfo(const std::string& 
   return std::nullopt;
 }
 
+void PVPControler::OnCreateButtonClick() {
+  if (!checkInternet()) return;
+  PVP_CreateRoom::onRequestCreateRoom = [self = Ref(this)](const std::string& name) {
+    if (self) self->CreateRoomNamed(name);
+  };
+  PVP_CreateRoom::Instance()->Show(true, false);
+}
+
 void PVPControler::CreateRoomNamed(const std::string& name) {
   if (!checkInternet() || !checkRoomNameValid(name)) return;
   if (getRoomInfo(name)) return Message(LocalizePvp::cannot_create_room(), LocalizePvp::room_name_exits());
@@ -242,14 +253,9 @@ void PVPControler::OpenPopupPvpMatching1vs1() {
   GameManager::Instance()->GetInstanceAsync(matchingScreen, onLoaded, PVP_Matching1vs1::kTemplate, layer);
 }
 
-// The pre-start and ranking screens come with the battle-mode choice. Until then the entry leads straight into quick
-// play, as the pre-start's play button does once it has published the player.
-void PVPControler::OpenPopupPrestartPvp1vs1() {
-  Helper::SyncPvpInfo();
-  OnPlayButtonClick();
-}
+void PVPControler::OpenPopupPrestartPvp1vs1() { OpenPrestartPvp1vs1(); }
 
-void PVPControler::OpenPopupRankingPvp1vs1() { ShowLobbyFromMainMenu(); }
+void PVPControler::OpenPopupRankingPvp1vs1() { OpenUiRankingPvp1vs1(); }
 
 // What the room service says.
 

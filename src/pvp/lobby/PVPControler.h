@@ -60,6 +60,8 @@ class PVPControler final : public Singleton<PVPControler>, public RoomServiceLis
   void Back();
   void HideAll();
   void HideAllPopup();
+  /// Asks for a room's name, and makes that room.
+  void OnCreateButtonClick();
   /// Makes a room of that name with a stake of coins, after the name's checks.
   void CreateRoomNamed(const std::string& name);
   /// A chat message's challenge: refused while the player is in PvP already.
