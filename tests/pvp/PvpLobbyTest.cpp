@@ -56,9 +56,8 @@ class PvpLobbyTest : public WorldScoreTest {
 
   /// A rating that the backend settled for the player in this season.
   void SettleRating(int rating, int season) {
-    server->GetStore().Query(
-        "INSERT INTO board_scores (board, season, account_id, score) VALUES ('PVP', ?, ?, ?)",
-        {std::int64_t{season}, Context::CurrentUserProfile().ZentorId, std::int64_t{rating}});
+    server->GetStore().Query("INSERT INTO board_scores (board, season, account_id, score) VALUES ('PVP', ?, ?, ?)",
+                             {std::int64_t{season}, Context::CurrentUserProfile().ZentorId, std::int64_t{rating}});
   }
 
   void Shot(const char* name) {

@@ -19,6 +19,7 @@
 #include "dev/Driver.h"
 #include "engine/core/Errors.h"
 #include "engine/platform/Folders.h"
+#include "engine/ui/Ui.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/screens/LoadingScene.h"
@@ -31,6 +32,7 @@
 #include "pvp/match/PvpIngameController.h"
 #include "pvp/match/ResultScreens.h"
 #include "pvp/room/ClientRoom.h"
+#include "pvp/screens/PVP_PrestartPvp1vs1.h"
 
 namespace pyre {
 namespace {
@@ -130,8 +132,14 @@ class PvpPlayerCommand final : public Command {
     Json report{{"side", name}, {"account", Context::CurrentUserProfile().ZentorId}};
     report["ratingBefore"] = AskRating(player);
     player.For(delaySeconds);
-    // The entry logs in to the room service and goes on to quick play.
+    // The entry logs in to the room service and opens the pre-start, whose play button starts quick play.
     PVPControler::Instance()->ShowLobbyFromMainMenu();
+    const auto prestart = [] {
+      auto* screen = FindInScene<PVP_PrestartPvp1vs1>();
+      return screen && screen->IsShow() ? screen : nullptr;
+    };
+    player.Until([&] { return prestart() != nullptr; }, "the pre-start", 60);
+    prestart()->GetNode()->Find("btnPlay")->Get<Button>()->Click();
 
     Json played = Json::array();
     for (int match = 0; match < matches; ++match) {
