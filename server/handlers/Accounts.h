@@ -43,10 +43,10 @@ MessageHandler LoggedIn(Handle handle) {
 
 struct Account {
   std::string id;
-  std::string displayName;
-  std::string avatarUrl;
-  std::string country;
-  std::string socialId;
+  std::string displayName{};
+  std::string avatarUrl{};
+  std::string country{};
+  std::string socialId{};
   std::int64_t dataVersion = 0;
   bool hasCopy = false;
 };

@@ -218,7 +218,9 @@ TEST_F(VyEggJourney, CanBeLinkedUntilHalfAUnitBelowTheField) {
   for (const auto& [aboveBottom, isLinked] : heights) {
     SCOPED_TRACE(aboveBottom);
     egg->SetPosition({Dragon().Position().x + 0.8f, GameManager::tranSideBottom.y + aboveBottom});
-    if (isLinked) ASSERT_LT(Distance(egg->Position(), Dragon().Position()), kReach);
+    if (isLinked) {
+      ASSERT_LT(Distance(egg->Position(), Dragon().Position()), kReach);
+    }
     Watch(1.0f / 30);
     EXPECT_EQ(IsLinked(), isLinked);
     EXPECT_EQ(egg->IsEnemyInScreen(), isLinked);

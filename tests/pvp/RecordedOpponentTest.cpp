@@ -43,7 +43,9 @@ TEST_F(RecordedOpponentTest, ARecordingIsAGameOnTheLevelAskedThatTheGameCanRepla
       EXPECT_LE(hit.h, 1.0f);
     }
     // A recording that fails does nothing after its fall.
-    if (info.eFailed) EXPECT_LE(info.eScore.back().t, info.eFailed->t);
+    if (info.eFailed) {
+      EXPECT_LE(info.eScore.back().t, info.eFailed->t);
+    }
   }
 }
 

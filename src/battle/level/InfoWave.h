@@ -39,9 +39,9 @@ struct InfoWave {
   TypeMove typeMove = TypeMove::Path;
   /// Seconds from the start of the level.
   float timeDelay = 0;
-  std::vector<TypeEnemy> listEnemy;
+  std::vector<TypeEnemy> listEnemy{};
   /// Where each starts, in a `Straight` or `Path_Group` wave.
-  std::vector<Vec2> listPosEnemy;
+  std::vector<Vec2> listPosEnemy{};
   /// Seconds between one enemy and the next on a path.
   float offset = 0.3f;
 
@@ -54,10 +54,10 @@ struct InfoWave {
   bool isFixTimeShotFirstPath = false;
   float timeShotFirstFixed = 0;
 
-  std::vector<PairLinkedEnemy> listLinkedEnemy;
+  std::vector<PairLinkedEnemy> listLinkedEnemy{};
   bool isSynchronizedRotation = true;
   bool isDropItem = false;
-  std::vector<ItemDrop> listItemDrop;
+  std::vector<ItemDrop> listItemDrop{};
 };
 
 /// One wave with its paths.

@@ -20,7 +20,7 @@ struct PhaseArming {
   float percent = 0;
   float delay = 0;
   /// The first roll after this, in place of a whole interval.
-  std::optional<float> firstDelay;
+  std::optional<float> firstDelay{};
   bool opens = true;
   bool shows = false;
 };

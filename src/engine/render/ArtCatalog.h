@@ -53,7 +53,7 @@ struct Sprite {
   bool opaque = false;  ///< Nothing shows through any of it.
   bool blank = false;   ///< Opaque white throughout, so that it shows only the colour it is drawn in.
   /// White throughout and fading evenly from its bottom to its top edge: its alpha at those two edges.
-  std::optional<Vec2> ramp;
+  std::optional<Vec2> ramp{};
   Vec2 pageSize{};
   /// For a large sprite, the parts of its page outside which it is clear, in texture coordinates; else none.
   std::vector<Rect> ink{};

@@ -26,10 +26,12 @@ bool AnySystem(const Node& node, const Test& test) {
 
 template <class Visit>
 void EachSystem(const Node& node, const Visit& visit) {
-  AnySystem(node, [&](ParticleSystem& system) {
-    visit(system);
-    return false;
-  });
+  for (const auto& behaviour : node.Behaviours()) {
+    if (!behaviour->IsOf(Family::ParticleSystem)) continue;
+    auto& system = static_cast<ParticleSystem&>(*behaviour);
+    if (system.IsLive()) visit(system);
+  }
+  for (const auto& child : node.Children()) EachSystem(*child, visit);
 }
 
 float ScaleOf(const Node& node) { return Length(node.World().x); }
