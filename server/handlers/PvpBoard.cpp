@@ -33,35 +33,16 @@ std::vector<Entry> Ranked(Store& store, const Season& season, std::string_view c
   return entries;
 }
 
-const net::RewardPvp* TierOf(const PvpPlan& plan, int rank) {
-  for (const auto& tier : plan.rewards)
-    if (rank >= tier.StartRank && rank <= tier.EndRank) return &tier;
-  return nullptr;
-}
-
 /// Last season's reward, the first time that the account asks in a new season, when it was rated in that one.
 void AddLastSeason(Backend& backend, const Account& account, const Season& season, net::InfoRankingPvp1vs1& reply) {
-  if (season.version < 2) return;
-  Store& store = backend.GetStore();
-  const std::int64_t last = season.version - 1;
-  Season previous = worldscore::SeasonAt(worldscore::Plan(), season.start - 1);
-  previous.now = previous.end;  // as it ended
-  const auto ranked = Ranked(store, previous, "", worldscore::PicturesOf(backend));
-  const auto own = std::ranges::find(ranked, account.id, &Entry::id);
-  if (own == ranked.end()) return;  // no match in it: nothing to give
-  // Taken once, whichever request of the account comes first.
-  const bool sent = !store
-                         .Query(
-                             "INSERT INTO season_rewards_sent (account_id, board, season) VALUES (?, ?, ?) "
-                             "ON CONFLICT DO NOTHING RETURNING season",
-                             {account.id, std::string(kBoard), last})
-                         .empty();
-  if (!sent) return;
-  const int rank = static_cast<int>(own - ranked.begin()) + 1;
-  reply.LastRank = rank;
-  if (const net::RewardPvp* tier = TierOf(Plan(), rank)) {
+  const auto rank = worldscore::TakeLastSeasonRank(
+      backend.GetStore(), account, season, kBoard,
+      [&](const Season& ended) { return Ranked(backend.GetStore(), ended, "", worldscore::PicturesOf(backend)); });
+  if (!rank) return;
+  reply.LastRank = *rank;
+  if (const net::RewardPvp* tier = worldscore::TierOf(Plan().rewards, *rank)) {
     net::LastSeasonRewardsPvp reward;
-    reward.lastRank = rank;
+    reward.lastRank = *rank;
     reward.Gifts = tier->Gifts;
     reply.LastSeasonRewards = reward;
   }

@@ -107,40 +107,17 @@ std::vector<Entry> Ranked(Store& store, const SeasonPlan& plan, const Season& se
   return entries;
 }
 
-const net::Reward* TierOf(const SeasonPlan& plan, int rank) {
-  for (const auto& tier : plan.rewards)
-    if (rank >= tier.StartRank && rank <= tier.EndRank) return &tier;
-  return nullptr;
-}
-
 /// Last season's reward, the first time that the account asks in a new season, when it was ranked in that one.
 void AddLastSeason(Backend& backend, const Account& account, const Season& season, net::InfoRankingWS& reply) {
-  if (season.version < 2) return;
   const SeasonPlan& plan = Plan();
-  Store& store = backend.GetStore();
-  const std::int64_t last = season.version - 1;
-  if (!store
-           .Query("SELECT 1 FROM season_rewards_sent WHERE account_id = ? AND board = ? AND season = ?",
-                  {account.id, std::string(kBoard), last})
-           .empty())
-    return;
-  Season previous = SeasonAt(plan, season.start - 1);
-  previous.now = previous.end;  // as it ended
-  const auto ranked = Ranked(store, plan, previous, kBoard, "", PicturesOf(backend));
-  const auto own = std::ranges::find(ranked, account.id, &Entry::id);
-  if (own == ranked.end()) return;  // not ranked in it: nothing to give
-  const int rank = static_cast<int>(own - ranked.begin()) + 1;
-  const bool sent = !store
-                         .Query(
-                             "INSERT INTO season_rewards_sent (account_id, board, season) VALUES (?, ?, ?) "
-                             "ON CONFLICT DO NOTHING RETURNING season",
-                             {account.id, std::string(kBoard), last})
-                         .empty();
-  if (!sent) return;  // another request of the account took it meanwhile
-  reply.LastRank = rank;
-  if (const net::Reward* tier = TierOf(plan, rank)) {
+  const auto rank = TakeLastSeasonRank(backend.GetStore(), account, season, kBoard, [&](const Season& ended) {
+    return Ranked(backend.GetStore(), plan, ended, kBoard, "", PicturesOf(backend));
+  });
+  if (!rank) return;
+  reply.LastRank = *rank;
+  if (const net::Reward* tier = TierOf(plan.rewards, *rank)) {
     net::LastSeasonRewards reward;
-    reward.lastRank = rank;
+    reward.lastRank = *rank;
     reward.RewardId = tier->RewardId;
     reward.Amount = tier->Amount;
     reply.LastSeasonRewards = reward;
@@ -389,6 +366,28 @@ std::optional<net::InfoProfileWS> RivalProfile(std::string_view id) {
     profile.Dragons[slot].Turn = slot / 3;
   }
   return profile;
+}
+
+std::optional<int> TakeLastSeasonRank(Store& store, const accounts::Account& account, const Season& season,
+                                      std::string_view board, const RankedAt& ranked) {
+  if (season.version < 2) return std::nullopt;
+  const std::int64_t last = season.version - 1;
+  const std::vector<Value> key{account.id, std::string(board), last};
+  if (!store.Query("SELECT 1 FROM season_rewards_sent WHERE account_id = ? AND board = ? AND season = ?", key).empty())
+    return std::nullopt;
+  Season previous = SeasonAt(Plan(), season.start - 1);
+  previous.now = previous.end;  // as it ended
+  const auto entries = ranked(previous);
+  const auto own = std::ranges::find(entries, account.id, &Entry::id);
+  if (own == entries.end()) return std::nullopt;  // not on the board then: nothing to give
+  const bool taken = !store
+                          .Query(
+                              "INSERT INTO season_rewards_sent (account_id, board, season) VALUES (?, ?, ?) "
+                              "ON CONFLICT DO NOTHING RETURNING season",
+                              key)
+                          .empty();
+  if (!taken) return std::nullopt;  // another request of the account took it meanwhile
+  return static_cast<int>(own - entries.begin()) + 1;
 }
 
 }  // namespace backend::worldscore

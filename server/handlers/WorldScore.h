@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -82,5 +83,22 @@ net::DataRankingWorldScore RowOf(const Entry& entry, int rank);
 /// The account's own row: at its rank, or unranked with the score given for one not on the board.
 net::DataRankingWorldScore OwnRow(const std::vector<Entry>& ranked, const accounts::Account& account,
                                   std::int64_t unranked = 0);
+
+/// The tier of a season's rewards that covers a rank, or none.
+template <class Tier>
+const Tier* TierOf(const std::vector<Tier>& tiers, int rank) {
+  for (const auto& tier : tiers)
+    if (rank >= tier.StartRank && rank <= tier.EndRank) return &tier;
+  return nullptr;
+}
+
+/// A board ranked as it stood at the end of a season.
+using RankedAt = std::function<std::vector<Entry>(const Season& ended)>;
+
+/// The account's rank on `board` when the season before `season` ended, told once: whichever request of the account
+/// comes first in the new season takes it, and its reward with it. Nothing when there was no season before, the account
+/// was not on the board then, or the reward is taken.
+std::optional<int> TakeLastSeasonRank(Store& store, const accounts::Account& account, const Season& season,
+                                      std::string_view board, const RankedAt& ranked);
 
 }  // namespace backend::worldscore

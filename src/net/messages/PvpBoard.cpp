@@ -19,19 +19,4 @@ void LastSeasonRewardsPvp::Visit(FieldVisitor& fields) {
   ListField(fields, "Gifts", Gifts);
 }
 
-void InfoRankingPvp1vs1::Visit(FieldVisitor& fields) {
-  fields.Field("Name", Name);
-  ListField(fields, "Data", Data);
-  fields.Field("Version", Version);
-  fields.Field("nextReset", nextReset);
-  fields.Field("TimeRemain", TimeRemain);
-  ListField(fields, "Rewards", Rewards);
-  OptionalField(fields, "YourData", YourData);
-  ListField(fields, "Level", Level);
-  OptionalField(fields, "LastSeasonRewards", LastSeasonRewards);
-  fields.Field("Maintain", Maintain);
-  fields.Field("MaintainTime", MaintainTime);
-  fields.Field("LastRank", LastRank);
-}
-
 }  // namespace net

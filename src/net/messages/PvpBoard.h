@@ -33,20 +33,6 @@ struct LastSeasonRewardsPvp final : Record {
 };
 
 /// The body of the TOP_LEADERBOARD_REQUEST reply for the board "PVP".
-struct InfoRankingPvp1vs1 final : Record {
-  std::string Name;
-  std::vector<DataRankingWorldScore> Data;
-  std::int32_t Version = 0;  // the season's number
-  std::string nextReset;
-  std::int64_t TimeRemain = 0;  // seconds until the season ends
-  std::vector<RewardPvp> Rewards;
-  std::optional<DataRankingWorldScore> YourData;
-  std::vector<DataLevelWS> Level;
-  std::optional<LastSeasonRewardsPvp> LastSeasonRewards;
-  bool Maintain = false;
-  std::int64_t MaintainTime = 0;  // seconds until the next season starts
-  std::int64_t LastRank = 0;      // the player's rank in the season before
-  void Visit(FieldVisitor& fields) override;
-};
+struct InfoRankingPvp1vs1 final : SeasonBoardReply<RewardPvp, LastSeasonRewardsPvp> {};
 
 }  // namespace net

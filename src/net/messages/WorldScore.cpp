@@ -30,21 +30,6 @@ void LastSeasonRewards::Visit(FieldVisitor& fields) {
   fields.Field("Amount", Amount);
 }
 
-void InfoRankingWS::Visit(FieldVisitor& fields) {
-  fields.Field("Name", Name);
-  ListField(fields, "Data", Data);
-  fields.Field("Version", Version);
-  fields.Field("nextReset", nextReset);
-  fields.Field("TimeRemain", TimeRemain);
-  ListField(fields, "Rewards", Rewards);
-  OptionalField(fields, "YourData", YourData);
-  ListField(fields, "Level", Level);
-  OptionalField(fields, "LastSeasonRewards", LastSeasonRewards);
-  fields.Field("Maintain", Maintain);
-  fields.Field("MaintainTime", MaintainTime);
-  fields.Field("LastRank", LastRank);
-}
-
 void InfoYourDataWS::Visit(FieldVisitor& fields) {
   fields.Field("ZentorId", ZentorId);
   fields.Field("Rank", Rank);

@@ -47,22 +47,41 @@ struct LastSeasonRewards final : Record {
   void Visit(FieldVisitor& fields) override;
 };
 
-/// The body of the TOP_LEADERBOARD_REQUEST reply.
-struct InfoRankingWS final : Record {
+/// The body of a TOP_LEADERBOARD_REQUEST reply. Boards differ only in the shape of their rewards: a season's tier is a
+/// `Tier`, and last season's reward a `LastReward`.
+template <class Tier, class LastReward>
+struct SeasonBoardReply : Record {
   std::string Name;
   std::vector<DataRankingWorldScore> Data;
   std::int32_t Version = 0;  // the season's number
   std::string nextReset;
   std::int64_t TimeRemain = 0;  // seconds until the season ends
-  std::vector<Reward> Rewards;
+  std::vector<Tier> Rewards;
   std::optional<DataRankingWorldScore> YourData;
   std::vector<DataLevelWS> Level;
-  std::optional<net::LastSeasonRewards> LastSeasonRewards;
+  std::optional<LastReward> LastSeasonRewards;  // while it is still to be given
   bool Maintain = false;
   std::int64_t MaintainTime = 0;  // seconds until the next season starts
-  std::int64_t LastRank = 0;
-  void Visit(FieldVisitor& fields) override;
+  std::int64_t LastRank = 0;      // the player's rank in the season before
+
+  void Visit(FieldVisitor& fields) override {
+    fields.Field("Name", Name);
+    ListField(fields, "Data", Data);
+    fields.Field("Version", Version);
+    fields.Field("nextReset", nextReset);
+    fields.Field("TimeRemain", TimeRemain);
+    ListField(fields, "Rewards", Rewards);
+    OptionalField(fields, "YourData", YourData);
+    ListField(fields, "Level", Level);
+    OptionalField(fields, "LastSeasonRewards", LastSeasonRewards);
+    fields.Field("Maintain", Maintain);
+    fields.Field("MaintainTime", MaintainTime);
+    fields.Field("LastRank", LastRank);
+  }
 };
+
+/// The world-score board's reply.
+struct InfoRankingWS final : SeasonBoardReply<Reward, LastSeasonRewards> {};
 
 /// The player's own row of the board around them.
 struct InfoYourDataWS final : Record {

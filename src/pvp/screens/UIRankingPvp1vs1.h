@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "foundation/screens/UICanvas.h"
-#include "modes/worldscore/RankingWorldScore.h"
+#include "modes/worldscore/SeasonBoard.h"
 #include "net/messages/PvpBoard.h"
-#include "online/pictures/FlagLoader.h"
 
 namespace pyre {
 
@@ -47,67 +46,21 @@ std::optional<net::InfoRankingPvp1vs1> ReadPvpBoard(const std::string& body);
 
 /// The way into PvP: the backend's PvP board, world-wide or the player's country, the season's time and rewards, last
 /// season's reward, given once, and the play button.
-class UIRankingPvp1vs1 final : public UICanvas {
+class UIRankingPvp1vs1 final : public SeasonBoard<net::InfoRankingPvp1vs1> {
  public:
-  enum class Tab { World_Score, Nation_Score };
-  enum class Popup { Display_Reward, Display_Time_Remain, None };
+  UIRankingPvp1vs1();
 
-  void Bind(Fields& fields) override;
   void OnCreate() override;
-  void OnFrame() override { UpdateTimeRemain(); }
-  void Show(bool isShown, bool isHideMain) override;
-
-  void Init();
-  void GetWorldScore() { Ask(Tab::World_Score); }
-  void GetNationScore() { Ask(Tab::Nation_Score); }
-  /// A reply of the board that `asked` asked for; the claim is the stored one as the request went.
-  void OnGetRankingWSSuccess(const std::string& body, Tab asked, int claimAtRequest);
-  void OnClickBtnWorldScore() { SwitchTo(Tab::World_Score); }
-  void OnClickBtnRegionScore() { SwitchTo(Tab::Nation_Score); }
-  void OnClickDisplayRewards();
-  void OnClickDisplayTimeRemain();
-  void OnClickPlay();
-  void OnClickLoginFB();
-
-  int GetNumberOfCells() const { return static_cast<int>(_data.size()); }
-  float GetCellViewSize(int index) const { return index == kDotRow ? 100.0f : 80.0f; }
-  ElementRankingPvp* GetCellView(int index, int cellIndex);
-
-  Tab currentTab = Tab::World_Score;
-  Popup currentPopup = Popup::None;
-  std::optional<net::InfoRankingPvp1vs1> infoRankingWS, infoRankingNation, infoCurrentRankingWS;
-  std::vector<net::DataRankingWorldScore> _data;
-  FlagsCache flagsCache;
-  std::string urlFlag;
-  bool isShowMaintain = false;
-  float _timeReset = 0, _time = 0;
-  bool isActiveTime = false;
-
-  /// The 20th row carries the separator below the leaders.
-  static constexpr int kDotRow = 19;
-  /// Below this rank last season earns only the notice of where the player ended.
-  static constexpr int kLastRankNotice = 500;
+  void OnClickPlay() override;
 
  private:
-  void Ask(Tab tab);
-  void SwitchTo(Tab tab);
-  void List(Tab tab);
-  std::optional<net::InfoRankingPvp1vs1>& BoardOf(Tab tab) {
-    return tab == Tab::World_Score ? infoRankingWS : infoRankingNation;
-  }
-  void ReceiveLastSeasonRewards(const net::InfoRankingPvp1vs1& info, int claimAtRequest);
-  void CheckMaintainSeason(const net::InfoRankingPvp1vs1& info);
-  void CheckNewSeason(const net::InfoRankingPvp1vs1& info);
-  void UpdateTimeRemain();
-  void OpenRewardsPopup(const net::InfoRankingPvp1vs1& info);
+  std::optional<net::InfoRankingPvp1vs1> Read(const std::string& body) const override { return ReadPvpBoard(body); }
+  void OnOwnRow(const net::DataRankingWorldScore& own) override;
+  void GiveLastSeason(const net::InfoRankingPvp1vs1& info, int season) override;
+  void OnSeason(const net::InfoRankingPvp1vs1& info) override;
+  void OpenRewards(const net::InfoRankingPvp1vs1& info) override;
+  void OnOpened() override;
 
-  Ref<Node> content, objWaiting, objTimeRemain, objMaintain;
-  Ref<Text> txtTimeRemain;
-  Ref<ElementRankingPvp> myRanking;
-  Ref<FlagLoader> flagNationLoader;
-  std::vector<Ref<Node>> tabWorld, tabNation;  // on, off
-  Template cell;
-  std::vector<Ref<ElementRankingPvp>> cells;
   Ref<PopupInfoRewadsEndSeasonPvp> popupInfoRewardsRanking;
 };
 
