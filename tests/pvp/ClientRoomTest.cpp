@@ -1,3 +1,4 @@
+#include "foundation/rules/HackHelper.h"
 #include "pvp/RoomFixture.h"
 #include "pvp/room/BotRoomPlayer.h"
 
@@ -228,6 +229,32 @@ TEST_F(ClientRoomTest, APlayerAloneMeetsTheBotAndTheBotDies) {
   EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).score, PlayerInfo::FAIL_SCORE);
   EXPECT_FLOAT_EQ(room->PlayerManager().GetPlayerInfo(1).hp, 0);
   EXPECT_EQ(room->PlayerManager().GetPlayerInfo(0).order, 0);
+}
+
+// The developer's outcome switch, which normal play never moves, changes only the score that this device reports.
+TEST_F(ClientRoomTest, TheOutcomeSwitchReportsItsScoreInPlaceOfThePlayers) {
+  const std::map<int, int> reported = {{HackHelper::HACK_Normal, 120},
+                                       {HackHelper::HACK_AlwaysWin, HackHelper::kWinningScore},
+                                       {HackHelper::HACK_AlwaysLoose, HackHelper::kLosingScore},
+                                       {HackHelper::HACK_Draw, 250}};
+  for (const auto& [type, score] : reported) {
+    HackHelper::HackType = type;
+    EXPECT_EQ(HackHelper::ReportedScore(120, 250), score) << "switch " << type;
+  }
+
+  // In a match the draw reports the opponent's score as it stands.
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  BothReady(*room);
+  BothPlaying(*room);
+  peer->SetLocalProperties({{"score", std::int64_t{250}}});
+  ASSERT_TRUE(Until([&] { return room->PlayerManager().GetPlayerInfo(1).score == 250; }));
+  HackHelper::HackType = HackHelper::HACK_Draw;
+  room->EndGame(120);
+  HackHelper::HackType = HackHelper::HACK_Normal;
+  ASSERT_TRUE(Until([&] { return CountHeard("_EndGame") == 1; }));
+  const auto sent = std::ranges::find(heard, std::string("_EndGame"), &Heard::name);
+  EXPECT_EQ(sent->args.at(0), Value(std::int64_t{250}));
 }
 
 TEST_F(ClientRoomTest, ATieIsDrawnByTheMasterAndHeardByBoth) {

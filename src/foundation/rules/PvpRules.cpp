@@ -8,6 +8,7 @@
 #include "foundation/config/ServerConfig.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/rules/HackHelper.h"
 #include "foundation/rules/ProgressRules.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
@@ -117,7 +118,7 @@ void SyncPvpInfo() {
 }
 
 Level_Mode GetLevelMode() {
-  if (const auto forced = Hooks<PvpRoomHooks>().ForcedLevel()) return {*forced};
+  if (const auto forced = HackHelper::ForcedLevel()) return {*forced, TypeModeLevel::Easy};
   std::vector<int>& bag = RunningProfile().ListLvlPvp;
   if (bag.empty()) {
     bag.resize(kLevelsInBag);

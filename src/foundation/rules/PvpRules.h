@@ -30,13 +30,11 @@ struct InfoSlotsDragon {
   std::vector<InfoSlotDragon> InfoSlots;
 };
 
-/// What the PvP rules ask of the room service and of the developer tools.
+/// What the PvP rules ask of the room service.
 struct PvpRoomHooks {
   virtual ~PvpRoomHooks() = default;
   virtual void SetNickName(const std::string& /*name*/) {}
   virtual void SetPlayerProperties(const Json& /*properties*/) {}
-  /// A level that a tester wants in place of the draw.
-  virtual std::optional<int> ForcedLevel() { return std::nullopt; }
 };
 
 namespace Helper {

@@ -10,6 +10,7 @@
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/rules/GameConstants.h"
+#include "foundation/rules/HackHelper.h"
 #include "foundation/rules/ProgressRules.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
@@ -694,11 +695,23 @@ void ClientRoom::OnFrame() {
 
 void ClientRoom::EndGame(int score) {
   if (roomState != ClientRoomState::PLAYING) return;
+  if (HackHelper::DrawnSeats() > 0) return EndInADraw(HackHelper::DrawnSeats());
+  if (_playerManager->SIZE() > 1) score = HackHelper::ReportedScore(score, _playerManager->GetPlayerInfo(1).score);
   PvP_PlayerManager::SetPlayerStatus(*_playerManager->GetPlayerInfo(0).roomPlayer, PlayerState::ENDGAME);
   SendRpc("_EndGame", {std::int64_t{score}, std::int64_t{LocalActor()}}, true);
   _playerManager->browseAllFakeOrBotPlayer([this](PlayerInfo& seat) {
     if (roomState == ClientRoomState::PLAYING) _EndGame(seat.score, seat.roomPlayer->ActorNumber);
   });
+}
+
+// A developer's rigged end of a four-seat room: the first seats tie on one score, the rest keep their own.
+void ClientRoom::EndInADraw(int drawnSeats) {
+  if (numberPlayers != kFourSeats || _playerManager->SIZE() < kFourSeats) return;
+  for (int seat = 0; seat < kFourSeats && roomState == ClientRoomState::PLAYING; ++seat) {
+    const PlayerInfo& info = _playerManager->GetPlayerInfo(seat);
+    if (!info.roomPlayer) continue;
+    _EndGame(seat < drawnSeats ? HackHelper::kDrawnSeatScore : info.score, info.roomPlayer->ActorNumber);
+  }
 }
 
 void ClientRoom::Fail() {

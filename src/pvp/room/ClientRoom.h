@@ -137,6 +137,10 @@ class ClientRoom final : public Behaviour, public RoomServiceListener {
   void OnDestroy() override;
 
  private:
+  static constexpr int kFourSeats = 4;
+
+  /// The match ended with the first `drawnSeats` seats of a four-seat room level, as a developer switch asks.
+  void EndInADraw(int drawnSeats);
   static ClientRoom* Enter(unsigned char kind, int seats);
   /// Enters as above and keeps the room's properties and callbacks; a refusal runs `failure` at once.
   static ClientRoom* Enter(unsigned char kind, int seats, const Json& props, const std::vector<std::string>& lobbyProps,

@@ -3,6 +3,7 @@
 #include "foundation/Hooks.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/rules/HackHelper.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
 #include "support/EngineTest.h"
@@ -55,6 +56,19 @@ TEST_F(PvpRulesTest, AllFiftyLevelsComeBeforeOneRepeats) {
     EXPECT_EQ(levels.size(), 50u);
     EXPECT_EQ(*levels.begin(), 1);
   }
+}
+
+TEST_F(PvpRulesTest, TheLevelSwitchForcesItsLevelAndLeavesTheBagAlone) {
+  const std::size_t bag = RunningProfile().ListLvlPvp.size();
+  for (const auto& [type, level] : std::map<int, int>{{HackHelper::HackLevel0, 0}, {HackHelper::HackLevel1, 1}}) {
+    HackHelper::HackLevelType = type;
+    const Helper::Level_Mode forced = Helper::GetLevelMode();
+    EXPECT_EQ(forced.level, level);
+    EXPECT_EQ(forced.mode, TypeModeLevel::Easy);
+  }
+  EXPECT_EQ(RunningProfile().ListLvlPvp.size(), bag);
+  HackHelper::HackLevelType = HackHelper::HackLevelDisable;
+  EXPECT_GE(Helper::GetLevelMode().level, 1) << "normal play draws from the bag again";
 }
 
 TEST_F(PvpRulesTest, RatingAndRematchHoldAtTheirEdges) {
