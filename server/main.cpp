@@ -6,6 +6,7 @@
 
 #include "server/Backend.h"
 #include "server/Store.h"
+#include "server/handlers/Accounts.h"
 
 namespace {
 
@@ -17,6 +18,22 @@ std::unique_ptr<backend::Store> OpenStore(const backend::BackendOptions& options
   if (!options.postgres.empty()) return backend::OpenPostgresStore(options.postgres);
   std::filesystem::create_directories(options.dir);
   return backend::OpenSqliteStore((options.dir / "backend.db").string());
+}
+
+/// The roles that the operator gives on the command line, kept in the store; an account it does not know is an error.
+bool GiveRoles(backend::Store& store, const std::vector<std::string>& testers,
+               const std::vector<std::string>& players) {
+  namespace accounts = backend::accounts;
+  for (const auto& [ids, role] :
+       {std::pair{&testers, net::UserRole::Tester}, std::pair{&players, net::UserRole::Player}})
+    for (const std::string& id : *ids) {
+      if (!accounts::FindAccount(store, id)) {
+        fmt::print(stderr, "pyrelune-backend: no account {}\n", id);
+        return false;
+      }
+      accounts::SetRole(store, id, role);
+    }
+  return true;
 }
 
 }  // namespace
@@ -41,6 +58,10 @@ int main(int argc, char** argv) {
   app.add_option("--pvp-start-rating", options.pvpStartRating, "The PvP rating of a player new to the season")
       ->check(CLI::Range(0, 100000))
       ->capture_default_str();
+  std::vector<std::string> testers, players;
+  app.add_option("--tester", testers, "Make this account a tester's: the game then opens its tester tools for it")
+      ->type_name("ACCOUNT");
+  app.add_option("--player", players, "Make this account a player's again")->type_name("ACCOUNT");
   app.add_option("--threads", options.threads, "Network threads, for many players")->check(CLI::Range(1, 256));
   app.add_option("--ping-interval-ms", options.pingIntervalMs, "How often to ping each client")
       ->check(CLI::PositiveNumber)
@@ -56,6 +77,7 @@ int main(int argc, char** argv) {
   try {
     backend::Backend server(options, OpenStore(options));
     server.GetStore().Migrate();
+    if (!GiveRoles(server.GetStore(), testers, players)) return 1;
     std::string error;
     if (!server.Start(error)) {
       if (server.AddressInUse()) {

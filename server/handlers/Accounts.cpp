@@ -115,6 +115,18 @@ Account CreateAccount(Store& store, std::string_view deviceId) {
   return account;
 }
 
+net::UserRole RoleOf(Store& store, std::string_view accountId) {
+  const auto rows = store.Query("SELECT role FROM account_roles WHERE account_id = ?", {std::string(accountId)});
+  return rows.empty() ? net::UserRole::Player : static_cast<net::UserRole>(rows[0].Int(0));
+}
+
+void SetRole(Store& store, std::string_view accountId, net::UserRole role) {
+  store.Query(
+      "INSERT INTO account_roles (account_id, role) VALUES (?, ?) ON CONFLICT (account_id) DO UPDATE SET role = "
+      "excluded.role",
+      {std::string(accountId), std::int64_t{static_cast<std::int32_t>(role)}});
+}
+
 void AttachDevice(Store& store, std::string_view deviceId, std::string_view accountId) {
   store.Query(
       "INSERT INTO devices (device_id, account_id, last_login) VALUES (?, ?, ?) "

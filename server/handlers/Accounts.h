@@ -71,6 +71,10 @@ bool KeepValue(Store& store, std::string_view accountId, const net::DataField& f
 void ReplaceCopy(Store& store, std::string_view accountId, const std::map<std::string, net::DataField>& values,
                  std::int64_t dataVersion);
 
+/// An account's role: a player's unless an operator gave it another.
+net::UserRole RoleOf(Store& store, std::string_view accountId);
+void SetRole(Store& store, std::string_view accountId, net::UserRole role);
+
 std::string RandomHex(int digits);
 std::string Now();
 

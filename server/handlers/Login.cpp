@@ -47,6 +47,7 @@ net::ProfileModel ProfileOf(Store& store, const Account& account, int deviceVers
   profile.FacebookId = account.socialId;
   profile.DataVersion = static_cast<std::int32_t>(account.dataVersion);
   profile.NewlyCreated = isNew;
+  profile.UserRole = RoleOf(store, account.id);
   if (!account.hasCopy) {
     profile.UploadAll = true;
     profile.AllKey = net::KeyCatalogue::AllKey();

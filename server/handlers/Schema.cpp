@@ -31,5 +31,10 @@ const SchemaStep kAccounts(
      "'', "
      "clear_data BIGINT NOT NULL DEFAULT 0, PRIMARY KEY (device_id, kind))"});
 
+// The role of an account, for the few that are not a player's: a tester's opens the game's tester tools. Only an
+// operator sets one (pyrelune-backend --tester); nothing a client sends reaches this table.
+const SchemaStep kRoles(
+    140, {"CREATE TABLE IF NOT EXISTS account_roles (account_id TEXT PRIMARY KEY, role BIGINT NOT NULL)"});
+
 }  // namespace
 }  // namespace backend

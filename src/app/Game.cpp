@@ -3,6 +3,7 @@
 #include "app/DamagedSaveNotice.h"
 #include "battle/flow/BattleFaults.h"
 #include "battle/flow/GameController.h"
+#include "devtools/Hack.h"
 #include "engine/core/Log.h"
 #include "engine/data/Localization.h"
 #include "engine/data/Preferences.h"
@@ -89,6 +90,7 @@ Game::Game(EngineConfig config) : engine(std::move(config)) {
   InstallBattleShopHooks();
   InstallModes();
   InstallPvpHooks();
+  InstallTesterPanel();
   UseBackend(engine.Config().backend);
   InstallHooks<AccountHooks>(std::make_unique<OnlineAccount>());
   ApplicationStart::OnStartBeforeSceneLoad();

@@ -18,6 +18,7 @@
 #include "lobby/home/UIMainLobby.h"
 #include "online/ads/AdManager.h"
 #include "online/services/Context.h"
+#include "online/services/TesterAccess.h"
 #include "progression/event/UIEvent.h"
 #include "shop/UITopLobby.h"
 #include "shop/page/UIShopIapNew.h"
@@ -264,8 +265,9 @@ DragonLobbyController* LobbyController::dragonLobbyController() {
   return &GetNode()->GetOrAdd<DragonLobbyController>();
 }
 
+// Ten quick taps open the tester's panel, for a tester only: anyone else's taps are not even counted.
 void LobbyController::Hack() {
-  if (indexHack++ > 0) return;
+  if (!IsTester() || indexHack++ > 0) return;
   Timers::After(this, kTesterSeconds, [this] {
     if (std::exchange(indexHack, 0) >= kTesterTaps) LobbyModes().OpenTesterPanel(popupTranform2);
   });

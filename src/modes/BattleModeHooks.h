@@ -4,9 +4,8 @@ namespace pyre {
 
 class Node;
 
-/// What the lobby's battle button and its PvP and tester ways lead to, which the PvP side and the developer tools
-/// install. Until they do, the battle button opens the world score's board, and the rest tell the player that it is
-/// coming soon.
+/// What the lobby's battle button and its PvP way lead to, which the PvP side installs. Until it does, the battle
+/// button opens the world score's board, and PvP tells the player that it is coming soon.
 struct BattleModeHooks {
   virtual ~BattleModeHooks() = default;
 
@@ -14,7 +13,7 @@ struct BattleModeHooks {
   virtual void OpenPopupRankingPvp1vs1();
 };
 
-/// The tester's panel, behind the lobby's hidden control.
+/// The tester's panel, behind the lobby's hidden control, which the developer tools install.
 struct TesterPanelHooks {
   virtual ~TesterPanelHooks() = default;
 

@@ -101,7 +101,8 @@ void BattleModeHooks::OpenUiBattleMode() {
   if (CanOpenWorldScore()) OpenUiRankingWorldScore();
 }
 void BattleModeHooks::OpenPopupRankingPvp1vs1() { LobbyModeHooks::ShowComingSoon(); }
-void TesterPanelHooks::OpenTesterPanel(Node* /*layer*/) { LobbyModeHooks::ShowComingSoon(); }
+// A game without the developer tools has no panel to open.
+void TesterPanelHooks::OpenTesterPanel(Node* /*layer*/) {}
 
 void InstallModes() {
   InstallHooks<LobbyModeHooks>(std::make_unique<ModeLobbyHooks>());

@@ -10,6 +10,7 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/LobbyController.h"
+#include "online/services/TesterAccess.h"
 
 namespace pyre {
 namespace {
@@ -150,7 +151,9 @@ void UITopLobby::TellEnergyShop() const {
   Lobby().ShowEnergyCountdown(Helper::FormatTime(left.Minutes(), left.Seconds(), false));
 }
 
+// A tester's shortcut, which no button of the game's own binds; should one ever, it still gives only to a tester.
 void UITopLobby::OnClickAddCoin() {
+  if (!IsTester()) return;
   RunningProfile().AddCoin(kTesterCoins, "Hack", true);
   PlayerDataManager::RunMoveItem(TypeMoveItem::Coin, kTesterCoinSource, PosIconCoin());
 }

@@ -84,7 +84,7 @@ TEST_F(LobbyJourney, CloseAllStopsAtAScreenThatStaysOpen) {
   EXPECT_TRUE(Lobby().uiMainLobby->IsActive());
 }
 
-TEST_F(LobbyJourney, TheArenaWantsTheBackendAndTheTesterPanelIsComingSoon) {
+TEST_F(LobbyJourney, TheArenaWantsTheBackendAndTheHiddenControlIsNothingToAPlayer) {
   EnterLobby();
   game->Tap("btnPlayWS");
   game->Tap("modes/ws");
@@ -96,7 +96,8 @@ TEST_F(LobbyJourney, TheArenaWantsTheBackendAndTheTesterPanelIsComingSoon) {
   for (const int taps : {9, 10}) {
     for (int tap = 0; tap < taps; ++tap) hidden.Click();
     game->Wait(2.5f);
-    EXPECT_EQ(game->IsOpen("DialogBehaviour"), taps == 10);
+    EXPECT_FALSE(game->IsOpen("DialogBehaviour")) << taps << " taps";
+    EXPECT_FALSE(game->IsOpen("Hack")) << "the tester's panel is for testers";
   }
 }
 

@@ -350,6 +350,8 @@ void ZentorIO::OnLinkFacebookSuccess(const net::LinkResponse& reply) {
     Sync().ClearPrivateQueue("ZentorServices_LoginSequence_LinkFBRequest_SuccessCallback");
   }
   net::ProfileModel profile = Context::CurrentUserProfile();
+  // The role was the old account's; the next login tells the new one's.
+  if (profile.ZentorId != reply.ZentorId) profile.UserRole = net::UserRole::Player;
   profile.ZentorId = reply.ZentorId;
   profile.DisplayName = reply.DisplayName;
   profile.FacebookId = reply.FacebookId;
