@@ -13,6 +13,7 @@
 #include "net/messages/Pvp.h"
 #include "server/Backend.h"
 #include "server/handlers/Accounts.h"
+#include "server/handlers/Pvp.h"
 #include "server/handlers/WorldScore.h"
 
 namespace backend {
@@ -155,4 +156,9 @@ const RegisterMessage kMyScore(
     }));
 
 }  // namespace
+
+int pvp::RatingNow(Backend& backend, const std::string& account) {
+  return StoredRating(backend, account, SeasonNow(backend.GetStore()));
+}
+
 }  // namespace backend

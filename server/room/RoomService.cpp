@@ -12,6 +12,7 @@
 #include "server/Backend.h"
 #include "server/MessageRegistry.h"
 #include "server/Store.h"
+#include "server/room/EventMembers.h"
 #include "server/room/LobbyFilter.h"
 
 // The match rooms of PvP, on their own namespace: lobbies by game version, rooms of a few seats with properties, calls
@@ -78,23 +79,7 @@ struct Connection {
 };
 
 /// Reads a member of a message, or throws the reason the message is refused.
-struct Message {
-  const json& body;
-
-  template <class T>
-  T Get(const char* name, T fallback) const {
-    const auto found = body.find(name);
-    if (found == body.end() || found->is_null()) return fallback;
-    if constexpr (std::is_same_v<T, std::string>) {
-      if (!found->is_string()) throw BadRequest(fmt::format("{} is a text", name));
-    } else if constexpr (std::is_same_v<T, bool>) {
-      if (!found->is_boolean()) throw BadRequest(fmt::format("{} is true or false", name));
-    } else {
-      if (!found->is_number_integer()) throw BadRequest(fmt::format("{} is a whole number", name));
-    }
-    return found->get<T>();
-  }
-
+struct Message : EventMembers {
   json Table(const char* name) const {
     const auto found = body.find(name);
     if (found == body.end() || found->is_null()) return json::object();

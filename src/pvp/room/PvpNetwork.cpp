@@ -18,14 +18,13 @@ net::ClientOptions OptionsFor(const std::string& url) {
   return options;
 }
 
-/// The room service runs in the backend that the game talks to, unless the settings name another.
+}  // namespace
+
 std::string RoomServiceUrl() {
   const std::string& chosen = Service<RoomServiceSettings>().url;
   if (!chosen.empty()) return chosen;
   return ZentorIO::ServerUrl(ZentorIO::CurrentServer() == 1 ? ZentorIO::Server::Test : ZentorIO::Server::Publish);
 }
-
-}  // namespace
 
 RoomServiceListener::~RoomServiceListener() {
   if (Engine::IsRunning()) PvpNetwork::Get().RemoveListener(this);

@@ -14,6 +14,10 @@ struct RoomServiceSettings {
   std::string url;
 };
 
+/// The room service runs in the backend that the game talks to, unless the settings name another; the lobby chat
+/// runs beside it.
+std::string RoomServiceUrl();
+
 /// Told of what the room service says, on the main thread. The entry, the room client and the match controller listen.
 class RoomServiceListener {
  public:
