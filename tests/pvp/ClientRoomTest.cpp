@@ -249,12 +249,78 @@ TEST_F(ClientRoomTest, TheOutcomeSwitchReportsItsScoreInPlaceOfThePlayers) {
   BothPlaying(*room);
   peer->SetLocalProperties({{"score", std::int64_t{250}}});
   ASSERT_TRUE(Until([&] { return room->PlayerManager().GetPlayerInfo(1).score == 250; }));
+  // The four-seat draw switch does nothing in a room of two.
+  HackHelper::Draw1vs3Type = HackHelper::Draw1vs3_2;
+  room->EndGame(120);
+  HackHelper::Draw1vs3Type = HackHelper::DrawNormal;
+  RunFrames(5);
+  EXPECT_EQ(room->roomState, ClientRoomState::PLAYING);
+  EXPECT_EQ(CountHeard("_EndGame"), 0);
+
   HackHelper::HackType = HackHelper::HACK_Draw;
   room->EndGame(120);
   HackHelper::HackType = HackHelper::HACK_Normal;
   ASSERT_TRUE(Until([&] { return CountHeard("_EndGame") == 1; }));
   const auto sent = std::ranges::find(heard, std::string("_EndGame"), &Heard::name);
   EXPECT_EQ(sent->args.at(0), Value(std::int64_t{250}));
+}
+
+// The four-seat draw switch ends a full room of four at once, its first seats level; in any other room it does nothing.
+TEST_F(ClientRoomTest, TheDrawSwitchLevelsTheFirstSeatsOfAFourSeatRoom) {
+  BothInLobby();
+  std::vector<std::unique_ptr<net::room::RoomClient>> others;
+  for (const char* name : {"Second", "Third"}) {
+    others.push_back(std::make_unique<net::room::RoomClient>(PeerOptions()));
+    others.back()->nickName = name;
+    others.back()->Connect("Cindral_1");
+  }
+  const auto everyone = [&](const std::function<void(net::room::RoomClient&)>& act) {
+    act(*peer);
+    for (auto& other : others) act(*other);
+  };
+  const auto polled = [&](const std::function<bool()>& done) {
+    return Until([&] {
+      for (auto& other : others) other->Poll();
+      return done();
+    });
+  };
+  ASSERT_TRUE(polled([&] { return std::ranges::all_of(others, [](auto& other) { return other->InLobby(); }); }));
+
+  ClientRoom* room = ClientRoom::JoinRandomRoomNormal(
+      4, "", [this] { ++joined; }, [] { ADD_FAILURE() << "no room"; });
+  ASSERT_TRUE(room && polled([&] { return joined == 1; }));
+  room->PvpOnPlayerJoin = [this](int seat) { seated.push_back(seat); };
+  everyone([](net::room::RoomClient& client) { client.JoinRandom(ClientRoom::kSqlLobby, "", 4); });
+  ASSERT_TRUE(polled([&] { return seated.size() == 3; }));
+
+  room->PvpOnAllReady = [this](int level, int mode) { ready.emplace_back(level, mode); };
+  room->SendReady(kLevels);
+  everyone([](net::room::RoomClient& client) {
+    client.SetLocalProperties({{"State", static_cast<std::int64_t>(PlayerState::READY)}});
+  });
+  ASSERT_TRUE(polled([&] { return CountHeard("_sendLevel") == 1; }));
+  everyone([](net::room::RoomClient& client) {
+    client.Rpc("_sendLevel", {std::int64_t{client.LocalActor()}, std::string()});
+  });
+  ASSERT_TRUE(polled([&] { return !ready.empty(); }));
+  int begun = 0, ended = 0;
+  room->PvpOnAllPlayerLoadingDone = [&] { ++begun; };
+  room->SendPlayerLoadingDone();
+  everyone([](net::room::RoomClient& client) {
+    client.SetLocalProperties(
+        {{"State", static_cast<std::int64_t>(PlayerState::PLAYING)}, {"score", std::int64_t{300}}});
+  });
+  ASSERT_TRUE(polled([&] { return begun == 1; }));
+  ASSERT_TRUE(polled([&] { return room->PlayerManager().GetPlayerInfo(3).score == 300; }));
+
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  HackHelper::Draw1vs3Type = HackHelper::Draw1vs3_2;
+  room->EndGame(120);
+  HackHelper::Draw1vs3Type = HackHelper::DrawNormal;
+  EXPECT_EQ(ended, 1) << "every seat ends on this device at once";
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  for (const auto& [seat, score] : std::map<int, int>{{0, 7000}, {1, 7000}, {2, 300}, {3, 300}})
+    EXPECT_EQ(room->PlayerManager().GetPlayerInfo(seat).score, score) << "seat " << seat;
 }
 
 TEST_F(ClientRoomTest, ATieIsDrawnByTheMasterAndHeardByBoth) {
