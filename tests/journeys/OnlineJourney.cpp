@@ -23,9 +23,11 @@
 #include "online/backend/ZentorIO.h"
 #include "online/services/Context.h"
 #include "online/services/Network.h"
+#include "online/services/TesterAccess.h"
 #include "online/social/LocalSocialService.h"
 #include "online/sync/UserDataServices.h"
 #include "server/RunningBackend.h"
+#include "server/handlers/Accounts.h"
 
 // The game and its own backend over the real wire: a fresh save logs in, its changes reach the server, a second save
 // links the same account and gets every value back, and each refusal of the backend reaches the player.
@@ -145,8 +147,15 @@ TEST_F(OnlineJourney, ASecondSaveLinksTheSameAccountAndGetsEveryValueBack) {
   EnterLobby();
   UntilLoggedIn();
   ASSERT_NE(Context::CurrentUserProfile().ZentorId, account);
+  // This device's own account is a tester's; the account it links to is not, and the role goes with the old one.
+  backend::accounts::SetRole(Store(), Context::CurrentUserProfile().ZentorId, net::UserRole::Tester);
+  StartGame();
+  EnterLobby();
+  UntilLoggedIn();
+  ASSERT_TRUE(IsTester());
   LinkFromProfile();
   UntilReally([&account] { return Context::CurrentUserProfile().ZentorId == account; }, "the linked account");
+  EXPECT_FALSE(IsTester());
   UntilReally([] { return PlayerDataManager::GetCoin() == 2468; }, "the restored save");
   game->Wait(1);
   EXPECT_EQ(PlayerDataManager::GetGem(), 135);
