@@ -132,6 +132,19 @@ TEST_F(LevelJourney, ANewcomerClearsTheFirstLevelsOnWhatTheyPay) {
   EXPECT_GT(PlayerDataManager::GetLevelDragon(0), 0);
 }
 
+// What the first map pays buys levels for the pet and the stone as well as the dragon, and its chest, opened before the
+// next map, lifts the pet to its second star.
+TEST_F(LevelJourney, TheCampaignSpendsOnTheWholeTeamAndOpensTheChestOfEachMapItWins) {
+  constexpr int kFirstLevelOfTheSecondMap = kLevelsInAZone + 1;
+  Campaign campaign(*game);
+  ASSERT_TRUE(campaign.PlayUpTo(kFirstLevelOfTheSecondMap));
+  EXPECT_TRUE(PlayerDataManager::GetClaimedRewardZone(0, TypeModeLevel::Easy));
+  EXPECT_FALSE(PlayerDataManager::GetClaimedRewardZone(0, TypeModeLevel::Normal));
+  EXPECT_EQ(PlayerDataManager::GetStarPet(0), 2);
+  EXPECT_GT(PlayerDataManager::GetLevelRunestone(0), 0);
+  EXPECT_EQ(PlayerDataManager::GetStarDragon(0), 2);
+}
+
 // Many first-timers sweep from side to side and dodge nothing. The first levels must still let them through, each a
 // little closer to death than the last.
 TEST_F(LevelJourney, ASweeperWhoDodgesNothingClearsTheFirstSixLevelsOnWhatTheyPay) {
