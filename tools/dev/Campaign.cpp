@@ -3,6 +3,7 @@
 #include "battle/level/LevelController.h"
 #include "dev/BattleSetup.h"
 #include "dev/Driver.h"
+#include "foundation/profile/Profile.h"
 #include "foundation/rules/GameConstants.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/campaign/ZoneChest.h"
@@ -15,8 +16,8 @@ constexpr int kMostAttemptsAtALevel = 8;
 
 std::array<Unit, 3> Team() { return {{{TAB_DRAGON::DRAGON, 0}, {TAB_DRAGON::PET, 0}, {TAB_DRAGON::RUNSTONE, 0}}}; }
 
-/// The pet flies in pairs, and the stone's damage counts only while its skill runs; the dragon's active skill multiplies
-/// its fire for part of the time.
+/// The pet flies in pairs, and the stone's damage counts only while its skill runs; the dragon's active skill
+/// multiplies its fire for part of the time.
 float TeamShareOf(Unit unit) {
   constexpr float kPetsFlown = 2;
   if (unit.kind == TAB_DRAGON::PET) return kPetsFlown;
@@ -90,7 +91,8 @@ bool Campaign::Attempt(int level) {
   seconds += report.seconds;
   healthLost += report.healthLost;
   if (onAttempt)
-    onAttempt(fmt::format(R"({{"level":{},"team":"{}",{})", level, TeamGrades(), report.ToJson().substr(1)));
+    onAttempt(fmt::format(R"({{"level":{},"team":"{}","coins_saved":{},{})", level, TeamGrades(),
+                          RunningProfile().GetCoin(), report.ToJson().substr(1)));
   return report.result == "victory";
 }
 

@@ -56,8 +56,7 @@ void IngameData::InitBaseHpPathEnemy() {
   const EnemyHealthCurve& curve = Tables().enemyHealth;
   MaxPercentIncreaseHp = ZentorRemoteConfig::GetFloatConfig("max_percent_increase_hp_enemy", curve.firstPercent);
   MinPercentIncreaseHp = ZentorRemoteConfig::GetFloatConfig("min_percent_increase_hp_enemy", curve.leastPercent);
-  InfoBaseHpPathEnemy =
-      RemoteNumbers(endless ? "hp_base_path_enemy_endless_mode" : "hp_base_path_enemy", curve.bases);
+  InfoBaseHpPathEnemy = RemoteNumbers(endless ? "hp_base_path_enemy_endless_mode" : "hp_base_path_enemy", curve.bases);
   InfoMinPercentHpBonus2 =
       RemoteNumbers("config_min_percent_hp_bonus_2", {static_cast<float>(curve.lateLevel), curve.latePercent});
 }
