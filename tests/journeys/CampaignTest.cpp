@@ -72,7 +72,7 @@ TEST_P(EveryLevelJourney, IsWonInGoodTimeAndFewDrawCallsUnderASkyThatIsNeverEmpt
   EXPECT_EQ(report.result, "victory");
   EXPECT_EQ(report.errors, 0);
   EXPECT_THAT(report.seconds, testing::AllOf(testing::Ge(60), testing::Le(150)));
-  EXPECT_LE(report.longestLull, 3);
+  EXPECT_LE(report.longestLull, 3) << "ending at " << report.longestLullEnd << " s";
   EXPECT_LE(mostDrawCalls, kMostDrawCalls);
   EXPECT_LE(MedianOverdraw(), kMostOverdraw);
 }
