@@ -234,7 +234,7 @@ TEST_F(BattleFlowJourney, RemoteSettingsTakeEffectUnlessTheyAreBroken) {
   for (const auto& [level, ratio] : {std::pair{5, 1.0f}, {6, 1.5f}}) {
     StartSandbox(level);
     EXPECT_THAT(Battle().data.InfoBaseHpPathEnemy.config, testing::ElementsAre(0.5f, 2, 5, 8, 8));
-    EXPECT_THAT(Battle().data.InfoMinPercentHpBonus2.config, testing::ElementsAre(100, 1));
+    EXPECT_THAT(Battle().data.InfoMinPercentHpBonus2.config, testing::ElementsAre(61, 0.6f));
     game->Wait(60);
     EXPECT_EQ(Battle().data.RatioSpeedBonusLvl, ratio);
   }

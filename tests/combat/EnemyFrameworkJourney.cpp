@@ -54,9 +54,16 @@ TEST_F(EnemyFrameworkJourney, HpGrowsByTheLevelsCurve) {
   EXPECT_FLOAT_EQ(Scout().hpMax, 75 * kBarsOnEasy);
   EXPECT_FLOAT_EQ(Helper::GetHpPath(50, 2), 0.6f);
   EXPECT_FLOAT_EQ(Helper::GetHpPath(120, 1), 5);
-  for (const auto& [level, percent] : {std::pair{10, 0.12f}, {18, 0.04f}, {99, 0.04f}, {100, 0.01f}}) {
-    EXPECT_FLOAT_EQ(Helper::GetPercent(level), percent);
+  // The campaign's own bend, then the same rule bent at the hundredth level as a remote setting may ask.
+  for (const auto& [level, percent] : {std::pair{10, 0.12f}, {18, 0.04f}, {60, 0.04f}, {61, 0.006f}, {140, 0.006f}}) {
+    EXPECT_FLOAT_EQ(Helper::GetPercent(level), percent) << level;
   }
+  Battle().data.InfoMinPercentHpBonus2 = {{100, 1}};
+  for (const auto& [level, percent] : {std::pair{61, 0.04f}, {99, 0.04f}, {100, 0.01f}}) {
+    EXPECT_FLOAT_EQ(Helper::GetPercent(level), percent) << level;
+  }
+  Battle().data.InfoMinPercentHpBonus2 = {{100, 6}};
+  EXPECT_FLOAT_EQ(Helper::GetPercent(120), 0.06f);
   EXPECT_LT(Distance(Helper::GetDirectionFromAngle(kUp, 90), kRight), 1e-5f);
   EXPECT_LT(Distance(Helper::GetDirectionFromAngle(kUp, 360), kUp), 1e-5f);
 }

@@ -72,7 +72,7 @@ TEST_P(EveryLevelJourney, IsWonInGoodTimeAndFewDrawCallsUnderASkyThatIsNeverEmpt
   EXPECT_EQ(report.result, "victory");
   EXPECT_EQ(report.errors, 0);
   EXPECT_THAT(report.seconds, testing::AllOf(testing::Ge(60), testing::Le(150)));
-  EXPECT_LE(report.longestLull, 3);
+  EXPECT_LE(report.longestLull, 3) << "ending at " << report.longestLullEnd << " s";
   EXPECT_LE(mostDrawCalls, kMostDrawCalls);
   EXPECT_LE(MedianOverdraw(), kMostOverdraw);
 }
@@ -130,6 +130,19 @@ TEST_F(LevelJourney, ANewcomerClearsTheFirstLevelsOnWhatTheyPay) {
   EXPECT_TRUE(campaign.PlayUpTo(4));
   EXPECT_EQ(PlayerDataManager::GetLevelReached(), 5);
   EXPECT_GT(PlayerDataManager::GetLevelDragon(0), 0);
+}
+
+// What the first map pays buys levels for the pet and the stone as well as the dragon, and its chest, opened before the
+// next map, lifts the pet to its second star.
+TEST_F(LevelJourney, TheCampaignSpendsOnTheWholeTeamAndOpensTheChestOfEachMapItWins) {
+  constexpr int kFirstLevelOfTheSecondMap = kLevelsInAZone + 1;
+  Campaign campaign(*game);
+  ASSERT_TRUE(campaign.PlayUpTo(kFirstLevelOfTheSecondMap));
+  EXPECT_TRUE(PlayerDataManager::GetClaimedRewardZone(0, TypeModeLevel::Easy));
+  EXPECT_FALSE(PlayerDataManager::GetClaimedRewardZone(0, TypeModeLevel::Normal));
+  EXPECT_EQ(PlayerDataManager::GetStarPet(0), 2);
+  EXPECT_GT(PlayerDataManager::GetLevelRunestone(0), 0);
+  EXPECT_EQ(PlayerDataManager::GetStarDragon(0), 2);
 }
 
 // Many first-timers sweep from side to side and dodge nothing. The first levels must still let them through, each a

@@ -3,6 +3,10 @@
 #include "battle/level/LevelController.h"
 #include "dev/BattleSetup.h"
 #include "dev/Driver.h"
+#include "foundation/profile/Profile.h"
+#include "foundation/rules/GameConstants.h"
+#include "foundation/tables/GameData.h"
+#include "lobby/campaign/ZoneChest.h"
 #include "lobby/collection/CollectionRules.h"
 
 namespace pyre {
@@ -12,14 +16,32 @@ constexpr int kMostAttemptsAtALevel = 8;
 
 std::array<Unit, 3> Team() { return {{{TAB_DRAGON::DRAGON, 0}, {TAB_DRAGON::PET, 0}, {TAB_DRAGON::RUNSTONE, 0}}}; }
 
+/// The pet flies in pairs, and the stone's damage counts only while its skill runs; the dragon's active skill
+/// multiplies its fire for part of the time.
+float TeamShareOf(Unit unit) {
+  constexpr float kPetsFlown = 2;
+  if (unit.kind == TAB_DRAGON::PET) return kPetsFlown;
+  if (unit.kind == TAB_DRAGON::RUNSTONE) {
+    const SSData& stones = Tables().ssData;
+    return stones.baseTimeDuration / stones.GetCooldownReal(unit.type);
+  }
+  const PlayerData& dragons = Tables().playerData;
+  return 1 + (dragons.ratioAtkSkill - 1) * dragons.timeLiveSkill / dragons.timeCountdownSkill;
+}
+
+/// What a level adds to the team's damage per second, for each coin it costs.
 float PowerPerCoin(Unit unit) {
   if (!Collection::CanUpgrade(unit)) return 0;
   const int gain = Collection::StatsOf(unit).front().gain;
-  return static_cast<float>(gain) / static_cast<float>(Collection::UpgradePrice(unit).amount);
+  return TeamShareOf(unit) * static_cast<float>(gain) / static_cast<float>(Collection::UpgradePrice(unit).amount);
 }
 
-/// Evolves whatever can, and saves up for the level that gives the most power for its price.
+/// Opens the chests of the zones won, evolves whatever can, and saves up for the level that adds the most to the team
+/// for its price, as a player who buys nothing would.
 void SpendEarnings() {
+  for (int zone = 0; zone < Helper::TOTAL_ZONE; ++zone) {
+    for (const TypeModeLevel difficulty : ValuesOf<TypeModeLevel>()) ZoneChest::Claim(zone, difficulty);
+  }
   while (true) {
     for (const Unit unit : Team()) {
       if (Collection::CanEvolve(unit)) Collection::Evolve(unit);
@@ -69,7 +91,8 @@ bool Campaign::Attempt(int level) {
   seconds += report.seconds;
   healthLost += report.healthLost;
   if (onAttempt)
-    onAttempt(fmt::format(R"({{"level":{},"team":"{}",{})", level, TeamGrades(), report.ToJson().substr(1)));
+    onAttempt(fmt::format(R"({{"level":{},"team":"{}","coins_saved":{},{})", level, TeamGrades(),
+                          RunningProfile().GetCoin(), report.ToJson().substr(1)));
   return report.result == "victory";
 }
 

@@ -53,11 +53,12 @@ void IngameData::Init() {
 
 void IngameData::InitBaseHpPathEnemy() {
   const bool endless = RunningProfile().CurrentGameMode == GameMode::ENDLESS;
-  MaxPercentIncreaseHp = ZentorRemoteConfig::GetFloatConfig("max_percent_increase_hp_enemy", 20);
-  MinPercentIncreaseHp = ZentorRemoteConfig::GetFloatConfig("min_percent_increase_hp_enemy", 4);
-  InfoBaseHpPathEnemy =
-      RemoteNumbers(endless ? "hp_base_path_enemy_endless_mode" : "hp_base_path_enemy", {0.5f, 2, 5, 8, 8});
-  InfoMinPercentHpBonus2 = RemoteNumbers("config_min_percent_hp_bonus_2", {100, 1});
+  const EnemyHealthCurve& curve = Tables().enemyHealth;
+  MaxPercentIncreaseHp = ZentorRemoteConfig::GetFloatConfig("max_percent_increase_hp_enemy", curve.firstPercent);
+  MinPercentIncreaseHp = ZentorRemoteConfig::GetFloatConfig("min_percent_increase_hp_enemy", curve.leastPercent);
+  InfoBaseHpPathEnemy = RemoteNumbers(endless ? "hp_base_path_enemy_endless_mode" : "hp_base_path_enemy", curve.bases);
+  InfoMinPercentHpBonus2 =
+      RemoteNumbers("config_min_percent_hp_bonus_2", {static_cast<float>(curve.lateLevel), curve.latePercent});
 }
 
 void IngameData::InitModePvp() {

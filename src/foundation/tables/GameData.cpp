@@ -25,6 +25,7 @@ GameData::GameData()
       dataDragonSoul(Content::Table<DragonSoulData>("soul")),
       dataUpgradeDragon(Content::Table<DataUpgradeDragon>("upgrades")),
       listDataEnemy(ListDataEnemy::Load()),
+      enemyHealth(Content::Table<EnemyHealthCurve>("enemy-health")),
       DataRewardCampaign(RewardCampaign::ReadCampaign(Content::Table<Data>("campaign-rewards"))),
       DataRewardBossMode(RewardCampaign::ReadBossMode(Content::Table<Data>("boss-rewards"))),
       zoneChests(Content::Table<decltype(zoneChests)>("zone-chests")),

@@ -7,6 +7,7 @@
 #include "foundation/tables/DataUi.h"
 #include "foundation/tables/GameConfig.h"
 #include "foundation/tables/enemies/EnemyData.h"
+#include "foundation/tables/enemies/EnemyHealthCurve.h"
 #include "foundation/tables/rewards/ConfigDataVip.h"
 #include "foundation/tables/rewards/DataQuests.h"
 #include "foundation/tables/rewards/EventLoopConfig.h"
@@ -38,6 +39,7 @@ class GameData {
   DragonSoulData dataDragonSoul;
   DataUpgradeDragon dataUpgradeDragon;
   ListDataEnemy listDataEnemy;
+  EnemyHealthCurve enemyHealth;
 
   RewardCampaign DataRewardCampaign;
   RewardCampaign DataRewardBossMode;

@@ -4,15 +4,14 @@
 #include "foundation/rules/GameConstants.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
-#include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
+#include "lobby/campaign/ZoneChest.h"
 #include "online/analytics/AnalyticsNames.h"
 #include "progression/gifts/Gifting.h"
 
 namespace pyre {
 namespace {
 
-constexpr int kCoinsPerZone = 50;
 constexpr const char* kSomeWon = R"(<color="#ffa500ff"> {0}</color>/{1})";
 constexpr const char* kNoneWon = R"(<color="#808080"> {0}</color>/{1})";
 
@@ -33,25 +32,15 @@ class RewardZoneLobby final : public Behaviour {
   }
 
   void OnEnable() override {
-    countStar = 0;
-    for (int level = 1; level <= Helper::LEVEL_OF_A_ZONE; ++level) {
-      countStar += PlayerDataManager::GetSuccessLevel(zone * Helper::LEVEL_OF_A_ZONE + level, typeModeLevel);
-    }
-    txtStar->SetText(Format(countStar > 0 ? kSomeWon : kNoneWon, countStar, Helper::LEVEL_OF_A_ZONE));
+    const int won = ZoneChest::CountWon(zone, typeModeLevel);
+    txtStar->SetText(Format(won > 0 ? kSomeWon : kNoneWon, won, Helper::LEVEL_OF_A_ZONE));
     ShowState();
   }
 
  private:
-  bool IsEarned() const { return countStar == Helper::LEVEL_OF_A_ZONE; }
-  bool IsClaimed() const { return IsEarned() && PlayerDataManager::GetClaimedRewardZone(zone, typeModeLevel); }
-
-  GiftList Contents() const {
-    GiftList dataGift = Tables().zoneChests.at(typeModeLevel).dataGift;
-    for (DataElementGift& gift : dataGift) {
-      if (gift.type == TypeGift::Coin) gift.amount += zone * kCoinsPerZone;
-    }
-    return dataGift;
-  }
+  bool IsEarned() const { return ZoneChest::IsEarned(zone, typeModeLevel); }
+  bool IsClaimed() const { return ZoneChest::IsClaimed(zone, typeModeLevel); }
+  GiftList Contents() const { return ZoneChest::Contents(zone, typeModeLevel); }
 
   void ShowState() {
     const bool isWaiting = IsEarned() && !IsClaimed();
@@ -79,7 +68,6 @@ class RewardZoneLobby final : public Behaviour {
   Ref<Text> txtStar;
   Ref<Image> imgChest;
   Ref<TweenAnimation> anim;
-  int countStar = 0;
 };
 
 }  // namespace
