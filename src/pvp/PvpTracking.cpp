@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 namespace pyre {
 namespace {
@@ -46,6 +47,16 @@ void PvpTracking::SaveCurrentTrackInfo() { Matches().tracks.push_back(std::excha
 
 const std::vector<PvpTrackInfo>& PvpTracking::tracks() { return Matches().tracks; }
 
-int SessionManager::RemainTime() { return Service<SessionManager>().remainTime; }
+int SessionManager::RemainTime() {
+  const SessionManager& session = Service<SessionManager>();
+  const auto counted = static_cast<int>(Time::RealNow() - session.countedSince);
+  return std::max(session.remainTime - counted, 0);
+}
+
+void SessionManager::StartCount(int seconds) {
+  SessionManager& session = Service<SessionManager>();
+  session.remainTime = seconds;
+  session.countedSince = Time::RealNow();
+}
 
 }  // namespace pyre

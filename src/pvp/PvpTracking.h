@@ -44,13 +44,16 @@ class PvpTracking {
   static const std::vector<PvpTrackInfo>& tracks();
 };
 
-/// The clock of a PvP season. The backend keeps the seasons, so it counts nothing itself.
+/// The clock of a PvP season. The backend keeps the seasons; this counts down from what it last said.
 struct SessionManager {
+  /// Seconds to the season's end, never below 0.
   static int RemainTime();
-  static void StartCount(int /*seconds*/) {}
+  /// Counts down from `seconds` as of now.
+  static void StartCount(int seconds);
   static void CheckReset(void (* /*action*/)()) {}
 
   int remainTime = 0;
+  double countedSince = 0;  ///< Real seconds of the game when `remainTime` was told.
   int sessionLong = 3600;
   bool enableAutoCheckReset = true;
   void (*NewSessionAction)() = nullptr;

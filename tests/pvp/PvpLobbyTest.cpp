@@ -9,6 +9,7 @@
 #include "modes/WorldScoreTest.h"
 #include "modes/worldscore/RankingWorldScore.h"
 #include "online/services/Context.h"
+#include "pvp/PvpTracking.h"
 #include "pvp/lobby/PVPControler.h"
 #include "pvp/lobby/PVP_Matching1vs1.h"
 #include "pvp/room/ClientRoom.h"
@@ -291,6 +292,17 @@ TEST_F(PvpLobbyTest, ThePlayerIsOnTheBoardByTheSettledRatingAndPastTheSeasonsEnd
   OpenBoard();
   game->Wait(3);
   EXPECT_EQ(Save::GetGem(), gems + 800) << "once";
+}
+
+// The season's countdown runs only while the board shows, and tells the arena's clock what the backend said.
+TEST_F(PvpLobbyTest, TheBoardCountsTheSeasonDownWhileItShowsAndSetsTheArenasClock) {
+  UIRankingPvp1vs1& board = OpenBoard();
+  ASSERT_FALSE(board.infoRankingWS->Maintain);
+  EXPECT_TRUE(board.disposable.IsRunning());
+  EXPECT_NEAR(SessionManager::RemainTime(), static_cast<double>(board.infoRankingWS->TimeRemain), 2);
+  board.Show(false, false);
+  EXPECT_FALSE(board.disposable.IsRunning());
+  EXPECT_FALSE(board.isActiveTime);
 }
 
 }  // namespace

@@ -8,6 +8,24 @@
 
 namespace pyre {
 
+/// A band of the rating ladder as the store keeps it ("CurrentRankEloPvp"), lowest first.
+enum class RankElo {
+  Class_K,
+  Class_J,
+  Class_I,
+  Class_H,
+  Class_G,
+  Class_F,
+  Class_E,
+  Class_D,
+  Class_C,
+  Class_B,
+  Class_A,
+  Expert,
+  National_Master,
+  Senior_Master
+};
+
 /// One band of the PvP ladder.
 struct InfoRankPvp {
   void Bind(Fields& fields);
@@ -20,7 +38,7 @@ struct InfoRankPvp {
 
 /// The PvP ladder, and how well bots play.
 struct ConfigRankPvp {
-  static constexpr int kBandCount = 14;
+  static constexpr int kBandCount = static_cast<int>(RankElo::Senior_Master) + 1;
 
   void Bind(Fields& fields);
 

@@ -147,7 +147,9 @@ void SeasonBoard<Info>::OnCreate() {
 template <class Info>
 void SeasonBoard<Info>::Show(bool isShown, bool isHideMain) {
   UICanvas::Show(isShown, isHideMain);
-  if (!isShown) isActiveTime = false;
+  if (isShown) return;
+  isActiveTime = false;
+  disposable.Dispose();
 }
 
 template <class Info>
@@ -169,6 +171,8 @@ void SeasonBoard<Info>::Init() {
   ShowOnly(tabNation, 1);
   GetWorldScore();
   isShowMaintain = false;
+  disposable.Dispose();
+  disposable = Timers::EveryFrame(this, [this] { UpdateTimeRemain(); });
   CloseSeasonPopups();
   OnOpened();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Timers.h"
 #include "engine/ui/Ui.h"
 #include "foundation/screens/UICanvas.h"
 #include "net/messages/WorldScore.h"
@@ -81,7 +82,6 @@ class SeasonBoard : public UICanvas {
 
   void Bind(Fields& fields) override;
   void OnCreate() override;
-  void OnFrame() override { UpdateTimeRemain(); }
   void Show(bool isShown, bool isHideMain) override;
 
   /// Forgets every reply and asks for the world board again.
@@ -110,6 +110,8 @@ class SeasonBoard : public UICanvas {
   bool isShowMaintain = false;
   float _timeReset = 0, _time = 0;
   bool isActiveTime = false;
+  /// Drives the countdown once a frame, from each opening until the screen hides.
+  TimerHandle disposable;
 
   /// The separator's row is the taller.
   static constexpr int kDotRow = ElementRankingWorldScore::kDotRow;

@@ -78,7 +78,7 @@ void ElementRewardRankElo::SetData(int myElo, const DataRewardRankElo& data) {
     listElementGifts[i]->SetLayout(reward.type, reward.amount, isReached);
     listElementGifts[i]->SetActive(true);
   }
-  const bool isTop = data.IdRank == static_cast<int>(Bands().size()) - 1;
+  const bool isTop = data.IdRank == static_cast<int>(RankElo::Senior_Master);
   for (const auto& line : listObjLine) line->SetActive(!isTop);
 }
 

@@ -12,6 +12,7 @@
 #include "modes/worldscore/SeasonPopups.h"
 #include "net/messages/Catalogue.h"
 #include "online/backend/ZentorIO.h"
+#include "pvp/PvpTracking.h"
 #include "pvp/lobby/PVPControler.h"
 
 namespace pyre {
@@ -124,6 +125,8 @@ void UIRankingPvp1vs1::GiveLastSeason(const net::InfoRankingPvp1vs1& info, int s
 
 // A new season takes the rank rewards back: each band pays again once reached in it.
 void UIRankingPvp1vs1::OnSeason(const net::InfoRankingPvp1vs1& info) {
+  // The arena's panel counts the season down from what the backend said last.
+  if (!info.Maintain) SessionManager::StartCount(static_cast<int>(info.TimeRemain));
   if (info.Version < 1 || info.Version == PlayerDataManager::GetLastVersionPvp1vs1()) return;
   PlayerDataManager::SetCurrentRankEloPvp(0);
   const int bands = static_cast<int>(Tables().configRankPvp.listConfigRanksPvp.size());
