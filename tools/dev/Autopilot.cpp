@@ -4,6 +4,7 @@
 
 #include "battle/flow/GameController.h"
 #include "battle/hud/SkillButtons.h"
+#include "battle/level/MapController.h"
 #include "combat/CombatRules.h"
 #include "combat/enemy/EnemyController.h"
 #include "combat/shots/SkornBulletManager.h"
@@ -58,9 +59,10 @@ Vec2 InsideRoom(Vec2 point) { return glm::clamp(point, kRoom.min, kRoom.max); }
 std::string BattleReport::ToJson() const {
   return fmt::format(R"({{"result":"{}","seconds":{:.2f},"percent":{},"coins":{},"errors":{},"step_ms_p99":{:.2f},)"
                      R"("max_bullets":{},"lowest_health":{:.2f},"health_lost":{:.2f},"longest_lull":{:.1f},)"
-                     R"("longest_lull_end":{:.0f},"boss_seconds":{:.0f}}})",
+                     R"("longest_lull_end":{:.0f},"longest_lull_wave":{:.1f},"mean_in_sight":{:.1f},)"
+                     R"("boss_seconds":{:.0f}}})",
                      result, seconds, percent, coins, errors, stepMsP99, maxBullets, lowestHealth, healthLost,
-                     longestLull, longestLullEnd, bossSeconds);
+                     longestLull, longestLullEnd, longestLullWave, meanInSight, bossSeconds);
 }
 
 BattleReport Autopilot::Play() {
@@ -105,13 +107,20 @@ void Autopilot::NoteEnemies(BattleReport& report) {
       std::ranges::any_of(battle.listEnemy, [](const auto& enemy) { return enemy->BaseHP >= kBossHp && enemy->isDie; });
   if (std::ranges::any_of(battle.listEnemy, isBossInSight)) report.bossSeconds += Time::Delta();
 
-  if (isBossDying || std::ranges::any_of(battle.listEnemy, isInSight)) {
+  const auto inSight = std::ranges::count_if(battle.listEnemy, isInSight);
+  if (lull && battle.isActionIngame && !battle.IsEndGameLevel) {
+    ++framesInSight;
+    enemiesInSight += static_cast<double>(inSight);
+    report.meanInSight = static_cast<float>(enemiesInSight / static_cast<double>(framesInSight));
+  }
+  if (isBossDying || inSight > 0) {
     lull = 0;
   } else if (lull && battle.isActionIngame && !battle.IsEndGameLevel) {
     *lull += Time::Delta();
     if (*lull <= report.longestLull) return;
     report.longestLull = *lull;
     report.longestLullEnd = report.seconds;
+    if (battle.mapController) report.longestLullWave = battle.mapController->PlayClock();
   }
 }
 

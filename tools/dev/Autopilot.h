@@ -32,6 +32,10 @@ struct BattleReport {
   /// The longest time, after the first enemy, with none alive on the screen, and the second at which it ended.
   float longestLull = 0;
   float longestLullEnd = 0;
+  /// The same end on the clock that the level's waves are timed by, to find the gap in its file.
+  float longestLullWave = 0;
+  /// How many enemies were on the screen, on average, from the first one on.
+  float meanInSight = 0;
   /// How long a boss or mini-boss was alive on the screen.
   float bossSeconds = 0;
 };
@@ -98,6 +102,8 @@ class Autopilot {
   int idleFrames = 0;
   float health = 1;
   std::optional<float> lull;
+  int framesInSight = 0;
+  double enemiesInSight = 0;
   std::vector<float> stepMs;
 };
 
