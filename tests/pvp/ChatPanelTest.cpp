@@ -165,6 +165,14 @@ TEST_F(ChatPanelTest, TheListFollowsNewLinesUnlessThePlayerReadsFurtherUp) {
   game->Tap("btnConnectChat");
   EXPECT_FALSE(marker.IsActiveSelf());
   EXPECT_TRUE(Chat().IsOpened());
+
+  // The back key closes the panel first, and only then asks whether to leave the game.
+  game->Back();
+  EXPECT_FALSE(Chat().IsOpened());
+  EXPECT_FALSE(game->IsOpen("DialogBehaviour"));
+  game->Wait(0.5f);
+  game->Back();
+  EXPECT_TRUE(game->IsOpen("DialogBehaviour"));
 }
 
 // What cannot go stays in the field, and the player is told why.

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll/ScrollView.h"
 #include "foundation/rules/Utilities.h"
 #include "foundation/screens/Toasts.h"
+#include "foundation/screens/UICanvas.h"
 #include "net/chat/ChatClient.h"
 #include "online/services/ZentorUtils.h"
 #include "pvp/DataRewardRankElo.h"
@@ -47,6 +48,7 @@ void ChatController::Bind(Fields& fields) {
   fields.Required("btnIconChat", btnIconChat);
   fields.Required("transBgChat", transBgChat);
   fields.Required("imgBg", imgBg);
+  fields.Required("imgBg", backdrop);
   fields.Required("ChannelsToJoinOnConnect", ChannelsToJoinOnConnect);
   fields.Optional("HistoryLengthToFetch", HistoryLengthToFetch);
   fields.Required("inputMessage", inputMessage);
@@ -105,9 +107,14 @@ void ChatController::OnClickBtnConnectChat() {
 
 void ChatController::ClosePanel() { SetPanelOpen(false); }
 
+// The backdrop is a screen of the lobby's stack while the panel is out, so that the back key closes the panel.
 void ChatController::SetPanelOpen(bool open) {
   isOpened = open;
-  imgBg->GetNode()->SetActive(open);
+  if (open)
+    backdrop->SetActionClose([this] {
+      if (isOpened) ClosePanel();
+    });
+  backdrop->Show(open, false);
   tween::Move(transBgChat->GetNode(), open ? posConnected : posStart, kSlideSeconds).BindTo(ThisLife());
   if (!open) {
     inputMessage->SetFocus(false);

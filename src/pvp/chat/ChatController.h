@@ -25,6 +25,7 @@ class Image;
 class InputField;
 class RectTransform;
 class ScrollView;
+class UICanvas;
 
 /// The lobby's chat panel: it slides in from the edge, connects to the backend's chat as the player's account,
 /// subscribes to the channels that its template names, and shows the lines of the channel chosen as rows that the
@@ -97,6 +98,7 @@ class ChatController final : public Behaviour {
   Ref<RectTransform> transBgChat;
   bool isOpened = false;
   Ref<Image> imgBg;
+  Ref<UICanvas> backdrop;  // the same node as a screen of the lobby's stack, which the back key reaches
   std::unique_ptr<net::chat::ChatClient> chatClient;
   std::vector<std::string> ChannelsToJoinOnConnect;
   std::string selectedChannelName;
