@@ -14,6 +14,7 @@
 #include "online/services/Context.h"
 #include "online/services/TesterAccess.h"
 #include "server/handlers/Accounts.h"
+#include "shop/UITopLobby.h"
 
 // The tester's panel behind the lobby's hidden control, against the game's own backend: only an account that the
 // backend calls a tester's reaches it, and every number typed into it is held to what the game can hold.
@@ -76,6 +77,11 @@ TEST_F(TesterPanelTest, APlayerWhoIsNoTesterCannotOpenThePanelByAnyWay) {
   game->Open("Hack");
   game->RunFrames(2);
   EXPECT_FALSE(game->IsOpen("Hack")) << "the panel itself stays down";
+
+  // The currency bar's tester shortcut, should a button ever call it, gives a player nothing.
+  const int coins = Save::GetCoin();
+  (*Lobby().uiTopLobby->FindOperation("OnClickAddCoin"))(0);
+  EXPECT_EQ(Save::GetCoin(), coins);
 }
 
 TEST_F(TesterPanelTest, ATesterOpensThePanelWithTenQuickTapsAndNotWithNine) {
