@@ -97,6 +97,29 @@ TEST_F(ArtBakerTest, TrimsSpritesAroundTheirPivotsAndBleedsTheirColour) {
   EXPECT_THAT(Pixel("ui/block", 0, 5), ElementsAre(255, 0, 0, 0));
 }
 
+TEST_F(ArtBakerTest, DescribesTheAlphaOfASmoothWhitePictureAtTheLinesWhereItBends) {
+  // White that grows opaque from the left edge to the middle, and stays so; and red.
+  const std::string soft = R"svg(<defs><linearGradient id="soft"><stop stop-color="#fff" stop-opacity=".2"/>
+    <stop offset=".5" stop-color="#fff"/></linearGradient></defs>)svg";
+  Write("ui/soft", kFrame, soft + R"svg(<rect x="-20" y="-20" width="40" height="40" fill="url(#soft)"/>)svg");
+  Write("ui/red", kFrame, R"svg(<rect x="-20" y="-20" width="40" height="40" fill="url(#paint)" opacity=".5"/>)svg");
+  ASSERT_TRUE(Bake()) << Read("errors");
+
+  const Json& grid = manifest["sprites"]["ui/soft"]["alphaGrid"];
+  // Its lines run down its edges, and down its middle where it bends.
+  const std::vector<float> columns = grid["columns"].AsFloats().value();
+  EXPECT_THAT(grid["rows"].AsFloats().value(), Pointwise(FloatNear(0.04f), {0.0f, 1.0f}));
+  EXPECT_NEAR(columns.front(), 0, 0.04f);
+  EXPECT_NEAR(columns.back(), 1, 0.04f);
+  EXPECT_THAT(columns, testing::Contains(FloatNear(0.5f, 0.04f)));
+  EXPECT_LE(columns.size(), 4);
+  const std::vector<float> alpha = grid["alpha"].AsFloats().value();
+  ASSERT_EQ(alpha.size(), 2 * columns.size());
+  EXPECT_NEAR(alpha.front(), 0.2f, 0.04f);
+  EXPECT_NEAR(alpha[columns.size() - 1], 1, 0.04f);
+  EXPECT_TRUE(manifest["sprites"]["ui/red"]["alphaGrid"].IsNull());
+}
+
 TEST_F(ArtBakerTest, PlacesPiecesInTheSpaceOfAMirroredParent) {
   Write("foes/bat", R"(data-kind="puppet")",
         fmt::format(R"svg(

@@ -29,7 +29,7 @@ constexpr std::string_view kWindowIcon = "app/icon";
 constexpr std::string_view kServed = "served/";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
-constexpr int kManifestVersion = 5;
+constexpr int kManifestVersion = 7;
 /// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
 constexpr double kLargeArea = 200 * 200;
 constexpr double kInkCellSide = 40;
@@ -71,6 +71,19 @@ std::vector<PixelRect> InkOf(const SpriteRecipe& recipe, const RenderedSprite& r
   return inked <= (1 - kLeastClearShare) * image.width * image.height ? parts : std::vector<PixelRect>{};
 }
 
+/// The alpha of a smooth white picture at the crossings of a few lines, as shares of it from the lower left.
+Json AlphaGridOf(const Image& image) {
+  const std::optional<AlphaLines> lines = SmoothAlphaOf(image);
+  if (!lines) return {};
+  Json grid = {{"columns", Json::array()}, {"rows", Json::array()}, {"alpha", Json::array()}};
+  for (const int column : lines->columns) grid["columns"].push_back(Rounded((column + 0.5) / image.width));
+  for (auto row = lines->rows.rbegin(); row != lines->rows.rend(); ++row) {
+    grid["rows"].push_back(Rounded(1 - (*row + 0.5) / image.height));
+    for (const int column : lines->columns) grid["alpha"].push_back(Rounded((image.At(column, *row) >> 24) / 255.0));
+  }
+  return grid;
+}
+
 Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, std::size_t page,
                     const PixelRect& rect) {
   const Box& bounds = rendered.bounds;
@@ -84,6 +97,8 @@ Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, 
     sprite["blank"] = true;
   } else if (const auto ramp = RampOf(rendered.image)) {
     sprite["ramp"] = {Rounded((*ramp)[0]), Rounded((*ramp)[1])};
+  } else if (recipe.slice.empty() && !recipe.isTile) {
+    if (Json grid = AlphaGridOf(rendered.image); !grid.is_null()) sprite["alphaGrid"] = std::move(grid);
   }
   for (const PixelRect& part : InkOf(recipe, rendered))
     sprite["ink"].push_back({part.x, part.y, part.width, part.height});

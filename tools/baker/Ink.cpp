@@ -33,7 +33,79 @@ std::vector<PixelRect> InkedRuns(const Image& image, int y, int cellSide, bool w
   return runs;
 }
 
+int AlphaAt(const Image& image, int x, int y) { return static_cast<int>(image.At(x, y) >> 24); }
+
+bool IsWhiteWithin(std::uint32_t pixel, int slack) {
+  const int alpha = static_cast<int>(pixel >> 24);
+  return std::ranges::all_of(std::array{16, 8, 0}, [&](int shift) {
+    return std::abs(static_cast<int>((pixel >> shift) & 0xff) - alpha) <= slack;
+  });
+}
+
+/// Pixels along one axis, from the first to the last, at which the alpha bends: between two neighbours, every line
+/// of pixels across the axis changes linearly to within `slack`. `alphaAt(along, across)`.
+template <class AlphaAt>
+std::vector<int> BendsAlong(int length, int breadth, int slack, const AlphaAt& alphaAt) {
+  const auto fits = [&](int from, int to) {
+    for (int across = 0; across < breadth; ++across) {
+      const int low = alphaAt(from, across);
+      const int high = alphaAt(to, across);
+      for (int along = from + 1; along < to; ++along) {
+        const double expected = low + (high - low) * double(along - from) / (to - from);
+        if (std::abs(alphaAt(along, across) - expected) > slack) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<int> bends{0};
+  for (int end = 1; end < length; ++end) {
+    if (!fits(bends.back(), end)) bends.push_back(end - 1);
+  }
+  if (length > 1) bends.push_back(length - 1);
+  return bends;
+}
+
 }  // namespace
+
+std::optional<AlphaLines> SmoothAlphaOf(const Image& image) {
+  // Off by this much in a channel, a pixel still counts as on the line, for rounding; along one axis, by less, so
+  // that the two together keep within it.
+  constexpr int kSlack = 2;
+  constexpr int kSlackAlong = 1;
+  // Past these, the picture is not worth folding into the colours under it, or too costly to look at.
+  constexpr std::size_t kMostLines = 24;
+  constexpr int kMostPixels = 256 * 256;
+  if (image.width == 0 || image.height == 0 || image.width * image.height > kMostPixels) return std::nullopt;
+  if (!std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return IsWhiteWithin(pixel, kSlack); })) {
+    return std::nullopt;
+  }
+  AlphaLines lines{
+      BendsAlong(image.width, image.height, kSlackAlong, [&](int x, int y) { return AlphaAt(image, x, y); }),
+      BendsAlong(image.height, image.width, kSlackAlong, [&](int y, int x) { return AlphaAt(image, x, y); })};
+  if (lines.columns.size() > kMostLines || lines.rows.size() > kMostLines) return std::nullopt;
+
+  // Each axis alone is linear between its lines; the picture must be so across both together too.
+  std::size_t column = 0;
+  for (int x = 0; x < image.width; ++x) {
+    while (column + 2 < lines.columns.size() && lines.columns[column + 1] < x) ++column;
+    const int left = lines.columns[column];
+    const int right = lines.columns[std::min(column + 1, lines.columns.size() - 1)];
+    const double across = right > left ? double(x - left) / (right - left) : 0;
+    std::size_t row = 0;
+    for (int y = 0; y < image.height; ++y) {
+      while (row + 2 < lines.rows.size() && lines.rows[row + 1] < y) ++row;
+      const int top = lines.rows[row];
+      const int bottom = lines.rows[std::min(row + 1, lines.rows.size() - 1)];
+      const double down = bottom > top ? double(y - top) / (bottom - top) : 0;
+      const auto along = [&](int lineY) {
+        return AlphaAt(image, left, lineY) + (AlphaAt(image, right, lineY) - AlphaAt(image, left, lineY)) * across;
+      };
+      const double expected = along(top) + (along(bottom) - along(top)) * down;
+      if (std::abs(AlphaAt(image, x, y) - expected) > kSlack) return std::nullopt;
+    }
+  }
+  return lines;
+}
 
 std::vector<PixelRect> InkedParts(const Image& image, int cellSide, bool wraps) {
   std::vector<PixelRect> parts;

@@ -11,6 +11,14 @@ namespace pyre {
 /// A few rectangles, on a grid of `cellSide` pixels, that do not overlap and outside which the image is clear.
 std::vector<PixelRect> InkedParts(const Image& image, int cellSide, bool wraps);
 
+/// The alpha of a white image at the crossings of a few columns and rows of pixel centres, between which it changes
+/// linearly to within rounding: a soft veil or glow. The columns and rows are pixels from the top left.
+struct AlphaLines {
+  std::vector<int> columns;
+  std::vector<int> rows;
+};
+std::optional<AlphaLines> SmoothAlphaOf(const Image& image);
+
 bool IsOpaque(const Image& image);
 /// Opaque white throughout: such a sprite shows only the colour that it is drawn in.
 bool IsBlank(const Image& image);

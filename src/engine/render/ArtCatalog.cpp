@@ -42,6 +42,11 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
   }
   std::optional<Vec2> ramp;
   if (const auto found = record.find("ramp"); found != record.end()) ramp = PairAt(*found, 0);
+  std::optional<AlphaGrid> alphaGrid;
+  if (const auto found = record.find("alphaGrid"); found != record.end()) {
+    const auto floats = [&](const char* key) { return found->at(key).get<std::vector<float>>(); };
+    alphaGrid = AlphaGrid{floats("columns"), floats("rows"), floats("alpha")};
+  }
   return {.id = id,
           .page = pageIndex,
           .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
@@ -52,6 +57,7 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
           .opaque = record.value("opaque", false),
           .blank = record.value("blank", false),
           .ramp = ramp,
+          .alphaGrid = std::move(alphaGrid),
           .pageSize = pageSize,
           .ink = std::move(ink)};
 }

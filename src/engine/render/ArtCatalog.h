@@ -40,6 +40,14 @@ struct SliceBorders {
   bool Any() const { return left + bottom + right + top > 0; }
 };
 
+/// The alpha of a white picture that changes smoothly: at the crossings of a few columns and rows, shares of its
+/// bounds from the lower left, between which it changes linearly.
+struct AlphaGrid {
+  std::vector<float> columns;
+  std::vector<float> rows;
+  std::vector<float> alpha;  ///< A row after another, from the lowest.
+};
+
 /// A picture on an atlas page. Lengths are screen pixels from the pivot, y up.
 /// Kept as `const Sprite*`, which is good for the life of the game; null draws nothing.
 struct Sprite {
@@ -54,6 +62,8 @@ struct Sprite {
   bool blank = false;   ///< Opaque white throughout, so that it shows only the colour it is drawn in.
   /// White throughout and fading evenly from its bottom to its top edge: its alpha at those two edges.
   std::optional<Vec2> ramp{};
+  /// White throughout, with an alpha that changes smoothly.
+  std::optional<AlphaGrid> alphaGrid{};
   Vec2 pageSize{};
   /// For a large sprite, the parts of its page outside which it is clear, in texture coordinates; else none.
   std::vector<Rect> ink{};

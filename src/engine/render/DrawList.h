@@ -35,6 +35,8 @@ class DrawList {
     bool showsPlain = true;  ///< The texture is white at `pageCopies::kWhiteCorner`, so plain colour can share it.
     bool blends = true;      ///< What lies under it shows through.
     bool recolours = false;  ///< It has a dark tint or is grey.
+    /// Its colours are kept at half their strength, so that light folded into them may take them past white.
+    bool bright = false;
 
     bool operator==(const Material&) const = default;
   };
@@ -57,20 +59,21 @@ class DrawList {
   /// before it is dropped, though their pages still count as drawn.
   void Cover(const Rect& shown);
 
-  /// A see-through colour, even across, that fades evenly from one height to another: premultiplied colours.
-  struct Fade {
-    Color low;
-    Color high;
-    float lowY = 0;
-    float highY = 1;
+  /// A see-through colour over the view, given at the crossings of a grid of upright lines, between which it changes
+  /// linearly, and beyond which it stays as at the last line: premultiplied colours. Light that adds has no alpha.
+  struct Shade {
+    std::vector<float> xs;  ///< Rising; at least one.
+    std::vector<float> ys;
+    std::vector<Color> colours;  ///< At each crossing, a row of xs after another from the lowest.
+    bool adds = false;
 
-    Color At(float y) const;
+    Color At(Vec2 point) const;
   };
 
-  /// Lays a see-through colour over the whole view by changing the colours of all recorded so far, which costs no
-  /// pixel. That needs an opaque shape under them all, and none of them greyed or a glyph. Says whether it could; if
-  /// not, the caller draws the colour as a shape.
-  bool Veil(const Fade& veil, const Rect& clip, const Rect& bounds);
+  /// Lays a see-through colour, or light that adds, over the whole view by changing the colours of all recorded so
+  /// far, which costs no pixel. That needs an opaque shape under them all, none of them greyed or a glyph, and none
+  /// that adds light under a colour that dims. Says whether it could; if not, the caller draws the colour as a shape.
+  bool Veil(const Shade& veil, const Rect& clip, const Rect& bounds);
 
   /// Notes that a picture on this page was painted but needs no pixel of its own, like a veil folded into colours.
   void NoteUnseen(int texture);
@@ -127,6 +130,12 @@ class DrawList {
   std::size_t BatchFor(const Material& material, const Rect& clip, float area, std::size_t earliest);
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
+  /// Cuts every triangle that crosses one of these lines into parts that do not, so that a colour that changes
+  /// linearly between the lines can be worked out at the corners.
+  void CutAlong(std::span<const float> xs, std::span<const float> ys);
+  std::uint32_t AddVertex(const Vertex& vertex);
+  /// Keeps at half the colours of each batch that this light would take past white.
+  void Brighten(const Shade& light);
 
   /// Only the first `vertexCount` are this frame's; the rest are kept for the next, unwritten.
   std::vector<Vertex> vertices;
@@ -137,6 +146,10 @@ class DrawList {
   bool hidesBackground = false;
   std::vector<Footprint> footprints;
   std::vector<int> unseenPages;
+  /// Room for cutting, kept from frame to frame.
+  std::vector<std::uint32_t> uncut;
+  std::vector<std::uint32_t> batchOfVertex;
+  std::vector<bool> brightened;
 };
 
 }  // namespace pyre

@@ -31,36 +31,65 @@ bool HidesItsBounds(const Sprite* sprite, std::span<const Corner> corners, const
          std::ranges::all_of(corners, isSolid);
 }
 
-/// A see-through colour that is even across and fades evenly upwards, if any: a blank or ramp picture, upright, of
-/// one colour, that neither adds nor recolours.
-std::optional<DrawList::Fade> FadeOf(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint,
-                                     Vec2 offset) {
+/// The alpha of a white picture at the crossings of a grid, if it is white: blank, a ramp or smooth.
+std::optional<AlphaGrid> WhiteAlphaOf(const Sprite& sprite) {
+  if (sprite.repeats) return std::nullopt;
+  if (sprite.blank) return AlphaGrid{{0}, {0}, {1}};
+  if (sprite.ramp) return AlphaGrid{{0}, {0, 1}, {sprite.ramp->x, sprite.ramp->y}};
+  return sprite.alphaGrid;
+}
+
+/// A see-through colour over all the view, or light, that changes smoothly: a white picture, upright, of one colour,
+/// not greyed. Being white, it shows none of its dark colour.
+bool ShadeOf(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint, Vec2 offset,
+             DrawList::Shade& shade) {
   const auto isLikeFirst = [&](const Corner& corner) { return corner.color == corners[0].color; };
-  const bool isPlain = sprite && (sprite->blank || sprite->ramp) && !sprite->repeats;
-  const bool isTinted = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0;
-  if (!isPlain || isTinted || paint.additive || !IsUprightRectangle(corners) ||
-      !std::ranges::all_of(corners, isLikeFirst)) {
-    return std::nullopt;
+  if (!sprite || paint.grey > 0 || !IsUprightRectangle(corners) || !std::ranges::all_of(corners, isLikeFirst)) {
+    return false;
   }
-  const Color colour = corners[0].color * paint.light;
-  const auto colourAt = [&](const Corner& corner) {
-    const float share = (corner.uv.y - sprite->uv.min.y) / (sprite->uv.max.y - sprite->uv.min.y);
-    const float alpha = colour.a * (sprite->ramp ? glm::mix(sprite->ramp->x, sprite->ramp->y, share) : 1.0f);
-    return Color{colour.r * alpha, colour.g * alpha, colour.b * alpha, alpha};
+  const std::optional<AlphaGrid> grid = WhiteAlphaOf(*sprite);
+  if (!grid) return false;
+
+  // The shape's corners 0 and 2 lie across from each other; between them, places follow texture coordinates.
+  const Corner& from = corners[0];
+  const Corner& to = corners[2];
+  const auto placeOf = [&](std::span<const float> shares, int axis, std::vector<float>& places) {
+    places.clear();
+    const float uvFrom = sprite->uv.min[axis];
+    const float uvTo = sprite->uv.max[axis];
+    if (from.uv[axis] == to.uv[axis]) return false;
+    for (const float share : shares) {
+      const float uv = glm::mix(uvFrom, uvTo, share);
+      const float across = (uv - from.uv[axis]) / (to.uv[axis] - from.uv[axis]);
+      places.push_back(glm::mix(from.position[axis], to.position[axis], across) + offset[axis]);
+    }
+    return true;
   };
-  // Corners 0 and 1 lie on one edge, 2 and 3 on the other.
-  const bool zeroIsLow = corners[0].position.y < corners[2].position.y;
-  const Corner& low = corners[zeroIsLow ? 0 : 2];
-  const Corner& high = corners[zeroIsLow ? 2 : 0];
-  const DrawList::Fade fade{.low = colourAt(low),
-                            .high = colourAt(high),
-                            .lowY = low.position.y + offset.y,
-                            .highY = high.position.y + offset.y};
-  if (std::max(fade.low.a, fade.high.a) >= 1 || colourAt(corners[1]).a != fade.low.a ||
-      colourAt(corners[3]).a != fade.high.a) {
-    return std::nullopt;
+  if (!placeOf(grid->columns, 0, shade.xs) || !placeOf(grid->rows, 1, shade.ys)) return false;
+  // A mirrored picture has its lines the other way round.
+  const bool isTurnedX = shade.xs.size() > 1 && shade.xs.front() > shade.xs.back();
+  const bool isTurnedY = shade.ys.size() > 1 && shade.ys.front() > shade.ys.back();
+  if (isTurnedX) std::ranges::reverse(shade.xs);
+  if (isTurnedY) std::ranges::reverse(shade.ys);
+
+  const Color lit = corners[0].color * paint.light;
+  const float strength = std::min(lit.a, 1.0f);
+  shade.adds = paint.additive;
+  shade.colours.clear();
+  const std::size_t columns = grid->columns.size();
+  const std::size_t rows = grid->rows.size();
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (std::size_t column = 0; column < columns; ++column) {
+      const float alpha =
+          strength *
+          grid->alpha[(isTurnedY ? rows - 1 - row : row) * columns + (isTurnedX ? columns - 1 - column : column)];
+      // An opaque one hides what is under it instead.
+      if (alpha >= 1 && !shade.adds) return false;
+      shade.colours.push_back({std::min(lit.r, 1.0f) * alpha, std::min(lit.g, 1.0f) * alpha,
+                               std::min(lit.b, 1.0f) * alpha, shade.adds ? 0 : alpha});
+    }
   }
-  return fade;
+  return true;
 }
 
 Affine PageToTexture(const Sprite* sprite, std::span<const Corner> corners, DrawList& list) {
@@ -149,7 +178,10 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
                         const Paint& paint) {
   // Turned, the parts would show cracks where they meet.
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
-  if (!sprite || sprite->ink.empty() || !isUpright) return DrawQuad(sprite, area, uv, toWorld, paint);
+  // A smooth white picture may fold into the colours under it, whole.
+  if (!sprite || sprite->ink.empty() || sprite->alphaGrid || !isUpright) {
+    return DrawQuad(sprite, area, uv, toWorld, paint);
+  }
   const Rect bounds = toWorld.Bounds(area);
   const Vec2 pixels = bounds.Size() * list.pixelsPerUnit;
   if (pixels.x * pixels.y < kLeastPartedPixels) return DrawQuad(sprite, area, uv, toWorld, paint);
@@ -218,8 +250,9 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
   for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
   if (!Shows(bounds)) return;
 
-  const auto veil = texture != DrawList::kGlyphTexture ? FadeOf(sprite, corners, paint, offset) : std::nullopt;
-  if (veil && list.Veil(*veil, Clip(), Moved(bounds, offset))) {
+  const Rect shown = Moved(bounds, offset).Intersection(Clip());
+  if (texture != DrawList::kGlyphTexture && HoldsView(shown) && ShadeOf(sprite, corners, paint, offset, shade) &&
+      list.Veil(shade, Clip(), Moved(bounds, offset))) {
     list.NoteUnseen(texture);
     return;
   }
@@ -261,6 +294,11 @@ void Painter::PopClip() { clipDepth = std::max(0, clipDepth - 1); }
 bool Painter::Shows(const Rect& worldArea) const {
   const Rect clip = Clip();
   return clip.min.x < clip.max.x && clip.min.y < clip.max.y && clip.Overlaps(Moved(worldArea, offset));
+}
+
+bool Painter::HoldsView(const Rect& shown) const {
+  constexpr float kRoundingError = 1e-3f;
+  return shown.Contains(list.view.min + kRoundingError) && shown.Contains(list.view.max - kRoundingError);
 }
 
 Rect Painter::Clip() const { return clipDepth > 0 ? clips[clipDepth - 1] : list.view; }

@@ -8,10 +8,10 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 
 namespace pyre {
 
-class DrawList;
 struct Sprite;
 
 /// How a picture's own colours are changed as it is drawn.
@@ -80,6 +80,8 @@ class Painter {
   void DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld, const Paint& paint);
   void Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint);
   Rect Clip() const;
+  /// Whether a shape that shows this area of the world covers all the view.
+  bool HoldsView(const Rect& shown) const;
 
   static constexpr int kMaxClipDepth = 16;
   DrawList& list;
@@ -89,6 +91,8 @@ class Painter {
   std::vector<Cut> cuts;
   std::vector<Corner> cutShape;
   std::vector<Corner> uncutShape;
+  /// The colour of a veil being folded into those under it.
+  DrawList::Shade shade;
 };
 
 }  // namespace pyre

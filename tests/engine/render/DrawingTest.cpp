@@ -240,6 +240,65 @@ TEST_F(DrawingTest, AVeilThatFadesUpwardsChangesColoursAsDrawingItWould) {
   }
 }
 
+TEST_F(DrawingTest, ASmoothVeilOrLightOverTheViewChangesColoursAsDrawingItWould) {
+  // A white picture of three by three pixels, clearest in its middle, lies over a grey ground with see-through squares
+  // across the lines between its pixels. Folded into their colours, dimming or adding light, it must look as it does
+  // drawn over them; light that takes the ground past white must still show where it does not.
+  constexpr std::array<std::array<float, 3>, 3> kAlpha{{{0.8f, 0.5f, 0.8f}, {0.5f, 0.2f, 0.5f}, {0.8f, 0.5f, 0.8f}}};
+  Picture soft(3, 3);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      std::ranges::fill_n(soft.At(column, row), 3, 255);
+      soft.At(column, row)[3] = static_cast<std::uint8_t>(std::lround(255 * kAlpha[row][column]));
+    }
+  }
+  Sprite drawn = *Service<ArtCatalog>().AddPicture("soft", soft);
+  Sprite folded = drawn;
+  folded.id = "soft folded";
+  folded.alphaGrid = AlphaGrid{{1 / 6.0f, 0.5f, 5 / 6.0f}, {1 / 6.0f, 0.5f, 5 / 6.0f}, {}};
+  for (const auto& row : kAlpha) folded.alphaGrid->alpha.insert(folded.alphaGrid->alpha.end(), row.begin(), row.end());
+  Service<ArtCatalog>().Add(folded);
+
+  struct Case {
+    const char* name;
+    float ground;
+    Paint veil;
+    bool hasSquares = true;
+  };
+  const Case cases[] = {
+      {"a veil that dims", 0.5f, {.light = {0.1f, 0.2f, 0.6f, 0.8f}}},
+      {"light that adds", 0.3f, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true}},
+      {"light past white", 0.8f, {.light = {1, 0.6f, 0.2f, 1}, .dark = Color::White(), .additive = true}, false},
+  };
+  const Rect view{{0, 0}, {10, 10}};
+  for (const Case& test : cases) {
+    const auto capture = [&](const std::string& veil) {
+      DrawList list;
+      list.view = view;
+      list.pixelsPerUnit = 10;
+      Painter painter(list);
+      painter.Fill(view, {}, {.light = {test.ground, test.ground, test.ground, 1}});
+      if (test.hasSquares) {
+        painter.Fill({{0, 0}, {7, 3}}, {}, {.light = {0, 0, 1, 0.5f}});
+        painter.Fill({{4, 4}, {10, 10}}, {}, {.light = {0, 1, 0, 0.7f}, .dark = {0.2f, 0, 0.4f, 1}});
+      }
+      painter.DrawStretched(Service<ArtCatalog>().GetSprite(veil), {{-1, -1}, {11, 11}}, {}, test.veil);
+      return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+    };
+    const auto [drawnOverdraw, expected] = capture("soft");
+    const auto [foldedOverdraw, actual] = capture("soft folded");
+    EXPECT_NEAR(foldedOverdraw, drawnOverdraw - 1, 0.01) << test.name;
+    for (int y = 5; y < 100; y += 10) {
+      for (int x = 5; x < 100; x += 10) {
+        for (int channel = 0; channel < 3; ++channel) {
+          ASSERT_NEAR(actual.At(x, y)[channel], expected.At(x, y)[channel], 3)
+              << test.name << " at " << x << ", " << y << ", channel " << channel;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
   Sprite tile;
   tile.ink = {{{0.25f, 0}, {0.5f, 1}}};

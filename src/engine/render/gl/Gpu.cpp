@@ -40,10 +40,12 @@ constexpr const char* kColourShader = "void main() { pixel = light; }";
 
 constexpr const char* kPictureShader = "void main() { pixel = texture(page, uv) * light; }";
 
+// `range` is 2 where the colours are kept at half, to take light past white.
 constexpr const char* kRecolourShader = R"(
+uniform float range;
 void main() {
   vec4 texel = texture(page, uv);
-  vec3 color = texel.rgb * light.rgb + (texel.a - texel.rgb) * dark.rgb;
+  vec3 color = (texel.rgb * light.rgb + (texel.a - texel.rgb) * dark.rgb) * range;
   vec3 coolGrey = dot(color, vec3(0.3, 0.59, 0.11)) * vec3(0.96, 0.97, 1.17);
   pixel = vec4(mix(color, coolGrey, dark.a), texel.a * light.a);
 })";
@@ -83,7 +85,7 @@ enum Shader { kColour, kPicture, kRecolour, kGlyph };
 
 Shader ShaderFor(const DrawList::Material& material) {
   if (material.texture == DrawList::kGlyphTexture) return kGlyph;
-  if (material.recolours) return kRecolour;
+  if (material.recolours || material.bright) return kRecolour;
   if (material.texture == DrawList::kPlainTexture) return kColour;
   return kPicture;
 }
@@ -130,7 +132,8 @@ Gpu::Program Gpu::Link(const char* fragmentBody) {
     glGetProgramInfoLog(name, reason.size(), nullptr, reason.data());
     throw std::runtime_error(std::string("the graphics driver refused the game's shaders: ") + reason.data());
   }
-  return {name, glGetUniformLocation(name, "view"), glGetUniformLocation(name, "uvScale")};
+  return {name, glGetUniformLocation(name, "view"), glGetUniformLocation(name, "uvScale"),
+          glGetUniformLocation(name, "range")};
 }
 
 void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& background) {
@@ -156,6 +159,7 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
     glUseProgram(program.name);
     const Vec2 uvScale = textures.Bind(batch.texture);
     glUniform2f(program.uvScale, uvScale.x, uvScale.y);
+    if (program.range >= 0) glUniform1f(program.range, batch.bright ? 2 : 1);
     batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     Scissor(batch.clip, list.view, viewport);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,

@@ -34,6 +34,7 @@ class Gpu {
     unsigned name = 0;
     int view = 0;
     int uvScale = 0;
+    int range = -1;
   };
 
   static Program Link(const char* fragmentBody);
