@@ -3,10 +3,12 @@
 #include "battle/flow/GameController.h"
 #include "combat/CombatRules.h"
 #include "combat/bullets/lasers/Laser.h"
+#include "combat/bullets/lasers/LazeFireSpider.h"
 #include "combat/enemy/EnemyController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Layers.h"
 
 namespace pyre {
@@ -30,6 +32,7 @@ void Eyesight::Look(Vec2 dragon, float seconds, int overlookedPercent) {
   threats.clear();
   SeeBodies(dragon, seconds, overlookedPercent);
   SeeBeams();
+  SeeFlames(dragon);
   SeeMarkedColumns();
 }
 
@@ -59,6 +62,19 @@ void Eyesight::SeeBeams() {
       const Vec2 from = inWorld(line->points.front());
       const Vec2 to = inWorld(line->points.back());
       if (from != to) threats.push_back({Stripe(from, to, kBeamRadius)});
+    }
+  }
+}
+
+// A breath of fire burns wherever its flames are, as a person sees them.
+void Eyesight::SeeFlames(Vec2 dragon) {
+  for (LazeFireSpider* flame : FindAllInScene<LazeFireSpider>()) {
+    auto* particles = flame->Get<ParticleSystem>();
+    if (!particles || !particles->GetNode()->IsActive()) continue;
+    for (const Particle& particle : particles->Particles()) {
+      const Vec2 place = particles->WorldPositionOf(particle);
+      if (Distance(place, dragon) < kRadius)
+        threats.push_back({Shape::Circle(place, particles->WorldRadiusOf(particle))});
     }
   }
 }

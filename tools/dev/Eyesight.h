@@ -34,6 +34,7 @@ class Eyesight {
 
   void SeeBodies(Vec2 dragon, float seconds, int overlookedPercent);
   void SeeBeams();
+  void SeeFlames(Vec2 dragon);
   void SeeMarkedColumns();
 
   std::map<const Collider*, Sighting> lastSeen;
