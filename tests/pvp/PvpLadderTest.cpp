@@ -14,7 +14,7 @@
 #include "pvp/screens/RewardLadder.h"
 
 // The arena's ladder of ranks in the lobby: the panel, the ranking and rewards window, the rank-up and a rider's
-// profile, on the ladder of the built-in settings (nine tiers of 25 points, three of 50, three of 100).
+// profile, on the ladder of the built-in settings (nine tiers of 100 points, three of 200, three of 300).
 namespace pyre {
 namespace {
 
@@ -97,7 +97,7 @@ TEST_F(PvpLadderTest, TheArtBankHasACrestForEveryRankAndNoneOutsideTheLadder) {
 
 TEST_F(PvpLadderTest, ThePanelShowsTheRidersRankTheNextOneAndTheSeasonsCountdown) {
   Save::SetUserName("Riven");
-  Save::SavePvpPoint(60);
+  Save::SavePvpPoint(260);
   Save::SetNumberWinPvp(3);
   Save::SetNumberLosePvp(1);
   OpenPvpLobby();
@@ -107,7 +107,7 @@ TEST_F(PvpLadderTest, ThePanelShowsTheRidersRankTheNextOneAndTheSeasonsCountdown
   EXPECT_EQ(TextAt(panel, "rider/name"), "Riven");
   EXPECT_EQ(TextAt(panel, "crest/rankTxt"), "Bronze II");
   EXPECT_EQ(TextAt(panel, "next/rankTxt2"), "Bronze I");
-  EXPECT_EQ(TextAt(panel, "next/progress/label"), "10/25");
+  EXPECT_EQ(TextAt(panel, "next/progress/label"), "60/100");
   EXPECT_EQ(TextAt(panel, "record/winRate/label"), "75%");
   EXPECT_EQ(TextAt(panel, "record/medals/label"), "3");
   // The next rank pays coins and five kinds at twenty each; the countdown never goes below zero.
@@ -146,7 +146,7 @@ TEST_F(PvpLadderTest, AtTheTopThePanelHasNoNextRank) {
 }
 
 TEST_F(PvpLadderTest, TheRewardsTabFillsTheTiersInTurnMarksTheCurrentAndTicksTheReached) {
-  Save::SavePvpPoint(60);
+  Save::SavePvpPoint(260);
   OpenPvpLobby();
   Until<PVP_Lobby>();
   game->Tap("rewardButton");
@@ -162,11 +162,11 @@ TEST_F(PvpLadderTest, TheRewardsTabFillsTheTiersInTurnMarksTheCurrentAndTicksThe
     std::string progress;
     bool isTaken;
     bool isCurrent;
-  } expected[] = {{0, "25/25", true, false},
-                  {1, "25/25", true, true},
-                  {2, "10/25", false, false},
-                  {3, "0/25", false, false},
-                  {14, "0/100", false, false}};
+  } expected[] = {{0, "100/100", true, false},
+                  {1, "100/100", true, true},
+                  {2, "60/100", false, false},
+                  {3, "0/100", false, false},
+                  {14, "0/300", false, false}};
   for (const auto& row : expected) {
     const PVPRewardItem& item = *rows[row.row];
     EXPECT_EQ(TextAt(item, "progress/label"), row.progress) << row.row;

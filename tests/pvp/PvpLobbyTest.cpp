@@ -13,7 +13,9 @@
 #include "pvp/lobby/PVPControler.h"
 #include "pvp/lobby/PVP_Matching1vs1.h"
 #include "pvp/room/ClientRoom.h"
+#include "pvp/screens/PVP_Lobby.h"
 #include "pvp/screens/PVP_PrestartPvp1vs1.h"
+#include "pvp/screens/RewardLadder.h"
 #include "pvp/screens/UIRankingPvp1vs1.h"
 #include "pvp/screens/UISelectBattleMode.h"
 
@@ -63,8 +65,13 @@ class PvpLobbyTest : public WorldScoreTest {
 
   void Shot(const char* name) {
     if (const char* folder = std::getenv("PYRELUNE_JOURNEY_SHOTS"); folder && *folder) {
+      // Art streams in as it is drawn, on a thread of its own: a first picture asks for the pages, real time brings
+      // them.
+      const auto file = std::filesystem::path(folder) / name;
       game->Wait(1.5f);
-      game->Shot(std::filesystem::path(folder) / name);
+      game->Shot(file);
+      UntilReally([] { return false; }, 1);
+      game->Shot(file);
     }
   }
 
@@ -303,6 +310,31 @@ TEST_F(PvpLobbyTest, TheBoardCountsTheSeasonDownWhileItShowsAndSetsTheArenasCloc
   board.Show(false, false);
   EXPECT_FALSE(board.disposable.IsRunning());
   EXPECT_FALSE(board.isActiveTime);
+}
+
+// The ladder's ranking lists the riders that the board last had: from the top, or those around the player.
+TEST_F(PvpLobbyTest, TheLaddersRankingListsTheBoardsRidersAndThoseAroundThePlayer) {
+  SettleRating(1500, 9);
+  UIRankingPvp1vs1& board = OpenBoard();
+  const int place = board.infoRankingWS->YourData->Rank;
+  ASSERT_GT(place, PVP_Ranking::kAroundMe + 1) << "the fixture's rivals stand above and below the player";
+  OpenPvpRankingReward(false);
+  ASSERT_TRUE(UntilReally([] { return Find<PVP_RankingReward>() != nullptr; }));
+  game->RunFrames(2);
+  PVP_Ranking& ranking = *Find<PVP_RankingReward>()->ranking;
+  EXPECT_EQ(ranking.GetNumberOfCells(), static_cast<int>(board.infoRankingWS->Data.size()));
+  const PVPRankingItem& first = *ranking.GetCellView(0);
+  EXPECT_EQ(first.GetNode()->Find("name")->Get<Text>()->GetText(), board.infoRankingWS->Data[0].DisplayName);
+  EXPECT_TRUE(first.GetNode()->Find("medal")->IsActive());
+  EXPECT_EQ(ranking.GetNode()->Find("myRank/orderTxt")->Get<Text>()->GetText(), std::to_string(place));
+  Shot("pvp-ladder-ranking-board.png");
+
+  game->Tap("filters/me");
+  game->RunFrames(2);
+  EXPECT_EQ(ranking.GetNumberOfCells(), 2 * PVP_Ranking::kAroundMe + 1);
+  const PVPRankingItem& middle = *ranking.GetCellView(PVP_Ranking::kAroundMe);
+  EXPECT_TRUE(middle.isMe);
+  EXPECT_EQ(middle.GetNode()->Find("points/value")->Get<Text>()->GetText(), "1,500");
 }
 
 }  // namespace

@@ -17,10 +17,12 @@ struct RewardTier {
   int others;
 };
 
-constexpr RewardTier kPvpRewardTiers[] = {{25, 1000, 10},   {25, 2000, 15},   {25, 3000, 20},  {25, 5000, 25},
-                                          {25, 6000, 30},   {25, 7000, 35},   {25, 10000, 40}, {25, 11000, 45},
-                                          {25, 12000, 50},  {50, 15000, 50},  {50, 16000, 50}, {50, 17000, 50},
-                                          {100, 20000, 50}, {100, 21000, 50}, {100, 22000, 50}};
+// The arena's fifteen ranks, climbed with the rating itself: Gold I at 900, Platinum I at 1500 and Diamond I at 2400,
+// where the top band of the rating ranks begins.
+constexpr RewardTier kPvpRewardTiers[] = {{100, 1000, 10},  {100, 2000, 15},  {100, 3000, 20},  {100, 5000, 25},
+                                          {100, 6000, 30},  {100, 7000, 35},  {100, 10000, 40}, {100, 11000, 45},
+                                          {100, 12000, 50}, {200, 15000, 50}, {200, 16000, 50}, {200, 17000, 50},
+                                          {300, 20000, 50}, {300, 21000, 50}, {300, 22000, 50}};
 
 }  // namespace
 

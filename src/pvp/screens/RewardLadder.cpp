@@ -11,6 +11,7 @@
 #include "online/services/Context.h"
 #include "pvp/PvpSprite.h"
 #include "pvp/PvpTracking.h"
+#include "pvp/screens/UIRankingPvp1vs1.h"
 
 namespace pyre {
 namespace {
@@ -257,6 +258,7 @@ void PVPRankingItem::SetData(int place, const std::string& playerName, int point
     lights[place - 1]->ShowOn(*topLight);
   }
   avatar->SetSprite(kDefaultAvatar);
+  avatarUrl.clear();
   updateRankImg();
   updateTextureBg();
   if (countryCode.empty()) {
@@ -264,6 +266,15 @@ void PVPRankingItem::SetData(int place, const std::string& playerName, int point
   } else {
     updateFlag();
   }
+}
+
+void PVPRankingItem::SetData(const net::DataRankingWorldScore& row, bool me) {
+  SetData(row.Rank, row.DisplayName, row.Score, RankOfPoints(row.Score, Tiers()), row.Country, me);
+  avatarUrl = row.AvatarUrl;
+  if (avatarUrl.empty()) return;
+  SpriteLoader::GetSprite(avatarUrl, [self = Ref(this), asked = avatarUrl](const Sprite* picture) {
+    if (self && self->avatarUrl == asked) self->avatar->SetSprite(picture);
+  });
 }
 
 void PVPRankingItem::ResetFlag() {
@@ -303,12 +314,23 @@ void PVP_Ranking::OnStart() {
   myRankToggle->onValueChanged.Add(this, [this](bool isOn) {
     if (isOn) setRankAroundMe();
   });
-  LoadMe();
+  Refresh();
+  isStarted = true;
 }
 
 void PVP_Ranking::OnEnable() {
   Timers::After(
       this, kLoadingClearSeconds, [this] { loadingTxt->SetText(""); }, TimeBase::Real);
+  if (isStarted) Refresh();
+}
+
+void PVP_Ranking::Refresh() {
+  LoadMe();
+  if (myRankToggle->IsOn()) {
+    setRankAroundMe();
+  } else {
+    setTotalRank();
+  }
 }
 
 PVPRankingItem* PVP_Ranking::GetCellView(int index) {
@@ -321,12 +343,44 @@ PVPRankingItem* PVP_Ranking::GetCellView(int index) {
   return cells[index].Get();
 }
 
+std::vector<net::DataRankingWorldScore> PVP_Ranking::BoardRows() const {
+  const net::InfoRankingPvp1vs1* board = LastPvpBoard();
+  return board ? board->Data : std::vector<net::DataRankingWorldScore>{};
+}
+
 void PVP_Ranking::LoadMe() {
   serviceId = Context::CurrentUserProfile().ZentorId;
+  const net::InfoRankingPvp1vs1* board = LastPvpBoard();
+  const std::string stored = PlayerDataManager::GetUserName();
+  const std::string own = stored.empty() ? PlayerDataManager::GetUserNameDefault() : stored;
+  if (board && board->YourData) {
+    net::DataRankingWorldScore row = *board->YourData;
+    if (row.DisplayName.empty()) row.DisplayName = own;
+    return myRank->SetData(row, true);
+  }
   const int points = PlayerDataManager::GetPvpPoint();
-  const std::string own = PlayerDataManager::GetUserName();
-  myRank->SetData(-1, own.empty() ? PlayerDataManager::GetUserNameDefault() : own, points,
-                  RankOfPoints(points, Tiers()), Context::CurrentUserProfile().CountryCode, true);
+  myRank->SetData(-1, own, points, RankOfPoints(points, Tiers()), Context::CurrentUserProfile().CountryCode, true);
+}
+
+void PVP_Ranking::setTotalRank() { ShowRows(BoardRows()); }
+
+void PVP_Ranking::setRankAroundMe() {
+  std::vector<net::DataRankingWorldScore> rows = BoardRows();
+  const auto own = std::ranges::find(rows, serviceId, &net::DataRankingWorldScore::ZentorId);
+  const int at = own == rows.end() ? 0 : static_cast<int>(own - rows.begin());
+  const int from = std::max(own == rows.end() ? 0 : at - kAroundMe, 0);
+  const int to = std::min<int>(from + 2 * kAroundMe + 1, std::ssize(rows));
+  ShowRows({rows.begin() + from, rows.begin() + to});
+}
+
+void PVP_Ranking::ShowRows(std::vector<net::DataRankingWorldScore> rows) {
+  shown = std::move(rows);
+  for (const auto& kept : cells) kept->SetActive(false);
+  for (int index = 0; index < GetNumberOfCells(); ++index) {
+    PVPRankingItem& row = *GetCellView(index);
+    row.SetData(shown[index], shown[index].ZentorId == serviceId);
+    row.SetActive(true);
+  }
 }
 
 PYRE_BEHAVIOUR(PVP_Ranking);

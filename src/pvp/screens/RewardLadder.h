@@ -9,6 +9,7 @@
 #include "foundation/config/ServerConfig.h"
 #include "foundation/screens/UICanvas.h"
 #include "foundation/tables/SpriteRef.h"
+#include "net/messages/WorldScore.h"
 #include "online/pictures/FlagLoader.h"
 #include "pvp/PVPRank.h"
 
@@ -111,6 +112,8 @@ class PVPRankingItem final : public Behaviour {
 
   void Init(FlagsCache& cache) { flagLoader->Init(cache); }
   void SetData(int order, const std::string& playerName, int points, PVPRank playerRank, std::string country, bool me);
+  /// A rider of the board, whose picture comes when it has downloaded.
+  void SetData(const net::DataRankingWorldScore& row, bool me);
   void ResetFlag();
   void updateFlag();
   void updateRankImg();
@@ -132,6 +135,7 @@ class PVPRankingItem final : public Behaviour {
   Ref<Image> topImg, topLight;
   Ref<FlagLoader> flagLoader;
   int order = 0;
+  std::string avatarUrl;  // the picture this row waits for; a late one of another rider is dropped
 };
 
 /// The ranking tab: the whole ranking or the ranks around the player, with the player's own row below.
@@ -141,19 +145,28 @@ class PVP_Ranking final : public Behaviour {
   void OnStart() override;
   void OnEnable() override;
 
-  int GetNumberOfCells() const { return 0; }
+  int GetNumberOfCells() const { return static_cast<int>(shown.size()); }
   float GetCellViewSize(int) const { return kCellSize; }
   PVPRankingItem* GetCellView(int index);
 
-  /// The player's own row, from what this device knows of them.
+  /// The player's own row: as the board last ranked them, else from what this device knows of them.
   void LoadMe();
-  void setRankAroundMe() {}
-  void setTotalRank() {}
+  /// The riders just above and below the player; the top of the board while the player is not on it.
+  void setRankAroundMe();
+  /// The riders from the top of the board.
+  void setTotalRank();
 
   static constexpr float kCellSize = 103;
   static constexpr float kLoadingClearSeconds = 0.01f;
+  /// How many riders stand on each side of the player in the list around them.
+  static constexpr int kAroundMe = 5;
 
  private:
+  /// The rows of the arena's board that this device last had, as the board's screen keeps them.
+  std::vector<net::DataRankingWorldScore> BoardRows() const;
+  void ShowRows(std::vector<net::DataRankingWorldScore> rows);
+  void Refresh();
+
   Ref<Node> scroller;
   Template cell;
   Ref<Text> loadingTxt;
@@ -163,6 +176,8 @@ class PVP_Ranking final : public Behaviour {
   std::string serviceId;
   FlagsCache flagsCache;
   std::vector<Ref<PVPRankingItem>> cells;
+  std::vector<net::DataRankingWorldScore> shown;
+  bool isStarted = false;
 };
 
 /// The window of the arena's ranking and its ladder of rewards, with a tab for each and the season's countdown.

@@ -166,4 +166,9 @@ void OpenUiRankingPvp1vs1() {
       PathPrefabs::POPUP_UI_RANKING_PVP, Lobby().bodyTranform.Get());
 }
 
+const net::InfoRankingPvp1vs1* LastPvpBoard() {
+  const auto& screen = Service<RankingPvpKept>().screen;
+  return screen && screen->infoRankingWS ? &*screen->infoRankingWS : nullptr;
+}
+
 }  // namespace pyre

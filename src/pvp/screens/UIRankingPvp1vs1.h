@@ -66,5 +66,7 @@ class UIRankingPvp1vs1 final : public SeasonBoard<net::InfoRankingPvp1vs1> {
 
 /// Opens the board under the lobby's body, made once and kept while the lobby stands, and asks for a fresh board.
 void OpenUiRankingPvp1vs1();
+/// The world board that the board's screen last had from the backend; none before it asked.
+const net::InfoRankingPvp1vs1* LastPvpBoard();
 
 }  // namespace pyre
