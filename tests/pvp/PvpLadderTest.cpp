@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/data/Localization.h"
 #include "engine/ui/Ui.h"
 #include "foundation/config/ServerConfig.h"
 #include "foundation/save/PlayerDataManager.h"
@@ -294,6 +295,33 @@ TEST_F(PvpLadderTest, ARidersProfileShowsTheirRecordAndTurnsTheLightBehindTheirB
   game->Tap("btnExit");
   game->RunFrames(2);
   EXPECT_FALSE(window.IsShow());
+}
+
+// Spanish runs a third longer than English: every word of the panel, the ladder and the rank-up still fits.
+TEST_F(PvpLadderTest, EveryWordOfTheArenasScreensFitsInBothLanguages) {
+  Save::SetUserName("Riven");
+  Save::SavePvpPoint(1650);
+  for (const char* language : {"English", "Spanish"}) {
+    Service<Localization>().SetLanguage(language);
+    OpenPvpLobby();
+    PVP_Lobby& panel = Until<PVP_Lobby>();
+    OpenPvpRankingReward(true);
+    PVP_RankingReward& window = Until<PVP_RankingReward>();
+    OpenPvpRankUp(Lobby().popupTranform2.Get(), PVPRank::Platinum_2, false, {});
+    PVP_RankUp& popup = Until<PVP_RankUp>();
+    for (const Behaviour* screen : std::initializer_list<const Behaviour*>{&panel, &window, &popup}) {
+      for (const Text* text : screen->GetNode()->GetAllInChildren<Text>()) {
+        EXPECT_FALSE(text->Overflows()) << language << ": " << text->GetNode()->Describe() << " \"" << text->GetText()
+                                        << "\"";
+      }
+    }
+    if (std::string_view(language) == "Spanish") Shot("pvp-lobby-panel-es.png");
+    popup.Show(false, false);
+    window.Show(false, false);
+    panel.Show(false, false);
+    game->RunFrames(2);
+  }
+  Service<Localization>().SetLanguage("English");
 }
 
 }  // namespace
