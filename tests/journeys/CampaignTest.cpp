@@ -77,10 +77,7 @@ TEST_P(EveryLevelJourney, IsWonInGoodTimeAndFewDrawCallsUnderASkyThatIsNeverEmpt
   EXPECT_LE(MedianOverdraw(), kMostOverdraw);
 }
 
-// Past the eightieth level the enemies' health outgrows the team of `TeamAt` by far more than the first half's; those
-// levels are played to their end by `EveryLayoutJourney`, and measured by `pyrelune-dev campaign`.
-constexpr int kLevelsWonByTheirTeam = 80;
-INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevelsWonByTheirTeam + 1),
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevels + 1),
                          testing::PrintToStringParamName());
 
 TEST_F(LevelJourney, EachHarderDifficultyMakesTheBossLastLonger) {

@@ -101,7 +101,10 @@ void Autopilot::Note(BattleReport& report) {
 
 void Autopilot::NoteEnemies(BattleReport& report) {
   const GameController& battle = Battle();
-  const auto isInSight = [](const auto& enemy) { return !enemy->isDie && enemy->IsEnemyInScreen(); };
+  // A giant may stand above the field while the parts that it reaches down with fight in it.
+  const auto isInSight = [](const auto& enemy) {
+    return !enemy->isDie && (enemy->IsEnemyInScreen() || !enemy->GetListEnemyCanAttack().empty());
+  };
   const auto isBossInSight = [&](const auto& enemy) { return enemy->BaseHP >= kBossHp && isInSight(enemy); };
   const bool isBossDying =
       std::ranges::any_of(battle.listEnemy, [](const auto& enemy) { return enemy->BaseHP >= kBossHp && enemy->isDie; });
