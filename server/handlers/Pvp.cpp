@@ -2,8 +2,8 @@
 // the backend settles each match once, from the ratings it keeps, and never from those that a client sends. A match
 // counts for both players only when both reported it, each naming the other: so no one can play a match for someone
 // else, and a player beaten by a made-up report loses nothing. A match against an opponent of the game's own (a bot)
-// moves only the winner's rating. Ratings are kept on the "PVP" board of the current season, which the PvP ranking
-// shows, and read back by MY_SCORE_REQUEST.
+// moves only the player's rating, and the player reports a loss to it as well as a win. Ratings are kept on the "PVP"
+// board of the current season, which the PvP ranking shows, and read back by MY_SCORE_REQUEST.
 #include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
@@ -128,13 +128,42 @@ void Settle(Backend& backend, const std::string& winner, const net::EndGameReque
   if (isMutual) StoreRating(store, opponent, season, Moved(loserRating, settled.loserChange));
 }
 
+/// Moves the rating of a player who reports a match lost to an opponent of the game's own, which has no one to
+/// report its win. Against another player only the winner reports: a loser's word would settle the match without the
+/// winner's gain.
+void SettleOwnLoss(Backend& backend, const std::string& loser, const net::EndGameRequest& end) {
+  Store& store = backend.GetStore();
+  const Rows own = store.Query(
+      "SELECT opponent_id, opponent_rating FROM pvp_matches WHERE room_id = ? AND rematch = ? AND account_id = ?",
+      {end.RoomId, std::int64_t{end.RematchCount}, loser});
+  if (own.empty()) throw BadRequest("END_GAME_PVP: no match of this player has that room and rematch");
+  const std::string opponent = own[0].Text(0);
+  Require(end.WinnerId == opponent, "the winner is not the opponent of this match");
+  Require(opponent.empty() || !FindAccount(store, opponent).has_value(),
+          "only the winner reports the end of a match against another player");
+  const std::int64_t season = SeasonNow(store);
+  const int loserRating = StoredRating(backend, loser, season);
+  const int change = net::elo::ChangeFor(loserRating, static_cast<int>(own[0].Int(1)), false);
+  const bool isFirst =
+      !store
+           .Query(
+               "INSERT INTO pvp_settled (room_id, rematch, winner_id, loser_id, winner_change, "
+               "loser_change, settled) VALUES (?, ?, ?, ?, 0, ?, ?) ON CONFLICT DO NOTHING "
+               "RETURNING rematch",
+               {end.RoomId, std::int64_t{end.RematchCount}, opponent, loser, std::int64_t{change}, Now()})
+           .empty();
+  if (isFirst) StoreRating(store, loser, season, Moved(loserRating, change));
+}
+
 const RegisterMessage kEndGame("END_GAME_PVP",
                                LoggedIn([](Backend& backend, const Request& request, const std::string& accountId) {
                                  const auto end = ReadBody<net::EndGameRequest>(request);
                                  RequireMatchName(end.RoomId, end.RematchCount);
-                                 Require(end.WinnerId == accountId, "only the winner reports the end of a match");
                                  Store& store = backend.GetStore();
-                                 store.Transaction([&] { Settle(backend, accountId, end); });
+                                 store.Transaction([&] {
+                                   if (end.WinnerId == accountId) return Settle(backend, accountId, end);
+                                   SettleOwnLoss(backend, accountId, end);
+                                 });
                                  return Reply::Success();
                                }));
 

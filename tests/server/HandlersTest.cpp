@@ -507,6 +507,24 @@ TEST_P(HandlersTest, AMatchThatOnlyOneSideReportedMovesOnlyTheWinner) {
   EXPECT_EQ(MyRating(b), 10);
 }
 
+TEST_P(HandlersTest, AMatchLostToTheBotIsReportedByTheLoserAndCostsOnlyItsRating) {
+  Device& a = Ready("device-a");
+  const std::string idA = a.Login()["Body"]["ZentorId"];
+  ReportStart(a, idA, "", 0, 0, "bot-1");
+  ReportWin(a, idA, 0, "bot-1");
+  ReportStart(a, idA, "", 0, 0, "bot-2");
+  ReportWin(a, idA, 0, "bot-2");
+  ASSERT_EQ(MyRating(a), 20);
+  ReportStart(a, idA, "", 0, 0, "bot-3");
+  EXPECT_EQ(ReportWin(a, "someone", 0, "bot-3")["Status"], 0) << "the winner must be the match's opponent";
+  EXPECT_EQ(ReportWin(a, "", 0, "bot-3")["Status"], 1);
+  EXPECT_EQ(MyRating(a), 10) << "ceil((0 - E(20, 0)) * 20) = -10";
+  EXPECT_EQ(ReportWin(a, "", 0, "bot-3")["Status"], 1);
+  EXPECT_EQ(MyRating(a), 10) << "settled once";
+  EXPECT_EQ(ReportWin(a, idA, 0, "bot-3")["Status"], 1);
+  EXPECT_EQ(MyRating(a), 10) << "nor won afterwards";
+}
+
 TEST_P(HandlersTest, MatchReportsAreRefusedWhenTheyAreNotTheSendersOwn) {
   Device& stranger = Connect("device-x");
   EXPECT_EQ(MyRating(stranger), nullptr);
@@ -521,7 +539,7 @@ TEST_P(HandlersTest, MatchReportsAreRefusedWhenTheyAreNotTheSendersOwn) {
   EXPECT_EQ(ReportStart(a, idA, idB, 0, 0, std::string(65, 'r'))["Status"], 0);
   ReportStart(a, idA, idB, 0);
   ReportStart(b, idB, idA, 0);
-  EXPECT_EQ(ReportWin(a, idB)["Status"], 0) << "a win for the other side";
+  EXPECT_EQ(ReportWin(a, idB)["Status"], 0) << "a win for the other side: only a bot's is reported by its loser";
   EXPECT_EQ(ReportWin(a, idA, 3)["Status"], 0) << "a match never started";
   EXPECT_EQ(a.Ask("END_GAME_PVP", {{"RoomId", "room-1"}, {"WinnerId", 7}})["Status"], 0);
   EXPECT_EQ(

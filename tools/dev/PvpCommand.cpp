@@ -192,7 +192,9 @@ class PvpPlayerCommand final : public Command {
     player.For(0.5);
     if (shots.size()) driver.Shot(std::filesystem::path(shots) / fmt::format("{}-result-{}.png", name, match));
     const PVP_Result1vs1& result = *ShownResult();
-    Json outcome{{"match", match}, {"result", result.PlayerCard().IsWin() ? "win" : "lose"}};
+    Json outcome{{"match", match},
+                 {"result", result.PlayerCard().IsWin() ? "win" : "lose"},
+                 {"shownPoints", std::stoi(result.PlayerCard().ShownPoints())}};
     if (ClientRoom* room = ClientRoom::instance()) {
       auto& seats = room->PlayerManager();
       outcome["me"] = SeatJson(seats.GetPlayerInfo(0));
@@ -444,11 +446,13 @@ class PvpCommand final : public Command {
   void RequireBotRun(const Json& report) const {
     const Json& played = report["matches"];
     if (played.empty() || !played[0].value("rivalIsBot", false)) throw GameError("the player did not meet the bot");
-    // Only a winner reports a match, and the bot reports none: a win against it counts, a loss does not.
+    // The player reports a win against the bot and a loss to it alike, and the card showed what the rating moved by.
     const int before = report["ratingBefore"], after = report["ratingAfter"];
     const bool isWon = played.back()["result"] == "win";
-    if (played.size() == 1 && (isWon ? after <= before : after != before))
-      throw GameError(fmt::format("the rating went from {} to {} after a {}", before, after, isWon ? "win" : "loss"));
+    const int shown = played.back()["shownPoints"];
+    if (played.size() == 1 && after - before != (isWon ? shown : -shown))
+      throw GameError(fmt::format("the rating went from {} to {} after a {} whose card showed {}", before, after,
+                                  isWon ? "win" : "loss", shown));
   }
 
   void RequireDuel(const Json& a, const Json& b) const {

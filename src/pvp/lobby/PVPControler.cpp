@@ -14,6 +14,8 @@
 #include "foundation/screens/WaitingCanvas.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/LobbyController.h"
+#include "net/messages/Pvp.h"
+#include "online/backend/ZentorIO.h"
 #include "online/services/Network.h"
 #include "pvp/LocalizePvp.h"
 #include "pvp/PvpTracking.h"
@@ -28,6 +30,8 @@ namespace {
 
 /// Three matches lost, or won, in a row turn quick play from the player's band to weaker, or stronger, rivals.
 constexpr int kStreakForFilter = 3;
+constexpr char kRatingBoard[] = "PVP";
+constexpr float kRatingWaitSeconds = 5;
 
 void Message(const std::string& title, const std::string& text, Action onClose = {}) {
   DialogBehaviour::Instance()->ShowDialogConfirm(title, text, std::move(onClose));
@@ -62,10 +66,34 @@ void PVPControler::OnDestroy() { PvpNetwork::Get().RemoveListener(this); }
 void PVPControler::ShowLobbyFromMainMenu() {
   if (!checkInternet()) return;
   state = PVPState::INLOBBY;
-  Login([this] {
-    Waiting().Hide();
-    OpenPopupPrestartPvp1vs1();
+  // This way skips the board, which brings the backend's rating: the room, the bot and the result's points must
+  // count from that one, not from a copy on this device that a new season or another device has left behind.
+  ReadRating([self = Ref(this)] {
+    if (!self) return;
+    self->Login([self] {
+      Waiting().Hide();
+      if (self) self->OpenPopupPrestartPvp1vs1();
+    });
   });
+}
+
+void PVPControler::ReadRating(Action done) {
+  Waiting().Show(LocalizePvp::connecting());
+  net::LeaderBoardMyScoreRequest request;
+  request.LeaderBoardName = kRatingBoard;
+  // Without an answer the device's copy stands: the way in never waits for longer than the wait allows.
+  auto once = std::make_shared<Action>(std::move(done));
+  const auto goOn = [once] {
+    if (*once) std::exchange(*once, {})();
+  };
+  ZentorIO::Instance().SendMessageT(
+      request,
+      [goOn](const net::MessageResponse& reply) {
+        if (const auto score = net::ReadAs<net::InfoMyScore>(reply.Body.text))
+          PlayerDataManager::SavePvpPoint(score->Score);
+        goOn();
+      },
+      [goOn](const net::ZentorError&) { goOn(); }, kRatingWaitSeconds, [goOn] { goOn(); });
 }
 
 void PVPControler::Login(Action done) {

@@ -86,6 +86,8 @@ class PVPControler final : public Singleton<PVPControler>, public RoomServiceLis
  private:
   /// Connects and publishes the player; `done` runs once the lobby is reached.
   void Login(Action done);
+  /// Takes the rating that the backend keeps, then runs `done`; also when it does not answer.
+  void ReadRating(Action done);
   void JoinRandom(const std::string& filter);
   void OnJoinFailed();
   void OnJoinedLobby() override;

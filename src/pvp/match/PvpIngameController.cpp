@@ -15,6 +15,7 @@
 #include "online/analytics/Analytics.h"
 #include "pvp/LocalizePvp.h"
 #include "pvp/lobby/PVP_Matching1vs1.h"
+#include "pvp/match/FourSeatHud.h"
 #include "pvp/match/LuckyCard.h"
 #include "pvp/match/MatchHud.h"
 #include "pvp/match/ResultScreens.h"
@@ -95,13 +96,21 @@ void PvpIngameController::InitPvpController() {
     cloudWaitingPvp = Template::Load(kCloudsPath).Instantiate<CloundWaitPvp>();
   ClientRoom* room = ClientRoom::instance();
   clientRoom = room;
-  if (!room || !IsTwoSeats(*room)) return;
+  if (!room) return;
+  if (!IsTwoSeats(*room)) return BindFourSeats(*room);
   BindRoom(*room);
   auto& counted = Service<CountedRoom>();
   if (counted.name != room->RoomName()) {
     counted.name = room->RoomName();
     RunningProfile().NumberRematchPvp = 0;
   }
+}
+
+void PvpIngameController::BindFourSeats(ClientRoom& room) {
+  // Only a knocked-out seat reaches the four-seat HUD from here, and only when that HUD is up.
+  room.PvpOnPlayerFail = [](int seat) {
+    if (const Ref<PVP_UIPlayer> hud = PVP_UIPlayer::Existing()) hud->OnPlayerFailed(seat);
+  };
 }
 
 void PvpIngameController::BindRoom(ClientRoom& room) {

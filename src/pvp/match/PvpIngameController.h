@@ -79,6 +79,7 @@ class PvpIngameController final : public Behaviour, public RoomServiceListener {
   void OnUpdateUiHp(const EventUpdateUiHp& event);
   void OnChangeScoreBot(const EventChangeScoreBot&);
   void BindRoom(ClientRoom& room);
+  static void BindFourSeats(ClientRoom& room);
   static PVP_CanvasIngame1vs1* Hud();
 
   void OnAllPlayerLoadingDone();

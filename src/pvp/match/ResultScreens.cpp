@@ -50,7 +50,12 @@ void PVP_Result1vs1::ShowResult(TypeResultPvp type, const std::optional<PVPResul
   ClientRoom* room = ClientRoom::instance();
   if (room && type != TypeResultPvp::MATCH_DRAW) {
     const bool isWin = type == TypeResultPvp::WIN;
-    if (isWin) SendMessageWin();
+    const auto& seats = room->PlayerManager();
+    if (isWin) {
+      SendMessageWin();
+    } else if (seats.IsBot(1) || seats.IsFake(1)) {
+      SendMessageLose();
+    }
     cardPlayer->Setup(isWin, room->PlayerManager().GetPlayerInfo(0));
     cardOpponet->Setup(!isWin, room->PlayerManager().GetPlayerInfo(1));
     SetNumberLoseWin(isWin);
@@ -70,6 +75,16 @@ void PVP_Result1vs1::SendMessageWin() {
   net::EndGameRequest report;
   if (ClientRoom* room = ClientRoom::instance()) report.RoomId = room->RoomName();
   report.WinnerId = Context::CurrentUserProfile().ZentorId;
+  report.RematchCount = RunningProfile().NumberRematchPvp;
+  ZentorIO::Instance().SendMessageG(report);
+}
+
+void PVP_Result1vs1::SendMessageLose() {
+  ClientRoom* room = ClientRoom::instance();
+  if (!room) return;
+  net::EndGameRequest report;
+  report.RoomId = room->RoomName();
+  report.WinnerId = room->PlayerManager().GetPlayerInfo(1).uniqueId;
   report.RematchCount = RunningProfile().NumberRematchPvp;
   ZentorIO::Instance().SendMessageG(report);
 }

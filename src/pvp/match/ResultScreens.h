@@ -12,7 +12,8 @@ namespace pyre {
 class Button;
 
 /// After a one-against-one match: both players as winner and loser with what their ratings move by. The winner
-/// reports the match to the backend; the streaks are counted, the rating is read back, and then a rematch may be asked.
+/// reports the match to the backend (and so does a loser to the bot); the streaks are counted, the rating is read
+/// back, and then a rematch may be asked.
 class PVP_Result1vs1 final : public UICanvas {
  public:
   void Bind(Fields& fields) override;
@@ -20,6 +21,9 @@ class PVP_Result1vs1 final : public UICanvas {
   void ShowResult(TypeResultPvp type, const std::optional<PVPResult1vs1Data>& data);
   void ActiveBtnRematch(bool isActive);
   void SendMessageWin();
+  /// An opponent of the game's own has no one to report its win: the player reports the loss, which the backend
+  /// takes only for such an opponent.
+  void SendMessageLose();
   static void SetNumberLoseWin(bool isWin);
   void GetMyElo();
   void OnGetMyElo(const std::string& body);
