@@ -78,7 +78,7 @@ void PVPControler::ShowLobbyFromMainMenu() {
 }
 
 void PVPControler::ReadRating(Action done) {
-  Waiting().Show(LocalizePvp::connecting());
+  Waiting().Show(LocalizePvp::loading());
   net::LeaderBoardMyScoreRequest request;
   request.LeaderBoardName = kRatingBoard;
   // Without an answer the device's copy stands: the way in never waits for longer than the wait allows.

@@ -32,6 +32,8 @@ constexpr char kLuckyCardPath[] = "Pvp/PVP_LuckyCard";
 constexpr float kAfterLuckyCardSeconds = 1.5f;
 constexpr float kReadyAfterRematchSeconds = 0.8f;
 constexpr int kTwoSeats = 2;
+/// The longest that the way back waits for the room service to let the player go.
+constexpr float kLeaveWaitSeconds = 15;
 
 // Heights of the clouds, in world units of the battle camera: they wrap from below the field to above it.
 constexpr float kCloudWrapBelow = -19.8f;
@@ -299,9 +301,22 @@ void PvpIngameController::OnReceiveLuckyMoney() {
 void PvpIngameController::Back() {
   GameManager::Instance()->currentScreenLobby = TypeScreenLooby::SELECT_PVP;
   RunningProfile().NumberRematchPvp = 0;
-  const auto toLobby = [] { LoadingScene::LoadLevelAsync(LoadingScene::kLobby); };
-  if (ClientRoom* room = ClientRoom::instance()) return room->LeaveRoom(toLobby);
-  toLobby();
+  const auto isGone = std::make_shared<bool>(false);
+  const auto toLobby = [isGone] {
+    if (!std::exchange(*isGone, true)) LoadingScene::LoadLevelAsync(LoadingScene::kLobby);
+  };
+  ClientRoom* room = ClientRoom::instance();
+  if (!room) return toLobby();
+  // A room service that never answers the leave keeps nobody on the result: after the wait the room is dropped here.
+  Timers::After(
+      {}, kLeaveWaitSeconds,
+      [isGone, toLobby] {
+        if (*isGone) return;
+        ClientRoom::cleanClientRoomIfNeeded();
+        toLobby();
+      },
+      TimeBase::Real);
+  room->LeaveRoom(toLobby);
 }
 
 void PvpIngameController::QuickPlay() {
