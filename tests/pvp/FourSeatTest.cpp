@@ -8,12 +8,14 @@
 #include "foundation/ids/BattleIds.h"
 #include "foundation/rules/PvpRules.h"
 #include "pvp/match/FourSeatHud.h"
+#include "pvp/match/FourSeatResult.h"
 #include "pvp/match/PvpIngameController.h"
 #include "pvp/room/ClientRoom.h"
+#include "pvp/screens/RankUp.h"
 #include "server/RunningBackend.h"
 #include "support/BattleTest.h"
 
-// The four-seat match's HUD over a battle, with its rows in the order of the standings.
+// The four-seat match's HUD over a battle, with its rows in the order of the standings, and its result.
 namespace pyre {
 namespace {
 
@@ -23,6 +25,8 @@ class FourSeatTest : public BattleTest {
  protected:
   FourSeatTest() { Service<RoomServiceSettings>().url = server.Url(); }
   ~FourSeatTest() override {
+    PVP_Result1vs3::backButtonClick = {};
+    PVP_Result1vs3::quickPlayButtonClick = {};
     ClientRoom::cleanClientRoomIfNeeded();
     PvpNetwork::Get().Disconnect();
   }
@@ -186,6 +190,83 @@ TEST_F(FourSeatTest, ATwoSeatRoomShowsTwoRows) {
   game->Wait(0.3f);
   EXPECT_EQ(Places(hud, 2), PlacesOfStandings(hud, {1, 0}));
   EXPECT_FALSE(hud.Row(2));
+}
+
+TEST_F(FourSeatTest, TheResultListsTheSeatsByStandingWithWhatEachWonOrLost) {
+  StartSandbox();
+  ClientRoom& room = SeatRoom(4);
+  auto& seats = room.PlayerManager();
+  seats.SetScore(Actor(0), 800);
+  seats.SetScore(Actor(1), 1200);
+  seats.EndGame(Actor(2), PlayerInfo::FAIL_SCORE);
+  seats.SetScore(Actor(3), 800);
+  seats.GetPlayerInfo(3).luckyScore = 37;  // wins the tie with the player
+  PVPResult1vs3Data data = PVPResult1vs3Data::Of(seats, TypeMoney::Coin, 1000);
+  data.items[0].pvpPoint = 24;
+  data.items[1].typeMoney = TypeMoney::Diamond;
+
+  // The match controller shows it in the battle, and the rank-up over it when the player reached a new rank.
+  data.isRankReward = true;
+  data.rankOld = PVPRank::Silver_2;
+  PvpIngameController::Instance()->OpenPopupResult1vs3(data);
+  game->Wait(0.6f);
+  ASSERT_TRUE(PVP_Result1vs3::Existing() && PVP_Result1vs3::Existing()->IsShow());
+  PVP_Result1vs3& result = *PVP_Result1vs3::Existing();
+  ASSERT_TRUE(game->IsOpen("PVP_RankUp"));
+  Shot("four-seat-rank-up.png");
+  game->Tap("btnClaim");
+  game->Wait(1);
+  EXPECT_FALSE(game->IsOpen("PVP_RankUp")) << "the claim closes it";
+  Shot("four-seat-result.png");
+  struct Row {
+    const char* name;
+    const char* score;
+    const char* lucky;
+    const char* rating;
+    const char* medal;
+    const char* money;
+    const char* stake;
+    bool isGreen;
+    bool isMe;
+  };
+  const Row expected[] = {{"Wren", "1,200", "", "+24", "+1", "+1,500", "Coins", true, false},
+                          {"Ysolde", "800", "+37", "0", "0", "+500", "Gems", false, false},
+                          {"Riven", "800", "", "0", "0", "-1,000", "Coins", false, true},
+                          {"Tarn", "Knocked Out", "", "0", "0", "-1,000", "Coins", false, false}};
+  const auto rows = result.GetNode()->GetAllInChildren<PVP1vs3ResultItem>();
+  ASSERT_EQ(rows.size(), 4u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& want = expected[i];
+    Node& row = *rows[i]->GetNode();
+    const auto text = [&row](const char* name) { return row.Find(name)->Get<Text>()->GetText(); };
+    SCOPED_TRACE(i);
+    EXPECT_EQ(text("name"), want.name);
+    EXPECT_EQ(text("score"), want.score);
+    EXPECT_EQ(text("luckyScore"), want.lucky);
+    EXPECT_EQ(text("pvpPoint"), want.rating);
+    EXPECT_EQ(text("medal"), want.medal);
+    EXPECT_EQ(text("money"), want.money);
+    EXPECT_EQ(text("moneyLabel"), want.stake);
+    EXPECT_EQ(row.Find("light")->IsActiveSelf(), want.isMe);
+    const Color shade = row.Find("money")->Get<Text>()->GetColor();
+    EXPECT_EQ(shade.g > shade.r, want.isGreen) << "green for a rating won, red for none";
+    EXPECT_EQ(row.Find("pvpPoint")->Get<Text>()->GetColor().g, shade.g);
+  }
+  const auto background = [&rows](std::size_t i) { return rows[i]->GetNode()->Find("bg")->Get<Image>()->GetSprite(); };
+  EXPECT_NE(background(2), background(0)) << "the player's own row has its own background";
+
+  // Without actions the buttons and the back key do nothing; with them, each does its own.
+  game->Tap("backButton");
+  game->Back();
+  EXPECT_TRUE(result.IsShow());
+  int backs = 0, plays = 0;
+  PVP_Result1vs3::backButtonClick = [&backs] { ++backs; };
+  PVP_Result1vs3::quickPlayButtonClick = [&plays] { ++plays; };
+  game->Tap("backButton");
+  game->Tap("quickPlayButton");
+  game->Back();
+  EXPECT_EQ(backs, 2);
+  EXPECT_EQ(plays, 1);
 }
 
 }  // namespace

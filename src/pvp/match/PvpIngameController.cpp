@@ -16,10 +16,12 @@
 #include "pvp/LocalizePvp.h"
 #include "pvp/lobby/PVP_Matching1vs1.h"
 #include "pvp/match/FourSeatHud.h"
+#include "pvp/match/FourSeatResult.h"
 #include "pvp/match/LuckyCard.h"
 #include "pvp/match/MatchHud.h"
 #include "pvp/match/ResultScreens.h"
 #include "pvp/room/ClientRoom.h"
+#include "pvp/screens/RankUp.h"
 
 namespace pyre {
 namespace {
@@ -27,6 +29,7 @@ namespace {
 constexpr char kObjectName[] = "PvpIngameController";
 constexpr char kCloudsPath[] = "Pvp/BGCloundWaitPvp";
 constexpr char kResultPath[] = "Pvp/PVP_Result1vs1";
+constexpr char kResult1vs3Path[] = "Pvp/PVP_Result1vs3";
 constexpr char kRematchPath[] = "Pvp/PVP_RematchPopup";
 constexpr char kLuckyCardPath[] = "Pvp/PVP_LuckyCard";
 constexpr float kAfterLuckyCardSeconds = 1.5f;
@@ -445,6 +448,16 @@ void PvpIngameController::OpenScreen(Ref<Screen>& cached, const char* path, std:
 void PvpIngameController::OpenPopupResult1vs1(TypeResultPvp type, std::optional<PVPResult1vs1Data> data) {
   OpenScreen<PVP_Result1vs1>(PopupPvpResult1vs1, kResultPath,
                              [type, data](PVP_Result1vs1& screen) { screen.ShowResult(type, data); });
+}
+
+void PvpIngameController::OpenPopupResult1vs3(const PVPResult1vs3Data& data) {
+  OpenScreen<PVP_Result1vs3>(PopupPvpResult1vs3, kResult1vs3Path,
+                             [data](PVP_Result1vs3& screen) { screen.ShowResult(data); });
+  if (!data.isRankReward) return;
+  // The claim ticks the rank's rewards off and closes the popup.
+  OpenPvpRankUp(Battle().Hud().GetTranfParentBody(), data.rankOld, false, [] {
+    if (const Ref<PVP_RankUp> popup = PVP_RankUp::Existing()) popup->Show(false, false);
+  });
 }
 
 void PvpIngameController::OpenPopupPvpMatching1vs1() {

@@ -16,6 +16,7 @@ class PVP_LuckyCard;
 class PVP_Matching1vs1;
 class PVP_RematchPopup;
 class PVP_Result1vs1;
+class PVP_Result1vs3;
 class UICanvas;
 
 /// The clouds that hide the field while both players load, drifting down until the match begins.
@@ -64,6 +65,9 @@ class PvpIngameController final : public Behaviour, public RoomServiceListener {
 
   /// A result without a record is one decided by a failure: the screen shows only who won.
   void OpenPopupResult1vs1(TypeResultPvp type, std::optional<PVPResult1vs1Data> data);
+  /// A four-seat match's result, and the rank-up when the match took the player to a new rank. No match seats four
+  /// yet, so nothing calls it.
+  void OpenPopupResult1vs3(const PVPResult1vs3Data& data);
   void OpenPopupPvpMatching1vs1();
   void OpenPopupPvpRematch(TypeRematchPvP type, const PlayerInfo& opponent);
   void OpenLuckyCard(int playerScore, int opponentScore, Action done);
@@ -109,6 +113,7 @@ class PvpIngameController final : public Behaviour, public RoomServiceListener {
   bool isConnecting = false;
   RoutineHandle coroutineReconnect;
   Ref<PVP_Result1vs1> PopupPvpResult1vs1;
+  Ref<PVP_Result1vs3> PopupPvpResult1vs3;
   Ref<PVP_Matching1vs1> PVP_Matching1Vs1;
   Ref<PVP_RematchPopup> PVP_RematchPopup_;
   Ref<PVP_LuckyCard> PVP_LuckyCard_;
