@@ -8,7 +8,9 @@
 #include "dev/Autopilot.h"
 #include "dev/BattleSetup.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
 #include "foundation/events/EventManager.h"
+#include "foundation/managers/GameManager.h"
 #include "foundation/screens/LoadingScene.h"
 #include "foundation/tables/GameData.h"
 #include "modes/WorldScoreTest.h"
@@ -118,6 +120,10 @@ class PvpJourney : public WorldScoreTest {
         },
         90))
         << game->DescribeUi();
+    // The pilot's finger may still be down on the field as play ends: lifted, it holds no later tap.
+    Input& input = Service<Input>();
+    if (input.PointerHeld()) input.PostRelease(input.PointerPosition());
+    game->RunFrames(1);
   }
 
   /// A rating that the backend settled for the player in this season.
@@ -159,9 +165,11 @@ TEST_F(PvpJourney, FromTheBattleButtonThroughABotMatchToTheBoardAndLastSeasonsRe
   Shot("pvp-journey-result.png");
 
   // Back in the lobby the board opens again, with the player on it at the new rating.
+  // The room is left first; a busy room service may take its time, and after 15 s the way back goes on without it.
   game->Tap("btnBack");
-  ASSERT_TRUE(UntilReally([] { return Shown<UIRankingPvp1vs1>() && Shown<UIRankingPvp1vs1>()->infoRankingWS; }, 30))
-      << game->DescribeUi();
+  EXPECT_EQ(GameManager::Instance()->currentScreenLobby, TypeScreenLooby::SELECT_PVP) << "the way back has begun";
+  ASSERT_TRUE(UntilReally([] { return Shown<UIRankingPvp1vs1>() && Shown<UIRankingPvp1vs1>()->infoRankingWS; }, 60))
+      << game->DescribeUi() << (ClientRoom::instance() ? "a room is still there" : "no room");
   const auto& own = *Shown<UIRankingPvp1vs1>()->infoRankingWS->YourData;
   EXPECT_GE(own.Rank, 1) << "ranked";
   EXPECT_EQ(own.Score, ratingBefore + shownGain);
