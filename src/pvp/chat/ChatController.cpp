@@ -115,6 +115,8 @@ void ChatController::SetPanelOpen(bool open) {
       if (isOpened) ClosePanel();
     });
   backdrop->Show(open, false);
+  // A panel that turns back halfway slides back from where it is.
+  tween::Kill(transBgChat->GetNode());
   tween::Move(transBgChat->GetNode(), open ? posConnected : posStart, kSlideSeconds).BindTo(ThisLife());
   if (!open) {
     inputMessage->SetFocus(false);
