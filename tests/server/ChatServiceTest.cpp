@@ -70,11 +70,15 @@ Line Words(std::string text) {
 }
 
 struct ChatServiceTest : ::testing::Test {
-  void SetUp() override {
+  void SetUp() override { Serve(0); }
+
+  /// A backend on that port (0: a free one), on the same store as any before it.
+  void Serve(int port) {
+    backend.reset();
     auto store = OpenSqliteStore((folder / "backend.db").string());
     store->Migrate();
     BackendOptions options;
-    options.port = 0;
+    options.port = port;
     backend = std::make_unique<Backend>(options, std::move(store));
     std::string error;
     ASSERT_TRUE(backend->Start(error)) << error;
@@ -213,6 +217,28 @@ TEST_F(ChatServiceTest, RubbishIsRefusedAndLosesNothingOfTheOtherLines) {
   EXPECT_EQ(b->heard[1].line.line.text, "after");
   EXPECT_TRUE(b->refusals.empty());
   EXPECT_TRUE(a->client.IsConnected());
+}
+
+// A client whose link was lost says who it is again and takes its channels back, with their past lines.
+TEST_F(ChatServiceTest, AfterALostLinkAPlayerHearsTheChannelAgain) {
+  Account("device-ash", "Ash");
+  Account("device-birch", "Birch");
+  auto a = Join("device-ash");
+  std::string why;
+  ASSERT_TRUE(a->client.Say(kChannel, Words("before the fall"), why));
+  ASSERT_TRUE(Until({a.get()}, [&] { return a->heard.size() == 1; }));
+
+  const int port = backend->Port();
+  Serve(port);
+  // The channel comes back with what the new backend keeps of it: nothing yet.
+  ASSERT_TRUE(Until(
+      {a.get()}, [&] { return a->connections == 2 && a->client.Find(kChannel)->messages.empty(); }, 20));
+  auto b = Join("device-birch");
+  ASSERT_TRUE(b->client.Say(kChannel, Words("back again"), why));
+  ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return a->heard.size() == 2; }));
+  EXPECT_EQ(a->heard[1].sender, "Birch");
+  EXPECT_EQ(a->client.Find(kChannel)->messages.size(), 1u);
+  EXPECT_EQ(a->client.Find(kChannel)->messages[0].line.text, "back again");
 }
 
 // The same rules hold on this side, so that the panel tells the player at once and sends nothing.

@@ -86,12 +86,14 @@ bool ChatClient::Say(const std::string& channel, const Line& line, std::string& 
     refusal = "not in that channel";
     return false;
   }
-  return socket->Emit(ToService::kSay, json{{"channel", channel},
-                                            {"type", static_cast<int>(line.type)},
-                                            {"text", line.text},
-                                            {"icon", line.icon},
-                                            {"avatar", line.avatar}}
-                                           .dump());
+  const bool isSent = socket->Emit(ToService::kSay, json{{"channel", channel},
+                                                         {"type", static_cast<int>(line.type)},
+                                                         {"text", line.text},
+                                                         {"icon", line.icon},
+                                                         {"avatar", line.avatar}}
+                                                        .dump());
+  if (!isSent) refusal = "not connected";
+  return isSent;
 }
 
 bool ChatClient::SendRaw(std::string_view event, std::string_view text) { return socket->Emit(event, text); }

@@ -7,15 +7,16 @@
 #include "engine/motion/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/scroll/ScrollView.h"
+#include "foundation/config/ServerConfig.h"
 #include "foundation/rules/Utilities.h"
 #include "foundation/screens/Toasts.h"
 #include "foundation/screens/UICanvas.h"
 #include "net/chat/ChatClient.h"
 #include "online/services/ZentorUtils.h"
-#include "pvp/DataRewardRankElo.h"
 #include "pvp/chat/ElementMessage.h"
 #include "pvp/lobby/PVPControler.h"
 #include "pvp/room/PvpNetwork.h"
+#include "pvp/screens/RewardLadder.h"
 
 namespace pyre {
 namespace {
@@ -115,6 +116,8 @@ void ChatController::SetPanelOpen(bool open) {
       if (isOpened) ClosePanel();
     });
   backdrop->Show(open, false);
+  // A panel that turns back halfway slides back from where it is.
+  tween::Kill(transBgChat->GetNode());
   tween::Move(transBgChat->GetNode(), open ? posConnected : posStart, kSlideSeconds).BindTo(ThisLife());
   if (!open) {
     inputMessage->SetFocus(false);
@@ -290,8 +293,9 @@ ElementMessage& ChatController::RowAt(std::size_t index) {
 
 MessageInfo ChatController::InfoOf(const net::chat::HeardLine& heard) const {
   const auto type = heard.line.type == net::chat::LineType::Challenge ? TypeChat::Challenge : TypeChat::SendMessage;
-  return MessageInfo(heard.line.avatar, heard.url, DataRewardRankElo::RankOfPoints(heard.rating), heard.line.text,
-                     type);
+  // The arena's ranks climb with the rating that the backend settled for the sender.
+  const auto rank = RankOfPoints(heard.rating, ServerConfig::PvpConfig().rewardList);
+  return MessageInfo(heard.line.avatar, heard.url, static_cast<int>(rank), heard.line.text, type);
 }
 
 PYRE_BEHAVIOUR(ChatController);

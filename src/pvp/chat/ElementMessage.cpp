@@ -4,6 +4,7 @@
 #include "foundation/rules/Utilities.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "online/pictures/SpriteLoader.h"
+#include "pvp/PvpSprite.h"
 #include "pvp/chat/ChatController.h"
 #include "pvp/lobby/PVPControler.h"
 
@@ -31,7 +32,6 @@ void ElementMessage::Bind(Fields& fields) {
   fields.Required("bgMessage", bgMessage);
   fields.Required("bgChallenge", bgChallenge);
   fields.Optional("icons", icons);
-  fields.Optional("ranks", ranks);
 }
 
 void ElementMessage::OnStart() {
@@ -91,9 +91,7 @@ void ElementMessage::ShowAvatar(const MessageInfo& info) {
 }
 
 void ElementMessage::ShowRank(int rank) {
-  const bool isKnown = rank >= 0 && rank < static_cast<int>(ranks.size());
-  imgRank->GetNode()->SetActive(isKnown);
-  if (isKnown) ranks[static_cast<std::size_t>(rank)].ShowOn(*imgRank);
+  if (auto bank = PvpSprite::Instance()) bank->ShowRank(rank, *imgRank);
 }
 
 // An emoticon of a set that this game's version lacks shows as an empty row, not as another face.

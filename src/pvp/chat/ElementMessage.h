@@ -61,7 +61,6 @@ class ElementMessage : public Behaviour {
   void ShowEmoticon(int indexIconChat);
 
   SpriteRefs icons;  // the emoticons, by their number on the wire
-  SpriteRefs ranks;  // the rank crests, by rank
 
   std::string avatarUrl;  // the picture this row waits for; a late one of the row's earlier line is dropped
   const Sprite* standInPicture = nullptr;
