@@ -30,6 +30,11 @@ std::optional<DrawList::Material> Serving(const DrawList::Material& a, const Dra
                             a.bright};
 }
 
+/// Compared whole, which takes no branch for each side.
+bool IsSame(const Rect& a, const Rect& b) {
+  return (a.min.x == b.min.x) & (a.min.y == b.min.y) & (a.max.x == b.max.x) & (a.max.y == b.max.y);
+}
+
 bool Holds(const Rect& outer, const Rect& inner) {
   constexpr float kRoundingError = 1e-3f;
   return outer.Contains(inner.min + kRoundingError) && outer.Contains(inner.max - kRoundingError);
@@ -49,11 +54,9 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   const Rect shown = bounds.Intersection(clip);
   if (!material.blends) Hide(shown);
 
-  // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
   const CellSpan span = SpanOf(shown);
-  const std::size_t index = BatchFor(material, clip, AreaOf(shown), LatestIn(span, adds));
-  footprints[index].any.Add(span);
-  if (!adds) footprints[index].covering.Add(span);
+  const std::size_t index = BatchFor(material, clip, AreaOf(shown), span, adds);
+  footprints[index].Add(span, adds);
 
   // A fan of triangles round the first corner. Appended, not resized, which would clear them first.
   std::vector<std::uint32_t>& indices = batches[index].indices;
@@ -276,33 +279,35 @@ std::uint32_t DrawList::AddVertex(const Vertex& vertex) {
   return static_cast<std::uint32_t>(vertexCount++);
 }
 
-void DrawList::Coverage::Reset() {
-  std::fill(rows.begin() + std::min(lowRow, highRow + 1), rows.begin() + highRow + 1, 0);
-  anyRow = 0;
+void DrawList::Footprint::Reset() {
+  std::fill(rows.begin() + std::min(lowRow, highRow + 1), rows.begin() + highRow + 1, Row{});
+  anyColumns = 0;
   lowRow = kRows;
   highRow = -1;
 }
 
-void DrawList::Coverage::Add(const CellSpan& span) {
-  for (int row = span.low; row <= span.high; ++row) rows[row] |= span.columns;
-  anyRow |= span.columns;
+void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
+  const std::uint64_t covering = adds ? 0 : span.columns;
+  for (int row = span.low; row <= span.high; ++row) {
+    rows[row].any |= span.columns;
+    rows[row].covering |= covering;
+  }
+  anyColumns |= span.columns;
   lowRow = std::min(lowRow, span.low);
   highRow = std::max(highRow, span.high);
 }
 
-bool DrawList::Coverage::Overlaps(const CellSpan& span) const {
-  if (!(anyRow & span.columns)) return false;
+bool DrawList::Footprint::Overlaps(const CellSpan& span, bool adds) const {
   const int last = std::min(highRow, span.high);
   for (int row = std::max(lowRow, span.low); row <= last; ++row) {
-    if (rows[row] & span.columns) return true;
+    if ((adds ? rows[row].covering : rows[row].any) & span.columns) return true;
   }
   return false;
 }
 
 std::size_t DrawList::LatestIn(const CellSpan& span, bool adds) const {
   for (std::size_t index = batchCount; index-- > 0;) {
-    const Footprint& footprint = footprints[index];
-    if ((adds ? footprint.covering : footprint.any).Overlaps(span)) return index;
+    if (footprints[index].Nears(span) && footprints[index].Overlaps(span, adds)) return index;
   }
   return 0;
 }
@@ -323,22 +328,25 @@ double DrawList::Overdraw() const {
 }
 
 DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
-  const Vec2 cells(kColumns, kRows);
-  const auto cellAt = [&](Vec2 point) {
-    const Vec2 cell = (point - view.min) / view.Size() * cells;
-    return glm::ivec2(cell.x > 0 ? std::min(cell.x, cells.x - 1) : 0, cell.y > 0 ? std::min(cell.y, cells.y - 1) : 0);
+  const auto cellAt = [](float place, float low, float cellsPerUnit, int cells) {
+    const float cell = (place - low) * cellsPerUnit;
+    return cell > 0 ? static_cast<int>(std::min(cell, cells - 1.0f)) : 0;
   };
-  const glm::ivec2 low = cellAt(area.min);
-  const glm::ivec2 high = cellAt(area.max);
-  const int width = high.x - low.x;
-  return {low.y, high.y, width < 0 ? 0 : (~std::uint64_t{0} >> (kColumns - 1 - width)) << low.x};
+  const float columnsPerUnit = kColumns / (view.max.x - view.min.x);
+  const float rowsPerUnit = kRows / (view.max.y - view.min.y);
+  const int left = cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns);
+  const int width = cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns) - left;
+  return {cellAt(area.min.y, view.min.y, rowsPerUnit, kRows), cellAt(area.max.y, view.min.y, rowsPerUnit, kRows),
+          width < 0 ? 0 : (~std::uint64_t{0} >> (kColumns - 1 - width)) << left};
 }
 
-std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, std::size_t earliest) {
+std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span,
+                               bool adds) {
   const float spareArea = kSpareShare * AreaOf(view);
-  for (std::size_t index = earliest; index < batchCount; ++index) {
+  // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
+  for (std::size_t index = LatestIn(span, adds); index < batchCount; ++index) {
     Batch& batch = batches[index];
-    if (batch.clip.min != clip.min || batch.clip.max != clip.max) continue;
+    if (!IsSame(batch.clip, clip)) continue;
     Material& shared = batch;
     const std::optional<Material> both = Serving(shared, material);
     if (!both || (*both != shared && batch.area > spareArea) || (*both != material && area > spareArea)) continue;
@@ -351,8 +359,7 @@ std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float
     batches.emplace_back();
     footprints.emplace_back();
   }
-  footprints[batchCount].any.Reset();
-  footprints[batchCount].covering.Reset();
+  footprints[batchCount].Reset();
   Batch& batch = batches[batchCount];
   static_cast<Material&>(batch) = material;
   batch.clip = clip;

@@ -104,30 +104,35 @@ class DrawList {
     std::uint64_t columns;
   };
 
-  /// The cells of a grid over the view where a batch draws: a row of cells is one word, a cell one bit.
-  class Coverage {
+  /// Where a batch draws, and where it draws more than added light: cells of a grid over the view, a row of cells to a
+  /// word and a cell to a bit, so that a shape costs its rows, not its area.
+  class Footprint {
    public:
     void Reset();
-    void Add(const CellSpan& span);
-    bool Overlaps(const CellSpan& span) const;
+    void Add(const CellSpan& span, bool adds);
+    /// Whether the rectangle around it meets the span: most batches lie apart from most shapes, and are passed at once.
+    bool Nears(const CellSpan& span) const {
+      return (anyColumns & span.columns) != 0 && span.low <= highRow && span.high >= lowRow;
+    }
+    /// Only where it covers, for light that adds.
+    bool Overlaps(const CellSpan& span, bool adds) const;
 
    private:
-    std::array<std::uint64_t, kRows> rows{};
-    std::uint64_t anyRow = 0;
+    struct Row {
+      std::uint64_t any;
+      std::uint64_t covering;
+    };
+
+    std::uint64_t anyColumns = 0;
     int lowRow = kRows;
     int highRow = -1;
-  };
-
-  /// Where a batch draws, and where it draws more than added light.
-  struct Footprint {
-    Coverage any;
-    Coverage covering;
+    std::array<Row, kRows> rows{};
   };
 
   /// The latest batch that draws in the span, or 0.
   std::size_t LatestIn(const CellSpan& span, bool adds) const;
   CellSpan SpanOf(const Rect& area) const;
-  std::size_t BatchFor(const Material& material, const Rect& clip, float area, std::size_t earliest);
+  std::size_t BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span, bool adds);
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
   /// Cuts every triangle that crosses one of these lines into parts that do not, so that a colour that changes

@@ -59,15 +59,20 @@ Picture Load(const std::filesystem::path& file, glm::ivec2 pageSize, bool withCo
 
 bool IsSmall(float texelsPerPixel) { return texelsPerPixel > kMostTexelsPerPixel; }
 
-Affine ToTexture(glm::ivec2 pageSize, float texelsPerPixel) {
+int CopyFor(float texelsPerPixel) {
+  if (!IsSmall(texelsPerPixel)) return 0;
+  return texelsPerPixel <= 2 * kMostTexelsPerPixel ? 1 : 2;
+}
+
+Affine ToTexture(glm::ivec2 pageSize, int copy) {
   if (!HasCopies(pageSize)) return {};
   const auto onCopy = [&](glm::ivec2 corner, float scale) {
     const Vec2 textureSize = TextureSize(pageSize);
     const Vec2 share = Vec2(pageSize) * scale / textureSize;
     return Affine{{share.x, 0}, {0, share.y}, Vec2(corner) / textureSize};
   };
-  if (!IsSmall(texelsPerPixel)) return onCopy({0, 0}, 1);
-  if (texelsPerPixel <= 2 * kMostTexelsPerPixel) return onCopy(HalfCorner(pageSize), 0.5f);
+  if (copy == 0) return onCopy({0, 0}, 1);
+  if (copy == 1) return onCopy(HalfCorner(pageSize), 0.5f);
   return onCopy(QuarterCorner(pageSize), 0.25f);
 }
 

@@ -29,8 +29,10 @@ Picture Load(const std::filesystem::path& file, glm::ivec2 pageSize, bool withCo
 
 /// Whether a shape drawn at this many texels to a screen pixel would use a copy.
 bool IsSmall(float texelsPerPixel);
-/// From coordinates on the page to those in the texture, on the copy that suits this many texels to a screen pixel.
-Affine ToTexture(glm::ivec2 pageSize, float texelsPerPixel);
+/// Which suits this many texels to a screen pixel: 0 for the page itself, 1 for its half-size copy, 2 for the quarter.
+int CopyFor(float texelsPerPixel);
+/// From coordinates on the page to those in the texture, on that copy.
+Affine ToTexture(glm::ivec2 pageSize, int copy);
 
 /// Which pages the GPU holds with their copies; the painter uses a copy only then. It notes the pages that it drew
 /// small without them, and draws those at full size until their copies are made.

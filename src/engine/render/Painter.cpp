@@ -15,7 +15,10 @@ namespace {
 /// pixels that they spare.
 constexpr float kLeastPartedPixels = 100 * 100;
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
+/// A byte from a share from 0 to 1, rounded; what lies beyond is clamped, the top before rounding, the bottom after.
+std::uint8_t ToByte(float share) {
+  return static_cast<std::uint8_t>(std::max(static_cast<int>(std::min(share, 1.0f) * 255 + 0.5f), 0));
+}
 
 Rect Moved(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
 
@@ -92,16 +95,43 @@ bool ShadeOf(const Sprite* sprite, std::span<const Corner> corners, const Paint&
   return true;
 }
 
-Affine PageToTexture(const Sprite* sprite, std::span<const Corner> corners, DrawList& list) {
-  if (!sprite || sprite->repeats) return {};
-  const auto texelsPerPixel = [&](const Corner& other) {
-    const float pixels = list.pixelsPerUnit * glm::length(other.position - corners[0].position);
-    return pixels > 0 ? glm::length((other.uv - corners[0].uv) * sprite->pageSize) / pixels : 0;
+Rect BoundsOf(std::span<const Corner> corners) {
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Corner& corner : corners.subspan(1)) {
+    bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
+    bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
+  }
+  return bounds;
+}
+
+bool IsOpen(const Rect& clip) { return clip.min.x < clip.max.x && clip.min.y < clip.max.y; }
+
+/// A vertex's two colours, premultiplied, for a corner's colour under the paint.
+struct VertexColours {
+  std::array<std::uint8_t, 4> light;
+  std::array<std::uint8_t, 4> dark;
+};
+
+VertexColours ColoursOf(const Color& color, const Paint& paint) {
+  const Color lit = color * paint.light;
+  const float alpha = std::min(lit.a, 1.0f);
+  const std::array light{ToByte(lit.r * alpha), ToByte(lit.g * alpha), ToByte(lit.b * alpha),
+                         ToByte(paint.additive ? 0 : alpha)};
+  // Most paints leave black black and grey nothing.
+  const bool keepsDark = paint.dark.r <= 0 && paint.dark.g <= 0 && paint.dark.b <= 0 && paint.grey <= 0;
+  if (keepsDark) return {light, {}};
+  return {
+      light,
+      {ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha), ToByte(paint.dark.b * alpha), ToByte(paint.grey)}};
+}
+
+/// How many texels of the page a screen pixel spans along the shape's first two edges, at most.
+float TexelsPerPixel(const Sprite& sprite, std::span<const Corner> corners, float pixelsPerUnit) {
+  const auto along = [&](const Corner& other) {
+    const float pixels = pixelsPerUnit * glm::length(other.position - corners[0].position);
+    return pixels > 0 ? glm::length((other.uv - corners[0].uv) * sprite.pageSize) / pixels : 0;
   };
-  const float texels = std::max(texelsPerPixel(corners[1]), texelsPerPixel(corners.back()));
-  const bool hasCopies = !list.copies || list.copies->Has(sprite->page);
-  if (!hasCopies && pageCopies::IsSmall(texels)) list.copies->Want(sprite->page);
-  return pageCopies::ToTexture(sprite->pageSize, hasCopies ? texels : 0);
+  return std::max(along(corners[1]), along(corners.back()));
 }
 
 /// One of the up to three runs of a nine-slice along an axis: where it goes, and which texels it shows.
@@ -246,13 +276,13 @@ std::span<const Corner> Painter::ApplyCuts(std::span<const Corner> corners) {
 void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
   if (!cuts.empty()) corners = ApplyCuts(corners);
   if (corners.size() < 3 || paint.light.a <= 0) return;
-  Rect bounds{corners[0].position, corners[0].position};
-  for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
-  if (!Shows(bounds)) return;
+  const Rect clip = Clip();
+  const Rect bounds = Moved(BoundsOf(corners), offset);
+  if (!IsOpen(clip) || !clip.Overlaps(bounds)) return;
 
-  const Rect shown = Moved(bounds, offset).Intersection(Clip());
+  const Rect shown = bounds.Intersection(clip);
   if (texture != DrawList::kGlyphTexture && HoldsView(shown) && ShadeOf(sprite, corners, paint, offset, shade) &&
-      list.Veil(shade, Clip(), Moved(bounds, offset))) {
+      list.Veil(shade, clip, bounds)) {
     list.NoteUnseen(texture);
     return;
   }
@@ -263,24 +293,29 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
                            : texture == DrawList::kPlainTexture,
       .blends = texture == DrawList::kGlyphTexture || !HidesItsBounds(sprite, corners, paint),
       .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
-  const Affine toTexture = PageToTexture(sprite, corners, list);
-  auto vertex = list.AddShape(material, paint.additive, Clip(), Moved(bounds, offset), corners.size()).begin();
+  const Affine& toTexture = TextureMapping(sprite, corners);
+  DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
   // Most shapes have one colour at all their corners, which is then worked out once.
-  const Color* worked = nullptr;
-  std::array<std::uint8_t, 4> light{};
-  std::array<std::uint8_t, 4> dark{};
-  for (const Corner& corner : corners) {
-    if (!worked || corner.color != *worked) {
-      worked = &corner.color;
-      const Color lit = corner.color * paint.light;
-      const float alpha = std::min(lit.a, 1.0f);
-      light = {ToByte(lit.r * alpha), ToByte(lit.g * alpha), ToByte(lit.b * alpha), ToByte(paint.additive ? 0 : alpha)};
-      dark = {ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha), ToByte(paint.dark.b * alpha),
-              ToByte(paint.grey)};
-    }
+  VertexColours colours = ColoursOf(corners[0].color, paint);
+  for (std::size_t index = 0; index < corners.size(); ++index) {
+    const Corner& corner = corners[index];
+    if (index > 0 && corner.color != corners[index - 1].color) colours = ColoursOf(corner.color, paint);
     const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corner.uv);
-    *vertex++ = {corner.position + offset, uv, light, dark};
+    *vertex++ = {corner.position + offset, uv, colours.light, colours.dark};
   }
+}
+
+const Affine& Painter::TextureMapping(const Sprite* sprite, std::span<const Corner> corners) {
+  static constexpr Affine kSame;
+  if (!sprite || sprite->repeats) return kSame;
+  const float texels = TexelsPerPixel(*sprite, corners, list.pixelsPerUnit);
+  const bool hasCopies = !list.copies || list.copies->Has(sprite->page);
+  if (!hasCopies && pageCopies::IsSmall(texels)) list.copies->Want(sprite->page);
+  const int copy = hasCopies ? pageCopies::CopyFor(texels) : 0;
+  if (sprite->pageSize != mapping.pageSize || copy != mapping.copy) {
+    mapping = {sprite->pageSize, copy, pageCopies::ToTexture(sprite->pageSize, copy)};
+  }
+  return mapping.toTexture;
 }
 
 void Painter::PushClip(const Rect& worldArea) {
@@ -293,7 +328,7 @@ void Painter::PopClip() { clipDepth = std::max(0, clipDepth - 1); }
 
 bool Painter::Shows(const Rect& worldArea) const {
   const Rect clip = Clip();
-  return clip.min.x < clip.max.x && clip.min.y < clip.max.y && clip.Overlaps(Moved(worldArea, offset));
+  return IsOpen(clip) && clip.Overlaps(Moved(worldArea, offset));
 }
 
 bool Painter::HoldsView(const Rect& shown) const {

@@ -79,9 +79,18 @@ class Painter {
   std::span<const Corner> ApplyCuts(std::span<const Corner> corners);
   void DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld, const Paint& paint);
   void Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint);
+  /// From the page's coordinates to the texture's, on the copy that suits the shape's size.
+  const Affine& TextureMapping(const Sprite* sprite, std::span<const Corner> corners);
   Rect Clip() const;
   /// Whether a shape that shows this area of the world covers all the view.
   bool HoldsView(const Rect& shown) const;
+
+  /// The last page's mapping onto its texture, which a run of shapes from one page shares.
+  struct Mapping {
+    Vec2 pageSize{};
+    int copy = -1;
+    Affine toTexture;
+  };
 
   static constexpr int kMaxClipDepth = 16;
   DrawList& list;
@@ -93,6 +102,7 @@ class Painter {
   std::vector<Corner> uncutShape;
   /// The colour of a veil being folded into those under it.
   DrawList::Shade shade;
+  Mapping mapping;
 };
 
 }  // namespace pyre

@@ -19,18 +19,26 @@ class PreviewFire final : public Behaviour {
     sinceVolley += Time::Delta();
     if (sinceVolley < interval) return;
     sinceVolley = 0;
-    if (const auto* pet = GetNode()->GetInChildren<PetController>()) {
+    FindModel();
+    if (pet) {
       for (const auto& wave : pet->FiringWaves()) Fire(*wave);
-      return;
+    } else if (weapon) {
+      for (const SkornBaseShot* wave : weapon->GetNode()->GetAllInChildren<SkornBaseShot>()) Fire(*wave);
     }
-    const auto* weapon = GetNode()->GetInChildren<BaseBulletController>();
-    if (!weapon) return;
-    for (const SkornBaseShot* wave : weapon->GetNode()->GetAllInChildren<SkornBaseShot>()) Fire(*wave);
   }
 
  private:
   static constexpr float kRange = 4;
   static constexpr float kSpeed = 8;
+
+  /// Searches under the node only when the model that it found last has gone or is hidden, which spares each volley
+  /// a cast of every behaviour there.
+  void FindModel() {
+    const auto isShown = [](const auto& found) { return found && found->IsLive(); };
+    if (isShown(pet) || isShown(weapon)) return;
+    pet = GetNode()->GetInChildren<PetController>();
+    weapon = pet ? nullptr : GetNode()->GetInChildren<BaseBulletController>();
+  }
 
   void Fire(const SkornBaseShot& wave) {
     const auto* look = wave.m_bulletPrefab.Prototype().GetInChildren<SpriteRenderer>(true);
@@ -49,6 +57,8 @@ class PreviewFire final : public Behaviour {
   }
 
   Template shot;
+  Ref<PetController> pet;
+  Ref<BaseBulletController> weapon;
   float interval = 0.2f;
   float sinceVolley = 0;
 };

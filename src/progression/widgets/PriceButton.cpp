@@ -28,12 +28,13 @@ bool Price::Pay(std::string_view placement) const {
 void PriceButton::Bind(Fields& fields) {
   fields.Required("icon", icon);
   fields.Required("label", label);
+  face = Get<Image>();
 }
 
 // A red price would be hard to read on a green or gold face: the face goes grey instead, and still takes the tap that
 // says what is missing.
 void PriceButton::OnLateFrame() {
-  if (Image* face = Get<Image>()) face->SetGrey(!price.IsAffordable());
+  if (face) face->SetGrey(!price.IsAffordable());
 }
 
 void PriceButton::SetPrice(Price value) {

@@ -34,6 +34,8 @@ class PriceButton final : public Behaviour {
   bool Pay(std::string_view placement) const { return price.Pay(placement); }
 
  private:
+  /// Found once: a search by class in each frame would cast every behaviour of the node.
+  Ref<Image> face;
   Ref<Image> icon;
   Ref<Text> label;
   Price price;

@@ -1,4 +1,6 @@
 #include "combat/shots/ShotTest.h"
+#include "dev/Allocations.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Timers.h"
 #include "foundation/events/GameEvents.h"
 
@@ -99,6 +101,42 @@ TEST_F(SkornBulletTest, TheCatchersTakeBackEveryKindOfBullet) {
   }
   RunSeconds(4);
   for (const SkornBullet* bullet : Flying()) ADD_FAILURE() << bullet->Describe();
+}
+
+// Bullets that circle among targets, touching them and leaving, each fired anew on the same flight every two seconds
+// (a hundred physics steps), as a long wave keeps the field full. The first rounds grow every pool and list to what
+// the field needs; after them a frame takes no memory at all.
+TEST_F(SkornBulletTest, AFullFieldTakesNoMemoryFrameAfterFrame) {
+  constexpr int kBullets = 2000;
+  constexpr int kRoundFrames = 120;
+  for (int target = 0; target < 40; ++target) {
+    Make("{layer: Player, collider: 0.3}")->SetPosition({target % 5 * 1.5f - 3, target / 5 * 1.5f - 5.25f});
+  }
+  struct Flight {
+    Vec2 start;
+    float angle;
+  };
+  std::vector<Flight> flights;
+  for (int bullet = 0; bullet < kBullets; ++bullet) {
+    flights.push_back({{Random::Range(-3.0f, 3.0f), Random::Range(-5.5f, 5.5f)}, Random::Range(0.0f, 360.0f)});
+  }
+  std::vector<Ref<SkornBullet>> bullets(kBullets);
+  const auto flyRound = [&] {
+    for (int frame = 0; frame < kRoundFrames; ++frame) {
+      for (std::size_t index = frame; index < bullets.size(); index += kRoundFrames) {
+        if (bullets[index]) pool.ReleaseBullet(bullets[index]);
+        bullets[index] = Take(flights[index].start);
+        bullets[index]->Shot({.speed = 1.5f, .angle = flights[index].angle, .accelTurn = 180});
+      }
+      RunFrames(1);
+    }
+  };
+  flyRound();
+  flyRound();
+  const std::int64_t before = AllocationCount();
+  flyRound();
+  EXPECT_EQ(AllocationCount() - before, 0);
+  EXPECT_EQ(SkornBulletManager::Instance().Count(), kBullets);
 }
 
 }  // namespace
