@@ -40,6 +40,11 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
     const Vec2 corner = PairAt(record.at("rect"), 0) + PairAt(part, 0);
     ink.push_back({corner / pageSize, (corner + PairAt(part, 2)) / pageSize});
   }
+  std::vector<Vec2> hull;
+  const Record& hullCorners = record.value("hull", Record::array());
+  for (std::size_t corner = 0; corner + 1 < hullCorners.size(); corner += 2) {
+    hull.push_back(PairAt(hullCorners, static_cast<int>(corner)));
+  }
   std::optional<Vec2> ramp;
   if (const auto found = record.find("ramp"); found != record.end()) ramp = PairAt(*found, 0);
   std::optional<AlphaGrid> alphaGrid;
@@ -59,6 +64,7 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
           .ramp = ramp,
           .alphaGrid = std::move(alphaGrid),
           .pageSize = pageSize,
+          .hull = std::move(hull),
           .ink = std::move(ink)};
 }
 

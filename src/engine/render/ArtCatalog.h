@@ -65,6 +65,8 @@ struct Sprite {
   /// White throughout, with an alpha that changes smoothly.
   std::optional<AlphaGrid> alphaGrid{};
   Vec2 pageSize{};
+  /// A convex shape outside which it is clear, its corners as shares of `bounds` from the lower left; else none.
+  std::vector<Vec2> hull{};
   /// For a large sprite, the parts of its page outside which it is clear, in texture coordinates; else none.
   std::vector<Rect> ink{};
 };

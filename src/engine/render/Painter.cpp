@@ -206,6 +206,16 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
 
 void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld,
                        const Paint& paint) {
+  // A whole picture is drawn as the shape round its ink.
+  const bool isWhole = sprite && area.min == sprite->bounds.min && area.max == sprite->bounds.max &&
+                       uv.min == sprite->uv.min && uv.max == sprite->uv.max;
+  if (isWhole && !sprite->hull.empty()) {
+    hullShape.clear();
+    for (const Vec2 share : sprite->hull) {
+      hullShape.push_back({toWorld.Point(area.min + share * area.Size()), uv.min + share * uv.Size()});
+    }
+    return DrawPolygon(sprite, hullShape, paint);
+  }
   const std::array<Corner, 4> corners{{
       {toWorld.Point(area.min), uv.min},
       {toWorld.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}},

@@ -299,6 +299,48 @@ TEST_F(DrawingTest, ASmoothVeilOrLightOverTheViewChangesColoursAsDrawingItWould)
   }
 }
 
+TEST_F(DrawingTest, APictureWithClearCornersIsDrawnAsTheShapeRoundItsInk) {
+  // A red diamond, turned, over grey: drawn round its ink it looks as drawn whole, and fills half as much.
+  constexpr int kSide = 16;
+  Picture diamond(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool isInked = std::abs(x + 0.5f - kSide / 2.0f) + std::abs(y + 0.5f - kSide / 2.0f) < kSide / 2.0f - 1;
+      diamond.At(x, y)[0] = 255;
+      diamond.At(x, y)[3] = isInked ? 255 : 0;
+    }
+  }
+  Sprite whole = *Service<ArtCatalog>().AddPicture("diamond", diamond);
+  Sprite outlined = whole;
+  outlined.id = "outlined diamond";
+  outlined.hull = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+  Service<ArtCatalog>().Add(outlined);
+  const Rect view{{0, 0}, {10, 10}};
+  const auto capture = [&](const std::string& id) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    Painter painter(list);
+    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    const float scale = 6.0f / kSide;
+    const Vec2 across = scale * Vec2(std::cos(0.35f), std::sin(0.35f));
+    const Affine turned{across, {-across.y, across.x}, {5, 5}};
+    painter.DrawSprite(Service<ArtCatalog>().GetSprite(id), turned, {});
+    return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+  };
+  const auto [wholeOverdraw, expected] = capture("diamond");
+  const auto [outlinedOverdraw, actual] = capture("outlined diamond");
+  EXPECT_NEAR(wholeOverdraw, 1.36, 0.01);
+  EXPECT_NEAR(outlinedOverdraw, 1.18, 0.01);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      for (int channel = 0; channel < 3; ++channel) {
+        ASSERT_NEAR(actual.At(x, y)[channel], expected.At(x, y)[channel], 1) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
   Sprite tile;
   tile.ink = {{{0.25f, 0}, {0.5f, 1}}};
