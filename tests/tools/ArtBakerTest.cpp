@@ -138,6 +138,23 @@ TEST_F(ArtBakerTest, OutlinesTheInkOfAPictureWithWideClearCornersInAFewCorners) 
   // The diamond fills half of its square; the shape round it, with a margin for filtering, not much more.
   EXPECT_THAT(std::abs(twiceArea) / 2, testing::AllOf(testing::Ge(0.5), testing::Le(0.75)));
   EXPECT_TRUE(manifest["sprites"]["ui/square"]["hull"].IsNull());
+  EXPECT_TRUE(manifest["sprites"]["ui/diamond"]["hole"].IsNull());
+}
+
+TEST_F(ArtBakerTest, FindsTheClearMiddleOfARing) {
+  Write("ui/ring", R"(viewBox="-60 -60 120 120")",
+        R"svg(<circle r="55" fill="none" stroke="url(#paint)" stroke-width="4"/>)svg");
+  ASSERT_TRUE(Bake()) << Read("errors");
+
+  // Sixteen corners about the middle, each short of the ring's inner edge, 26.5 pixels out, by a few pixels.
+  const std::vector<float> hole = Numbers("ui/ring", "hole");
+  ASSERT_EQ(hole.size(), 32);
+  const std::vector<float> bounds = Numbers("ui/ring", "bounds");
+  const float across = bounds[2] - bounds[0];
+  for (std::size_t corner = 0; corner < hole.size(); corner += 2) {
+    const float reach = std::hypot(hole[corner] - 0.5f, hole[corner + 1] - 0.5f) * across;
+    EXPECT_THAT(reach, testing::AllOf(testing::Gt(20), testing::Lt(26.5f))) << corner / 2;
+  }
 }
 
 TEST_F(ArtBakerTest, PlacesPiecesInTheSpaceOfAMirroredParent) {

@@ -29,7 +29,7 @@ constexpr std::string_view kWindowIcon = "app/icon";
 constexpr std::string_view kServed = "served/";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
-constexpr int kManifestVersion = 9;
+constexpr int kManifestVersion = 10;
 /// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
 constexpr double kLargeArea = 200 * 200;
 constexpr double kInkCellSide = 40;
@@ -105,6 +105,10 @@ Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, 
     for (const auto& [x, y] : InkHullOf(image)) {
       sprite["hull"].push_back(Rounded(x / image.width));
       sprite["hull"].push_back(Rounded(1 - y / image.height));
+    }
+    for (const auto& [x, y] : InkHoleOf(image)) {
+      sprite["hole"].push_back(Rounded(x / image.width));
+      sprite["hole"].push_back(Rounded(1 - y / image.height));
     }
   }
   for (const PixelRect& part : InkOf(recipe, rendered))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <optional>
 
 namespace pyre {
@@ -162,6 +163,9 @@ std::vector<Point> ClippedTo(std::vector<Point> shape, double width, double heig
   return shape;
 }
 
+/// Filtering reaches a pixel on, and a smaller copy of the page two.
+constexpr int kHullReach = 2;
+
 }  // namespace
 
 std::optional<AlphaLines> SmoothAlphaOf(const Image& image) {
@@ -209,8 +213,6 @@ std::vector<std::array<double, 2>> InkHullOf(const Image& image) {
   // A corner more costs a triangle to record; a hull that spares less than this share is not worth one.
   constexpr std::size_t kMostCorners = 8;
   constexpr double kMostShare = 0.9;
-  // Filtering reaches a pixel on, and a smaller copy of the page two.
-  constexpr int kHullReach = 2;
   const double width = image.width;
   const double height = image.height;
 
@@ -238,6 +240,84 @@ std::vector<std::array<double, 2>> InkHullOf(const Image& image) {
   hull = ClippedTo(hull, width, height);
   if (hull.size() < 3 || Area(hull) > kMostShare * width * height) return {};
   return hull;
+}
+
+std::vector<std::array<double, 2>> InkHoleOf(const Image& image) {
+  using Point = std::array<double, 2>;
+  constexpr int kRays = 16;
+  constexpr int kLeastSide = 16;
+  // Smaller, the parts round it would cost more to record than the pixels that it spares.
+  constexpr double kLeastShare = 0.25;
+  constexpr double kStep = 0.5;
+  constexpr int kTries = 6;
+  constexpr double kShrink = 0.9;
+  const int width = image.width;
+  const int height = image.height;
+  if (width < kLeastSide || height < kLeastSide || image.At(width / 2, height / 2) >> 24 != 0) return {};
+
+  // What filtering carries ink to.
+  std::vector<bool> inked(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (image.At(x, y) >> 24 == 0) continue;
+      for (int near = std::max(0, y - kHullReach); near <= std::min(height - 1, y + kHullReach); ++near) {
+        for (int across = std::max(0, x - kHullReach); across <= std::min(width - 1, x + kHullReach); ++across) {
+          inked[static_cast<std::size_t>(near) * width + across] = true;
+        }
+      }
+    }
+  }
+  const auto isInkedAt = [&](double x, double y) {
+    const int column = static_cast<int>(std::floor(x));
+    const int row = static_cast<int>(std::floor(y));
+    return column < 0 || row < 0 || column >= width || row >= height ||
+           inked[static_cast<std::size_t>(row) * width + column];
+  };
+
+  // From the middle outwards along each ray, to a pixel short of the first ink.
+  const Point centre{width / 2.0, height / 2.0};
+  std::vector<Point> hole;
+  for (int ray = 0; ray < kRays; ++ray) {
+    const double angle = 2 * std::numbers::pi * ray / kRays;
+    const Point direction{std::cos(angle), std::sin(angle)};
+    double reach = 0;
+    while (!isInkedAt(centre[0] + direction[0] * (reach + kStep), centre[1] + direction[1] * (reach + kStep))) {
+      reach += kStep;
+    }
+    reach -= 1;
+    if (reach <= 1) return {};
+    hole.push_back({centre[0] + direction[0] * reach, centre[1] + direction[1] * reach});
+  }
+
+  // Between the rays, the edges may still cut ink; then the hole shrinks towards its middle.
+  const auto holds = [&](const Point& point) {
+    for (std::size_t ray = 0; ray < hole.size(); ++ray) {
+      const Point& from = hole[ray];
+      const Point& to = hole[(ray + 1) % hole.size()];
+      if (Cross(centre, from, point) >= 0 && Cross(from, to, point) >= 0 && Cross(to, centre, point) >= 0) return true;
+    }
+    return false;
+  };
+  const auto cutsInk = [&] {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (!inked[static_cast<std::size_t>(y) * width + x]) continue;
+        for (const Point& corner : {Point{x + 0.0, y + 0.0}, Point{x + 1.0, y + 0.0}, Point{x + 0.0, y + 1.0},
+                                    Point{x + 1.0, y + 1.0}, Point{x + 0.5, y + 0.5}}) {
+          if (holds(corner)) return true;
+        }
+      }
+    }
+    return false;
+  };
+  for (int tries = 0; cutsInk(); ++tries) {
+    if (tries == kTries) return {};
+    for (Point& point : hole) {
+      point = {centre[0] + (point[0] - centre[0]) * kShrink, centre[1] + (point[1] - centre[1]) * kShrink};
+    }
+  }
+  if (Area(hole) < kLeastShare * width * height) return {};
+  return hole;
 }
 
 std::vector<PixelRect> InkedParts(const Image& image, int cellSide, bool wraps) {
