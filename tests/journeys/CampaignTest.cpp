@@ -20,6 +20,9 @@ constexpr int kLevels = Helper::TOTAL_ZONE * kLevelsInAZone;
 /// Each call costs a software renderer dearly, as does each screen that a frame fills, in the middle of a level.
 constexpr std::size_t kMostDrawCalls = 40;
 constexpr double kMostOverdraw = 4.25;
+/// A dragon's skill dims the sky, rims it with light and flashes over it, and rain brings gloom and lightning: folded
+/// into the colours under them, none of these fills the screen again, even at a level's busiest moment.
+constexpr double kMostPeakOverdraw = 9.5;
 constexpr int kFramesPerDrawCount = 4;
 
 const LevelController& LayoutOf(int level) {
@@ -46,6 +49,7 @@ class LevelJourney : public BattleTest {
       const DrawList& list = Service<Display>().Record();
       mostDrawCalls = std::max(mostDrawCalls, list.Batches().size());
       overdraws.push_back(list.Overdraw());
+      peakOverdraw = std::max(peakOverdraw, overdraws.back());
     };
     return pilot.Play();
   }
@@ -58,6 +62,7 @@ class LevelJourney : public BattleTest {
 
   std::size_t mostDrawCalls = 0;
   std::vector<double> overdraws;
+  double peakOverdraw = 0;
 };
 
 class EveryLevelJourney : public LevelJourney, public testing::WithParamInterface<int> {};
@@ -75,6 +80,7 @@ TEST_P(EveryLevelJourney, IsWonInGoodTimeAndFewDrawCallsUnderASkyThatIsNeverEmpt
   EXPECT_LE(report.longestLull, 3) << "ending at " << report.longestLullEnd << " s";
   EXPECT_LE(mostDrawCalls, kMostDrawCalls);
   EXPECT_LE(MedianOverdraw(), kMostOverdraw);
+  EXPECT_LE(peakOverdraw, kMostPeakOverdraw);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelJourney, testing::Range(1, kLevels + 1),

@@ -120,6 +120,43 @@ TEST_F(ArtBakerTest, DescribesTheAlphaOfASmoothWhitePictureAtTheLinesWhereItBend
   EXPECT_TRUE(manifest["sprites"]["ui/red"]["alphaGrid"].IsNull());
 }
 
+TEST_F(ArtBakerTest, OutlinesTheInkOfAPictureWithWideClearCornersInAFewCorners) {
+  Write("ui/diamond", kFrame, R"svg(<path d="M0 -20 L20 0 L0 20 L-20 0Z" fill="url(#paint)"/>)svg");
+  Write("ui/square", kFrame, R"svg(<rect x="-20" y="-20" width="40" height="40" fill="url(#paint)" opacity=".5"/>)svg");
+  ASSERT_TRUE(Bake()) << Read("errors");
+
+  const std::vector<float> hull = Numbers("ui/diamond", "hull");
+  ASSERT_EQ(hull.size() % 2, 0);
+  EXPECT_THAT(hull.size() / 2, testing::AllOf(testing::Ge(4), testing::Le(8)));
+  double twiceArea = 0;
+  for (std::size_t corner = 0; corner < hull.size(); corner += 2) {
+    const std::size_t next = (corner + 2) % hull.size();
+    twiceArea += hull[corner] * hull[next + 1] - hull[next] * hull[corner + 1];
+    EXPECT_THAT(hull[corner], testing::AllOf(testing::Ge(0), testing::Le(1)));
+    EXPECT_THAT(hull[corner + 1], testing::AllOf(testing::Ge(0), testing::Le(1)));
+  }
+  // The diamond fills half of its square; the shape round it, with a margin for filtering, not much more.
+  EXPECT_THAT(std::abs(twiceArea) / 2, testing::AllOf(testing::Ge(0.5), testing::Le(0.75)));
+  EXPECT_TRUE(manifest["sprites"]["ui/square"]["hull"].IsNull());
+  EXPECT_TRUE(manifest["sprites"]["ui/diamond"]["hole"].IsNull());
+}
+
+TEST_F(ArtBakerTest, FindsTheClearMiddleOfARing) {
+  Write("ui/ring", R"(viewBox="-60 -60 120 120")",
+        R"svg(<circle r="55" fill="none" stroke="url(#paint)" stroke-width="4"/>)svg");
+  ASSERT_TRUE(Bake()) << Read("errors");
+
+  // Sixteen corners about the middle, each short of the ring's inner edge, 26.5 pixels out, by a few pixels.
+  const std::vector<float> hole = Numbers("ui/ring", "hole");
+  ASSERT_EQ(hole.size(), 32);
+  const std::vector<float> bounds = Numbers("ui/ring", "bounds");
+  const float across = bounds[2] - bounds[0];
+  for (std::size_t corner = 0; corner < hole.size(); corner += 2) {
+    const float reach = std::hypot(hole[corner] - 0.5f, hole[corner + 1] - 0.5f) * across;
+    EXPECT_THAT(reach, testing::AllOf(testing::Gt(20), testing::Lt(26.5f))) << corner / 2;
+  }
+}
+
 TEST_F(ArtBakerTest, PlacesPiecesInTheSpaceOfAMirroredParent) {
   Write("foes/bat", R"(data-kind="puppet")",
         fmt::format(R"svg(

@@ -29,7 +29,7 @@ constexpr std::string_view kWindowIcon = "app/icon";
 constexpr std::string_view kServed = "served/";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
-constexpr int kManifestVersion = 7;
+constexpr int kManifestVersion = 10;
 /// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
 constexpr double kLargeArea = 200 * 200;
 constexpr double kInkCellSide = 40;
@@ -99,6 +99,17 @@ Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, 
     sprite["ramp"] = {Rounded((*ramp)[0]), Rounded((*ramp)[1])};
   } else if (recipe.slice.empty() && !recipe.isTile) {
     if (Json grid = AlphaGridOf(rendered.image); !grid.is_null()) sprite["alphaGrid"] = std::move(grid);
+  }
+  if (!sprite.contains("opaque") && !sprite.contains("alphaGrid") && recipe.slice.empty() && !recipe.isTile) {
+    const Image& image = rendered.image;
+    for (const auto& [x, y] : InkHullOf(image)) {
+      sprite["hull"].push_back(Rounded(x / image.width));
+      sprite["hull"].push_back(Rounded(1 - y / image.height));
+    }
+    for (const auto& [x, y] : InkHoleOf(image)) {
+      sprite["hole"].push_back(Rounded(x / image.width));
+      sprite["hole"].push_back(Rounded(1 - y / image.height));
+    }
   }
   for (const PixelRect& part : InkOf(recipe, rendered))
     sprite["ink"].push_back({part.x, part.y, part.width, part.height});

@@ -19,6 +19,14 @@ struct AlphaLines {
 };
 std::optional<AlphaLines> SmoothAlphaOf(const Image& image);
 
+/// A convex shape of a few corners, in pixels from the top left, outside which the image is clear as far as filtering
+/// carries its colour; none when it would spare too little of the image.
+std::vector<std::array<double, 2>> InkHullOf(const Image& image);
+
+/// A shape round the middle of a ring, in pixels from the top left, inside which the image is clear as far as
+/// filtering carries its colour: its corners on rays from the middle, turning one way. None for other pictures.
+std::vector<std::array<double, 2>> InkHoleOf(const Image& image);
+
 bool IsOpaque(const Image& image);
 /// Opaque white throughout: such a sprite shows only the colour that it is drawn in.
 bool IsBlank(const Image& image);

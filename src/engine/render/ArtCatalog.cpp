@@ -1,8 +1,11 @@
 #include "engine/render/ArtCatalog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -24,6 +27,63 @@ ArtPage ReadPage(const Record& record, const std::filesystem::path& assetFolder)
           record.at("height"), record.at("repeat")};
 }
 
+std::vector<Vec2> ReadShares(const Record& record, const char* key) {
+  std::vector<Vec2> shares;
+  const Record& numbers = record.value(key, Record::array());
+  for (std::size_t corner = 0; corner + 1 < numbers.size(); corner += 2) {
+    shares.push_back(PairAt(numbers, static_cast<int>(corner)));
+  }
+  return shares;
+}
+
+float Across(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+}  // namespace
+
+std::vector<std::vector<Vec2>> RingParts(std::vector<Vec2> outer, std::vector<Vec2> hole) {
+  if (hole.size() < 3) return {};
+  const Vec2 middle(0.5f);
+  const auto angleOf = [&](Vec2 point) { return std::atan2(point.y - middle.y, point.x - middle.x); };
+  if (outer.empty()) outer = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::ranges::sort(hole, {}, angleOf);
+  std::ranges::sort(outer, {}, angleOf);
+  // Where the ray from the middle through a point leaves the outer shape.
+  const auto exitOf = [&](Vec2 point) {
+    const Vec2 direction = point - middle;
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t corner = 0; corner < outer.size(); ++corner) {
+      const Vec2 from = outer[corner];
+      const Vec2 edge = outer[(corner + 1) % outer.size()] - from;
+      const float turn = Across(direction, edge);
+      if (std::abs(turn) < 1e-6f) continue;
+      const float along = Across(from - middle, edge) / turn;
+      const float share = Across(from - middle, direction) / turn;
+      if (along > 0 && share >= -1e-4f && share <= 1 + 1e-4f) nearest = std::min(nearest, along);
+    }
+    return middle + direction * nearest;
+  };
+  constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+  std::vector<std::vector<Vec2>> parts;
+  for (std::size_t ray = 0; ray < hole.size(); ++ray) {
+    const Vec2 from = hole[ray];
+    const Vec2 to = hole[(ray + 1) % hole.size()];
+    const float low = angleOf(from);
+    const float high = ray + 1 < hole.size() ? angleOf(to) : angleOf(to) + kTurn;
+    std::vector<Vec2> part{from, exitOf(from)};
+    for (const float turns : {0.0f, kTurn}) {
+      for (const Vec2 corner : outer) {
+        if (const float angle = angleOf(corner) + turns; angle > low && angle < high) part.push_back(corner);
+      }
+    }
+    part.push_back(exitOf(to));
+    part.push_back(to);
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+namespace {
+
 Sprite ReadSprite(const std::string& id, const Record& record, const std::vector<ArtPage>& pages) {
   const int pageIndex = record.at("page");
   const ArtPage& page = pages.at(pageIndex);
@@ -40,6 +100,8 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
     const Vec2 corner = PairAt(record.at("rect"), 0) + PairAt(part, 0);
     ink.push_back({corner / pageSize, (corner + PairAt(part, 2)) / pageSize});
   }
+  std::vector<Vec2> hull = ReadShares(record, "hull");
+  std::vector<std::vector<Vec2>> ringParts = RingParts(hull, ReadShares(record, "hole"));
   std::optional<Vec2> ramp;
   if (const auto found = record.find("ramp"); found != record.end()) ramp = PairAt(*found, 0);
   std::optional<AlphaGrid> alphaGrid;
@@ -59,6 +121,8 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
           .ramp = ramp,
           .alphaGrid = std::move(alphaGrid),
           .pageSize = pageSize,
+          .hull = std::move(hull),
+          .ringParts = std::move(ringParts),
           .ink = std::move(ink)};
 }
 

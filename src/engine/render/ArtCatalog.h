@@ -65,9 +65,18 @@ struct Sprite {
   /// White throughout, with an alpha that changes smoothly.
   std::optional<AlphaGrid> alphaGrid{};
   Vec2 pageSize{};
+  /// A convex shape outside which it is clear, its corners as shares of `bounds` from the lower left; else none.
+  std::vector<Vec2> hull{};
+  /// For a ring, convex shapes between that shape (or its frame) and its clear middle, in shares as for `hull`.
+  std::vector<std::vector<Vec2>> ringParts{};
   /// For a large sprite, the parts of its page outside which it is clear, in texture coordinates; else none.
   std::vector<Rect> ink{};
 };
+
+/// The parts of a ring between the shape round its ink (`outer`, or its frame if none) and the clear shape round its
+/// middle (`hole`), both in shares of its bounds: each part convex, between two rays from the middle through
+/// neighbouring corners of the clear shape.
+std::vector<std::vector<Vec2>> RingParts(std::vector<Vec2> outer, std::vector<Vec2> hole);
 
 /// One movable piece of a puppet, or a bare marker when it has no sprite.
 struct PuppetPiece {

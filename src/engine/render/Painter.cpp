@@ -236,6 +236,21 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
 
 void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld,
                        const Paint& paint) {
+  // A whole picture is drawn as the shape round its ink, a ring as the parts round its clear middle.
+  const bool isWhole = sprite && area.min == sprite->bounds.min && area.max == sprite->bounds.max &&
+                       uv.min == sprite->uv.min && uv.max == sprite->uv.max;
+  const auto drawShape = [&](std::span<const Vec2> shares) {
+    hullShape.clear();
+    for (const Vec2 share : shares) {
+      hullShape.push_back({toWorld.Point(area.min + share * area.Size()), uv.min + share * uv.Size()});
+    }
+    DrawPolygon(sprite, hullShape, paint);
+  };
+  if (isWhole && !sprite->ringParts.empty()) {
+    for (const std::vector<Vec2>& part : sprite->ringParts) drawShape(part);
+    return;
+  }
+  if (isWhole && !sprite->hull.empty()) return drawShape(sprite->hull);
   const std::array<Corner, 4> corners{{
       {toWorld.Point(area.min), uv.min},
       {toWorld.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}},

@@ -100,6 +100,7 @@ class Painter {
   std::vector<Cut> cuts;
   std::vector<Corner> cutShape;
   std::vector<Corner> uncutShape;
+  std::vector<Corner> hullShape;
   /// The colour of a veil being folded into those under it.
   DrawList::Shade shade;
   Mapping mapping;

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/platform/Display.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/DrawList.h"
@@ -294,6 +296,97 @@ TEST_F(DrawingTest, ASmoothVeilOrLightOverTheViewChangesColoursAsDrawingItWould)
           ASSERT_NEAR(actual.At(x, y)[channel], expected.At(x, y)[channel], 3)
               << test.name << " at " << x << ", " << y << ", channel " << channel;
         }
+      }
+    }
+  }
+}
+
+TEST_F(DrawingTest, APictureWithClearCornersIsDrawnAsTheShapeRoundItsInk) {
+  // A red diamond, turned, over grey: drawn round its ink it looks as drawn whole, and fills half as much.
+  constexpr int kSide = 16;
+  Picture diamond(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool isInked = std::abs(x + 0.5f - kSide / 2.0f) + std::abs(y + 0.5f - kSide / 2.0f) < kSide / 2.0f - 1;
+      diamond.At(x, y)[0] = 255;
+      diamond.At(x, y)[3] = isInked ? 255 : 0;
+    }
+  }
+  Sprite whole = *Service<ArtCatalog>().AddPicture("diamond", diamond);
+  Sprite outlined = whole;
+  outlined.id = "outlined diamond";
+  outlined.hull = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+  Service<ArtCatalog>().Add(outlined);
+  const Rect view{{0, 0}, {10, 10}};
+  const auto capture = [&](const std::string& id) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    Painter painter(list);
+    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    const float scale = 6.0f / kSide;
+    const Vec2 across = scale * Vec2(std::cos(0.35f), std::sin(0.35f));
+    const Affine turned{across, {-across.y, across.x}, {5, 5}};
+    painter.DrawSprite(Service<ArtCatalog>().GetSprite(id), turned, {});
+    return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+  };
+  const auto [wholeOverdraw, expected] = capture("diamond");
+  const auto [outlinedOverdraw, actual] = capture("outlined diamond");
+  EXPECT_NEAR(wholeOverdraw, 1.36, 0.01);
+  EXPECT_NEAR(outlinedOverdraw, 1.18, 0.01);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      for (int channel = 0; channel < 3; ++channel) {
+        ASSERT_NEAR(actual.At(x, y)[channel], expected.At(x, y)[channel], 1) << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST_F(DrawingTest, ARingIsDrawnAsThePartsRoundItsClearMiddle) {
+  // A green frame with a round clear middle, over grey, drawn whole and in the parts between its edges and a clear
+  // shape of sixteen corners in the middle, two pixels short of the ink, beyond the reach of filtering.
+  constexpr int kSide = 32;
+  constexpr float kInner = 11;
+  Picture ring(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float radius = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(kSide / 2.0f));
+      ring.At(x, y)[1] = 255;
+      ring.At(x, y)[3] = radius > kInner + 2 ? 200 : 0;
+    }
+  }
+  Sprite whole = *Service<ArtCatalog>().AddPicture("ring", ring);
+  Sprite parted = whole;
+  parted.id = "parted ring";
+  std::vector<Vec2> hole;
+  for (int corner = 0; corner < 16; ++corner) {
+    const float angle = 2 * std::numbers::pi_v<float> * (corner + 0.5f) / 16;
+    hole.push_back(Vec2(0.5f) + kInner / kSide * Vec2(std::cos(angle), std::sin(angle)));
+  }
+  parted.ringParts = RingParts({}, hole);
+  ASSERT_EQ(parted.ringParts.size(), 16);
+  Service<ArtCatalog>().Add(parted);
+  const Rect view{{0, 0}, {10, 10}};
+  const auto capture = [&](const std::string& id) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    Painter painter(list);
+    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    const float scale = 8.0f / kSide;
+    painter.DrawSprite(Service<ArtCatalog>().GetSprite(id), {{scale, 0}, {0, scale}, {5, 5}}, {.additive = true});
+    return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+  };
+  const auto [wholeOverdraw, expected] = capture("ring");
+  const auto [partedOverdraw, actual] = capture("parted ring");
+  EXPECT_NEAR(wholeOverdraw, 1.64, 0.01);
+  // Less the clear middle, a polygon of sixteen corners inside a circle of radius 11 of 32 pixels.
+  EXPECT_NEAR(partedOverdraw, 1.64 - 0.64 * 8 * std::sin(std::numbers::pi / 8) * std::pow(kInner / kSide, 2), 0.01);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      for (int channel = 0; channel < 3; ++channel) {
+        ASSERT_NEAR(actual.At(x, y)[channel], expected.At(x, y)[channel], 1) << x << ", " << y;
       }
     }
   }
