@@ -17,8 +17,6 @@
 namespace pyre {
 namespace {
 
-constexpr int kPercent = 100;
-
 struct PanelKept {
   Ref<PVP_Lobby> panel;
   Ref<PVP_RankingReward> ladder;
@@ -106,10 +104,9 @@ void PVP_Lobby::UpdateDisplay() {
 
   const int points = PlayerDataManager::GetPvpPoint();
   const int wins = PlayerDataManager::GetNumberWinPvp();
-  const int played = wins + PlayerDataManager::GetNumberLosePvp();
   pvpPoint->SetText(points);
   medal->SetText(wins);
-  winRate->SetText(FormatShown("{0}%", played > 0 ? wins * kPercent / played : 0));
+  winRate->SetText(WinRateText(wins, PlayerDataManager::GetNumberLosePvp()));
 
   const PvpSprite& art = *PvpSprite::Instance();
   const LadderStanding standing = StandingOf(points, Tiers());
@@ -138,7 +135,7 @@ void PVP_Lobby::ShowAvatar() {
   if (const Sprite* picture = RunningProfile().UserProfilePicture) {
     avatar->SetSprite(picture);
   } else {
-    avatar->SetSprite("icons/profile");
+    avatar->SetSprite(kDefaultAvatar);
   }
 }
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kProfilePath = "Pvp/PVP_ProfilePopup";
 constexpr int kDifficulties = 3;
-constexpr int kPercent = 100;
 
 struct RankUpKept {
   Ref<PVP_RankUp> popup;
@@ -170,8 +169,7 @@ void PVP_ProfilePopup::Show(const PvpProfileShown& rider) {
   flagLoader->LoadFlag(rider.countryCode.empty() ? std::string(FlagLoader::kUnknownCountry) : rider.countryCode);
   PvpSprite::Instance()->ShowRank(static_cast<int>(rank), *RankImg);
   Rank->SetText(rank == PVPRank::None ? Localize("lb_unranked") : RankName(rank));
-  const int played = rider.wins + rider.losses;
-  WinRate->SetText(FormatShown("{0}%", played > 0 ? rider.wins * kPercent / played : 0));
+  WinRate->SetText(WinRateText(rider.wins, rider.losses));
   PvpPoint->SetText(rider.points);
   Star->SetText(rider.stars);
   Campaign->SetText(Localize("tit_level", rider.campaignLevel));
@@ -192,7 +190,7 @@ void PVP_ProfilePopup::Show(const PvpProfileShown& rider) {
   }
   NPassiveSkill->SetText(rider.bestStars);
 
-  Avatar->SetSprite("icons/profile");
+  Avatar->SetSprite(kDefaultAvatar);
   avatarUrl = rider.avatarUrl;
   if (avatarUrl.empty()) return;
   SpriteLoader::GetSprite(avatarUrl, [this, image = Avatar, asked = avatarUrl](const Sprite* picture) {

@@ -20,7 +20,7 @@ constexpr std::array<const char*, 5> kLeagues = {"lb_league_bronze", "lb_league_
                                                  "lb_league_platinum", "lb_league_diamond"};
 constexpr int kDivisions = 3;
 constexpr std::array<const char*, kDivisions> kDivisionNumerals = {"III", "II", "I"};
-constexpr std::string_view kDefaultAvatar = "icons/profile";
+constexpr int kPercent = 100;
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
@@ -61,6 +61,11 @@ std::string SessionCountdownText(int seconds) {
   seconds = std::max(seconds, 0);
   return Localize("endin", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour,
                   seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
+
+std::string WinRateText(int wins, int losses) {
+  const int played = wins + losses;
+  return FormatShown("{0}%", played > 0 ? wins * kPercent / played : 0);
 }
 
 void ShowLadderFor(PVP_Reward& reward, int points) {

@@ -214,6 +214,10 @@ class PVP_RankingReward final : public SingletonUICanvasAutoClose<PVP_RankingRew
 
 /// The season's countdown as the arena writes it: days, hours, minutes and seconds, none below zero.
 std::string SessionCountdownText(int seconds);
+/// A rider's wins among their matches, as the screens write it ("75%"); 0% before the first match.
+std::string WinRateText(int wins, int losses);
+/// The picture of a rider who has none of their own.
+inline constexpr std::string_view kDefaultAvatar = "icons/profile";
 
 /// Fills the reward tab for the player's stored points: the tiers filled, taken up to their rank, their rank marked.
 void ShowLadderFor(PVP_Reward& reward, int points);
