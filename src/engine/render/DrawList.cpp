@@ -115,35 +115,39 @@ bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
   const auto adds = [](const Vertex& vertex) {
     return vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
   };
+  const auto refuses = [&](const Vertex& vertex) { return isGrey(vertex) || (!veil.adds && adds(vertex)); };
   if (!hidesBackground || !Holds(bounds.Intersection(clip), view) || std::ranges::any_of(Batches(), isGlyph) ||
-      std::ranges::any_of(Vertices(), isGrey) || (!veil.adds && std::ranges::any_of(Vertices(), adds))) {
+      std::ranges::any_of(Vertices(), refuses)) {
     return false;
   }
   CutAlong(veil.xs, veil.ys);
 
+  // Which batch each vertex is in matters only where colours are kept at half.
   constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
-  batchOfVertex.assign(vertexCount, kUnused);
-  for (std::size_t index = 0; index < batchCount; ++index) {
-    for (const std::uint32_t vertex : batches[index].indices) batchOfVertex[vertex] = static_cast<std::uint32_t>(index);
+  const bool anyBright = veil.adds || std::ranges::any_of(Batches(), &Batch::bright);
+  batchOfVertex.assign(vertexCount, anyBright ? kUnused : 0);
+  if (anyBright) {
+    for (std::size_t index = 0; index < batchCount; ++index) {
+      for (const std::uint32_t vertex : batches[index].indices)
+        batchOfVertex[vertex] = static_cast<std::uint32_t>(index);
+    }
+    if (veil.adds) Brighten(veil);
   }
   // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
   // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
   // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners.
-  const auto change = [&](const Vertex& vertex, std::size_t channel) {
-    const Color colour = veil.At(vertex.position);
-    const std::array tint{colour.r, colour.g, colour.b};
-    return std::pair{veil.adds ? 1 : 1 - colour.a, tint[channel] * 255 * vertex.light[3] / 255.0f};
-  };
-  const auto range = [&](std::uint32_t batch) { return batches[batch].bright ? 2.0f : 1.0f; };
-  if (veil.adds) Brighten(veil);
   for (std::size_t index = 0; index < vertexCount; ++index) {
     if (batchOfVertex[index] == kUnused) continue;
     Vertex& vertex = vertices[index];
-    const float strength = range(batchOfVertex[index]);
-    for (std::size_t channel = 0; channel < 3; ++channel) {
-      const auto [keep, added] = change(vertex, channel);
-      vertex.light[channel] = Rounded(vertex.light[channel] * keep + added / strength);
-      vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added / strength);
+    const Color colour = veil.At(vertex.position);
+    const float keep = veil.adds ? 1 : 1 - colour.a;
+    const float strength = batches[batchOfVertex[index]].bright ? 2.0f : 1.0f;
+    const float covers = vertex.light[3] / strength;
+    const std::array tint{colour.r, colour.g, colour.b};
+    for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+      const float added = tint[channel] * covers;
+      vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
+      vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
     }
   }
   const auto tints = [](const Color& colour) { return colour.r + colour.g + colour.b > 0; };
@@ -226,6 +230,8 @@ std::span<const float> LinesWithin(std::span<const float> lines, float low, floa
 }  // namespace
 
 void DrawList::CutAlong(std::span<const float> xs, std::span<const float> ys) {
+  // Lines outside the view cut nothing drawn, such as those of an even veil or one that fades from edge to edge.
+  if (LinesWithin(xs, view.min.x, view.max.x).empty() && LinesWithin(ys, view.min.y, view.max.y).empty()) return;
   std::vector<Vertex> shape, below, above, rowBelow, rowAbove;
   // Adds a part cut from a triangle, as a fan of triangles, once its rows are cut too.
   const auto cutRows = [&](std::vector<std::uint32_t>& indices, std::vector<Vertex> part) {

@@ -236,9 +236,11 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
 
 void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld,
                        const Paint& paint) {
-  // A whole picture is drawn as the shape round its ink, a ring as the parts round its clear middle.
-  const bool isWhole = sprite && area.min == sprite->bounds.min && area.max == sprite->bounds.max &&
-                       uv.min == sprite->uv.min && uv.max == sprite->uv.max;
+  // A whole picture drawn large is drawn as the shape round its ink, a ring as the parts round its clear middle.
+  const float pixels = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) * area.Size().x * area.Size().y *
+                       list.pixelsPerUnit * list.pixelsPerUnit;
+  const bool isWhole = sprite && pixels >= kLeastPartedPixels && area.min == sprite->bounds.min &&
+                       area.max == sprite->bounds.max && uv.min == sprite->uv.min && uv.max == sprite->uv.max;
   const auto drawShape = [&](std::span<const Vec2> shares) {
     hullShape.clear();
     for (const Vec2 share : shares) {

@@ -321,7 +321,7 @@ TEST_F(DrawingTest, APictureWithClearCornersIsDrawnAsTheShapeRoundItsInk) {
   const auto capture = [&](const std::string& id) {
     DrawList list;
     list.view = view;
-    list.pixelsPerUnit = 10;
+    list.pixelsPerUnit = 20;  // large enough to be worth parting
     Painter painter(list);
     painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
     const float scale = 6.0f / kSide;
@@ -371,7 +371,7 @@ TEST_F(DrawingTest, ARingIsDrawnAsThePartsRoundItsClearMiddle) {
   const auto capture = [&](const std::string& id) {
     DrawList list;
     list.view = view;
-    list.pixelsPerUnit = 10;
+    list.pixelsPerUnit = 20;  // large enough to be worth parting
     Painter painter(list);
     painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
     const float scale = 8.0f / kSide;
