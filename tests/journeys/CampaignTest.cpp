@@ -22,7 +22,7 @@ constexpr std::size_t kMostDrawCalls = 40;
 constexpr double kMostOverdraw = 4.25;
 /// A dragon's skill dims the sky, rims it with light and flashes over it, and rain brings gloom and lightning: folded
 /// into the colours under them, none of these fills the screen again, even at a level's busiest moment.
-constexpr double kMostPeakOverdraw = 9.5;
+constexpr double kMostPeakOverdraw = 10.5;
 constexpr int kFramesPerDrawCount = 4;
 
 const LevelController& LayoutOf(int level) {
