@@ -8,6 +8,7 @@
 #include "pvp/chat/ElementMessage.h"
 #include "pvp/lobby/PVPControler.h"
 #include "server/handlers/Accounts.h"
+#include "server/handlers/WorldScore.h"
 
 // The lobby's chat panel against the game's own backend, with a second player on a client of its own.
 namespace pyre {
@@ -30,6 +31,16 @@ class ChatPanelTest : public WorldScoreTest {
     store.Query("UPDATE accounts SET display_name = ? WHERE id = ?", {kPlayer, Context::CurrentUserProfile().ZentorId});
     const auto rival = backend::accounts::CreateAccount(store, "device-birch");
     store.Query("UPDATE accounts SET display_name = ? WHERE id = ?", {kRival, rival.id});
+    rivalId = rival.id;
+  }
+
+  /// A rating that the backend settled for the rival in this season.
+  void SettleRivalRating(int rating) {
+    auto& store = server->GetStore();
+    namespace season = backend::worldscore;
+    const auto now = season::SeasonAt(season::Plan(), season::Now(store)).version;
+    store.Query("INSERT INTO board_scores (board, season, account_id, score) VALUES ('PVP', ?, ?, ?)",
+                {std::int64_t{now}, rivalId, std::int64_t{rating}});
   }
 
   ChatController& Chat() { return *FindInScene<ChatController>(); }
@@ -88,9 +99,11 @@ class ChatPanelTest : public WorldScoreTest {
   static bool IsOn(ElementMessage& row, const char* part) { return row.GetNode()->Find(part)->IsActive(); }
 
   std::unique_ptr<net::chat::ChatClient> rival;
+  std::string rivalId;
 };
 
 TEST_F(ChatPanelTest, EachKindOfLineHasItsRowAndThePlayersOwnAreTintedApart) {
+  SettleRivalRating(1200);
   OpenPanel();
   Line face;
   face.icon = 2;
@@ -136,6 +149,9 @@ TEST_F(ChatPanelTest, EachKindOfLineHasItsRowAndThePlayersOwnAreTintedApart) {
   EXPECT_EQ(tint(*rows[3], "objMessage"), *Color::Parse("#FFCC7FFF"));
   EXPECT_EQ(tint(*rows[4], "objMessage"), *Color::Parse("#FFFFFFFF"));
   EXPECT_EQ(rows[4]->GetNode()->Find("txtName")->Get<Text>()->GetText(), kRival);
+  // The rival's crest is that of the rank its settled rating reaches; the player, on no rating yet, shows none.
+  EXPECT_TRUE(IsOn(*rows[4], "imgRank"));
+  EXPECT_FALSE(IsOn(*rows[3], "imgRank"));
 }
 
 TEST_F(ChatPanelTest, TheListFollowsNewLinesUnlessThePlayerReadsFurtherUp) {
