@@ -21,7 +21,7 @@ constexpr int kLevels = Helper::TOTAL_ZONE * kLevelsInAZone;
 constexpr std::size_t kMostDrawCalls = 40;
 constexpr double kMostOverdraw = 4.25;
 /// A dragon's skill dims the sky, rims it with light and flashes over it, and rain brings gloom and lightning: folded
-/// into the colours under them, none of these fills the screen again, even at a level's busiest moment.
+/// into the colours under them, these seldom fill the screen again, even at a level's busiest moment.
 constexpr double kMostPeakOverdraw = 10.5;
 constexpr int kFramesPerDrawCount = 4;
 
