@@ -2,6 +2,8 @@
 #include <thread>
 
 #include "battle/flow/GameController.h"
+#include "engine/data/Localization.h"
+#include "engine/ui/UiInspection.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/managers/GameManager.h"
 #include "foundation/profile/Profile.h"
@@ -121,6 +123,28 @@ TEST_F(MatchTest, APeersFaceOrLivesOutOfRangeChangeNothing) {
   hud.OnNumberLifeChange(1, team + 5);
   hud.OnNumberLifeChange(1, -1);
   EXPECT_EQ(opponent.ShownLives(), team) << "a count beyond the team is ignored";
+}
+
+// Both waiting texts pulse to a fifth larger than their boxes: at the top of the pulse, in either language, every word
+// of the HUD still fits and stays on the screen.
+TEST_F(MatchTest, TheWaitForTheRivalStaysOnTheScreenAtTheTopOfItsPulse) {
+  constexpr float kNearlyFullPulse = 1.19f;
+  StartBotMatch();
+  PVP_CanvasIngame1vs1& hud = Hud();
+  for (const char* language : {"English", "Spanish"}) {
+    Service<Localization>().SetLanguage(language);
+    hud.ActiveNotiWaiting(true);
+    hud.UpdateUiTimeWarning(0);
+    // The two pulse out of step, so each is looked at when it is at its largest.
+    for (const char* name : {"txtWaitingOtherPlayer", "txtTimeWarning"}) {
+      const Node& text = *hud.GetNode()->Find(name);
+      Until([&text] { return text.LocalScale().x > kNearlyFullPulse; }, std::string(name) + " to swell");
+      for (const UiItem& item : InspectUi()) {
+        EXPECT_FALSE(item.overflows) << language << ": " << item.node->Describe() << " \"" << item.text << "\"";
+      }
+    }
+  }
+  Service<Localization>().SetLanguage("English");
 }
 
 /// The lucky card alone, as a screen.
