@@ -135,6 +135,22 @@ TEST_F(LevelJourney, ANewcomerClearsTheFirstLevelsOnWhatTheyPay) {
   EXPECT_GT(PlayerDataManager::GetLevelDragon(0), 0);
 }
 
+// A saved game goes on from its first level not yet won at that difficulty, so a long run can be measured in parts.
+TEST_F(LevelJourney, TheCampaignGoesOnFromTheFirstLevelThatTheSaveHasNotWon) {
+  constexpr int kWon = 3;
+  for (int level = 1; level <= kWon; ++level) PlayerDataManager::SetSuccessLevel(level, TypeModeLevel::Easy, true);
+  PlayerDataManager::SetSuccessLevel(kWon + 2, TypeModeLevel::Easy, true);
+  PlayerDataManager::SetSuccessLevel(kWon + 1, TypeModeLevel::Normal, true);
+  PlayerDataManager::SetLevelReached(kWon + 1);
+  TeamAt(kWon + 1).Equip();
+  std::vector<int> played;
+  Campaign campaign(*game);
+  campaign.onAttempt = [&](const std::string& line) { played.push_back(Json::Parse(line)["level"].AsInt(0)); };
+  campaign.PlayUpTo(kWon + 1);
+  ASSERT_FALSE(played.empty());
+  EXPECT_THAT(played, testing::Each(kWon + 1));
+}
+
 // What the first map pays buys levels for the pet and the stone as well as the dragon, and its chest, opened before the
 // next map, lifts the pet to its second star.
 TEST_F(LevelJourney, TheCampaignSpendsOnTheWholeTeamAndOpensTheChestOfEachMapItWins) {

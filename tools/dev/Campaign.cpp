@@ -5,6 +5,7 @@
 #include "dev/Driver.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/rules/GameConstants.h"
+#include "foundation/save/PlayerDataManager.h"
 #include "foundation/tables/GameData.h"
 #include "lobby/campaign/ZoneChest.h"
 #include "lobby/collection/CollectionRules.h"
@@ -70,7 +71,7 @@ int CountBuiltLevels() {
 }
 
 bool Campaign::PlayUpTo(int lastLevel) {
-  for (int level = 1; level <= lastLevel; ++level) {
+  for (int level = FirstLevelToPlay(); level <= lastLevel; ++level) {
     if (level == 2) Loadout{.pet = 0, .stone = 0}.Equip();
     for (int tries = 1; !Attempt(level); ++tries) {
       if (tries == kMostAttemptsAtALevel) return false;
@@ -78,6 +79,12 @@ bool Campaign::PlayUpTo(int lastLevel) {
     ++cleared;
   }
   return true;
+}
+
+int Campaign::FirstLevelToPlay() const {
+  int level = 1;
+  while (PlayerDataManager::GetSuccessLevel(level, difficulty)) ++level;
+  return level;
 }
 
 bool Campaign::Attempt(int level) {

@@ -13,8 +13,9 @@ class Driver;
 /// How many levels of the campaign there are to play.
 int CountBuiltLevels();
 
-/// Plays the campaign in order from the running save, with the team that the tutorial leaves. It replays a level until
-/// it wins, and between battles spends what they paid: no chest, quest, gift, pack or video, and energy is not counted.
+/// Plays the campaign in order with the team that the tutorial leaves, or goes on from the first level that the running
+/// save has not won at its difficulty. It replays a level until it wins, and between battles spends what they paid: no
+/// chest, quest, gift, pack or video, and energy is not counted.
 class Campaign {
  public:
   explicit Campaign(Driver& game) : driver(game) {}
@@ -30,6 +31,7 @@ class Campaign {
   std::function<void(const std::string&)> onAttempt;
 
  private:
+  int FirstLevelToPlay() const;
   bool Attempt(int level);
 
   Driver& driver;
