@@ -4,6 +4,7 @@
 #include "dev/Command.h"
 #include "dev/DrawCost.h"
 #include "dev/Driver.h"
+#include "dev/KillTally.h"
 #include "dev/WorldScoreRun.h"
 #include "devtools/DebugOverlays.h"
 #include "engine/core/Errors.h"
@@ -46,7 +47,10 @@ class PlayCommand final : public Command {
         {"--shots", &shots, "Save pictures in this folder"},
         {"--draw", &draw,
          "Also draw four frames a second, and print a second line: their cost (calls: of every frame)"},
-        {"--every", &shotSeconds, "Seconds between pictures"}};
+        {"--every", &shotSeconds, "Seconds between pictures"},
+        {"--tally", &tally,
+         "Print a second line: kind by kind, the kills that the level counts and where they went (killed, escaped "
+         "by the bottom, a side or the top, alive at the end)"}};
   }
 
   void Run(const EngineConfig& given) override {
@@ -71,6 +75,7 @@ class PlayCommand final : public Command {
     }
 
     if (overlays) ShowOverlays();
+    if (tally) kills.Begin();
 
     Autopilot pilot(driver);
     pilot.immortal = immortal;
@@ -82,9 +87,11 @@ class PlayCommand final : public Command {
     pilot.afterEachFrame = [&] {
       if (!shots.empty()) TakeShotIfDue(driver);
       if (draw) Time::Frame() % kFramesPerDrawSample == 0 ? drawCost.Sample() : drawCost.Count();
+      if (tally && GameController::Existing()) kills.Note();
     };
     fmt::print("{}\n", pilot.Play().ToJson());
     if (draw) fmt::print("{}\n", drawCost.ToJson());
+    if (tally) fmt::print("{}\n", kills.ToJson());
     if (!shots.empty()) {
       driver.Wait(3);
       driver.Shot(std::filesystem::path(shots) / "end.png");
@@ -126,6 +133,8 @@ class PlayCommand final : public Command {
   int frames = 0;
   bool draw = false;
   DrawCost drawCost;
+  bool tally = false;
+  KillTally kills;
 };
 
 PYRE_DEV_COMMAND(PlayCommand, "play", "Let the autopilot play a level, and print how it went as JSON");
