@@ -106,6 +106,14 @@ TEST_F(LevelJourney, TheUnupgradedFirstDragonLosesTheEightiethLevel) {
   EXPECT_EQ(pilot.Play().result, "defeat");
 }
 
+// Heroic asks for nine tenths of the kraken's level, so the waves before it must not outrun the strongest team.
+TEST_F(LevelJourney, TheStrongestTeamCanWinTheKrakensLevelOnHeroic) {
+  constexpr int kKrakensLevel = 100;
+  Loadout{.pet = 0, .stone = 0, .stars = 10, .grade = 9}.Equip();
+  const BattleReport report = Play(kKrakensLevel, TypeModeLevel::Heroeic);
+  EXPECT_EQ(report.result, "victory") << report.percent << "% destroyed";
+}
+
 // Vultures let go of creeps, which are kills of their own, and Normal sends fire skulls, which are not, though a
 // blast destroys them. Everything dies as soon as it shows.
 TEST_F(LevelJourney, TheKillShareCountsEachKillOnceAndReachesAllWhenAllDie) {
