@@ -81,6 +81,8 @@ class ShipController : public BaseShip, public IHealth, public IDragonModel {
   void Die() override;
   /// Takes it out of play without a death.
   void DisablePlayer();
+  /// Whether flying into `enemy` kills the dragon outright: anything bigger than the small classes does.
+  static bool IsRamLethal(const EnemyController& enemy);
   void DestroyDragon();
 
   Ref<ShipData> shipData;
@@ -97,6 +99,9 @@ class ShipController : public BaseShip, public IHealth, public IDragonModel {
   int indexWS = 0;
   bool isAutoMove = false;
   bool isImmortalWS = false;
+  /// Keeps its health full whatever hits it, a ram included: the autopilot's switch for runs that look at the waves
+  /// rather than at the dragon. Play never sets it.
+  bool isImmortal = false;
   bool isStopMove = false;
   TypeControl typeControl = TypeControl::SWIPE;
   /// Where it was last steered to.
@@ -125,6 +130,8 @@ class ShipController : public BaseShip, public IHealth, public IDragonModel {
   void KeepOnScreen();
 
   bool IsProtected() const;
+  /// The least health that a blow leaves it.
+  float HealthFloor() const;
   void ShowHit() const;
   void Ram(EnemyController& enemy);
 

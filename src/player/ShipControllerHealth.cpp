@@ -50,10 +50,14 @@ void ShipController::HP(float atk) {
 
   float loss = atk - PercentReduceDmgEnemy * atk;
   if (loss > 0 && isBot) loss *= kBotDamageShare;
-  Hp -= loss;
-  if (IsFirstFlight()) Hp = std::max(Hp, HpMax * kFirstFlightFloor);
+  Hp = std::max(Hp - loss, HealthFloor());
   UpdateUIHp();
   if (Hp <= 0) Die();
+}
+
+float ShipController::HealthFloor() const {
+  if (isImmortal) return HpMax;
+  return IsFirstFlight() ? HpMax * kFirstFlightFloor : 0;
 }
 
 void ShipController::ShowHit() const {
@@ -88,10 +92,14 @@ void ShipController::OnContactEnter(Collider& other) {
   }
 }
 
+bool ShipController::IsRamLethal(const EnemyController& enemy) {
+  return enemy.BaseHP <= 0 || enemy.BaseHP > kSmallEnemyHp;
+}
+
 void ShipController::Ram(EnemyController& enemy) {
-  const bool isSmall = enemy.BaseHP > 0 && enemy.BaseHP <= kSmallEnemyHp;
-  HP(isSmall ? enemy.atk : HpMax * kLethalHit);
-  enemy.HP(isSmall ? enemy.hpMax : Atk);
+  const bool isLethal = IsRamLethal(enemy);
+  HP(isLethal ? HpMax * kLethalHit : enemy.atk);
+  enemy.HP(isLethal ? Atk : enemy.hpMax);
 }
 
 void ShipController::Die() {

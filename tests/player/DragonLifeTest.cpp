@@ -1,6 +1,7 @@
 #include "battle/effects/FX.h"
 #include "battle/items/ItemController.h"
 #include "battle/pools/PoolController.h"
+#include "dev/Autopilot.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/render/Camera.h"
@@ -129,6 +130,25 @@ TEST_F(DragonLifeJourney, ASmallEnemyCostsItsAttackAndABigOneTheDragonsLife) {
   EXPECT_TRUE(dragon.IsDie);
   EXPECT_THAT(big.hits, testing::ElementsAre(dragon.Atk));
   game->UntilScreen("UiResqawn", 2);
+}
+
+// The dev tool's and the tests' immortal dragon flies into whatever the waves bring, so that a run shows all of them;
+// the ram that kills a player outright must not end that run.
+TEST_F(DragonLifeJourney, AnImmortalDragonOutlivesARamIntoABigEnemy) {
+  ShipController& dragon = Fly(Dragon01);
+  Autopilot pilot(*game);
+  pilot.immortal = true;
+  Dummy& big = *AddDummy(dragon.Position(), 0.2f);
+  big.BaseHP = 150;
+  for (int frame = 0; frame < 3; ++frame) pilot.Step();
+  EXPECT_FALSE(dragon.IsDie);
+  EXPECT_EQ(dragon.Hp, dragon.HpMax);
+  EXPECT_THAT(big.hits, testing::ElementsAre(dragon.Atk)) << "the enemy still takes the blow";
+
+  pilot.immortal = false;
+  pilot.Step();
+  dragon.HP(dragon.HpMax / 2);
+  EXPECT_FLOAT_EQ(dragon.Hp, dragon.HpMax / 2) << "a mortal dragon again";
 }
 
 TEST_F(DragonLifeJourney, NobodyDiesInTheFirstLevelBeforePassingIt) {

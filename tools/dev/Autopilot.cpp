@@ -33,6 +33,9 @@ constexpr int kSamples = 10;
 constexpr float kBodyRadius = 0.3f;
 constexpr float kComfort = 0.35f;
 constexpr float kHitCost = 60;
+/// A person gives a body that kills on contact a wide berth, and more than a bullet's.
+constexpr float kLethalComfort = 0.9f;
+constexpr float kLethalHitCost = 4 * kHitCost;
 constexpr float kBossHp = 500;
 constexpr float kHomeY = -4.6f;
 constexpr Rect kRoom{{-3.7f, -6.3f}, {3.7f, 2}};
@@ -130,7 +133,7 @@ void Autopilot::NoteEnemies(BattleReport& report) {
 void Autopilot::Step() {
   ++frame;
   ShipController* dragon = Battle().shipController;
-  if (immortal && dragon) dragon->Hp = dragon->HpMax;
+  if (dragon) dragon->isImmortal = immortal;
   if (idleFrames > 0) {
     --idleFrames;
   } else if (frame % kFramesPerButtonCheck == 0 && PressReadyButton()) {
@@ -211,11 +214,11 @@ float Autopilot::CostOf(Vec2 dragon, Vec2 move) const {
       const float time = kHorizon * static_cast<float>(sample) / kSamples;
       const Vec2 place = InsideRoom(dragon + move * std::min(time, kMoveSeconds)) - threat.velocity * time;
       const float gap = Distance(place, threat.shape.ClosestPoint(place)) - kBodyRadius;
-      const float nearness = Clamp01(1 - gap / kComfort);
+      const float nearness = Clamp01(1 - gap / (threat.isLethal ? kLethalComfort : kComfort));
       worst = std::max(worst, nearness * nearness * (1 - 0.7f * time / kHorizon));
       sum += nearness;
     }
-    cost += kHitCost * (worst + 0.3f * sum / kSamples);
+    cost += (threat.isLethal ? kLethalHitCost : kHitCost) * (worst + 0.3f * sum / kSamples);
   }
   return cost;
 }

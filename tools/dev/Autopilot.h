@@ -69,7 +69,7 @@ class Autopilot {
   void Step();
 
   Ability ability = Ability::Practised();
-  /// Refills the dragon's health every frame.
+  /// Keeps the dragon's health full through every blow, a ram into a big enemy included.
   bool immortal = false;
   /// Leaves the skill buttons alone, so that pictures show the waves as they come.
   bool holdSkills = false;

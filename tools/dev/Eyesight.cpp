@@ -10,6 +10,7 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Layers.h"
+#include "player/ShipController.h"
 
 namespace pyre {
 namespace {
@@ -39,12 +40,16 @@ void Eyesight::Look(Vec2 dragon, float seconds, int overlookedPercent) {
 void Eyesight::SeeBodies(Vec2 dragon, float seconds, int overlookedPercent) {
   const auto previous = std::exchange(lastSeen, {});
   const auto see = [&](const Collider* collider, int missedPercent) {
+    const auto* enemy = collider->Get<EnemyController>();
     const Shape shape = collider->WorldShape();
     const auto before = previous.find(collider);
     const bool isKnown = before != previous.end() && Distance(before->second.place, shape.center) < kLongestStep;
     const bool isOverlooked = isKnown ? before->second.isOverlooked : static_cast<int>(chance() % 100) < missedPercent;
     lastSeen[collider] = {shape.center, isOverlooked};
-    if (!isOverlooked) threats.push_back({shape, isKnown ? (shape.center - before->second.place) / seconds : Vec2(0)});
+    if (isOverlooked) return;
+    threats.push_back({.shape = shape,
+                       .velocity = isKnown ? (shape.center - before->second.place) / seconds : Vec2(0),
+                       .isLethal = enemy && ShipController::IsRamLethal(*enemy)});
   };
   for (const Collider* bullet : Physics::OverlapCircleAll(dragon, kRadius, Layers::Mask({"EnemyBullet"}))) {
     see(bullet, overlookedPercent);

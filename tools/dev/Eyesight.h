@@ -14,6 +14,8 @@ class Collider;
 struct Threat {
   Shape shape;
   Vec2 velocity{};
+  /// A big enemy's body, which kills the dragon that flies into it.
+  bool isLethal = false;
 };
 
 /// What the autopilot notices of the dangers round the dragon. Like a person, it misses some of the bullets.
