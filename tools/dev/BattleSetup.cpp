@@ -1,5 +1,7 @@
 #include "dev/BattleSetup.h"
 
+#include <sstream>
+
 #include "battle/flow/GameController.h"
 #include "battle/level/LevelController.h"
 #include "dev/Driver.h"
@@ -58,13 +60,41 @@ void Loadout::Equip() const {
   if (pet >= 0) {
     Save::SetUnlockPet(pet, true);
     Save::SetPetChosenBySlot(pet, 0);
-    if (stars > 0) Save::SetStarPet(pet, stars);
+    if (petGrade) {
+      Save::SetStarPet(pet, petGrade->star);
+      Save::SetLevelPet(pet, petGrade->level);
+    } else if (stars > 0) {
+      Save::SetStarPet(pet, stars);
+    }
   }
   if (stone >= 0) {
     Save::SetUnlockRunestone(stone, true);
     Save::SetRunestoneChosenBySlot(stone, 0);
-    if (stars > 0) Save::SetStarRunestone(stone, stars);
+    if (stoneGrade) {
+      Save::SetStarRunestone(stone, stoneGrade->star);
+      Save::SetLevelRunestone(stone, stoneGrade->level);
+    } else if (stars > 0) {
+      Save::SetStarRunestone(stone, stars);
+    }
   }
+}
+
+Loadout GradedTeam(const std::string& grades, Loadout loadout) {
+  const GameError misread(fmt::format(R"(a team is three grades such as "5.7 4.5 4.3", not "{}")", grades));
+  std::array<UnitGrade, 3> team;
+  std::istringstream words(grades);
+  for (UnitGrade& unit : team) {
+    char point = 0;
+    if (!(words >> unit.star >> point >> unit.level) || point != '.' || unit.star < 1 || unit.level < 0) throw misread;
+  }
+  if (words >> std::ws; !words.eof()) throw misread;
+  loadout.stars = team[0].star;
+  loadout.grade = team[0].level;
+  loadout.pet = std::max(loadout.pet, 0);
+  loadout.stone = std::max(loadout.stone, 0);
+  loadout.petGrade = team[1];
+  loadout.stoneGrade = team[2];
+  return loadout;
 }
 
 TypeModeLevel DifficultyNumbered(int number) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/ids/GameIds.h"
+#include "foundation/tables/units/UnitData.h"
 
 namespace pyre {
 
@@ -20,7 +21,14 @@ struct Loadout {
   int stars = -1;
   /// The dragon's level within its star.
   int grade = -1;
+  /// The pet's and the stone's own star and level, where they lag behind the dragon as a campaign's do.
+  std::optional<UnitGrade> petGrade = std::nullopt;
+  std::optional<UnitGrade> stoneGrade = std::nullopt;
 };
+
+/// The team that the campaign prints, "5.7 4.5 4.3": the dragon's, the pet's and the stone's star and level, with the
+/// first pet and stone unless `loadout` names others.
+Loadout GradedTeam(const std::string& grades, Loadout loadout = {});
 
 /// As a command line gives it: 0, 1 or 2.
 TypeModeLevel DifficultyNumbered(int number);

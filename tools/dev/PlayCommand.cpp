@@ -36,6 +36,9 @@ class PlayCommand final : public Command {
         {"--stone", &loadout.stone, "The rune stone, from 0"},
         {"--stars", &loadout.stars, "The stars of all three"},
         {"--grade", &loadout.grade, "The dragon's level within its star"},
+        {"--team", &team,
+         "The star and level of the dragon, the pet and the stone, as the campaign prints them: \"5.7 4.5 4.3\" "
+         "(the first pet and stone unless --pet and --stone say otherwise)"},
         {"--immortal", &immortal, "Keep the dragon's health full"},
         {"--overlays", &overlays, "Label the dragon and its pets with their live figures"},
         {"--hold-skills", &holdSkills, "Never use a skill, so that pictures show the waves whole"},
@@ -65,7 +68,7 @@ class PlayCommand final : public Command {
       if (config.backend.empty()) throw GameError("could not start a backend of this run's");
     }
     Driver driver(config);
-    loadout.Equip();
+    (team.empty() ? loadout : GradedTeam(team, loadout)).Equip();
     if (isWorldScore) {
       EnterWorldScore(driver, loadout.dragon);
     } else if (ModeNamed(mode) == GameMode::ENDLESS) {
@@ -120,6 +123,7 @@ class PlayCommand final : public Command {
   int level = 1;
   int difficulty = 0;
   Loadout loadout;
+  std::string team;
   bool immortal = false;
   bool overlays = false;
   bool holdSkills = false;
