@@ -143,6 +143,24 @@ TEST_F(LevelJourney, ANewcomerClearsTheFirstLevelsOnWhatTheyPay) {
   EXPECT_GT(PlayerDataManager::GetLevelDragon(0), 0);
 }
 
+// Rockets' markers slide after the dragon from both sides before the rockets fall. A person flies through a marker and
+// out from under the rockets; the autopilot must not sit fenced in between markers as if they burned.
+TEST_F(LevelJourney, TheAutopilotSlipsOutBetweenTheMarkersOfRocketsThatCloseInFromBothSides) {
+  struct Volley {
+    float dragon;
+    std::array<float, 3> rockets;
+  };
+  // In the middle, one straight overhead; by the left edge, one beyond it.
+  for (const Volley volley : {Volley{0, {-1, 0, 1}}, Volley{-2.5f, {-2.8f, -1, 0.5f}}}) {
+    StartSandbox();
+    PlaceDragon({volley.dragon, -4});
+    for (const float x : volley.rockets) Release(fmt::format("{{enemy: R2, x: {}}}", x));
+    Autopilot pilot(*game);
+    pilot.patienceSeconds = 6;
+    EXPECT_EQ(pilot.Play().healthLost, 0) << "from " << volley.dragon;
+  }
+}
+
 // A saved game goes on from its first level not yet won at that difficulty, so a long run can be measured in parts.
 TEST_F(LevelJourney, TheCampaignGoesOnFromTheFirstLevelThatTheSaveHasNotWon) {
   constexpr int kWon = 3;

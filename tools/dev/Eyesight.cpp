@@ -84,12 +84,15 @@ void Eyesight::SeeFlames(Vec2 dragon) {
   }
 }
 
+// A rocket's marker slides after the dragon before the rocket falls, and several close in from both sides. A person
+// flies through a marker and dodges the rocket as it comes down; fenced in by markers, the dragon would sit still.
 void Eyesight::SeeMarkedColumns() {
   using enum TypeEnemy;
   for (const EnemyController* enemy : Battle().listEnemy) {
     const TypeEnemy kind = enemy->typeEnemy;
     if (kind != Enemy_L1 && kind != Enemy_R1 && kind != Enemy_R2) continue;
     const Vec2 place = enemy->Position();
+    if (kind == Enemy_R2 && place.y > kField.max.y) continue;
     const float top = kind == Enemy_L1 ? kField.max.y : std::max(place.y, kField.min.y + 1);
     threats.push_back({Stripe({place.x, kField.min.y}, {place.x, top}, kColumnRadius)});
   }
