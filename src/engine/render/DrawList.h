@@ -135,10 +135,27 @@ class DrawList {
   std::size_t BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span, bool adds);
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
-  /// Cuts every triangle that crosses one of these lines into parts that do not, so that a colour that changes
-  /// linearly between the lines can be worked out at the corners.
-  void CutAlong(std::span<const float> xs, std::span<const float> ys);
-  std::uint32_t AddVertex(const Vertex& vertex);
+
+  /// A convex shape as recorded: its corners are the vertices from `first` on, drawn as a fan of triangles.
+  struct Shape {
+    std::uint32_t first;
+    std::uint32_t corners;
+  };
+  /// Draws a shape whose vertices are in place with a batch's triangles, after all the batch has so far.
+  void Fan(std::size_t batch, const Shape& shape);
+  std::span<Vertex> CornersOf(const Shape& shape) { return std::span(vertices).subspan(shape.first, shape.corners); }
+
+  /// Starts the survey and the budget of cut corners afresh, when the vertices are dropped.
+  void ForgetVertices();
+  /// Notes what the vertices recorded since the last look hold that a veil may not fold over.
+  void Survey();
+  /// Cuts every shape that crosses one of these lines into parts that do not, so that a colour that changes linearly
+  /// between the lines can be worked out at the corners. Cuts nothing, and says so, when that would take the frame's
+  /// cut corners past their budget.
+  bool CutAlong(std::span<const float> xs, std::span<const float> ys);
+  /// Cuts a part of a shape along the rows that cross it, and draws the parts with a batch.
+  void CutRows(std::size_t batch, std::vector<Vertex>& part, std::span<const float> ys);
+  void AddPiece(std::size_t batch, std::span<const Vertex> piece);
   /// Keeps at half the colours of each batch that this light would take past white.
   void Brighten(const Shade& light);
 
@@ -150,11 +167,19 @@ class DrawList {
   /// An opaque shape that holds the view lies under all the others.
   bool hidesBackground = false;
   std::vector<Footprint> footprints;
+  /// Each batch's shapes, in the order that it draws them.
+  std::vector<std::vector<Shape>> shapes;
   std::vector<int> unseenPages;
+
+  /// What the vertices before `surveyed` hold: grey ones, and light that adds.
+  std::size_t surveyed = 0;
+  bool anyGrey = false;
+  bool anyAddedLight = false;
+  /// Corners made by cutting shapes for veils in this frame.
+  std::size_t cutCorners = 0;
   /// Room for cutting, kept from frame to frame.
-  std::vector<std::uint32_t> uncut;
-  std::vector<std::uint32_t> batchOfVertex;
-  std::vector<bool> brightened;
+  std::vector<Shape> uncut;
+  std::vector<Vertex> rest, column, below, above;
 };
 
 }  // namespace pyre
