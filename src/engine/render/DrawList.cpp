@@ -12,9 +12,6 @@ namespace {
 /// recolours, or reads a texture for plain colour.
 constexpr float kSpareShare = 0.1f;
 
-/// Corners that cutting shapes for veils may add to a frame: past them, a veil costs less drawn than folded.
-constexpr std::size_t kMostCutCorners = 1 << 30;
-
 /// A byte from a value from 0 to 255, rounded half up.
 std::uint8_t Rounded(float value) { return static_cast<std::uint8_t>(std::min(value, 255.0f) + 0.5f); }
 
@@ -276,6 +273,16 @@ std::span<const float> LinesWithin(std::span<const float> lines, float low, floa
   return {first, std::lower_bound(first, lines.end(), high)};
 }
 
+/// The lines that cut shapes for a veil: those within the view, and its edge in place of all beyond it. Nothing past
+/// the edge is seen, and what lies within it comes out as if cut along them all.
+void CuttingLines(std::span<const float> lines, float low, float high, std::vector<float>& cutting) {
+  cutting.clear();
+  if (lines.front() < low) cutting.push_back(low);
+  const std::span<const float> within = LinesWithin(lines, low, high);
+  cutting.insert(cutting.end(), within.begin(), within.end());
+  if (lines.back() > high) cutting.push_back(high);
+}
+
 /// The lines of each axis that cross a shape.
 struct Crossed {
   Crossed(std::span<const DrawList::Vertex> corners, std::span<const float> xs, std::span<const float> ys) {
@@ -304,39 +311,42 @@ struct Crossed {
 bool DrawList::CutAlong(std::span<const float> xs, std::span<const float> ys) {
   // Lines outside the view cut nothing drawn, such as those of an even veil or one that fades from edge to edge.
   if (LinesWithin(xs, view.min.x, view.max.x).empty() && LinesWithin(ys, view.min.y, view.max.y).empty()) return true;
-  // A frame of many large shapes under veils with many lines could be cut into more corners than drawing the veil
-  // would cost: that veil is drawn instead.
-  std::size_t mostCorners = cutCorners;
-  for (std::size_t index = 0; index < batchCount; ++index) {
-    for (const Shape& shape : shapes[index]) mostCorners += Crossed(CornersOf(shape), xs, ys).MostCorners(shape.corners);
-  }
-  if (mostCorners > kMostCutCorners) return false;
+  CuttingLines(xs, view.min.x, view.max.x, cutXs);
+  CuttingLines(ys, view.min.y, view.max.y, cutYs);
 
-  const std::size_t before = vertexCount;
+  // Past the budget, the shapes left are kept whole, and the veil is drawn. Those already cut look as they did.
+  bool isWithinBudget = true;
   for (std::size_t index = 0; index < batchCount; ++index) {
     uncut.swap(shapes[index]);
     shapes[index].clear();
     batches[index].indices.clear();
     for (const Shape& shape : uncut) {
-      const Crossed crossed(CornersOf(shape), xs, ys);
-      if (crossed.IsEmpty()) {
+      const std::span<const Vertex> corners = CornersOf(shape);
+      const Crossed crossed(corners, cutXs, cutYs);
+      if (crossed.IsEmpty() || !isWithinBudget) {
         Fan(index, shape);
         continue;
       }
-      const std::span<const Vertex> corners = CornersOf(shape);
+      const std::size_t mostCorners = crossed.MostCorners(shape.corners);
+      if (cutCorners + mostCorners > kMostCutCorners) {
+        isWithinBudget = false;
+        Fan(index, shape);
+        continue;
+      }
+      const std::size_t before = vertexCount;
       rest.assign(corners.begin(), corners.end());
       for (const float x : crossed.columns) {
         Split(rest, 0, x, column, below);
         rest.swap(below);
-        CutRows(index, column, ys);
+        CutRows(index, column, cutYs);
       }
-      CutRows(index, rest, ys);
+      CutRows(index, rest, cutYs);
+      cutCorners += vertexCount - before;
     }
   }
   // The parts hold only what the shapes they came from held.
   surveyed = vertexCount;
-  cutCorners += vertexCount - before;
-  return true;
+  return isWithinBudget;
 }
 
 void DrawList::CutRows(std::size_t batch, std::vector<Vertex>& part, std::span<const float> ys) {

@@ -21,6 +21,9 @@ class DrawList {
   /// Textures that are not atlas pages.
   static constexpr int kPlainTexture = -1;
   static constexpr int kGlyphTexture = -2;
+  /// Corners that cutting shapes for veils may add to a frame: about three times as many as a skill's veils cut over
+  /// a busy battle. Past them, a veil costs less drawn than folded.
+  static constexpr std::size_t kMostCutCorners = 24000;
 
   struct Vertex {
     Vec2 position;
@@ -71,8 +74,9 @@ class DrawList {
   };
 
   /// Lays a see-through colour, or light that adds, over the whole view by changing the colours of all recorded so
-  /// far, which costs no pixel. That needs an opaque shape under them all, none of them greyed or a glyph, and none
-  /// that adds light under a colour that dims. Says whether it could; if not, the caller draws the colour as a shape.
+  /// far, which costs no pixel. That needs an opaque shape under them all, none of them greyed or a glyph, none that
+  /// adds light under a colour that dims, and shapes to cut along its lines within the frame's budget of corners.
+  /// Says whether it could; if not, the caller draws the colour as a shape.
   bool Veil(const Shade& veil, const Rect& clip, const Rect& bounds);
 
   /// Notes that a picture on this page was painted but needs no pixel of its own, like a veil folded into colours.
@@ -150,8 +154,7 @@ class DrawList {
   /// Notes what the vertices recorded since the last look hold that a veil may not fold over.
   void Survey();
   /// Cuts every shape that crosses one of these lines into parts that do not, so that a colour that changes linearly
-  /// between the lines can be worked out at the corners. Cuts nothing, and says so, when that would take the frame's
-  /// cut corners past their budget.
+  /// between the lines can be worked out at the corners. Says whether it could within the frame's budget of corners.
   bool CutAlong(std::span<const float> xs, std::span<const float> ys);
   /// Cuts a part of a shape along the rows that cross it, and draws the parts with a batch.
   void CutRows(std::size_t batch, std::vector<Vertex>& part, std::span<const float> ys);
@@ -179,6 +182,7 @@ class DrawList {
   std::size_t cutCorners = 0;
   /// Room for cutting, kept from frame to frame.
   std::vector<Shape> uncut;
+  std::vector<float> cutXs, cutYs;
   std::vector<Vertex> rest, column, below, above;
 };
 
