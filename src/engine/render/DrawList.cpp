@@ -47,6 +47,14 @@ void DrawList::Clear() {
   batchCount = 0;
   hidesBackground = false;
   unseenPages.clear();
+  ForgetVertices();
+}
+
+void DrawList::ForgetVertices() {
+  surveyed = 0;
+  anyGrey = false;
+  anyAddedLight = false;
+  cutCorners = 0;
 }
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
@@ -58,14 +66,8 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   const std::size_t index = BatchFor(material, clip, AreaOf(shown), span, adds);
   footprints[index].Add(span, adds);
 
-  // A fan of triangles round the first corner. Appended, not resized, which would clear them first.
-  std::vector<std::uint32_t>& indices = batches[index].indices;
   const auto first = static_cast<std::uint32_t>(vertexCount);
-  for (std::uint32_t corner = 2; corner < corners; ++corner) {
-    indices.push_back(first);
-    indices.push_back(first + corner - 1);
-    indices.push_back(first + corner);
-  }
+  Fan(index, {first, static_cast<std::uint32_t>(corners)});
   vertexCount += corners;
   if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
   return std::span(vertices).subspan(first, corners);
@@ -82,72 +84,113 @@ void DrawList::Hide(const Rect& shown) {
   vertexCount = 0;
   batchCount = 0;
   hidesBackground = true;
+  ForgetVertices();
 }
 
 void DrawList::NoteUnseen(int texture) {
   if (texture >= 0 && std::ranges::count(unseenPages, texture) == 0) unseenPages.push_back(texture);
 }
 
-Color DrawList::Shade::At(Vec2 point) const {
-  // The lines on either side of the point, and how far it lies from the first towards the second.
-  const auto between = [](std::span<const float> lines, float at) {
-    struct Place {
-      std::size_t low, high;
-      float share;
-    };
-    if (lines.size() < 2 || at <= lines.front()) return Place{0, 0, 0};
-    if (at >= lines.back()) return Place{lines.size() - 1, lines.size() - 1, 0};
-    const auto high = static_cast<std::size_t>(std::ranges::upper_bound(lines, at) - lines.begin());
-    return Place{high - 1, high, (at - lines[high - 1]) / (lines[high] - lines[high - 1])};
-  };
-  const auto column = between(xs, point.x);
-  const auto row = between(ys, point.y);
-  const auto along = [&](std::size_t y) {
-    return Lerp(colours[y * xs.size() + column.low], colours[y * xs.size() + column.high], column.share);
-  };
-  return Lerp(along(row.low), along(row.high), row.share);
+namespace {
+
+/// The lines on either side of a place, beyond which a shade stays as at the last, and how far along from the first
+/// to the second another place near it lies.
+struct Between {
+  Between(std::span<const float> lines, float at) {
+    if (lines.size() < 2 || at <= lines.front()) return;
+    if (at >= lines.back()) {
+      low = high = lines.size() - 1;
+      return;
+    }
+    high = static_cast<std::size_t>(std::ranges::upper_bound(lines, at) - lines.begin());
+    low = high - 1;
+    from = lines[low];
+    perUnit = 1 / (lines[high] - lines[low]);
+  }
+
+  float ShareOf(float at) const { return (at - from) * perUnit; }
+
+  std::size_t low = 0;
+  std::size_t high = 0;
+  float from = 0;
+  float perUnit = 0;
+};
+
+/// The colours of a shade at the corners of the cell of its grid around a place. Found once for a shape that no line
+/// crosses, it gives the colour at each of its corners without a search.
+class ShadeCell {
+ public:
+  ShadeCell(const DrawList::Shade& shade, Vec2 inside) : column(shade.xs, inside.x), row(shade.ys, inside.y) {
+    const auto colourAt = [&](std::size_t y, std::size_t x) { return shade.colours[y * shade.xs.size() + x]; };
+    lowLeft = colourAt(row.low, column.low);
+    lowRight = colourAt(row.low, column.high);
+    highLeft = colourAt(row.high, column.low);
+    highRight = colourAt(row.high, column.high);
+  }
+
+  Color At(Vec2 point) const {
+    const float across = column.ShareOf(point.x);
+    return Lerp(Lerp(lowLeft, lowRight, across), Lerp(highLeft, highRight, across), row.ShareOf(point.y));
+  }
+
+ private:
+  Between column;
+  Between row;
+  Color lowLeft, lowRight, highLeft, highRight;
+};
+
+/// The middle of a shape's bounds, which lies inside the cell of a grid that holds the shape.
+Vec2 MiddleOf(std::span<const DrawList::Vertex> corners) {
+  Vec2 low = corners[0].position;
+  Vec2 high = low;
+  for (const DrawList::Vertex& corner : corners.subspan(1)) {
+    low = glm::min(low, corner.position);
+    high = glm::max(high, corner.position);
+  }
+  return (low + high) / 2.0f;
+}
+
+}  // namespace
+
+Color DrawList::Shade::At(Vec2 point) const { return ShadeCell(*this, point).At(point); }
+
+void DrawList::Survey() {
+  for (const Vertex& vertex : Vertices().subspan(surveyed)) {
+    anyGrey |= vertex.dark[3] != 0;
+    anyAddedLight |= vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
+  }
+  surveyed = vertexCount;
 }
 
 bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
   const auto isGlyph = [](const Batch& batch) { return batch.texture == kGlyphTexture; };
-  const auto isGrey = [](const Vertex& vertex) { return vertex.dark[3] != 0; };
+  Survey();
   // Light that adds may have filled a colour to white before a veil dims it, which dimming it first would not.
-  const auto adds = [](const Vertex& vertex) {
-    return vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
-  };
-  const auto refuses = [&](const Vertex& vertex) { return isGrey(vertex) || (!veil.adds && adds(vertex)); };
   if (!hidesBackground || !Holds(bounds.Intersection(clip), view) || std::ranges::any_of(Batches(), isGlyph) ||
-      std::ranges::any_of(Vertices(), refuses)) {
+      anyGrey || (anyAddedLight && !veil.adds) || !CutAlong(veil.xs, veil.ys)) {
     return false;
   }
-  CutAlong(veil.xs, veil.ys);
+  if (veil.adds) Brighten(veil);
 
-  // Which batch each vertex is in matters only where colours are kept at half.
-  constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
-  const bool anyBright = veil.adds || std::ranges::any_of(Batches(), &Batch::bright);
-  batchOfVertex.assign(vertexCount, anyBright ? kUnused : 0);
-  if (anyBright) {
-    for (std::size_t index = 0; index < batchCount; ++index) {
-      for (const std::uint32_t vertex : batches[index].indices)
-        batchOfVertex[vertex] = static_cast<std::uint32_t>(index);
-    }
-    if (veil.adds) Brighten(veil);
-  }
   // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
   // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
   // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners.
-  for (std::size_t index = 0; index < vertexCount; ++index) {
-    if (batchOfVertex[index] == kUnused) continue;
-    Vertex& vertex = vertices[index];
-    const Color colour = veil.At(vertex.position);
-    const float keep = veil.adds ? 1 : 1 - colour.a;
-    const float strength = batches[batchOfVertex[index]].bright ? 2.0f : 1.0f;
-    const float covers = vertex.light[3] / strength;
-    const std::array tint{colour.r, colour.g, colour.b};
-    for (std::size_t channel = 0; channel < tint.size(); ++channel) {
-      const float added = tint[channel] * covers;
-      vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
-      vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
+  for (std::size_t index = 0; index < batchCount; ++index) {
+    const float strength = batches[index].bright ? 2.0f : 1.0f;
+    for (const Shape& shape : shapes[index]) {
+      const std::span<Vertex> corners = CornersOf(shape);
+      const ShadeCell cell(veil, MiddleOf(corners));
+      for (Vertex& vertex : corners) {
+        const Color colour = cell.At(vertex.position);
+        const float keep = veil.adds ? 1 : 1 - colour.a;
+        const float covers = vertex.light[3] / strength;
+        const std::array tint{colour.r, colour.g, colour.b};
+        for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+          const float added = tint[channel] * covers;
+          vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
+          vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
+        }
+      }
     }
   }
   const auto tints = [](const Color& colour) { return colour.r + colour.g + colour.b > 0; };
@@ -159,28 +202,31 @@ bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
 
 void DrawList::Brighten(const Shade& light) {
   // A batch that light would take past white keeps its colours at half from now on.
-  brightened.assign(batchCount, false);
-  for (std::size_t index = 0; index < vertexCount; ++index) {
-    const std::uint32_t batch = batchOfVertex[index];
-    if (batch == std::numeric_limits<std::uint32_t>::max() || batches[batch].bright || brightened[batch]) continue;
-    const Vertex& vertex = vertices[index];
-    const Color colour = light.At(vertex.position);
-    const float covers = vertex.light[3] / 255.0f;
-    const std::array tint{colour.r, colour.g, colour.b};
-    for (std::size_t channel = 0; channel < tint.size(); ++channel) {
-      const float most = std::max(vertex.light[channel], vertex.dark[channel]) + tint[channel] * 255 * covers;
-      if (most > 255.5f) brightened[batch] = true;
+  const auto isTakenPastWhite = [&](const Shape& shape) {
+    const std::span<const Vertex> corners = CornersOf(shape);
+    const ShadeCell cell(light, MiddleOf(corners));
+    return std::ranges::any_of(corners, [&](const Vertex& vertex) {
+      const Color colour = cell.At(vertex.position);
+      const float covers = vertex.light[3] / 255.0f;
+      const std::array tint{colour.r, colour.g, colour.b};
+      for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+        if (std::max(vertex.light[channel], vertex.dark[channel]) + tint[channel] * 255 * covers > 255.5f) return true;
+      }
+      return false;
+    });
+  };
+  for (std::size_t index = 0; index < batchCount; ++index) {
+    if (batches[index].bright || std::ranges::none_of(shapes[index], isTakenPastWhite)) continue;
+    batches[index].bright = true;
+    for (const Shape& shape : shapes[index]) {
+      for (Vertex& vertex : CornersOf(shape)) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+          vertex.light[channel] = Rounded(vertex.light[channel] / 2.0f);
+          vertex.dark[channel] = Rounded(vertex.dark[channel] / 2.0f);
+        }
+      }
     }
   }
-  for (std::size_t index = 0; index < vertexCount; ++index) {
-    const std::uint32_t batch = batchOfVertex[index];
-    if (batch == std::numeric_limits<std::uint32_t>::max() || !brightened[batch]) continue;
-    for (std::size_t channel = 0; channel < 3; ++channel) {
-      vertices[index].light[channel] = Rounded(vertices[index].light[channel] / 2.0f);
-      vertices[index].dark[channel] = Rounded(vertices[index].dark[channel] / 2.0f);
-    }
-  }
-  for (std::size_t index = 0; index < batchCount; ++index) batches[index].bright |= brightened[index];
 }
 
 namespace {
@@ -227,62 +273,111 @@ std::span<const float> LinesWithin(std::span<const float> lines, float low, floa
   return {first, std::lower_bound(first, lines.end(), high)};
 }
 
-}  // namespace
-
-void DrawList::CutAlong(std::span<const float> xs, std::span<const float> ys) {
-  // Lines outside the view cut nothing drawn, such as those of an even veil or one that fades from edge to edge.
-  if (LinesWithin(xs, view.min.x, view.max.x).empty() && LinesWithin(ys, view.min.y, view.max.y).empty()) return;
-  std::vector<Vertex> shape, below, above, rowBelow, rowAbove;
-  // Adds a part cut from a triangle, as a fan of triangles, once its rows are cut too.
-  const auto cutRows = [&](std::vector<std::uint32_t>& indices, std::vector<Vertex> part) {
-    const auto lowest = std::ranges::min(part, {}, [](const Vertex& vertex) { return vertex.position.y; });
-    const auto highest = std::ranges::max(part, {}, [](const Vertex& vertex) { return vertex.position.y; });
-    const auto add = [&](std::span<const Vertex> piece) {
-      if (piece.size() < 3) return;
-      const std::uint32_t first = AddVertex(piece[0]);
-      std::uint32_t previous = AddVertex(piece[1]);
-      for (std::size_t corner = 2; corner < piece.size(); ++corner) {
-        const std::uint32_t next = AddVertex(piece[corner]);
-        indices.insert(indices.end(), {first, previous, next});
-        previous = next;
-      }
-    };
-    for (const float y : LinesWithin(ys, lowest.position.y, highest.position.y)) {
-      Split(part, 1, y, rowBelow, rowAbove);
-      add(rowBelow);
-      part.swap(rowAbove);
-    }
-    add(part);
-  };
-
-  for (std::size_t index = 0; index < batchCount; ++index) {
-    std::vector<std::uint32_t>& indices = batches[index].indices;
-    uncut.swap(indices);
-    indices.clear();
-    for (std::size_t first = 0; first < uncut.size(); first += 3) {
-      shape = {vertices[uncut[first]], vertices[uncut[first + 1]], vertices[uncut[first + 2]]};
-      const auto [left, right] = std::ranges::minmax({shape[0].position.x, shape[1].position.x, shape[2].position.x});
-      const auto [low, high] = std::ranges::minmax({shape[0].position.y, shape[1].position.y, shape[2].position.y});
-      const std::span<const float> columns = LinesWithin(xs, left, right);
-      if (columns.empty() && LinesWithin(ys, low, high).empty()) {
-        indices.insert(indices.end(), uncut.begin() + static_cast<std::ptrdiff_t>(first),
-                       uncut.begin() + static_cast<std::ptrdiff_t>(first + 3));
-        continue;
-      }
-      for (const float x : columns) {
-        Split(shape, 0, x, below, above);
-        if (below.size() >= 3) cutRows(indices, below);
-        shape.swap(above);
-      }
-      if (shape.size() >= 3) cutRows(indices, shape);
-    }
-  }
+/// The lines that cut shapes for a veil: those within the view, and its edge in place of all beyond it. Nothing past
+/// the edge is seen, and what lies within it comes out as if cut along them all.
+void CuttingLines(std::span<const float> lines, float low, float high, std::vector<float>& cutting) {
+  cutting.clear();
+  if (lines.front() < low) cutting.push_back(low);
+  const std::span<const float> within = LinesWithin(lines, low, high);
+  cutting.insert(cutting.end(), within.begin(), within.end());
+  if (lines.back() > high) cutting.push_back(high);
 }
 
-std::uint32_t DrawList::AddVertex(const Vertex& vertex) {
-  if (vertices.size() == vertexCount) vertices.resize(std::max<std::size_t>(64, 2 * vertices.size()));
-  vertices[vertexCount] = vertex;
-  return static_cast<std::uint32_t>(vertexCount++);
+/// The lines of each axis that cross a shape.
+struct Crossed {
+  Crossed(std::span<const DrawList::Vertex> corners, std::span<const float> xs, std::span<const float> ys) {
+    Vec2 low = corners[0].position;
+    Vec2 high = low;
+    for (const DrawList::Vertex& corner : corners.subspan(1)) {
+      low = glm::min(low, corner.position);
+      high = glm::max(high, corner.position);
+    }
+    columns = LinesWithin(xs, low.x, high.x);
+    rows = LinesWithin(ys, low.y, high.y);
+  }
+
+  bool IsEmpty() const { return columns.empty() && rows.empty(); }
+  /// At most how many corners cutting makes: a part for each cell, with two more corners than the shape at most.
+  std::size_t MostCorners(std::size_t shapeCorners) const {
+    return (columns.size() + 1) * (rows.size() + 1) * (shapeCorners + 2);
+  }
+
+  std::span<const float> columns;
+  std::span<const float> rows;
+};
+
+}  // namespace
+
+bool DrawList::CutAlong(std::span<const float> xs, std::span<const float> ys) {
+  // Lines outside the view cut nothing drawn, such as those of an even veil or one that fades from edge to edge.
+  if (LinesWithin(xs, view.min.x, view.max.x).empty() && LinesWithin(ys, view.min.y, view.max.y).empty()) return true;
+  CuttingLines(xs, view.min.x, view.max.x, cutXs);
+  CuttingLines(ys, view.min.y, view.max.y, cutYs);
+
+  // Past the budget, the shapes left are kept whole, and the veil is drawn. Those already cut look as they did.
+  bool isWithinBudget = true;
+  for (std::size_t index = 0; index < batchCount; ++index) {
+    uncut.swap(shapes[index]);
+    shapes[index].clear();
+    batches[index].indices.clear();
+    for (const Shape& shape : uncut) {
+      const std::span<const Vertex> corners = CornersOf(shape);
+      const Crossed crossed(corners, cutXs, cutYs);
+      if (crossed.IsEmpty() || !isWithinBudget) {
+        Fan(index, shape);
+        continue;
+      }
+      const std::size_t mostCorners = crossed.MostCorners(shape.corners);
+      if (cutCorners + mostCorners > kMostCutCorners) {
+        isWithinBudget = false;
+        Fan(index, shape);
+        continue;
+      }
+      const std::size_t before = vertexCount;
+      rest.assign(corners.begin(), corners.end());
+      for (const float x : crossed.columns) {
+        Split(rest, 0, x, column, below);
+        rest.swap(below);
+        CutRows(index, column, cutYs);
+      }
+      CutRows(index, rest, cutYs);
+      cutCorners += vertexCount - before;
+    }
+  }
+  // The parts hold only what the shapes they came from held.
+  surveyed = vertexCount;
+  return isWithinBudget;
+}
+
+void DrawList::CutRows(std::size_t batch, std::vector<Vertex>& part, std::span<const float> ys) {
+  if (part.size() < 3) return;
+  const auto [lowest, highest] = std::ranges::minmax(part, {}, [](const Vertex& vertex) { return vertex.position.y; });
+  for (const float y : LinesWithin(ys, lowest.position.y, highest.position.y)) {
+    Split(part, 1, y, below, above);
+    AddPiece(batch, below);
+    part.swap(above);
+  }
+  AddPiece(batch, part);
+}
+
+void DrawList::AddPiece(std::size_t batch, std::span<const Vertex> piece) {
+  if (piece.size() < 3) return;
+  const Shape shape{static_cast<std::uint32_t>(vertexCount), static_cast<std::uint32_t>(piece.size())};
+  vertexCount += piece.size();
+  if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+  std::ranges::copy(piece, vertices.begin() + shape.first);
+  Fan(batch, shape);
+}
+
+void DrawList::Fan(std::size_t batch, const Shape& shape) {
+  // Appended, not resized, which would clear them first.
+  std::vector<std::uint32_t>& indices = batches[batch].indices;
+  for (std::uint32_t corner = 2; corner < shape.corners; ++corner) {
+    indices.push_back(shape.first);
+    indices.push_back(shape.first + corner - 1);
+    indices.push_back(shape.first + corner);
+  }
+  shapes[batch].push_back(shape);
 }
 
 void DrawList::Footprint::Reset() {
@@ -364,6 +459,7 @@ std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float
   if (batchCount == batches.size()) {
     batches.emplace_back();
     footprints.emplace_back();
+    shapes.emplace_back();
   }
   footprints[batchCount].Reset();
   Batch& batch = batches[batchCount];
@@ -371,6 +467,7 @@ std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float
   batch.clip = clip;
   batch.area = area;
   batch.indices.clear();
+  shapes[batchCount].clear();
   return batchCount++;
 }
 

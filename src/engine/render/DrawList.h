@@ -21,6 +21,9 @@ class DrawList {
   /// Textures that are not atlas pages.
   static constexpr int kPlainTexture = -1;
   static constexpr int kGlyphTexture = -2;
+  /// Corners that cutting shapes for veils may add to a frame: about three times as many as a skill's veils cut over
+  /// a busy battle. Past them, a veil costs less drawn than folded.
+  static constexpr std::size_t kMostCutCorners = 24000;
 
   struct Vertex {
     Vec2 position;
@@ -71,8 +74,9 @@ class DrawList {
   };
 
   /// Lays a see-through colour, or light that adds, over the whole view by changing the colours of all recorded so
-  /// far, which costs no pixel. That needs an opaque shape under them all, none of them greyed or a glyph, and none
-  /// that adds light under a colour that dims. Says whether it could; if not, the caller draws the colour as a shape.
+  /// far, which costs no pixel. That needs an opaque shape under them all, none of them greyed or a glyph, none that
+  /// adds light under a colour that dims, and shapes to cut along its lines within the frame's budget of corners.
+  /// Says whether it could; if not, the caller draws the colour as a shape.
   bool Veil(const Shade& veil, const Rect& clip, const Rect& bounds);
 
   /// Notes that a picture on this page was painted but needs no pixel of its own, like a veil folded into colours.
@@ -135,10 +139,26 @@ class DrawList {
   std::size_t BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span, bool adds);
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
-  /// Cuts every triangle that crosses one of these lines into parts that do not, so that a colour that changes
-  /// linearly between the lines can be worked out at the corners.
-  void CutAlong(std::span<const float> xs, std::span<const float> ys);
-  std::uint32_t AddVertex(const Vertex& vertex);
+
+  /// A convex shape as recorded: its corners are the vertices from `first` on, drawn as a fan of triangles.
+  struct Shape {
+    std::uint32_t first;
+    std::uint32_t corners;
+  };
+  /// Draws a shape whose vertices are in place with a batch's triangles, after all the batch has so far.
+  void Fan(std::size_t batch, const Shape& shape);
+  std::span<Vertex> CornersOf(const Shape& shape) { return std::span(vertices).subspan(shape.first, shape.corners); }
+
+  /// Starts the survey and the budget of cut corners afresh, when the vertices are dropped.
+  void ForgetVertices();
+  /// Notes what the vertices recorded since the last look hold that a veil may not fold over.
+  void Survey();
+  /// Cuts every shape that crosses one of these lines into parts that do not, so that a colour that changes linearly
+  /// between the lines can be worked out at the corners. Says whether it could within the frame's budget of corners.
+  bool CutAlong(std::span<const float> xs, std::span<const float> ys);
+  /// Cuts a part of a shape along the rows that cross it, and draws the parts with a batch.
+  void CutRows(std::size_t batch, std::vector<Vertex>& part, std::span<const float> ys);
+  void AddPiece(std::size_t batch, std::span<const Vertex> piece);
   /// Keeps at half the colours of each batch that this light would take past white.
   void Brighten(const Shade& light);
 
@@ -150,11 +170,20 @@ class DrawList {
   /// An opaque shape that holds the view lies under all the others.
   bool hidesBackground = false;
   std::vector<Footprint> footprints;
+  /// Each batch's shapes, in the order that it draws them.
+  std::vector<std::vector<Shape>> shapes;
   std::vector<int> unseenPages;
+
+  /// What the vertices before `surveyed` hold: grey ones, and light that adds.
+  std::size_t surveyed = 0;
+  bool anyGrey = false;
+  bool anyAddedLight = false;
+  /// Corners made by cutting shapes for veils in this frame.
+  std::size_t cutCorners = 0;
   /// Room for cutting, kept from frame to frame.
-  std::vector<std::uint32_t> uncut;
-  std::vector<std::uint32_t> batchOfVertex;
-  std::vector<bool> brightened;
+  std::vector<Shape> uncut;
+  std::vector<float> cutXs, cutYs;
+  std::vector<Vertex> rest, column, below, above;
 };
 
 }  // namespace pyre

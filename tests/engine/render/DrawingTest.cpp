@@ -32,6 +32,38 @@ class DrawingTest : public EngineTest {
     for (const DrawList::Batch& batch : Drawn().Batches()) order += static_cast<char>('a' + batch.texture);
     return order;
   }
+
+  /// A white picture of three by three pixels, clearest in its middle: "soft", and "soft folded", which knows the
+  /// lines where its alpha bends. Stretched over -1 to 11, those lie at 1, 5 and 9.
+  static void AddSoftVeil() {
+    constexpr std::array<std::array<float, 3>, 3> kAlpha{{{0.8f, 0.5f, 0.8f}, {0.5f, 0.2f, 0.5f}, {0.8f, 0.5f, 0.8f}}};
+    Picture soft(3, 3);
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        std::ranges::fill_n(soft.At(column, row), 3, 255);
+        soft.At(column, row)[3] = static_cast<std::uint8_t>(std::lround(255 * kAlpha[row][column]));
+      }
+    }
+    Sprite drawn = *Service<ArtCatalog>().AddPicture("soft", soft);
+    Sprite folded = drawn;
+    folded.id = "soft folded";
+    folded.alphaGrid = AlphaGrid{{1 / 6.0f, 0.5f, 5 / 6.0f}, {1 / 6.0f, 0.5f, 5 / 6.0f}, {}};
+    for (const auto& row : kAlpha) {
+      folded.alphaGrid->alpha.insert(folded.alphaGrid->alpha.end(), row.begin(), row.end());
+    }
+    Service<ArtCatalog>().Add(folded);
+  }
+
+  static void ExpectAlike(const Picture& actual, const Picture& expected, const std::string& name) {
+    for (int y = 5; y < actual.height; y += 10) {
+      for (int x = 5; x < actual.width; x += 10) {
+        for (int channel = 0; channel < 3; ++channel) {
+          ASSERT_NEAR(actual.At(x, y)[channel], expected.At(x, y)[channel], 3)
+              << name << " at " << x << ", " << y << ", channel " << channel;
+        }
+      }
+    }
+  }
 };
 
 TEST_F(DrawingTest, SortsByLayerOrderAndGroup) {
@@ -246,20 +278,7 @@ TEST_F(DrawingTest, ASmoothVeilOrLightOverTheViewChangesColoursAsDrawingItWould)
   // A white picture of three by three pixels, clearest in its middle, lies over a grey ground with see-through squares
   // across the lines between its pixels. Folded into their colours, dimming or adding light, it must look as it does
   // drawn over them; light that takes the ground past white must still show where it does not.
-  constexpr std::array<std::array<float, 3>, 3> kAlpha{{{0.8f, 0.5f, 0.8f}, {0.5f, 0.2f, 0.5f}, {0.8f, 0.5f, 0.8f}}};
-  Picture soft(3, 3);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      std::ranges::fill_n(soft.At(column, row), 3, 255);
-      soft.At(column, row)[3] = static_cast<std::uint8_t>(std::lround(255 * kAlpha[row][column]));
-    }
-  }
-  Sprite drawn = *Service<ArtCatalog>().AddPicture("soft", soft);
-  Sprite folded = drawn;
-  folded.id = "soft folded";
-  folded.alphaGrid = AlphaGrid{{1 / 6.0f, 0.5f, 5 / 6.0f}, {1 / 6.0f, 0.5f, 5 / 6.0f}, {}};
-  for (const auto& row : kAlpha) folded.alphaGrid->alpha.insert(folded.alphaGrid->alpha.end(), row.begin(), row.end());
-  Service<ArtCatalog>().Add(folded);
+  AddSoftVeil();
 
   struct Case {
     const char* name;
@@ -290,15 +309,60 @@ TEST_F(DrawingTest, ASmoothVeilOrLightOverTheViewChangesColoursAsDrawingItWould)
     const auto [drawnOverdraw, expected] = capture("soft");
     const auto [foldedOverdraw, actual] = capture("soft folded");
     EXPECT_NEAR(foldedOverdraw, drawnOverdraw - 1, 0.01) << test.name;
-    for (int y = 5; y < 100; y += 10) {
-      for (int x = 5; x < 100; x += 10) {
-        for (int channel = 0; channel < 3; ++channel) {
-          ASSERT_NEAR(actual.At(x, y)[channel], expected.At(x, y)[channel], 3)
-              << test.name << " at " << x << ", " << y << ", channel " << channel;
-        }
-      }
-    }
+    ExpectAlike(actual, expected, test.name);
   }
+}
+
+TEST_F(DrawingTest, VeilsCutOnlyTheShapesThatTheirLinesCrossAndEachShapeWhole) {
+  // The ground is cut into the 16 cells of the lines at 1, 5 and 9, a square across the line at 5 in two, and the
+  // squares that lie between lines not at all; a second veil along the same lines cuts nothing more.
+  AddSoftVeil();
+  const Rect view{{0, 0}, {10, 10}};
+  DrawList list;
+  list.view = view;
+  list.pixelsPerUnit = 10;
+  Painter painter(list);
+  painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+  constexpr int kSquares = 50;
+  for (int square = 0; square < kSquares; ++square) {
+    const Vec2 corner(1.5f + square % 5 * 0.6f, 1.5f + square / 5 * 0.3f);
+    painter.Fill({corner, corner + 0.2f}, {}, {.light = {0, 0, 1, 0.5f}});
+  }
+  painter.Fill({{4, 6}, {6, 7}}, {}, {.light = {0, 1, 0, 0.5f}});
+  const Sprite& veil = Service<ArtCatalog>().GetSprite("soft folded");
+  painter.DrawStretched(veil, {{-1, -1}, {11, 11}}, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+  painter.DrawStretched(veil, {{-1, -1}, {11, 11}}, {}, {.light = {1, 0.6f, 0.2f, 0.3f}, .additive = true});
+
+  constexpr std::size_t kRecorded = 4 + 4 * kSquares + 4;
+  EXPECT_EQ(list.Vertices().size(), kRecorded + 16 * 4 + 2 * 4);
+  EXPECT_NEAR(list.Overdraw(), 1 + (kSquares * 0.04 + 2) / 100, 1e-3);
+}
+
+TEST_F(DrawingTest, AFrameWithMoreToCutThanItsBudgetDrawsItsVeilInstead) {
+  // See-through strips across the view, each cut in four by the veil's columns, until the frame's corners run out.
+  // Those cut before then look as they did, and the veil is drawn over all.
+  AddSoftVeil();
+  const Rect view{{0, 0}, {10, 10}};
+  constexpr int kStrips = DrawList::kMostCutCorners / 16 + 20;
+  const auto capture = [&](const std::string& veil) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    Painter painter(list);
+    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    for (int strip = 0; strip < kStrips; ++strip) {
+      const float low = 10.0f * strip / kStrips;
+      painter.Fill({{0, low}, {10, low + 10.0f / kStrips}}, {}, {.light = {strip % 2 == 0 ? 1.0f : 0.0f, 0, 1, 0.5f}});
+    }
+    painter.DrawStretched(Service<ArtCatalog>().GetSprite(veil), {{-1, -1}, {11, 11}}, {},
+                          {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+    EXPECT_GT(list.Vertices().size(), std::size_t{4} * kStrips);
+    return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+  };
+  const auto [drawnOverdraw, expected] = capture("soft");
+  const auto [foldedOverdraw, actual] = capture("soft folded");
+  EXPECT_NEAR(foldedOverdraw, drawnOverdraw, 0.01);
+  ExpectAlike(actual, expected, "past the budget");
 }
 
 TEST_F(DrawingTest, APictureWithClearCornersIsDrawnAsTheShapeRoundItsInk) {
