@@ -45,7 +45,7 @@ void TargetSeeker::Steer(Node& shot) {
   }
   tmpLerpStep = std::min(tmpLerpStep + kTurnShareGrowth * Time::Delta(), kLargestTurnShare);
   if (!col || !col->IsLive()) return SetTarget(nullptr);
-  const Vec2 aim = col->GetNode()->World().Point(col->offset);
+  const Vec2 aim = col->GetNode()->World().Point(col->Offset());
   shot.SetAngle(SlerpAngle(shot.Angle(), HeadingOf(aim - shot.Position()), tmpLerpStep));
 }
 

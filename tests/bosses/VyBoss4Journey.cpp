@@ -51,7 +51,7 @@ class VyBoss4Journey : public GiantTest {
     constexpr float kInside = 0.2f;
     for (const std::string& name : parts) {
       const Collider& collider = *Part(name).componentData->colTakeDamage;
-      const Vec2 centre = collider.GetNode()->World().Point(collider.offset);
+      const Vec2 centre = collider.GetNode()->World().Point(collider.Offset());
       EXPECT_LT(std::abs(centre.x), GameManager::tranSideRight.x - kInside) << name << " is off the field";
       EXPECT_LT(centre.y, GameManager::tranSideTop.y - kInside) << name << " is off the field";
       EXPECT_TRUE(IsShotFromBelow(Part(name))) << name << " is shielded";

@@ -28,7 +28,7 @@ class WyrmsJourney : public GiantTest {
   static bool CanBeReachedFromTheField(const EnemyController& target) {
     const Collider* collider = target.componentData->colTakeDamage;
     const Node& node = *collider->GetNode();
-    const float x = node.Position().x + Rotated(collider->offset * node.Scale(), node.Angle()).x;
+    const float x = node.Position().x + Rotated(collider->Offset() * node.Scale(), node.Angle()).x;
     const auto hits = Physics::LinecastAll({x, GameManager::tranSideBottom.y}, {x, GameManager::tranSideTop.y},
                                            Layers::Mask({"EnemySky"}));
     return std::ranges::any_of(hits, [&](const CastHit& hit) { return hit.collider.Get() == collider; });

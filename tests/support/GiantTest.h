@@ -48,7 +48,7 @@ class GiantTest : public BattleTest {
     constexpr float kBelowField = -8;
     constexpr float kAboveField = 12;
     const Collider& collider = *target.componentData->colTakeDamage;
-    const float x = collider.GetNode()->World().Point(collider.offset).x;
+    const float x = collider.GetNode()->World().Point(collider.Offset()).x;
     for (const CastHit& hit :
          Physics::LinecastAll({x, kBelowField}, {x, kAboveField}, Layers::Mask({"EnemySky", "EnemyGround"}))) {
       if (IsOfTheGiant(*hit.collider->GetNode())) return hit.collider == &collider;

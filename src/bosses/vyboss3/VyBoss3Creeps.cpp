@@ -131,7 +131,7 @@ class VyBoss3BeeCreepController final : public BloomBrood<EnemyMoveStraight> {
     isMoveUp = true;
     isMoveForward = false;
     const Collider* dragon = Battle().shipController->GetNode()->Get<Collider>();
-    offset = dragon ? dragon->offset : Vec2{};
+    offset = dragon ? dragon->Offset() : Vec2{};
     tmpTimeMoveUp = tmpTimeMoveForward = 0;
     GetNode()->SetAngle(kFacingUp);
     rotationZ = kFacingUp;

@@ -61,7 +61,7 @@ void BulletCurveTopDown::SteerAtTarget() {
   tmpLerpStep = std::min(tmpLerpStep + Delta() * kSharpeningPerSecond, kSharpestTurn);
   const bool follows = typeMove == ETypeMoveBullet::FollowPlayer;
   isReachTarget = isReachTarget || (!follows && Distance(Position(), targetPosLock) <= kReach);
-  if (!isReachTarget) TurnToward((follows ? targetCol->Position() : targetPosLock) + targetCol->offset, tmpLerpStep);
+  if (!isReachTarget) TurnToward((follows ? targetCol->Position() : targetPosLock) + targetCol->Offset(), tmpLerpStep);
 }
 
 void BulletCurveTopDown::TurnToward(Vec2 point, float fraction) {

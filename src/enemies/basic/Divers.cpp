@@ -18,7 +18,7 @@ class Diver : public Mover {
  protected:
   void Aim() {
     const Collider* body = Battle().shipController->Get<Collider>();
-    rotationZ = this->FacingAngle(this->Position(), this->DragonPosition() + body->offset);
+    rotationZ = this->FacingAngle(this->Position(), this->DragonPosition() + body->Offset());
   }
 
   void Dive() {

@@ -85,7 +85,7 @@ class HomingRammer : public EnemyMoveStraight {
     isMoveForward = false;
     tmpTimeMoveForward = 0;
     const Collider* dragon = Battle().shipController->GetNode()->Get<Collider>();
-    offset = dragon ? dragon->offset : Vec2{};
+    offset = dragon ? dragon->Offset() : Vec2{};
     GetNode()->SetAngle(StartAngle());
     GetPlayerDirection();
     isInScreenOnce = false;

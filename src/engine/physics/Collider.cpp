@@ -5,9 +5,6 @@
 namespace pyre {
 namespace {
 
-/// Enough for a bullet, so that a hit allocates nothing.
-constexpr size_t kUsualContacts = 2;
-
 int NearestLayer(const Node& node) {
   return node.Layer() == 0 && node.Parent() ? NearestLayer(*node.Parent()) : node.Layer();
 }
@@ -16,11 +13,19 @@ int NearestLayer(const Node& node) {
 
 PYRE_BEHAVIOUR_AS(Collider, "collider", "circle");
 
-Collider::Collider() { contacts.reserve(kUsualContacts); }
+Shape ColliderForm::Placed(const Affine& world) const {
+  const Vec2 center = world.Point(offset);
+  const Vec2 stretch(Length(world.x), Length(world.y));
+  if (halfCore == Vec2(0)) return Shape::Circle(center, radius * std::max(stretch.x, stretch.y));
+
+  const Vec2 half = (halfCore + radius) * stretch;
+  const float roundness = radius > 0 ? std::min(half.x, half.y) : 0;
+  return {center, stretch.x > 0 ? world.x / stretch.x : kRight, half - roundness, roundness};
+}
 
 void Collider::Bind(Fields& fields) {
   GetNode()->SetLayer(NearestLayer(*GetNode()));
-  fields.Optional("offset", offset);
+  fields.Optional("offset", form.offset);
   bool shaped = false;
   // The last shape written counts, so that a template can replace its base's.
   for (const auto& [key, value] : fields.Source().Entries()) {
@@ -39,34 +44,26 @@ void Collider::OnEnable() { Service<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() { Service<PhysicsWorld>().Remove(*this); }
 
+void Collider::OnDestroy() {
+  if (record != kNoRecord) Service<PhysicsWorld>().Forget(*this);
+}
+
 void Collider::OnLayerChanged() {
   if (listedLayer != kNotListed) Service<PhysicsWorld>().ChangeLayer(*this);
 }
 
-void Collider::SetCircle(float circleRadius) {
-  halfCore = Vec2(0);
-  radius = circleRadius;
-}
+void Collider::SetCircle(float circleRadius) { Reshape({.offset = form.offset, .radius = circleRadius}); }
 
-void Collider::SetBox(Vec2 size) {
-  halfCore = size / 2.0f;
-  radius = 0;
-}
+void Collider::SetBox(Vec2 size) { Reshape({.offset = form.offset, .halfCore = size / 2.0f}); }
 
 void Collider::SetCapsule(Vec2 size) {
-  radius = std::min(size.x, size.y) / 2;
-  halfCore = size / 2.0f - radius;
+  const float radius = std::min(size.x, size.y) / 2;
+  Reshape({.offset = form.offset, .halfCore = size / 2.0f - radius, .radius = radius});
 }
 
-Shape Collider::WorldShape() const {
-  const Affine& world = GetNode()->World();
-  const Vec2 center = world.Point(offset);
-  const Vec2 stretch(Length(world.x), Length(world.y));
-  if (halfCore == Vec2(0)) return Shape::Circle(center, radius * std::max(stretch.x, stretch.y));
-
-  const Vec2 half = (halfCore + radius) * stretch;
-  const float roundness = radius > 0 ? std::min(half.x, half.y) : 0;
-  return {center, stretch.x > 0 ? world.x / stretch.x : kRight, half - roundness, roundness};
+void Collider::Reshape(const ColliderForm& newForm) {
+  form = newForm;
+  if (listedLayer != kNotListed) Service<PhysicsWorld>().Reshape(*this);
 }
 
 }  // namespace pyre

@@ -1,23 +1,29 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/physics/Shape.h"
 #include "engine/scene/Behaviour.h"
 
 namespace pyre {
+
+/// A collider's form in its node's space: a core, a radius round it, and where it sits from the node.
+struct ColliderForm {
+  /// Where it is when its node stands at `world`.
+  Shape Placed(const Affine& world) const;
+
+  Vec2 offset{};
+  Vec2 halfCore{};
+  float radius = 0;
+};
 
 /// A trigger area on its node's layer. The behaviours of its node get the contact hooks; `SetEnabled` switches it.
 /// In a template: `collider: {circle: radius}`, `{box: [w, h]}` or `{capsule: [w, h]}`, with an optional `offset`.
 /// A node that names no layer takes that of the nearest node above it that does.
 class Collider final : public Behaviour {
  public:
-  Collider();
-
   void Bind(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnLayerChanged() override;
 
   void SetCircle(float circleRadius);
@@ -25,34 +31,27 @@ class Collider final : public Behaviour {
   /// Round at the ends of its longer side.
   void SetCapsule(Vec2 size);
   /// Its width and height in the node's space.
-  Vec2 Size() const { return 2.0f * (halfCore + radius); }
+  Vec2 Size() const { return 2.0f * (form.halfCore + form.radius); }
+  /// From the node, in the node's space.
+  Vec2 Offset() const { return form.offset; }
 
   bool HasTag(std::string_view tag) const { return GetNode()->HasTag(tag); }
   /// Where it is now.
-  Shape WorldShape() const;
-
-  /// From the node, in the node's space.
-  Vec2 offset{};
+  Shape WorldShape() const { return form.Placed(GetNode()->World()); }
 
  private:
   friend class PhysicsWorld;
 
-  /// Kept by both colliders. A step that sees it marks it on the side with fewer contacts, which is found quickly
-  /// however many bullets touch the other.
-  struct Contact {
-    Collider* other;
-    std::int64_t lastSeenStep;
-  };
-
   static constexpr int kNotListed = -1;
+  static constexpr int kNoRecord = -1;
 
-  Vec2 halfCore{};
-  float radius = 0;
+  void Reshape(const ColliderForm& newForm);
+
+  ColliderForm form;
   int listedLayer = kNotListed;
   int listedSlot = 0;
-  /// Counts each switching on or off, which voids the overlaps found before it.
-  std::uint32_t switches = 0;
-  std::vector<Contact> contacts;
+  /// Its place among the physics' records, from the first time it is switched on.
+  int record = kNoRecord;
 };
 
 }  // namespace pyre

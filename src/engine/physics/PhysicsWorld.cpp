@@ -7,6 +7,7 @@
 #include "engine/data/Content.h"
 #include "engine/physics/BandIndex.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/StayListeners.h"
 
 namespace pyre {
 namespace {
@@ -58,33 +59,60 @@ PhysicsWorld::PhysicsWorld() : collidingLayers(ReadCollidingLayers()) {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-  ++collider.switches;
+  if (collider.record == Collider::kNoRecord) collider.record = TakeRecord();
+  ++records[collider.record].switches;
   collider.listedLayer = collider.GetNode()->Layer();
-  auto& colliders = layers.at(collider.listedLayer).colliders;
-  collider.listedSlot = static_cast<int>(colliders.size());
-  colliders.push_back(&collider);
+  Layer& layer = layers.at(collider.listedLayer);
+  collider.listedSlot = static_cast<int>(layer.colliders.size());
+  layer.colliders.push_back(&collider);
+  layer.entries.push_back({collider.GetNode(), collider.form, collider.record});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (collider.listedLayer == Collider::kNotListed) return;
   Unlist(collider);
-  while (!collider.contacts.empty()) End(collider, *collider.contacts.back().other);
+  // By index: an exit hook may switch on a collider that takes a new record.
+  while (!records[collider.record].contacts.IsEmpty()) End(collider, *records[collider.record].contacts.Last().other);
 }
 
 void PhysicsWorld::ChangeLayer(Collider& collider) {
   // Its contacts last until a step finds that the new layer does not make them.
-  const std::uint32_t switches = collider.switches;
+  const std::uint32_t switches = records[collider.record].switches;
   Unlist(collider);
   Add(collider);
-  collider.switches = switches;
+  records[collider.record].switches = switches;
+}
+
+void PhysicsWorld::Reshape(const Collider& collider) {
+  layers[collider.listedLayer].entries[collider.listedSlot].form = collider.form;
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+  Remove(collider);
+  const int number = std::exchange(collider.record, Collider::kNoRecord);
+  records[number].stayListenersSeen = kNotLookedAt;
+  freeRecords.push_back(number);
+}
+
+int PhysicsWorld::TakeRecord() {
+  if (freeRecords.empty()) {
+    records.emplace_back();
+    return static_cast<int>(records.size() - 1);
+  }
+  const int number = freeRecords.back();
+  freeRecords.pop_back();
+  return number;
 }
 
 void PhysicsWorld::Unlist(Collider& collider) {
-  ++collider.switches;
-  auto& colliders = layers[std::exchange(collider.listedLayer, Collider::kNotListed)].colliders;
-  colliders.back()->listedSlot = collider.listedSlot;
-  colliders[collider.listedSlot] = colliders.back();
-  colliders.pop_back();
+  ++records[collider.record].switches;
+  Layer& layer = layers[std::exchange(collider.listedLayer, Collider::kNotListed)];
+  const auto slot = static_cast<size_t>(collider.listedSlot);
+  layer.colliders.back()->listedSlot = collider.listedSlot;
+  layer.colliders[slot] = layer.colliders.back();
+  layer.entries[slot] = layer.entries.back();
+  layer.colliders.pop_back();
+  layer.entries.pop_back();
 }
 
 void PhysicsWorld::Step() {
@@ -96,9 +124,9 @@ void PhysicsWorld::Step() {
   // Hooks run only now, as they switch colliders on and off. A destroyed one's memory lasts to the end of the frame.
   for (const Pair& pair : earlierOverlaps) EndIfLost(pair);
   for (const Pair& pair : overlaps) {
-    if (pair.IsVoid()) continue;
+    if (IsVoid(pair)) continue;
     if (pair.wasTouching) {
-      TellBoth(*pair.first, &Behaviour::OnContactStay, *pair.second);
+      TellStay(pair);
     } else {
       Begin(pair);
     }
@@ -109,8 +137,8 @@ const PhysicsWorld::Layer& PhysicsWorld::Measure(Layer& layer) {
   if (std::exchange(layer.measuredStep, step) == step) return layer;
   layer.shapes.clear();
   layer.bounds.clear();
-  for (const Collider* collider : layer.colliders) {
-    layer.bounds.push_back(layer.shapes.emplace_back(collider->WorldShape()).Bounds());
+  for (const Entry& entry : layer.entries) {
+    layer.bounds.push_back(layer.shapes.emplace_back(entry.form.Placed(entry.node->World())).Bounds());
   }
   return layer;
 }
@@ -129,62 +157,117 @@ void PhysicsWorld::FindOverlaps(Layer& one, Layer& two) {
         const bool isRepeat = &one == &two && inner >= outer;
         if (isRepeat || !many.bounds[outer].Overlaps(few.bounds[inner])) continue;
         // The lower layer always hears first, whichever has more colliders.
-        const size_t first = oneIsLarger ? outer : inner;
-        const size_t second = oneIsLarger ? inner : outer;
-        NoteOverlap(*one.colliders[first], one.shapes[first], *two.colliders[second], two.shapes[second]);
+        NoteOverlap(one, oneIsLarger ? outer : inner, two, oneIsLarger ? inner : outer);
       }
     }
   }
 }
 
-void PhysicsWorld::NoteOverlap(Collider& first, const Shape& firstShape, Collider& second, const Shape& secondShape) {
-  if (!firstShape.Overlaps(secondShape)) return;
-  Pair& pair = overlaps.emplace_back(first, second);
-  if (Collider::Contact* known = FindContact(first, second)) {
+void PhysicsWorld::NoteOverlap(const Layer& one, size_t first, const Layer& two, size_t second) {
+  if (!one.shapes[first].Overlaps(two.shapes[second])) return;
+  const int firstRecord = one.entries[first].record;
+  const int secondRecord = two.entries[second].record;
+  Pair& pair = overlaps.emplace_back(Pair{.first = one.colliders[first],
+                                          .second = two.colliders[second],
+                                          .firstRecord = firstRecord,
+                                          .secondRecord = secondRecord,
+                                          .switches = records[firstRecord].switches + records[secondRecord].switches});
+  if (Contact* known = FindContact(pair)) {
     pair.wasTouching = true;
     known->lastSeenStep = step;
   }
 }
 
+bool PhysicsWorld::IsVoid(const Pair& pair) const {
+  return records[pair.firstRecord].switches + records[pair.secondRecord].switches != pair.switches;
+}
+
 void PhysicsWorld::EndIfLost(const Pair& pair) {
-  if (!pair.first || !pair.second) return;
-  Collider& first = *pair.first;
-  Collider& second = *pair.second;
-  const Collider::Contact* contact = FindContact(first, second);
+  // A pair that is void has no contact, and one of its colliders may be gone.
+  if (IsVoid(pair)) return;
+  const Contact* contact = FindContact(pair);
   if (!contact || contact->lastSeenStep == step) return;
   // Hooks since the step looked may have changed which side has fewer contacts, and so which side was marked.
-  const bool firstLooked = contact->other == &second;
-  if (FindOn(firstLooked ? second : first, firstLooked ? first : second)->lastSeenStep != step) End(first, second);
+  const bool firstLooked = contact->other == pair.second;
+  const Contact* mirror = firstLooked ? FindOn(pair.secondRecord, *pair.first) : FindOn(pair.firstRecord, *pair.second);
+  if (mirror->lastSeenStep != step) End(*pair.first, *pair.second);
 }
 
-Collider::Contact* PhysicsWorld::FindOn(Collider& owner, const Collider& other) {
-  const auto found = std::ranges::find(owner.contacts, &other, &Collider::Contact::other);
-  return found != owner.contacts.end() ? &*found : nullptr;
+PhysicsWorld::Contact* PhysicsWorld::FindOn(int owner, const Collider& other) {
+  return records[owner].contacts.Find(other);
 }
 
-Collider::Contact* PhysicsWorld::FindContact(Collider& one, Collider& two) {
-  return one.contacts.size() <= two.contacts.size() ? FindOn(one, two) : FindOn(two, one);
+PhysicsWorld::Contact* PhysicsWorld::FindContact(const Pair& pair) {
+  const bool firstHasFewer = records[pair.firstRecord].contacts.Count() <= records[pair.secondRecord].contacts.Count();
+  return firstHasFewer ? FindOn(pair.firstRecord, *pair.second) : FindOn(pair.secondRecord, *pair.first);
 }
 
 void PhysicsWorld::Begin(const Pair& pair) {
   Collider& first = *pair.first;
   Collider& second = *pair.second;
   TellBoth(first, &Behaviour::OnContactEnter, second);
-  if (pair.IsVoid()) {
+  if (IsVoid(pair)) {
     TellBoth(first, &Behaviour::OnContactExit, second);
     return;
   }
-  first.contacts.push_back({&second, step});
-  second.contacts.push_back({&first, step});
+  records[pair.firstRecord].contacts.Add({&second, step});
+  records[pair.secondRecord].contacts.Add({&first, step});
 }
 
 void PhysicsWorld::End(Collider& first, Collider& second) {
-  const auto forget = [](Collider& collider, const Collider& other) {
-    std::erase_if(collider.contacts, [&](const Collider::Contact& contact) { return contact.other == &other; });
-  };
-  forget(first, second);
-  forget(second, first);
+  records[first.record].contacts.Erase(second);
+  records[second.record].contacts.Erase(first);
   if (!Service<Scenes>().IsTearingDown()) TellBoth(first, &Behaviour::OnContactExit, second);
+}
+
+void PhysicsWorld::TellStay(const Pair& pair) {
+  if (HearsStay(pair.firstRecord, *pair.first)) Tell(*pair.first, &Behaviour::OnContactStay, *pair.second);
+  if (HearsStay(pair.secondRecord, *pair.second)) Tell(*pair.second, &Behaviour::OnContactStay, *pair.first);
+}
+
+bool PhysicsWorld::HearsStay(int number, const Collider& collider) {
+  Record& record = records[number];
+  const std::uint64_t joined = StayListenersJoined();
+  if (std::exchange(record.stayListenersSeen, joined) != joined) {
+    record.hearsStay = std::ranges::any_of(collider.GetNode()->Behaviours(), [](const auto& behaviour) {
+      return behaviour->Overrides(Hook::ContactStay);
+    });
+  }
+  return record.hearsStay;
+}
+
+void PhysicsWorld::Contacts::Add(const Contact& contact) {
+  if (nearCount < kNear) {
+    near[nearCount++] = contact;
+  } else {
+    far.push_back(contact);
+  }
+}
+
+PhysicsWorld::Contact* PhysicsWorld::Contacts::Find(const Collider& other) {
+  for (std::uint32_t index = 0; index < nearCount; ++index) {
+    if (near[index].other == &other) return &near[index];
+  }
+  const auto found = std::ranges::find(far, &other, &Contact::other);
+  return found != far.end() ? &*found : nullptr;
+}
+
+void PhysicsWorld::Contacts::Erase(const Collider& other) {
+  const auto isOther = [&](const Contact& contact) { return contact.other == &other; };
+  const auto nearEnd = near.begin() + nearCount;
+  const auto found = std::ranges::find_if(near.begin(), nearEnd, isOther);
+  if (found == nearEnd) {
+    std::erase_if(far, isOther);
+    return;
+  }
+  // The rest move up a place, the first of the far ones into the last near place.
+  std::ranges::move(found + 1, nearEnd, found);
+  if (far.empty()) {
+    --nearCount;
+    return;
+  }
+  near[kNear - 1] = far.front();
+  far.erase(far.begin());
 }
 
 }  // namespace pyre

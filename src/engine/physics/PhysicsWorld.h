@@ -12,6 +12,10 @@ namespace pyre {
 
 /// The service that lists the colliders that are on, and once a physics step tells those that meet.
 /// It tests only the layer pairs of content/tables/layers.yaml, and allocates nothing once its lists have grown.
+///
+/// A step walks flat tables in order: each layer's forms and nodes, and a record of each collider's switchings and
+/// contacts by number. So a field of thousands of bullets reads little more than their nodes, and an overlap that
+/// an earlier step found is checked against the records, never against a collider that may be gone.
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -20,43 +24,102 @@ class PhysicsWorld {
   /// Ends its contacts at once, with the exit hooks.
   void Remove(Collider& collider);
   void ChangeLayer(Collider& collider);
+  /// Takes a listed collider's new form.
+  void Reshape(const Collider& collider);
+  /// Frees the record of a collider that is being destroyed, for another to take.
+  void Forget(Collider& collider);
 
   const std::vector<Collider*>& CollidersOn(int layer) const { return layers[layer].colliders; }
 
  private:
-  /// Its colliders, and where each stood when the step measured them.
+  /// Kept by both colliders. A step that sees it marks it on the side with fewer contacts, which is found quickly
+  /// however many bullets touch the other.
+  struct Contact {
+    Collider* other;
+    std::int64_t lastSeenStep;
+  };
+
+  /// A collider's contacts in the order they began. A bullet's few lie in the record itself, so that a step finds
+  /// them without another read from memory; a target touched by many keeps the rest in a list of its own.
+  class Contacts {
+   public:
+    size_t Count() const { return nearCount + far.size(); }
+    bool IsEmpty() const { return nearCount == 0; }
+    const Contact& Last() const { return far.empty() ? near[nearCount - 1] : far.back(); }
+    void Add(const Contact& contact);
+    Contact* Find(const Collider& other);
+    void Erase(const Collider& other);
+
+   private:
+    static constexpr std::uint32_t kNear = 2;
+
+    std::array<Contact, kNear> near{};
+    std::uint32_t nearCount = 0;
+    /// Those past the first `kNear`. It keeps its room, so that a crowd coming back allocates nothing.
+    std::vector<Contact> far;
+  };
+
+  /// What the step keeps of a collider, from its first switching on to its destruction, and past that until the
+  /// number is taken again.
+  struct Record {
+    /// Counts each switching on or off, which voids the overlaps found before it. It never goes back, not even for
+    /// the next collider to take the number.
+    std::uint32_t switches = 0;
+    /// Whether a behaviour of its node hears a lasting contact, as of `stayListenersSeen`.
+    bool hearsStay = false;
+    std::uint64_t stayListenersSeen = kNotLookedAt;
+    Contacts contacts;
+  };
+
+  /// A listed collider, as a step reads it. It leaves the table as its collider is switched off.
+  struct Entry {
+    const Node* node;
+    ColliderForm form;
+    int record;
+  };
+
+  /// Its colliders, and where each stood when the step measured them. All four run in the same order.
   struct Layer {
     std::vector<Collider*> colliders;
+    std::vector<Entry> entries;
     std::vector<Shape> shapes;
     std::vector<Rect> bounds;
     std::int64_t measuredStep = 0;
   };
 
-  /// Two colliders as they were when a step looked at them.
+  /// Two colliders as they were when a step looked at them. Their pointers are followed only while the records say
+  /// that both have stayed on since: a collider is switched off before it is destroyed.
   struct Pair {
-    Pair(Collider& one, Collider& two) : first(&one), second(&two), switches(one.switches + two.switches) {}
-    bool IsVoid() const { return !first || !second || first->switches + second->switches != switches; }
-
-    Ref<Collider> first;
-    Ref<Collider> second;
+    Collider* first;
+    Collider* second;
+    int firstRecord;
+    int secondRecord;
     std::uint32_t switches;
     bool wasTouching = false;
   };
 
+  static constexpr std::uint64_t kNotLookedAt = ~std::uint64_t{0};
+
   void Step();
   const Layer& Measure(Layer& layer);
   void FindOverlaps(Layer& one, Layer& two);
-  void NoteOverlap(Collider& first, const Shape& firstShape, Collider& second, const Shape& secondShape);
+  void NoteOverlap(const Layer& one, size_t first, const Layer& two, size_t second);
+  bool IsVoid(const Pair& pair) const;
   void EndIfLost(const Pair& pair);
-  static Collider::Contact* FindOn(Collider& owner, const Collider& other);
+  Contact* FindOn(int owner, const Collider& other);
   /// The contact between the two as the one with fewer contacts keeps it, or null.
-  static Collider::Contact* FindContact(Collider& one, Collider& two);
+  Contact* FindContact(const Pair& pair);
   void Begin(const Pair& pair);
   void End(Collider& first, Collider& second);
+  void TellStay(const Pair& pair);
+  bool HearsStay(int record, const Collider& collider);
   void Unlist(Collider& collider);
+  int TakeRecord();
 
   std::array<Layer, Layers::kCount> layers;
   std::vector<std::pair<int, int>> collidingLayers;
+  std::vector<Record> records;
+  std::vector<int> freeRecords;
   std::vector<Pair> overlaps;
   /// The last step's overlaps: every contact is among them.
   std::vector<Pair> earlierOverlaps;

@@ -3,9 +3,18 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/NodeBuilder.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/scene/StayListeners.h"
 #include "engine/scene/Timers.h"
 
 namespace pyre {
+namespace {
+
+// Only ever counts up, so that a game started anew in the same process finds every collider looked at again.
+std::uint64_t stayListenersJoined = 0;
+
+}  // namespace
+
+std::uint64_t StayListenersJoined() { return stayListenersJoined; }
 
 Node* Node::Create(std::string name, Node* parent) {
   Node* node = (parent ? *parent : SceneRoot()).Adopt(std::unique_ptr<Node>(new Node(std::move(name))));
@@ -133,6 +142,7 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour& added = *behaviours.emplace_back(std::move(behaviour));
   added.node = this;
+  if (added.Overrides(Hook::ContactStay)) ++stayListenersJoined;
   added.CreateIfDue();
   added.RefreshLive();
 }

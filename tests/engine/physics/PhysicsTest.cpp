@@ -113,6 +113,52 @@ TEST_F(PhysicsTest, AContactLastsWhileOthersOfTheSameEnemyEndAroundIt) {
   EXPECT_THAT(enemy->Take(), IsEmpty());
 }
 
+// A collider keeps its first contacts by itself and the rest in a list of its own; between the two, the order in which
+// contacts began is the order in which they end as it is switched off, last first.
+TEST_F(PhysicsTest, ContactsEndLastFirstHoweverManyThereWere) {
+  auto* enemy = Place("enemy", "EnemySky");
+  std::vector<ContactLog*> bullets;
+  for (const std::string name : {"a", "b", "c", "d"}) {
+    bullets.push_back(Place(name, "PlayerBullet", {0, -3}));
+    RunFrames(3);
+    bullets.back()->SetPosition({0, 0.2f});
+    RunFrames(3);
+  }
+  bullets[1]->SetPosition({0, 3});
+  RunFrames(3);
+  enemy->Get<Collider>()->SetEnabled(false);
+  EXPECT_THAT(enemy->Take(),
+              ElementsAre("enter a", "enter b", "enter c", "enter d", "exit b", "exit d", "exit c", "exit a"));
+}
+
+// What a collider leaves behind as it is destroyed goes to the next one made, which must start afresh.
+TEST_F(PhysicsTest, AColliderMadeAsAnotherIsDestroyedMeetsTheSameEnemyAnew) {
+  auto* enemy = Place("enemy", "EnemySky");
+  auto* first = Place("first", "PlayerBullet", {0.5f, 0});
+  RunFrames(3);
+  first->GetNode()->Destroy();
+  auto* second = Place("second", "PlayerBullet", {0.5f, 0});
+  RunFrames(3);
+  EXPECT_THAT(enemy->Take(), ElementsAre("enter first", "exit first", "enter second"));
+  EXPECT_THAT(second->Take(), ElementsAre("enter enemy"));
+  second->GetNode()->Destroy();
+  RunFrames(1);
+  Place("third", "PlayerBullet", {0.5f, 0});
+  RunFrames(3);
+  EXPECT_THAT(enemy->Take(), ElementsAre("exit second", "enter third"));
+}
+
+// A lasting contact is told only to nodes that listen for it, and a listener that joins a node in mid-contact hears it.
+TEST_F(PhysicsTest, AListenerThatJoinsInMidContactHearsItLast) {
+  Place("dragon", "Player");
+  Node* shot = Make("{layer: EnemyBullet, collider: {circle: 0.5}}");
+  RunFrames(10);
+  auto* log = shot->Add<ContactLog>();
+  RunFrames(6);
+  EXPECT_EQ(log->stays, 5);
+  EXPECT_THAT(log->Take(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, ACrowdMeetsExactlyThoseItOverlaps) {
   const auto scatter = [](const std::string& layer, int count) {
     std::vector<ContactLog*> crowd;
