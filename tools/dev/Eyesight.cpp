@@ -19,8 +19,8 @@ namespace {
 constexpr float kLongestStep = 2;
 constexpr float kBeamRadius = 0.3f;
 constexpr float kColumnRadius = 0.45f;
-/// A pop-up turret's reach as it rises, and a little room beyond it.
-constexpr float kTurretRadius = 1.2f;
+/// A pop-up turret's reach as it rises.
+constexpr float kTurretRadius = 0.6f;
 
 Shape Stripe(Vec2 from, Vec2 to, float radius) {
   return {.center = (from + to) / 2.0f,
@@ -103,7 +103,7 @@ void Eyesight::SeeMarkedColumns() {
 void Eyesight::SeeBuriedTurrets() {
   for (const EnemyController* enemy : Battle().listEnemy) {
     if (enemy->typeEnemy != TypeEnemy::Enemy_VyIP1 || enemy->isDie) continue;
-    threats.push_back({Shape::Circle(enemy->Position(), kTurretRadius)});
+    threats.push_back({.shape = Shape::Circle(enemy->Position(), kTurretRadius), .isLethal = true});
   }
 }
 
