@@ -19,6 +19,8 @@ namespace {
 constexpr float kLongestStep = 2;
 constexpr float kBeamRadius = 0.3f;
 constexpr float kColumnRadius = 0.45f;
+/// A pop-up turret's reach as it rises.
+constexpr float kTurretRadius = 0.6f;
 
 Shape Stripe(Vec2 from, Vec2 to, float radius) {
   return {.center = (from + to) / 2.0f,
@@ -35,6 +37,7 @@ void Eyesight::Look(Vec2 dragon, float seconds, int overlookedPercent) {
   SeeBeams();
   SeeFlames(dragon);
   SeeMarkedColumns();
+  SeeBuriedTurrets();
 }
 
 void Eyesight::SeeBodies(Vec2 dragon, float seconds, int overlookedPercent) {
@@ -95,6 +98,15 @@ void Eyesight::SeeMarkedColumns() {
     if (kind == Enemy_R2 && place.y > kField.max.y) continue;
     const float top = kind == Enemy_L1 ? kField.max.y : std::max(place.y, kField.min.y + 1);
     threats.push_back({Stripe({place.x, kField.min.y}, {place.x, top}, kColumnRadius)});
+  }
+}
+
+// A pop-up turret rides down sunk in the ground, where no shot reaches it, and rams whatever is above it when it
+// rises. A person sees it coming down and keeps off it.
+void Eyesight::SeeBuriedTurrets() {
+  for (const EnemyController* enemy : Battle().listEnemy) {
+    if (enemy->typeEnemy != TypeEnemy::Enemy_VyIP1 || enemy->isDie) continue;
+    threats.push_back({.shape = Shape::Circle(enemy->Position(), kTurretRadius), .isLethal = true});
   }
 }
 

@@ -38,6 +38,7 @@ class Eyesight {
   void SeeBeams();
   void SeeFlames(Vec2 dragon);
   void SeeMarkedColumns();
+  void SeeBuriedTurrets();
 
   std::map<const Collider*, Sighting> lastSeen;
   /// Its own chance, so that watching a battle does not change the battle's.
