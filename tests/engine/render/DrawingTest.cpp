@@ -509,17 +509,23 @@ TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
 }
 
 TEST_F(DrawingTest, APictureWithClearPartsSkipsThemOnlyWhenDrawnLarge) {
-  // Ink only in the picture's left half.
+  // Ink only in the picture's left half; or in a diamond, whose shape has only four corners more than a square.
   Sprite ring{"ring", 0, {{0, 1}, {1, 0}}, Rect::Around({}, Vec2(64)), Rect::Around({}, Vec2(64)), {}};
   ring.ink = {{{0, 0}, {0.5f, 1}}};
-  const auto drawnArea = [&](float side) {
+  Sprite diamond = ring;
+  diamond.ink.clear();
+  diamond.hull = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+  const auto drawnArea = [&](const Sprite& sprite, float side) {
     DrawList list;
     const float scale = side / 64;
-    Painter(list).DrawSprite(ring, {{scale, 0}, {0, scale}, {}}, {});
+    Painter(list).DrawSprite(sprite, {{scale, 0}, {0, scale}, {}}, {});
     return static_cast<float>(list.Overdraw()) * list.view.Size().x * list.view.Size().y / (side * side);
   };
-  EXPECT_NEAR(drawnArea(0.5f), 1, 1e-3);
-  EXPECT_NEAR(drawnArea(4), 0.5f, 1e-3);
+  const float pixel = 1 / kPixelsPerUnit;
+  EXPECT_NEAR(drawnArea(ring, 90 * pixel), 1, 1e-3);
+  EXPECT_NEAR(drawnArea(ring, 110 * pixel), 0.5f, 1e-3);
+  EXPECT_NEAR(drawnArea(diamond, 40 * pixel), 1, 1e-3);
+  EXPECT_NEAR(drawnArea(diamond, 60 * pixel), 0.5f, 1e-3);
 }
 
 TEST_F(DrawingTest, AFlashSparesTheShadowAndAShakeMovesOnlyThePicture) {
