@@ -144,7 +144,13 @@ TEST_F(ArtBakerTest, OutlinesTheInkOfAPictureWithWideClearCornersInAFewCorners) 
 TEST_F(ArtBakerTest, FindsTheClearMiddleOfARing) {
   Write("ui/ring", R"(viewBox="-60 -60 120 120")",
         R"svg(<circle r="55" fill="none" stroke="url(#paint)" stroke-width="4"/>)svg");
+  // A shock wave's front, soft inwards, with a clear middle of a fifth of its square: worth sparing once drawn large.
+  Write("fx/wave", R"(viewBox="-60 -60 120 120")",
+        R"svg(<radialGradient id="front"><stop offset=".55" stop-color="#fff" stop-opacity="0"/>
+              <stop offset=".9" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>
+              <circle r="60" fill="url(#front)"/>)svg");
   ASSERT_TRUE(Bake()) << Read("errors");
+  EXPECT_EQ(Numbers("fx/wave", "hole").size(), 32);
 
   // Sixteen corners about the middle, each short of the ring's inner edge, 26.5 pixels out, by a few pixels.
   const std::vector<float> hole = Numbers("ui/ring", "hole");

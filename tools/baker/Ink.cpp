@@ -247,7 +247,7 @@ std::vector<std::array<double, 2>> InkHoleOf(const Image& image) {
   constexpr int kRays = 16;
   constexpr int kLeastSide = 16;
   // Smaller, the parts round it would cost more to record than the pixels that it spares.
-  constexpr double kLeastShare = 0.25;
+  constexpr double kLeastShare = 0.15;
   constexpr double kStep = 0.5;
   constexpr int kTries = 6;
   constexpr double kShrink = 0.9;

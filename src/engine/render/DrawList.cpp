@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/render/PageCopies.h"
+
 namespace pyre {
 namespace {
 
@@ -20,14 +22,14 @@ float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 /// The material that draws what both need, if one call can.
 std::optional<DrawList::Material> Serving(const DrawList::Material& a, const DrawList::Material& b) {
   const bool plainJoinsB = a.texture == DrawList::kPlainTexture && b.showsPlain;
-  // Colours kept at half do not mix with others.
-  if (a.bright != b.bright) return std::nullopt;
+  // Colours kept at half do not mix with others, nor caps with what blends.
+  if (a.bright != b.bright || a.caps != b.caps) return std::nullopt;
   if (a.texture != b.texture && !plainJoinsB && !(b.texture == DrawList::kPlainTexture && a.showsPlain)) {
     return std::nullopt;
   }
   const DrawList::Material& textured = plainJoinsB ? b : a;
-  return DrawList::Material{textured.texture, textured.showsPlain, a.blends || b.blends, a.recolours || b.recolours,
-                            a.bright};
+  return DrawList::Material{
+      textured.texture, textured.showsPlain, a.blends || b.blends, a.recolours || b.recolours, a.bright, a.caps};
 }
 
 /// Compared whole, which takes no branch for each side.
@@ -157,7 +159,7 @@ Color DrawList::Shade::At(Vec2 point) const { return ShadeCell(*this, point).At(
 void DrawList::Survey() {
   for (const Vertex& vertex : Vertices().subspan(surveyed)) {
     anyGrey |= vertex.dark[3] != 0;
-    anyAddedLight |= vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
+    anyAddedLight |= IsLight(vertex);
   }
   surveyed = vertexCount;
 }
@@ -165,9 +167,8 @@ void DrawList::Survey() {
 bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
   const auto isGlyph = [](const Batch& batch) { return batch.texture == kGlyphTexture; };
   Survey();
-  // Light that adds may have filled a colour to white before a veil dims it, which dimming it first would not.
   if (!hidesBackground || !Holds(bounds.Intersection(clip), view) || std::ranges::any_of(Batches(), isGlyph) ||
-      anyGrey || (anyAddedLight && !veil.adds) || !CutAlong(veil.xs, veil.ys)) {
+      anyGrey || (anyAddedLight && !veil.adds && !CanCapLight()) || !CutAlong(veil.xs, veil.ys)) {
     return false;
   }
   if (veil.adds) Brighten(veil);
@@ -197,7 +198,121 @@ bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
   if (std::ranges::any_of(veil.colours, tints)) {
     for (std::size_t index = 0; index < batchCount; ++index) batches[index].recolours = true;
   }
+  if (anyAddedLight && !veil.adds) CapLight(veil);
   return true;
+}
+
+std::optional<std::size_t> DrawList::LastLitBatch() {
+  for (std::size_t index = batchCount; index-- > 0;) {
+    if (std::ranges::any_of(shapes[index], [&](const Shape& shape) { return AddsLight(shape); })) return index;
+  }
+  return std::nullopt;
+}
+
+DrawList::CellSpan DrawList::SpanOfShape(const Shape& shape) {
+  const std::span<const Vertex> corners = CornersOf(shape);
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Vertex& corner : corners.subspan(1)) {
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  }
+  return SpanOf(bounds);
+}
+
+bool DrawList::CanCapLight() {
+  // The cap lies right after the last batch that adds light, so it would also cap what was drawn over light before
+  // then, which may be darker than the light it hides. Caps themselves only lower the colour, as does the veil.
+  const std::optional<std::size_t> last = LastLitBatch();
+  lit.Reset();
+  for (std::size_t index = 0; last && index <= *last; ++index) {
+    if (batches[index].caps) continue;
+    for (const Shape& shape : shapes[index]) {
+      const CellSpan span = SpanOfShape(shape);
+      if (AddsLight(shape)) {
+        lit.Add(span, false);
+      } else if (lit.Nears(span) && lit.Overlaps(span, false)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void DrawList::CapLight(const Shade& veil) {
+  // Light that adds may have filled a colour to white before the veil dims it, where dimming both first fills it
+  // less: white through the veil is as bright as anything under it may get. Folded light is capped there, right after
+  // the last batch that adds it, by the lesser of the two, which changes nothing else that lies under the cap.
+  const auto whiteAt = [&](const ShadeCell& cell, Vec2 point) {
+    const Color colour = cell.At(point);
+    const float keep = 255 * (1 - colour.a);
+    return std::array{Rounded(keep + 255 * colour.r), Rounded(keep + 255 * colour.g), Rounded(keep + 255 * colour.b),
+                      std::uint8_t{255}};
+  };
+  const auto isWhite = [](const std::array<std::uint8_t, 4>& colour) {
+    return std::ranges::all_of(colour, [](std::uint8_t channel) { return channel == 255; });
+  };
+
+  capped.clear();
+  std::optional<std::size_t> lastLit;
+  Rect reach{view.max, view.min};
+  for (std::size_t index = 0; index < batchCount; ++index) {
+    for (const Shape& shape : shapes[index]) {
+      if (!AddsLight(shape)) continue;
+      const std::span<const Vertex> corners = CornersOf(shape);
+      const ShadeCell cell(veil, MiddleOf(corners));
+      // Where the veil does not dim, nothing needs a cap.
+      if (std::ranges::all_of(corners, [&](const Vertex& corner) { return isWhite(whiteAt(cell, corner.position)); })) {
+        continue;
+      }
+      capped.push_back(shape);
+      lastLit = index;
+      reach = {glm::min(reach.min, batches[index].clip.min), glm::max(reach.max, batches[index].clip.max)};
+    }
+  }
+  if (!lastLit) return;
+
+  const std::size_t at = *lastLit + 1;
+  InsertBatch(at, {.texture = kPlainTexture, .caps = true}, reach);
+  for (const Shape& light : capped) {
+    const ShadeCell cell(veil, MiddleOf(CornersOf(light)));
+    const Shape cap{static_cast<std::uint32_t>(vertexCount), light.corners};
+    vertexCount += light.corners;
+    if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+    Rect bounds{vertices[light.first].position, vertices[light.first].position};
+    for (std::uint32_t corner = 0; corner < light.corners; ++corner) {
+      const Vec2 point = vertices[light.first + corner].position;
+      vertices[cap.first + corner] = {point, pageCopies::kWhiteCorner, whiteAt(cell, point), {}};
+      bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    Fan(at, cap);
+    const Rect shown = bounds.Intersection(reach);
+    batches[at].area += AreaOf(shown);
+    footprints[at].Add(SpanOf(shown), false);
+  }
+}
+
+DrawList::Batch& DrawList::InsertBatch(std::size_t at, const Material& material, const Rect& clip) {
+  if (batchCount == batches.size()) {
+    batches.emplace_back();
+    footprints.emplace_back();
+    shapes.emplace_back();
+  }
+  footprints[batchCount].Reset();
+  Batch& batch = batches[batchCount];
+  static_cast<Material&>(batch) = material;
+  batch.clip = clip;
+  batch.area = 0;
+  batch.indices.clear();
+  shapes[batchCount].clear();
+  const auto place = [&](auto& list) {
+    const auto begin = list.begin();
+    std::rotate(begin + static_cast<std::ptrdiff_t>(at), begin + static_cast<std::ptrdiff_t>(batchCount),
+                begin + static_cast<std::ptrdiff_t>(batchCount + 1));
+  };
+  place(batches);
+  place(footprints);
+  place(shapes);
+  ++batchCount;
+  return batches[at];
 }
 
 void DrawList::Brighten(const Shade& light) {
@@ -456,19 +571,8 @@ std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float
     return index;
   }
 
-  if (batchCount == batches.size()) {
-    batches.emplace_back();
-    footprints.emplace_back();
-    shapes.emplace_back();
-  }
-  footprints[batchCount].Reset();
-  Batch& batch = batches[batchCount];
-  static_cast<Material&>(batch) = material;
-  batch.clip = clip;
-  batch.area = area;
-  batch.indices.clear();
-  shapes[batchCount].clear();
-  return batchCount++;
+  InsertBatch(batchCount, material, clip).area = area;
+  return batchCount - 1;
 }
 
 }  // namespace pyre

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +42,8 @@ class DrawList {
     bool recolours = false;  ///< It has a dark tint or is grey.
     /// Its colours are kept at half their strength, so that light folded into them may take them past white.
     bool bright = false;
+    /// It keeps the lesser of its colour and the one under it: the most that a folded veil lets light reach.
+    bool caps = false;
 
     bool operator==(const Material&) const = default;
   };
@@ -74,9 +78,10 @@ class DrawList {
   };
 
   /// Lays a see-through colour, or light that adds, over the whole view by changing the colours of all recorded so
-  /// far, which costs no pixel. That needs an opaque shape under them all, none of them greyed or a glyph, none that
-  /// adds light under a colour that dims, and shapes to cut along its lines within the frame's budget of corners.
-  /// Says whether it could; if not, the caller draws the colour as a shape.
+  /// far, which costs no pixel but where light was added under a colour that dims. That needs an opaque shape under
+  /// them all, none of them greyed or a glyph, nothing but light over such light before its last batch, and shapes to
+  /// cut along its lines within the frame's budget of corners. Says whether it could; if not, the caller draws the
+  /// colour as a shape.
   bool Veil(const Shade& veil, const Rect& clip, const Rect& bounds);
 
   /// Notes that a picture on this page was painted but needs no pixel of its own, like a veil folded into colours.
@@ -161,6 +166,18 @@ class DrawList {
   void AddPiece(std::size_t batch, std::span<const Vertex> piece);
   /// Keeps at half the colours of each batch that this light would take past white.
   void Brighten(const Shade& light);
+  /// Whether the light added so far can be capped exactly, as nothing but light lies over it before its last batch.
+  bool CanCapLight();
+  /// Caps the light added under a folded veil that dims at what white becomes through the veil.
+  void CapLight(const Shade& veil);
+  bool AddsLight(const Shape& shape) { return std::ranges::any_of(CornersOf(shape), IsLight); }
+  static bool IsLight(const Vertex& vertex) {
+    return vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
+  }
+  std::optional<std::size_t> LastLitBatch();
+  CellSpan SpanOfShape(const Shape& shape);
+  /// An empty batch drawn after the first `at`, before the rest.
+  Batch& InsertBatch(std::size_t at, const Material& material, const Rect& clip);
 
   /// Only the first `vertexCount` are this frame's; the rest are kept for the next, unwritten.
   std::vector<Vertex> vertices;
@@ -184,6 +201,9 @@ class DrawList {
   std::vector<Shape> uncut;
   std::vector<float> cutXs, cutYs;
   std::vector<Vertex> rest, column, below, above;
+  /// Where light was added, while checking that it can be capped, and the light that is.
+  Footprint lit;
+  std::vector<Shape> capped;
 };
 
 }  // namespace pyre

@@ -14,6 +14,9 @@ namespace {
 /// Drawn smaller than this many screen pixels, a picture is drawn whole: its parts would cost more to record than the
 /// pixels that they spare.
 constexpr float kLeastPartedPixels = 100 * 100;
+/// The shape round a picture's ink has only a few more corners than the picture, so it pays from a smaller size: a
+/// flame or a puff of smoke in an explosion.
+constexpr float kLeastOutlinedPixels = 48 * 48;
 
 /// A byte from a share from 0 to 1, rounded; what lies beyond is clamped, the top before rounding, the bottom after.
 std::uint8_t ToByte(float share) {
@@ -239,7 +242,7 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
   // A whole picture drawn large is drawn as the shape round its ink, a ring as the parts round its clear middle.
   const float pixels = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) * area.Size().x * area.Size().y *
                        list.pixelsPerUnit * list.pixelsPerUnit;
-  const bool isWhole = sprite && pixels >= kLeastPartedPixels && area.min == sprite->bounds.min &&
+  const bool isWhole = sprite && pixels >= kLeastOutlinedPixels && area.min == sprite->bounds.min &&
                        area.max == sprite->bounds.max && uv.min == sprite->uv.min && uv.max == sprite->uv.max;
   const auto drawShape = [&](std::span<const Vec2> shares) {
     hullShape.clear();
@@ -248,7 +251,7 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
     }
     DrawPolygon(sprite, hullShape, paint);
   };
-  if (isWhole && !sprite->ringParts.empty()) {
+  if (isWhole && pixels >= kLeastPartedPixels && !sprite->ringParts.empty()) {
     for (const std::vector<Vec2>& part : sprite->ringParts) drawShape(part);
     return;
   }

@@ -221,7 +221,8 @@ TEST_F(DrawingTest, AVeilDimsAddedLightOnlyAfterItFilledAColourToWhite) {
   painter.Fill(view, {}, {.light = {1, 0, 0, 1}});
   painter.Fill({{0, 0}, {2, 1}}, {}, {.light = {1, 0, 0, 0.5f}, .additive = true});
   painter.DrawStretched(veil, view, {}, {.light = {0, 0, 0, 0.5f}});
-  EXPECT_NEAR(list.Overdraw(), 2.02, 1e-3);
+  // The veil folds, and the light is capped where it fills the red past what white becomes through the veil.
+  EXPECT_NEAR(list.Overdraw(), 1.04, 1e-3);
   const Picture picture = Service<Display>().Capture(list, 100, 100, Color::Black());
   EXPECT_NEAR(picture.At(5, 95)[0], 127, 2);
   EXPECT_NEAR(picture.At(50, 50)[0], 127, 2);
@@ -309,6 +310,46 @@ TEST_F(DrawingTest, ASmoothVeilOrLightOverTheViewChangesColoursAsDrawingItWould)
     const auto [drawnOverdraw, expected] = capture("soft");
     const auto [foldedOverdraw, actual] = capture("soft folded");
     EXPECT_NEAR(foldedOverdraw, drawnOverdraw - 1, 0.01) << test.name;
+    ExpectAlike(actual, expected, test.name);
+  }
+}
+
+TEST_F(DrawingTest, LightAddedUnderAFoldedVeilThatDimsIsCappedAsDrawingTheVeilWould) {
+  // Light fills much of a light grey ground past white, and a smooth veil dims all. Folded, the light is capped at what
+  // white becomes through the veil, which costs the light's area again instead of the view's; what lies over the light
+  // in the same call as the light would be capped too, so then the veil is drawn.
+  AddSoftVeil();
+  struct Case {
+    const char* name;
+    Rect seeThrough;      ///< A see-through square drawn after the light.
+    Color dark;           ///< Its dark colour: a large one that recolours takes a call of its own.
+    double extraScreens;  ///< What the folded picture fills beyond the drawn one.
+  };
+  constexpr Color kTinted{0.2f, 0, 0.4f, 1};
+  const Case cases[] = {
+      {"light alone", {}, Color::Black(), 0.64 - 1},
+      {"light under a large square in a call of its own", {{4, 4}, {10, 10}}, kTinted, 0.64 - 1},
+      {"light under a square in the light's call", {{2, 2}, {4, 4}}, Color::Black(), 0},
+  };
+  const Rect view{{0, 0}, {10, 10}};
+  for (const Case& test : cases) {
+    const auto capture = [&](const std::string& veil) {
+      DrawList list;
+      list.view = view;
+      list.pixelsPerUnit = 10;
+      Painter painter(list);
+      painter.Fill(view, {}, {.light = {0.8f, 0.8f, 0.8f, 1}});
+      painter.Fill({{1, 1}, {9, 9}}, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
+      if (test.seeThrough.Size().x > 0) {
+        painter.Fill(test.seeThrough, {}, {.light = {0, 0.2f, 0.9f, 0.5f}, .dark = test.dark});
+      }
+      painter.DrawStretched(Service<ArtCatalog>().GetSprite(veil), {{-1, -1}, {11, 11}}, {},
+                            {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+      return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+    };
+    const auto [drawnOverdraw, expected] = capture("soft");
+    const auto [foldedOverdraw, actual] = capture("soft folded");
+    EXPECT_NEAR(foldedOverdraw, drawnOverdraw + test.extraScreens, 0.01) << test.name;
     ExpectAlike(actual, expected, test.name);
   }
 }
@@ -468,17 +509,23 @@ TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
 }
 
 TEST_F(DrawingTest, APictureWithClearPartsSkipsThemOnlyWhenDrawnLarge) {
-  // Ink only in the picture's left half.
+  // Ink only in the picture's left half; or in a diamond, whose shape has only four corners more than a square.
   Sprite ring{"ring", 0, {{0, 1}, {1, 0}}, Rect::Around({}, Vec2(64)), Rect::Around({}, Vec2(64)), {}};
   ring.ink = {{{0, 0}, {0.5f, 1}}};
-  const auto drawnArea = [&](float side) {
+  Sprite diamond = ring;
+  diamond.ink.clear();
+  diamond.hull = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+  const auto drawnArea = [&](const Sprite& sprite, float side) {
     DrawList list;
     const float scale = side / 64;
-    Painter(list).DrawSprite(ring, {{scale, 0}, {0, scale}, {}}, {});
+    Painter(list).DrawSprite(sprite, {{scale, 0}, {0, scale}, {}}, {});
     return static_cast<float>(list.Overdraw()) * list.view.Size().x * list.view.Size().y / (side * side);
   };
-  EXPECT_NEAR(drawnArea(0.5f), 1, 1e-3);
-  EXPECT_NEAR(drawnArea(4), 0.5f, 1e-3);
+  const float pixel = 1 / kPixelsPerUnit;
+  EXPECT_NEAR(drawnArea(ring, 90 * pixel), 1, 1e-3);
+  EXPECT_NEAR(drawnArea(ring, 110 * pixel), 0.5f, 1e-3);
+  EXPECT_NEAR(drawnArea(diamond, 40 * pixel), 1, 1e-3);
+  EXPECT_NEAR(drawnArea(diamond, 60 * pixel), 0.5f, 1e-3);
 }
 
 TEST_F(DrawingTest, AFlashSparesTheShadowAndAShakeMovesOnlyThePicture) {

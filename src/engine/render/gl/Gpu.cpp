@@ -161,6 +161,7 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
     glUniform2f(program.uvScale, uvScale.x, uvScale.y);
     if (program.range >= 0) glUniform1f(program.range, batch.bright ? 2 : 1);
     batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glBlendEquation(batch.caps ? GL_MIN : GL_FUNC_ADD);
     Scissor(batch.clip, list.view, viewport);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
