@@ -63,26 +63,43 @@ class SkornBullet : public Behaviour {
   bool shooting() const { return isShooting; }
   Vec2 PosHommingTarget() const;
 
-  float atk = 0;
+  // What every frame's move reads comes first, together: a field of thousands of bullets is walked each frame, and
+  // so each bullet costs the fewest reads from memory.
   float m_speed = 0;
-  /// The heading it was fired at; only the wave motion keeps it up to date.
-  float m_angle = 0;
   float m_accelSpeed = 0;
   float m_accelTurn = 0;
+  float m_pauseTime = 0;
+  float m_resumeTime = 0;
+  /// Since the shot: seconds, and sixtieths of a second of wave motion.
+  float m_selfTimeCount = 0;
+  float m_selfFrameCnt = 0;
   bool m_homing = false;
   bool m_wave = false;
   bool m_pauseAndResume = false;
   /// An enemy bullet whose speed has turned negative flies back to `targetTurn`.
   bool isTurnTarget = false;
   bool isEnemyBullet = false;
+
+ protected:
+  bool isShooting = false;
+
+ private:
+  bool isAutoRelease = false;
+  float countUpTime = 0;
+  float m_autoReleaseTime = 0;
+  float spin = 0;
+  Ref<SkornTimer> clock;
+  Ref<SkornTentacleBullet> m_tentacleBullet;
+  /// A picture that whirls, whichever way the bullet flies.
+  Ref<Node> spinner;
+
+ public:
+  float atk = 0;
+  /// The heading it was fired at; only the wave motion keeps it up to date.
+  float m_angle = 0;
   float m_homingAngleSpeed = 0;
   float m_waveSpeed = 0;
   float m_waveRangeSize = 0;
-  float m_pauseTime = 0;
-  float m_resumeTime = 0;
-  /// Since the shot: sixtieths of a second of wave motion, and seconds.
-  float m_selfFrameCnt = 0;
-  float m_selfTimeCount = 0;
   Ref<Node> m_homingTarget;
   Ref<Node> targetTurn;
   /// What is seen and heard at the muzzle, unless the shot has its own.
@@ -97,8 +114,6 @@ class SkornBullet : public Behaviour {
   float Delta() const { return clock->deltaTime(); }
   float DeltaFrames() const { return clock->deltaFrameCount(); }
 
-  bool isShooting = false;
-
  private:
   friend class SkornBulletManager;
   friend class SkornObjectPool;
@@ -109,15 +124,6 @@ class SkornBullet : public Behaviour {
   void TurnToTarget();
   void Advance();
   void FlyBack();
-
-  bool isAutoRelease = false;
-  float countUpTime = 0;
-  float m_autoReleaseTime = 0;
-  Ref<SkornTimer> clock;
-  Ref<SkornTentacleBullet> m_tentacleBullet;
-  /// A picture that whirls, whichever way the bullet flies.
-  Ref<Node> spinner;
-  float spin = 0;
 
   Ref<SkornObjectPool> pool;
   Template source;

@@ -212,6 +212,7 @@ void Node::UpdateWorld() const {
   const Affine local{Vec2{up.y, -up.x} * scale.x, up * scale.y, position};
   world = parent ? parent->World() * local : local;
   moved = false;
+  if (parent) parent->childSettled = true;
 }
 
 bool Node::IsMirrored() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -124,9 +125,13 @@ class Node final : public Object {
 
   explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
 
+  /// A node that has moved has all below it moved too, so the walk stops at one. It goes down to the children only if
+  /// one of them has worked out its world pose since they were last marked: a bullet's picture, which only drawing
+  /// looks at, is marked once for all the frames in which nothing is drawn.
   void MarkMoved() {
     if (moved) return;
     moved = true;
+    if (!std::exchange(childSettled, false)) return;
     for (const auto& child : children) child->MarkMoved();
   }
   void UpdateWorld() const;
@@ -147,6 +152,8 @@ class Node final : public Object {
   float angle = 0;
   mutable Affine world;
   mutable bool moved = true;
+  /// Whether a child may have worked out its world pose since this node last marked its children as moved.
+  bool childSettled = false;
   bool activeSelf = true;
   bool activeInScene = false;
   bool dying = false;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/core/Signal.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Timers.h"
@@ -181,6 +183,28 @@ TEST_F(SceneTest, ReparentingUnderAMirrorKeepsTheWorldPose) {
   EXPECT_LT(Distance(node->Position(), {3, -1}), 1e-4f);
   EXPECT_NEAR(node->Angle(), 315, 1e-3f);
   EXPECT_LT(Distance(node->World().y, DirectionOf(315)), 1e-4f);
+}
+
+// A node marks its children as moved only when one has read its place since it last did. No order of moves and reads
+// may leave a node below behind: "move" shifts the top, a name reads that node's place, "check" reads the two below.
+TEST_F(SceneTest, NodesBelowFollowWhateverWasReadBetweenMoves) {
+  Node* top = Make("{children: {middle: {at: [0, 1], children: {bottom: {at: [0, 1]}}}}}");
+  Node* middle = top->Find("middle");
+  Node* bottom = top->Find("bottom");
+  const std::map<std::string, Node*> nodes = {{"top", top}, {"middle", middle}, {"bottom", bottom}};
+  const std::vector<std::string> steps = {"bottom", "move", "top",    "move", "middle", "move", "check", "move",
+                                          "top",    "move", "bottom", "move", "middle", "top",  "move",  "check"};
+  float shift = 0;
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    if (steps[step] == "move") {
+      top->SetLocalPosition({++shift, 0});
+    } else if (steps[step] == "check") {
+      EXPECT_EQ(middle->Position(), Vec2(shift, 1)) << "at step " << step;
+      EXPECT_EQ(bottom->Position(), Vec2(shift, 2)) << "at step " << step;
+    } else {
+      nodes.at(steps[step])->Position();
+    }
+  }
 }
 
 TEST(Rotation, TheTwoBlendsShareOnlyTheirEndsAndMiddle) {
