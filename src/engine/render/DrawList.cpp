@@ -14,6 +14,9 @@ namespace {
 /// recolours, or reads a texture for plain colour.
 constexpr float kSpareShare = 0.1f;
 
+/// How far a colour or alpha may stray from a veil's where a shape is left uncut across its lines: a step of a byte.
+constexpr float kUnseenStray = 1 / 255.0f;
+
 /// A byte from a value from 0 to 255, rounded half up.
 std::uint8_t Rounded(float value) { return static_cast<std::uint8_t>(std::min(value, 255.0f) + 0.5f); }
 
@@ -95,66 +98,92 @@ void DrawList::NoteUnseen(int texture) {
 
 namespace {
 
-/// The lines on either side of a place, beyond which a shade stays as at the last, and how far along from the first
-/// to the second another place near it lies.
-struct Between {
-  Between(std::span<const float> lines, float at) {
-    if (lines.size() < 2 || at <= lines.front()) return;
-    if (at >= lines.back()) {
-      low = high = lines.size() - 1;
-      return;
-    }
-    high = static_cast<std::size_t>(std::ranges::upper_bound(lines, at) - lines.begin());
-    low = high - 1;
-    from = lines[low];
-    perUnit = 1 / (lines[high] - lines[low]);
-  }
-
-  float ShareOf(float at) const { return (at - from) * perUnit; }
-
-  std::size_t low = 0;
-  std::size_t high = 0;
-  float from = 0;
-  float perUnit = 0;
-};
-
-/// The colours of a shade at the corners of the cell of its grid around a place. Found once for a shape that no line
-/// crosses, it gives the colour at each of its corners without a search.
-class ShadeCell {
+/// A shade's grid, walked from cell to cell. The colour changes linearly within a cell, and stays as at the last
+/// line beyond it. The corners that follow one another mostly lie in the same cell, so finding the cell of each
+/// seldom takes a search.
+class ShadeWalk {
  public:
-  ShadeCell(const DrawList::Shade& shade, Vec2 inside) : column(shade.xs, inside.x), row(shade.ys, inside.y) {
-    const auto colourAt = [&](std::size_t y, std::size_t x) { return shade.colours[y * shade.xs.size() + x]; };
-    lowLeft = colourAt(row.low, column.low);
-    lowRight = colourAt(row.low, column.high);
-    highLeft = colourAt(row.high, column.low);
-    highRight = colourAt(row.high, column.high);
+  explicit ShadeWalk(const DrawList::Shade& shade) : shade(shade), column(shade.xs), row(shade.ys) { Load(); }
+
+  /// Goes to the cell around a place.
+  void Seek(Vec2 inside) {
+    if (column.Seek(inside.x) | row.Seek(inside.y)) Load();
   }
 
+  /// The colour at a place in the cell.
   Color At(Vec2 point) const {
     const float across = column.ShareOf(point.x);
-    return Lerp(Lerp(lowLeft, lowRight, across), Lerp(highLeft, highRight, across), row.ShareOf(point.y));
+    const float up = row.ShareOf(point.y);
+    const auto mix = [&](float lowLeft, float lowRight, float highLeft, float highRight) {
+      const float low = lowLeft + (lowRight - lowLeft) * across;
+      return low + (highLeft + (highRight - highLeft) * across - low) * up;
+    };
+    return {mix(corners[0].r, corners[1].r, corners[2].r, corners[3].r),
+            mix(corners[0].g, corners[1].g, corners[2].g, corners[3].g),
+            mix(corners[0].b, corners[1].b, corners[2].b, corners[3].b),
+            mix(corners[0].a, corners[1].a, corners[2].a, corners[3].a)};
   }
 
  private:
-  Between column;
-  Between row;
-  Color lowLeft, lowRight, highLeft, highRight;
-};
+  /// The cell of one axis: the lines on either side, and where it begins and ends.
+  struct Axis {
+    explicit Axis(std::span<const float> lines) : lines(lines) {}
 
-/// The middle of a shape's bounds, which lies inside the cell of a grid that holds the shape.
-Vec2 MiddleOf(std::span<const DrawList::Vertex> corners) {
-  Vec2 low = corners[0].position;
-  Vec2 high = low;
-  for (const DrawList::Vertex& corner : corners.subspan(1)) {
-    low = glm::min(low, corner.position);
-    high = glm::max(high, corner.position);
+    /// Says whether it moved.
+    bool Seek(float at) {
+      if (at >= from && at <= to) return false;
+      if (lines.size() < 2 || at <= lines.front()) {
+        Enter(0, 0, -kFar, lines.front());
+      } else if (at >= lines.back()) {
+        Enter(lines.size() - 1, lines.size() - 1, lines.back(), kFar);
+      } else {
+        const auto high = static_cast<std::size_t>(std::ranges::upper_bound(lines, at) - lines.begin());
+        Enter(high - 1, high, lines[high - 1], lines[high]);
+      }
+      return true;
+    }
+
+    /// How far a place lies from the first line to the second.
+    float ShareOf(float at) const { return Clamp01((at - from) * perUnit); }
+
+    void Enter(std::size_t lowLine, std::size_t highLine, float start, float end) {
+      low = lowLine;
+      high = highLine;
+      from = start;
+      to = end;
+      perUnit = low == high ? 0 : 1 / (end - start);
+    }
+
+    static constexpr float kFar = std::numeric_limits<float>::max();
+    std::span<const float> lines;
+    std::size_t low = 0;
+    std::size_t high = 0;
+    /// Empty until the first seek, but for a single line, whose cell is everywhere.
+    float from = lines.size() < 2 ? -kFar : kFar;
+    float to = lines.size() < 2 ? kFar : -kFar;
+    float perUnit = 0;
+  };
+
+  void Load() {
+    const auto colourAt = [&](std::size_t y, std::size_t x) { return shade.colours[y * shade.xs.size() + x]; };
+    corners = {colourAt(row.low, column.low), colourAt(row.low, column.high), colourAt(row.high, column.low),
+               colourAt(row.high, column.high)};
   }
-  return (low + high) / 2.0f;
-}
+
+  const DrawList::Shade& shade;
+  Axis column;
+  Axis row;
+  /// Low left, low right, high left, high right.
+  std::array<Color, 4> corners;
+};
 
 }  // namespace
 
-Color DrawList::Shade::At(Vec2 point) const { return ShadeCell(*this, point).At(point); }
+Color DrawList::Shade::At(Vec2 point) const {
+  ShadeWalk walk(*this);
+  walk.Seek(point);
+  return walk.At(point);
+}
 
 void DrawList::Survey() {
   for (const Vertex& vertex : Vertices().subspan(surveyed)) {
@@ -168,7 +197,7 @@ bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
   const auto isGlyph = [](const Batch& batch) { return batch.texture == kGlyphTexture; };
   Survey();
   if (!hidesBackground || !Holds(bounds.Intersection(clip), view) || std::ranges::any_of(Batches(), isGlyph) ||
-      anyGrey || (anyAddedLight && !veil.adds && !CanCapLight()) || !CutAlong(veil.xs, veil.ys)) {
+      anyGrey || (anyAddedLight && !veil.adds && !CanCapLight()) || !CutAlong(veil)) {
     return false;
   }
   if (veil.adds) Brighten(veil);
@@ -176,13 +205,13 @@ bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
   // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
   // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
   // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners.
+  ShadeWalk walk(veil);
   for (std::size_t index = 0; index < batchCount; ++index) {
     const float strength = batches[index].bright ? 2.0f : 1.0f;
     for (const Shape& shape : shapes[index]) {
-      const std::span<Vertex> corners = CornersOf(shape);
-      const ShadeCell cell(veil, MiddleOf(corners));
-      for (Vertex& vertex : corners) {
-        const Color colour = cell.At(vertex.position);
+      for (Vertex& vertex : CornersOf(shape)) {
+        walk.Seek(vertex.position);
+        const Color colour = walk.At(vertex.position);
         const float keep = veil.adds ? 1 : 1 - colour.a;
         const float covers = vertex.light[3] / strength;
         const std::array tint{colour.r, colour.g, colour.b};
@@ -241,8 +270,10 @@ void DrawList::CapLight(const Shade& veil) {
   // Light that adds may have filled a colour to white before the veil dims it, where dimming both first fills it
   // less: white through the veil is as bright as anything under it may get. Folded light is capped there, right after
   // the last batch that adds it, by the lesser of the two, which changes nothing else that lies under the cap.
-  const auto whiteAt = [&](const ShadeCell& cell, Vec2 point) {
-    const Color colour = cell.At(point);
+  ShadeWalk walk(veil);
+  const auto whiteAt = [&](Vec2 point) {
+    walk.Seek(point);
+    const Color colour = walk.At(point);
     const float keep = 255 * (1 - colour.a);
     return std::array{Rounded(keep + 255 * colour.r), Rounded(keep + 255 * colour.g), Rounded(keep + 255 * colour.b),
                       std::uint8_t{255}};
@@ -257,10 +288,9 @@ void DrawList::CapLight(const Shade& veil) {
   for (std::size_t index = 0; index < batchCount; ++index) {
     for (const Shape& shape : shapes[index]) {
       if (!AddsLight(shape)) continue;
-      const std::span<const Vertex> corners = CornersOf(shape);
-      const ShadeCell cell(veil, MiddleOf(corners));
       // Where the veil does not dim, nothing needs a cap.
-      if (std::ranges::all_of(corners, [&](const Vertex& corner) { return isWhite(whiteAt(cell, corner.position)); })) {
+      if (std::ranges::all_of(CornersOf(shape),
+                              [&](const Vertex& corner) { return isWhite(whiteAt(corner.position)); })) {
         continue;
       }
       capped.push_back(shape);
@@ -273,14 +303,13 @@ void DrawList::CapLight(const Shade& veil) {
   const std::size_t at = *lastLit + 1;
   InsertBatch(at, {.texture = kPlainTexture, .caps = true}, reach);
   for (const Shape& light : capped) {
-    const ShadeCell cell(veil, MiddleOf(CornersOf(light)));
     const Shape cap{static_cast<std::uint32_t>(vertexCount), light.corners};
     vertexCount += light.corners;
     if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
     Rect bounds{vertices[light.first].position, vertices[light.first].position};
     for (std::uint32_t corner = 0; corner < light.corners; ++corner) {
       const Vec2 point = vertices[light.first + corner].position;
-      vertices[cap.first + corner] = {point, pageCopies::kWhiteCorner, whiteAt(cell, point), {}};
+      vertices[cap.first + corner] = {point, pageCopies::kWhiteCorner, whiteAt(point), {}};
       bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     }
     Fan(at, cap);
@@ -316,18 +345,28 @@ DrawList::Batch& DrawList::InsertBatch(std::size_t at, const Material& material,
 }
 
 void DrawList::Brighten(const Shade& light) {
-  // A batch that light would take past white keeps its colours at half from now on.
+  // A batch that light would take past white keeps its colours at half from now on. Most corners are far enough
+  // below white that even the light's brightest would not take them past it, which needs no look-up.
+  std::array<float, 3> brightest{};
+  for (const Color& colour : light.colours) {
+    brightest = {std::max(brightest[0], colour.r), std::max(brightest[1], colour.g), std::max(brightest[2], colour.b)};
+  }
+  const auto isPastWhite = [](const Vertex& vertex, const std::array<float, 3>& tint) {
+    const float covers = vertex.light[3] / 255.0f;
+    for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+      if (std::max(vertex.light[channel], vertex.dark[channel]) + tint[channel] * 255 * covers > 255.5f) return true;
+    }
+    return false;
+  };
+  ShadeWalk walk(light);
   const auto isTakenPastWhite = [&](const Shape& shape) {
     const std::span<const Vertex> corners = CornersOf(shape);
-    const ShadeCell cell(light, MiddleOf(corners));
+    const auto mayBe = [&](const Vertex& vertex) { return isPastWhite(vertex, brightest); };
+    if (std::ranges::none_of(corners, mayBe)) return false;
     return std::ranges::any_of(corners, [&](const Vertex& vertex) {
-      const Color colour = cell.At(vertex.position);
-      const float covers = vertex.light[3] / 255.0f;
-      const std::array tint{colour.r, colour.g, colour.b};
-      for (std::size_t channel = 0; channel < tint.size(); ++channel) {
-        if (std::max(vertex.light[channel], vertex.dark[channel]) + tint[channel] * 255 * covers > 255.5f) return true;
-      }
-      return false;
+      walk.Seek(vertex.position);
+      const Color colour = walk.At(vertex.position);
+      return isPastWhite(vertex, {colour.r, colour.g, colour.b});
     });
   };
   for (std::size_t index = 0; index < batchCount; ++index) {
@@ -401,8 +440,7 @@ void CuttingLines(std::span<const float> lines, float low, float high, std::vect
 /// The lines of each axis that cross a shape.
 struct Crossed {
   Crossed(std::span<const DrawList::Vertex> corners, std::span<const float> xs, std::span<const float> ys) {
-    Vec2 low = corners[0].position;
-    Vec2 high = low;
+    low = high = corners[0].position;
     for (const DrawList::Vertex& corner : corners.subspan(1)) {
       low = glm::min(low, corner.position);
       high = glm::max(high, corner.position);
@@ -417,17 +455,65 @@ struct Crossed {
     return (columns.size() + 1) * (rows.size() + 1) * (shapeCorners + 2);
   }
 
+  Vec2 low;
+  Vec2 high;
   std::span<const float> columns;
   std::span<const float> rows;
 };
 
+/// How much a shade bends at each of its lines of one axis, at most along them: how much its colour or alpha changes
+/// by a unit further on that axis beyond the line, against before it. Between two places on either side of one such
+/// line, the colour worked out from theirs strays from the shade by at most that times a quarter of their distance.
+/// Kept as sums from the first line, so that the lines between two places take one subtraction.
+void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums) {
+  // Lines that do not rise, which a shade should not have, bend more than any shape may be left uncut across.
+  constexpr float kSharp = 1e6f;
+  const std::span<const float> lines = axis == 0 ? shade.xs : shade.ys;
+  const std::size_t others = axis == 0 ? shade.ys.size() : shade.xs.size();
+  const auto channels = [&](std::size_t line, std::size_t other) {
+    const Color& colour =
+        axis == 0 ? shade.colours[other * shade.xs.size() + line] : shade.colours[line * shade.xs.size() + other];
+    return std::array{colour.r, colour.g, colour.b, colour.a};
+  };
+  const auto slope = [&](std::size_t line, std::size_t other, int channel) {
+    const float gap = lines[line + 1] - lines[line];
+    return gap > 0 ? (channels(line + 1, other)[channel] - channels(line, other)[channel]) / gap : kSharp;
+  };
+  sums.assign(1, 0);
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    float most = 0;
+    for (std::size_t other = 0; other < others; ++other) {
+      std::array<float, 4> bends{};
+      for (int channel = 0; channel < 4; ++channel) {
+        const float before = line > 0 ? slope(line - 1, other, channel) : 0;
+        const float after = line + 1 < lines.size() ? slope(line, other, channel) : 0;
+        bends[channel] = std::min(std::abs(after - before), kSharp);
+      }
+      // What a veil leaves of a colour strays with its alpha; what it adds, with its colour.
+      most = std::max(most, std::max({bends[0], bends[1], bends[2]}) + bends[3]);
+    }
+    sums.push_back(sums.back() + most);
+  }
+}
+
+/// How much the lines of one axis strictly between two places bend, from their sums.
+float BendBetween(std::span<const float> lines, std::span<const float> sums, float low, float high) {
+  const std::span<const float> within = LinesWithin(lines, low, high);
+  const auto first = static_cast<std::size_t>(within.data() - lines.data());
+  return sums[first + within.size()] - sums[first];
+}
+
 }  // namespace
 
-bool DrawList::CutAlong(std::span<const float> xs, std::span<const float> ys) {
+bool DrawList::CutAlong(const Shade& veil) {
   // Lines outside the view cut nothing drawn, such as those of an even veil or one that fades from edge to edge.
-  if (LinesWithin(xs, view.min.x, view.max.x).empty() && LinesWithin(ys, view.min.y, view.max.y).empty()) return true;
-  CuttingLines(xs, view.min.x, view.max.x, cutXs);
-  CuttingLines(ys, view.min.y, view.max.y, cutYs);
+  if (LinesWithin(veil.xs, view.min.x, view.max.x).empty() && LinesWithin(veil.ys, view.min.y, view.max.y).empty()) {
+    return true;
+  }
+  CuttingLines(veil.xs, view.min.x, view.max.x, cutXs);
+  CuttingLines(veil.ys, view.min.y, view.max.y, cutYs);
+  BendsAlong(veil, 0, bendsX);
+  BendsAlong(veil, 1, bendsY);
 
   // Past the budget, the shapes left are kept whole, and the veil is drawn. Those already cut look as they did.
   bool isWithinBudget = true;
@@ -438,12 +524,16 @@ bool DrawList::CutAlong(std::span<const float> xs, std::span<const float> ys) {
     for (const Shape& shape : uncut) {
       const std::span<const Vertex> corners = CornersOf(shape);
       const Crossed crossed(corners, cutXs, cutYs);
-      if (crossed.IsEmpty() || !isWithinBudget) {
+      // Most shapes that lines cross are small: across them, the shade bends too little for cutting to show.
+      const Vec2 size = crossed.high - crossed.low;
+      const float strays = (BendBetween(veil.xs, bendsX, crossed.low.x, crossed.high.x) * size.x +
+                            BendBetween(veil.ys, bendsY, crossed.low.y, crossed.high.y) * size.y) /
+                           4;
+      if (crossed.IsEmpty() || strays <= kUnseenStray || !isWithinBudget) {
         Fan(index, shape);
         continue;
       }
-      const std::size_t mostCorners = crossed.MostCorners(shape.corners);
-      if (cutCorners + mostCorners > kMostCutCorners) {
+      if (cutCorners + crossed.MostCorners(shape.corners) > kMostCutCorners) {
         isWithinBudget = false;
         Fan(index, shape);
         continue;

@@ -158,9 +158,10 @@ class DrawList {
   void ForgetVertices();
   /// Notes what the vertices recorded since the last look hold that a veil may not fold over.
   void Survey();
-  /// Cuts every shape that crosses one of these lines into parts that do not, so that a colour that changes linearly
-  /// between the lines can be worked out at the corners. Says whether it could within the frame's budget of corners.
-  bool CutAlong(std::span<const float> xs, std::span<const float> ys);
+  /// Cuts the shapes that a veil's lines cross into parts that they do not, so that its colour, which changes linearly
+  /// between the lines, can be worked out at the corners. Those across which it bends too little to show are left
+  /// whole. Says whether it could within the frame's budget of corners.
+  bool CutAlong(const Shade& veil);
   /// Cuts a part of a shape along the rows that cross it, and draws the parts with a batch.
   void CutRows(std::size_t batch, std::vector<Vertex>& part, std::span<const float> ys);
   void AddPiece(std::size_t batch, std::span<const Vertex> piece);
@@ -199,7 +200,7 @@ class DrawList {
   std::size_t cutCorners = 0;
   /// Room for cutting, kept from frame to frame.
   std::vector<Shape> uncut;
-  std::vector<float> cutXs, cutYs;
+  std::vector<float> cutXs, cutYs, bendsX, bendsY;
   std::vector<Vertex> rest, column, below, above;
   /// Where light was added, while checking that it can be capped, and the light that is.
   Footprint lit;

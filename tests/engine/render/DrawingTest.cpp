@@ -356,7 +356,8 @@ TEST_F(DrawingTest, LightAddedUnderAFoldedVeilThatDimsIsCappedAsDrawingTheVeilWo
 
 TEST_F(DrawingTest, VeilsCutOnlyTheShapesThatTheirLinesCrossAndEachShapeWhole) {
   // The ground is cut into the 16 cells of the lines at 1, 5 and 9, a square across the line at 5 in two, and the
-  // squares that lie between lines not at all; a second veil along the same lines cuts nothing more.
+  // squares that lie between lines not at all, nor one across a line too narrow for the veil to bend within it. A
+  // second veil along the same lines cuts nothing more.
   AddSoftVeil();
   const Rect view{{0, 0}, {10, 10}};
   DrawList list;
@@ -370,11 +371,12 @@ TEST_F(DrawingTest, VeilsCutOnlyTheShapesThatTheirLinesCrossAndEachShapeWhole) {
     painter.Fill({corner, corner + 0.2f}, {}, {.light = {0, 0, 1, 0.5f}});
   }
   painter.Fill({{4, 6}, {6, 7}}, {}, {.light = {0, 1, 0, 0.5f}});
+  painter.Fill({{4.995f, 8}, {5.005f, 8.01f}}, {}, {.light = {0, 1, 0, 0.5f}});
   const Sprite& veil = Service<ArtCatalog>().GetSprite("soft folded");
   painter.DrawStretched(veil, {{-1, -1}, {11, 11}}, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
   painter.DrawStretched(veil, {{-1, -1}, {11, 11}}, {}, {.light = {1, 0.6f, 0.2f, 0.3f}, .additive = true});
 
-  constexpr std::size_t kRecorded = 4 + 4 * kSquares + 4;
+  constexpr std::size_t kRecorded = 4 + 4 * kSquares + 4 + 4;
   EXPECT_EQ(list.Vertices().size(), kRecorded + 16 * 4 + 2 * 4);
   EXPECT_NEAR(list.Overdraw(), 1 + (kSquares * 0.04 + 2) / 100, 1e-3);
 }
