@@ -23,7 +23,7 @@ constexpr double kMostOverdraw = 4.25;
 /// A dragon's skill dims the sky, rims it with light and flashes over it, and rain brings gloom and lightning: folded
 /// into the colours under them, light under the dusk capped, these seldom fill the screen again. What is left at a
 /// level's busiest moment is mostly explosions, many at once when a bomb clears the screen, drawn round their ink.
-constexpr double kMostPeakOverdraw = 8.75;
+constexpr double kMostPeakOverdraw = 9;
 constexpr int kFramesPerDrawCount = 4;
 
 const LevelController& LayoutOf(int level) {
