@@ -270,13 +270,21 @@ void ChatController::ShowChannel(const std::string& channelName) {
     currentPosYMess += row.GetHeightMess();
   }
 
-  const bool followsEnd = shownBefore == 0 || std::abs(endBefore - offsetBefore) < offsetY;
+  // A follow still waiting for the layout carries over to the newer line, which would otherwise be measured
+  // against an end the list has not reached yet.
+  const bool followsEnd = followPending || shownBefore == 0 || std::abs(endBefore - offsetBefore) < offsetY;
+  followPending = followsEnd;
   // The rows are laid out at the end of this frame: only then is the list's true end known, gaps and all.
-  timerWaitActiveScroll.Dispose();
-  Timers::After(ThisLife(), 0, [this, followsEnd] {
+  timerFollowEnd.Dispose();
+  timerFollowEnd = Timers::After(ThisLife(), 0, [this] {
+    scrollRectMess->GetRect()->UpdateLayout();
     currentPosYMess = scrollRectMess->MaxOffset();
-    if (followsEnd && currentPosYMess > 0) scrollRectMess->ScrollTo(currentPosYMess);
+    if (followPending && currentPosYMess > 0) scrollRectMess->ScrollTo(currentPosYMess);
+    followPending = false;
   });
+  // The list stays out of the player's hands until it has caught up, or a finger could take it just before
+  // the follow pulls it down again.
+  timerWaitActiveScroll.Dispose();
   if (!followsEnd) {
     scrollRectMess->SetInteractable(true);
     return;

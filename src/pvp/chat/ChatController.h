@@ -116,6 +116,9 @@ class ChatController final : public Behaviour {
   Ref<ScrollView> scrollRectMess;
   Ref<Node> objNotiNewMess;
   TimerHandle timerWaitActiveScroll;
+  TimerHandle timerFollowEnd;
+  /// A line came in while the list was at its end, and the list has not caught up with it yet.
+  bool followPending = false;
   float offsetY = 100;
   float currentPosYMess = 0;
   float offsetX = 11.5f;
