@@ -163,6 +163,43 @@ TEST_F(ArtBakerTest, FindsTheClearMiddleOfARing) {
   }
 }
 
+TEST_F(ArtBakerTest, TellsHowMuchSmallerEachPictureMayBeDrawnAndMagnifiedBack) {
+  // A white glow that fades to nothing over 60 pixels, with no point at its middle.
+  const std::string glow = R"svg(<radialGradient id="glow"><stop stop-color="#fff" stop-opacity=".7"/>
+    <stop offset=".2" stop-color="#fff" stop-opacity=".65"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
+    </radialGradient><circle r="60" fill="url(#glow)"/>)svg";
+  // Black to white across the picture, which a repeating texture follows at once with black again.
+  const std::string across = R"svg(<linearGradient id="across"><stop/><stop offset="1" stop-color="#fff"/>
+    </linearGradient><rect x="-32" y="-32" width="64" height="64" fill="url(#across)"/>)svg";
+  const struct {
+    const char* name;
+    std::string attributes;
+    std::string body;
+    int softness;
+  } cases[] = {
+      {"hard-edged", kFrame, kBlock, 1},
+      {"wide-glow", R"(viewBox="-64 -64 128 128")", glow, 4},
+      {"glow-with-a-soft-rim", R"(viewBox="-64 -64 128 128")",
+       glow + R"svg(<circle r="50" fill="none" stroke="#fff" stroke-opacity=".3" stroke-width="6" filter="url(#blur)"/>
+                    <filter id="blur"><feGaussianBlur stdDeviation="1.5"/></filter>)svg",
+       2},
+      {"glow-with-a-crisp-rim", R"(viewBox="-64 -64 128 128")",
+       glow + R"svg(<circle r="50" fill="none" stroke="#fff" stroke-width="2"/>)svg", 1},
+      {"glow-with-grain", R"(viewBox="-64 -64 128 128")",
+       glow + R"svg(<pattern id="grain" width="4" height="4" patternUnits="userSpaceOnUse">
+                      <rect width="2" height="2" fill="#000" opacity=".2"/></pattern>
+                    <circle r="40" fill="url(#grain)"/>)svg",
+       1},
+      {"ramp", R"(viewBox="-32 -32 64 64")", across, 4},
+      {"repeating-ramp", R"(viewBox="-32 -32 64 64" data-kind="tile")", across, 1},
+  };
+  for (const auto& each : cases) Write(std::string("fx/") + each.name, each.attributes, each.body);
+  ASSERT_TRUE(Bake()) << Read("errors");
+  for (const auto& each : cases) {
+    EXPECT_EQ(manifest["sprites"][std::string("fx/") + each.name]["softness"].AsInt(1), each.softness) << each.name;
+  }
+}
+
 TEST_F(ArtBakerTest, PlacesPiecesInTheSpaceOfAMirroredParent) {
   Write("foes/bat", R"(data-kind="puppet")",
         fmt::format(R"svg(

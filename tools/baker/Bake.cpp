@@ -15,6 +15,7 @@
 #include "Packer.h"
 #include "Parallel.h"
 #include "Rasterizer.h"
+#include "Softness.h"
 #include "Source.h"
 
 namespace pyre {
@@ -29,7 +30,7 @@ constexpr std::string_view kWindowIcon = "app/icon";
 constexpr std::string_view kServed = "served/";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
-constexpr int kManifestVersion = 11;
+constexpr int kManifestVersion = 12;
 /// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
 constexpr double kLargeArea = 200 * 200;
 constexpr double kInkCellSide = 40;
@@ -113,6 +114,7 @@ Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, 
   }
   for (const PixelRect& part : InkOf(recipe, rendered))
     sprite["ink"].push_back({part.x, part.y, part.width, part.height});
+  if (const int softness = SoftnessOf(rendered.image, recipe.isTile); softness > 1) sprite["softness"] = softness;
   return sprite;
 }
 
