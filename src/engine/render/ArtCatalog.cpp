@@ -123,7 +123,8 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
           .pageSize = pageSize,
           .hull = std::move(hull),
           .ringParts = std::move(ringParts),
-          .ink = std::move(ink)};
+          .ink = std::move(ink),
+          .softness = record.value<std::uint8_t>("softness", 1)};
 }
 
 Puppet ReadPuppet(const std::string& id, const Record& record, const ArtCatalog& catalog) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -71,6 +72,8 @@ struct Sprite {
   std::vector<std::vector<Vec2>> ringParts{};
   /// For a large sprite, the parts of its page outside which it is clear, in texture coordinates; else none.
   std::vector<Rect> ink{};
+  /// How many times smaller, 1, 2 or 4, the picture may be drawn and magnified back with no visible change.
+  std::uint8_t softness = 1;
 };
 
 /// The parts of a ring between the shape round its ink (`outer`, or its frame if none) and the clear shape round its
