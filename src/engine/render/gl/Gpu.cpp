@@ -1,11 +1,14 @@
 #include "engine/render/gl/Gpu.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 
 #include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace pyre {
 namespace {
@@ -79,6 +82,15 @@ void Scissor(const Rect& clip, const Rect& view, const Rect& viewport) {
   const glm::ivec2 corner = toPixels(clip.min);
   const glm::ivec2 size = glm::max(toPixels(clip.max) - corner, 0);
   glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+bool HasExtension(std::string_view name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint index = 0; index < count; ++index) {
+    if (name == reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index))) return true;
+  }
+  return false;
 }
 
 enum Shader { kColour, kPicture, kRecolour, kGlyph };
@@ -198,10 +210,17 @@ void Gpu::BindCaptureTarget(glm::ivec2 size) {
   if (captureTarget == 0) {
     glGenFramebuffers(1, &captureTarget);
     glGenTextures(1, &captureTexture);
+    capturesInBlueFirst = HasExtension("GL_EXT_texture_format_BGRA8888");
   }
   glBindFramebuffer(GL_FRAMEBUFFER, captureTarget);
   if (std::exchange(captureSize, size) == size) return;
   glBindTexture(GL_TEXTURE_2D, captureTexture);
+  if (capturesInBlueFirst) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, captureTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+    capturesInBlueFirst = false;
+  }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, captureTexture, 0);
 }

@@ -46,6 +46,9 @@ class Gpu {
   unsigned captureTarget = 0;
   unsigned captureTexture = 0;
   glm::ivec2 captureSize{};
+  /// Whether the capture target is laid out blue, green, red, alpha: the software renderer fills that with plain colour
+  /// in about a third of the work that red first takes, and blends pictures into it a little quicker.
+  bool capturesInBlueFirst = false;
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
