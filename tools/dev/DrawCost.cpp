@@ -35,12 +35,16 @@ void DrawCost::Sample() {
 }
 
 void DrawCost::Count() {
+  Display& display = Service<Display>();
   const auto start = std::chrono::steady_clock::now();
-  const DrawList& list = Service<Display>().Record();
+  const DrawList& list = display.Record();
   recordMilliseconds.push_back(
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   mostCalls = std::max(mostCalls, list.Batches().size());
   mostOverdraw = std::max(mostOverdraw, list.Overdraw());
+  // As in a window, art streams in and templates are rehearsed a little every frame: else each frame drawn would
+  // pay for those of all the frames before it that were only counted.
+  display.KeepUpOffscreen();
 }
 
 std::string DrawCost::ToJson() const {

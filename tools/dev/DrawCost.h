@@ -13,6 +13,7 @@ class DrawCost {
   void Sample();
 
   /// Counts the calls and overdraw that the scene would take now, without drawing it: cheap enough for every frame.
+  /// It loads art as a frame that is drawn does.
   void Count();
 
   /// Times are medians unless named otherwise; counts are the highest seen. `overdraw` is in screens, the median of the

@@ -57,6 +57,11 @@ void Display::DrawOffscreen() {
   Service<Forecast>().RehearseNext();
 }
 
+void Display::KeepUpOffscreen() {
+  PrepareTextures(list);
+  Service<Forecast>().RehearseNext();
+}
+
 Picture Display::Screenshot() {
   DrawOffscreen();
   return gpu->ReadOffscreen();
@@ -81,9 +86,16 @@ void Display::DrawOffscreen(const DrawList& drawn, glm::ivec2 size, const Color&
   // The graphics driver never frees a few bytes that it takes for its first drawing.
   const __lsan::ScopedDisabler driverLeaks;
 #endif
+  PrepareTextures(drawn);
+  gpu->DrawOffscreen(drawn, size, background);
+}
+
+void Display::PrepareTextures(const DrawList& drawn) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler driverLeaks;
+#endif
   if (!gpu) Open("", Window::Mode::Offscreen);
   gpu->textures.Prepare(drawn, std::exchange(sceneChange, Textures::SceneChange::None));
-  gpu->DrawOffscreen(drawn, size, background);
 }
 
 }  // namespace pyre

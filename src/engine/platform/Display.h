@@ -24,6 +24,9 @@ class Display : public Object {
   Picture Screenshot();
   /// Draws that picture without fetching it, to see what drawing costs.
   void DrawOffscreen();
+  /// Does what such a drawing does besides the drawing, for the list last recorded: loads the art that it draws, sends
+  /// a slice of what was read ahead and rehearses what is expected, as every frame in a window does.
+  void KeepUpOffscreen();
 
   /// Records the scene as it is now, without drawing it. The list is good until the next call.
   const DrawList& Record(const Rect& view = kField);
@@ -42,6 +45,7 @@ class Display : public Object {
   void OnScenePreparing(int index);
   void OnSceneUnloaded(int index);
   void DrawOffscreen(const DrawList& drawn, glm::ivec2 size, const Color& background);
+  void PrepareTextures(const DrawList& drawn);
 
   std::optional<Window> window;
   std::optional<Gpu> gpu;
