@@ -60,6 +60,8 @@ void DrawList::ForgetVertices() {
   anyGrey = false;
   anyAddedLight = false;
   cutCorners = 0;
+  veilCount = 0;
+  settledVeils = 0;
 }
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
@@ -72,7 +74,7 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   footprints[index].Add(span, adds);
 
   const auto first = static_cast<std::uint32_t>(vertexCount);
-  Fan(index, {first, static_cast<std::uint32_t>(corners)});
+  Fan(index, {first, static_cast<std::uint32_t>(corners), veilCount});
   vertexCount += corners;
   if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
   return std::span(vertices).subspan(first, corners);
@@ -179,14 +181,111 @@ class ShadeWalk {
 
 }  // namespace
 
+/// A shade's colour at the corners that one frame's veils lie over. Most veils of a frame are even, or fade along one
+/// axis between two lines (a ramp), which take no walk over a grid and come out as the walk would give them.
+class ShadeReader {
+ public:
+  explicit ShadeReader(const DrawList::Shade& shade) {
+    const std::vector<Color>& colours = shade.colours;
+    if (std::ranges::all_of(colours, [&](const Color& colour) { return colour == colours.front(); })) {
+      kind = Kind::Even;
+      low = colours.front();
+    } else if (shade.xs.size() == 1 && shade.ys.size() == 2) {
+      kind = Kind::Ramp;
+      SetRamp(1, shade.ys, colours[0], colours[1]);
+    } else if (shade.xs.size() == 2 && shade.ys.size() == 1) {
+      kind = Kind::Ramp;
+      SetRamp(0, shade.xs, colours[0], colours[1]);
+    } else {
+      walk.emplace(shade);
+    }
+  }
+
+  Color At(Vec2 point) {
+    switch (kind) {
+      case Kind::Even:
+        return low;
+      case Kind::Ramp: {
+        const float at = point[axis];
+        if (at <= from) return low;
+        if (at >= to) return high;
+        const float share = Clamp01((at - from) * perUnit);
+        return {low.r + (high.r - low.r) * share, low.g + (high.g - low.g) * share, low.b + (high.b - low.b) * share,
+                low.a + (high.a - low.a) * share};
+      }
+      case Kind::Grid:
+        break;
+    }
+    walk->Seek(point);
+    return walk->At(point);
+  }
+
+ private:
+  enum class Kind { Even, Ramp, Grid };
+
+  void SetRamp(int along, std::span<const float> lines, const Color& first, const Color& second) {
+    axis = along;
+    from = lines[0];
+    to = lines[1];
+    perUnit = 1 / (to - from);
+    low = first;
+    high = second;
+  }
+
+  Kind kind = Kind::Grid;
+  int axis = 0;
+  float from = 0;
+  float to = 0;
+  float perUnit = 0;
+  Color low;
+  Color high;
+  std::optional<ShadeWalk> walk;
+};
+
 Color DrawList::Shade::At(Vec2 point) const {
   ShadeWalk walk(*this);
   walk.Seek(point);
   return walk.At(point);
 }
 
+void DrawList::Settle() const {
+  if (settledVeils == veilCount) return;
+  const std::size_t unsettled = veilCount - settledVeils;
+  std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
+  for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(veils[veil]);
+
+  // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
+  // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
+  // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
+  // several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
+  for (std::size_t index = 0; index < batchCount; ++index) {
+    const float strength = batches[index].bright ? 2.0f : 1.0f;
+    for (const Shape& shape : shapes[index]) {
+      const std::size_t first = std::max(shape.veiled, settledVeils) - settledVeils;
+      if (first >= unsettled) continue;
+      for (Vertex& vertex : std::span(vertices).subspan(shape.first, shape.corners)) {
+        float keep = 1;
+        std::array<float, 3> tint{};
+        for (std::size_t veil = first; veil < unsettled; ++veil) {
+          const Color colour = readers[veil]->At(vertex.position);
+          const float kept = veils[veil].adds ? 1 : 1 - colour.a;
+          keep *= kept;
+          tint = {tint[0] * kept + colour.r, tint[1] * kept + colour.g, tint[2] * kept + colour.b};
+        }
+        const float covers = vertex.light[3] / strength;
+        for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+          const float added = tint[channel] * covers;
+          vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
+          vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
+        }
+      }
+    }
+  }
+  settledVeils = veilCount;
+}
+
 void DrawList::Survey() {
-  for (const Vertex& vertex : Vertices().subspan(surveyed)) {
+  for (const Vertex& vertex : std::span(vertices).subspan(surveyed, vertexCount - surveyed)) {
     anyGrey |= vertex.dark[3] != 0;
     anyAddedLight |= IsLight(vertex);
   }
@@ -200,29 +299,14 @@ bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
       anyGrey || (anyAddedLight && !veil.adds && !CanCapLight()) || !CutAlong(veil)) {
     return false;
   }
-  if (veil.adds) Brighten(veil);
-
-  // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
-  // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
-  // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners.
-  ShadeWalk walk(veil);
-  for (std::size_t index = 0; index < batchCount; ++index) {
-    const float strength = batches[index].bright ? 2.0f : 1.0f;
-    for (const Shape& shape : shapes[index]) {
-      for (Vertex& vertex : CornersOf(shape)) {
-        walk.Seek(vertex.position);
-        const Color colour = walk.At(vertex.position);
-        const float keep = veil.adds ? 1 : 1 - colour.a;
-        const float covers = vertex.light[3] / strength;
-        const std::array tint{colour.r, colour.g, colour.b};
-        for (std::size_t channel = 0; channel < tint.size(); ++channel) {
-          const float added = tint[channel] * covers;
-          vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
-          vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
-        }
-      }
-    }
+  // Whether light takes a colour past white hangs on the colours as the veils before it left them.
+  if (veil.adds) {
+    Settle();
+    Brighten(veil);
   }
+  if (veilCount - settledVeils == kMostUnsettledVeils) Settle();
+  veils[veilCount - settledVeils] = veil;
+  ++veilCount;
   const auto tints = [](const Color& colour) { return colour.r + colour.g + colour.b > 0; };
   if (std::ranges::any_of(veil.colours, tints)) {
     for (std::size_t index = 0; index < batchCount; ++index) batches[index].recolours = true;
@@ -303,7 +387,7 @@ void DrawList::CapLight(const Shade& veil) {
   const std::size_t at = *lastLit + 1;
   InsertBatch(at, {.texture = kPlainTexture, .caps = true}, reach);
   for (const Shape& light : capped) {
-    const Shape cap{static_cast<std::uint32_t>(vertexCount), light.corners};
+    const Shape cap{static_cast<std::uint32_t>(vertexCount), light.corners, veilCount};
     vertexCount += light.corners;
     if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
     Rect bounds{vertices[light.first].position, vertices[light.first].position};
@@ -543,9 +627,9 @@ bool DrawList::CutAlong(const Shade& veil) {
       for (const float x : crossed.columns) {
         Split(rest, 0, x, column, below);
         rest.swap(below);
-        CutRows(index, column, cutYs);
+        CutRows(index, shape.veiled, column, cutYs);
       }
-      CutRows(index, rest, cutYs);
+      CutRows(index, shape.veiled, rest, cutYs);
       cutCorners += vertexCount - before;
     }
   }
@@ -554,20 +638,20 @@ bool DrawList::CutAlong(const Shade& veil) {
   return isWithinBudget;
 }
 
-void DrawList::CutRows(std::size_t batch, std::vector<Vertex>& part, std::span<const float> ys) {
+void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::span<const float> ys) {
   if (part.size() < 3) return;
   const auto [lowest, highest] = std::ranges::minmax(part, {}, [](const Vertex& vertex) { return vertex.position.y; });
   for (const float y : LinesWithin(ys, lowest.position.y, highest.position.y)) {
     Split(part, 1, y, below, above);
-    AddPiece(batch, below);
+    AddPiece(batch, veiled, below);
     part.swap(above);
   }
-  AddPiece(batch, part);
+  AddPiece(batch, veiled, part);
 }
 
-void DrawList::AddPiece(std::size_t batch, std::span<const Vertex> piece) {
+void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> piece) {
   if (piece.size() < 3) return;
-  const Shape shape{static_cast<std::uint32_t>(vertexCount), static_cast<std::uint32_t>(piece.size())};
+  const Shape shape{static_cast<std::uint32_t>(vertexCount), static_cast<std::uint32_t>(piece.size()), veiled};
   vertexCount += piece.size();
   if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
   std::ranges::copy(piece, vertices.begin() + shape.first);
