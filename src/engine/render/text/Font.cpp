@@ -25,33 +25,37 @@ class DistanceSweep {
  public:
   void Run(float* values, int count, int stride) {
     source.resize(count);
-    apexes.assign(1, 0);
-    borders.assign(1, -kFar);
+    apexes.resize(count);
+    borders.resize(count);
     for (int at = 0; at < count; ++at) source[at] = values[at * stride];
+    // The parabolas that lie lowest somewhere, from `apexes[0]` to `apexes[last]`, each from its border on.
+    std::size_t last = 0;
+    apexes[0] = 0;
+    borders[0] = -kFar;
     // A value that is far is never the least while any other is near, and leaves the others' borders as they were.
     for (int at = 1; at < count; ++at) {
-      if (source[at] < kFar) AddParabola(at);
+      if (source[at] < kFar) last = AddParabola(at, last);
     }
 
     std::size_t lowest = 0;
     for (int at = 0; at < count; ++at) {
-      while (lowest + 1 < borders.size() && borders[lowest + 1] < at) ++lowest;
+      while (lowest < last && borders[lowest + 1] < at) ++lowest;
       const int gap = at - apexes[lowest];
       values[at * stride] = source[apexes[lowest]] + gap * gap;
     }
   }
 
  private:
-  void AddParabola(int apex) {
+  /// Drops the parabolas that the one at `apex` lies under from where they begin, and returns the index of its own.
+  std::size_t AddParabola(int apex, std::size_t last) {
     const auto crossing = [&](int other) {
       return (source[apex] - source[other] + apex * apex - other * other) / (2.0f * (apex - other));
     };
-    while (apexes.size() > 1 && crossing(apexes.back()) <= borders.back()) {
-      apexes.pop_back();
-      borders.pop_back();
-    }
-    borders.push_back(crossing(apexes.back()));
-    apexes.push_back(apex);
+    float border = crossing(apexes[last]);
+    while (last > 0 && border <= borders[last]) border = crossing(apexes[--last]);
+    apexes[++last] = apex;
+    borders[last] = border;
+    return last;
   }
 
   std::vector<float> source;
