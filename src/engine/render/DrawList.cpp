@@ -201,6 +201,12 @@ class ShadeReader {
     }
   }
 
+  /// What the colour changes with: 0, nothing; 1, height alone; 2, both axes.
+  int Axes() const {
+    if (kind == Kind::Even) return 0;
+    return kind == Kind::Ramp && axis == 1 ? 1 : 2;
+  }
+
   Color At(Vec2 point) {
     switch (kind) {
       case Kind::Even:
@@ -253,17 +259,38 @@ void DrawList::Settle() const {
   const std::size_t unsettled = veilCount - settledVeils;
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
   for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(veils[veil]);
+  // What the veils from each on change with, which tells when a corner comes out as the one before it.
+  std::array<int, kMostUnsettledVeils> axesFrom{};
+  for (std::size_t veil = unsettled; veil-- > 0;) {
+    axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
+  }
+  const auto isAlike = [](const Vertex& one, const Vertex& other, int axes) {
+    const bool isSamePlace =
+        axes == 0 || (one.position.y == other.position.y && (axes == 1 || one.position.x == other.position.x));
+    return isSamePlace && one.light == other.light && one.dark == other.dark;
+  };
 
   // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
   // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
   // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
   // several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
   for (std::size_t index = 0; index < batchCount; ++index) {
-    const float strength = batches[index].bright ? 2.0f : 1.0f;
+    const float perStrength = batches[index].bright ? 0.5f : 1.0f;
+    // Most corners follow one of the same colours, often in the same place or at the same height.
+    std::size_t lastFirst = unsettled;
+    Vertex lastBefore{};
+    Vertex lastAfter{};
     for (const Shape& shape : shapes[index]) {
       const std::size_t first = std::max(shape.veiled, settledVeils) - settledVeils;
       if (first >= unsettled) continue;
       for (Vertex& vertex : std::span(vertices).subspan(shape.first, shape.corners)) {
+        if (first == lastFirst && isAlike(vertex, lastBefore, axesFrom[first])) {
+          vertex.light = lastAfter.light;
+          vertex.dark = lastAfter.dark;
+          continue;
+        }
+        lastFirst = first;
+        lastBefore = vertex;
         float keep = 1;
         std::array<float, 3> tint{};
         for (std::size_t veil = first; veil < unsettled; ++veil) {
@@ -272,12 +299,13 @@ void DrawList::Settle() const {
           keep *= kept;
           tint = {tint[0] * kept + colour.r, tint[1] * kept + colour.g, tint[2] * kept + colour.b};
         }
-        const float covers = vertex.light[3] / strength;
+        const float covers = vertex.light[3] * perStrength;
         for (std::size_t channel = 0; channel < tint.size(); ++channel) {
           const float added = tint[channel] * covers;
           vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
           vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
         }
+        lastAfter = vertex;
       }
     }
   }
@@ -479,6 +507,12 @@ DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& o
   DrawList::Vertex crossing{
       from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share, {}, {}};
   crossing.position[axis] = at;
+  // Most shapes have one colour at all their corners, and so at every crossing.
+  if (from.light == to.light && from.dark == to.dark) {
+    crossing.light = from.light;
+    crossing.dark = from.dark;
+    return crossing;
+  }
   for (std::size_t channel = 0; channel < crossing.light.size(); ++channel) {
     crossing.light[channel] = Rounded(glm::mix<float>(from.light[channel], to.light[channel], share));
     crossing.dark[channel] = Rounded(glm::mix<float>(from.dark[channel], to.dark[channel], share));
@@ -547,7 +581,8 @@ struct Crossed {
 
 /// How much a shade bends at each of its lines of one axis, at most along them: how much its colour or alpha changes
 /// by a unit further on that axis beyond the line, against before it. Between two places on either side of one such
-/// line, the colour worked out from theirs strays from the shade by at most that times a quarter of their distance.
+/// line, the colour worked out from theirs strays from the shade by at most that times their distances to the line
+/// over their distance from each other, which is at most a quarter of it.
 /// Kept as sums from the first line, so that the lines between two places take one subtraction.
 void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums) {
   // Lines that do not rise, which a shade should not have, bend more than any shape may be left uncut across.
@@ -580,11 +615,17 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
   }
 }
 
-/// How much the lines of one axis strictly between two places bend, from their sums.
-float BendBetween(std::span<const float> lines, std::span<const float> sums, float low, float high) {
+/// How far the colour worked out from two places on an axis strays at most from a shade that bends at the lines
+/// strictly between them, from the sums of its bends.
+float StrayBetween(std::span<const float> lines, std::span<const float> sums, float low, float high) {
   const std::span<const float> within = LinesWithin(lines, low, high);
   const auto first = static_cast<std::size_t>(within.data() - lines.data());
-  return sums[first + within.size()] - sums[first];
+  float stray = 0;
+  for (std::size_t index = 0; index < within.size(); ++index) {
+    const float bend = sums[first + index + 1] - sums[first + index];
+    stray += bend * (within[index] - low) * (high - within[index]);
+  }
+  return within.empty() ? 0 : stray / (high - low);
 }
 
 }  // namespace
@@ -602,17 +643,17 @@ bool DrawList::CutAlong(const Shade& veil) {
   // Past the budget, the shapes left are kept whole, and the veil is drawn. Those already cut look as they did.
   bool isWithinBudget = true;
   for (std::size_t index = 0; index < batchCount; ++index) {
+    const float strength = batches[index].bright ? 2.0f : 1.0f;
     uncut.swap(shapes[index]);
     shapes[index].clear();
     batches[index].indices.clear();
     for (const Shape& shape : uncut) {
       const std::span<const Vertex> corners = CornersOf(shape);
       const Crossed crossed(corners, cutXs, cutYs);
-      // Most shapes that lines cross are small: across them, the shade bends too little for cutting to show.
-      const Vec2 size = crossed.high - crossed.low;
-      const float strays = (BendBetween(veil.xs, bendsX, crossed.low.x, crossed.high.x) * size.x +
-                            BendBetween(veil.ys, bendsY, crossed.low.y, crossed.high.y) * size.y) /
-                           4;
+      // Most shapes that lines cross are small or faint: across them, the shade bends too little for cutting to show.
+      const float strays = (StrayBetween(veil.xs, bendsX, crossed.low.x, crossed.high.x) +
+                            StrayBetween(veil.ys, bendsY, crossed.low.y, crossed.high.y)) *
+                           ShownShare(shape, strength, veil.adds);
       if (crossed.IsEmpty() || strays <= kUnseenStray || !isWithinBudget) {
         Fan(index, shape);
         continue;
@@ -636,6 +677,22 @@ bool DrawList::CutAlong(const Shade& veil) {
   // The parts hold only what the shapes they came from held.
   surveyed = vertexCount;
   return isWithinBudget;
+}
+
+float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const {
+  std::uint8_t strongest = 0;
+  std::uint8_t alpha = 0;
+  for (const Vertex& corner : std::span(vertices).subspan(shape.first, shape.corners)) {
+    alpha = std::max(alpha, corner.light[3]);
+    strongest = std::max(
+        {strongest, corner.light[0], corner.light[1], corner.light[2], corner.dark[0], corner.dark[1], corner.dark[2]});
+  }
+  // Light that adds keeps all of a colour, and is added as the shape covers.
+  if (adds) return alpha / 255.0f;
+  // Such light may also make a colour stronger, and only a settled veil's shows in the colours.
+  const auto isLight = [](const Shade& veil) { return veil.adds; };
+  if (std::ranges::any_of(std::span(veils).first(veilCount - settledVeils), isLight)) return 1;
+  return std::max<float>(alpha, strength * strongest) / 255;
 }
 
 void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::span<const float> ys) {

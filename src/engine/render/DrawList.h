@@ -171,6 +171,9 @@ class DrawList {
   /// between the lines, can be worked out at the corners. Those across which it bends too little to show are left
   /// whole. Says whether it could within the frame's budget of corners.
   bool CutAlong(const Shade& veil);
+  /// How much of a stray in a veil's colour or alpha may show in a shape's colours, as drawn: as much as its strongest
+  /// colour or its alpha, which no veil that dims makes stronger, or for light that adds, as much as it covers.
+  float ShownShare(const Shape& shape, float strength, bool adds) const;
   /// Cuts a part of a shape along the rows that cross it, and draws the parts with a batch.
   void CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::span<const float> ys);
   void AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> piece);
