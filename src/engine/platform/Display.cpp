@@ -73,6 +73,7 @@ const DrawList& Display::Record(const Rect& view) {
   list.view = view;
   Painter painter(list);
   Service<Stage>().Draw(painter);
+  list.Settle();
   return list;
 }
 

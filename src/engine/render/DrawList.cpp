@@ -60,6 +60,8 @@ void DrawList::ForgetVertices() {
   anyGrey = false;
   anyAddedLight = false;
   cutCorners = 0;
+  veilCount = 0;
+  settledVeils = 0;
 }
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
@@ -72,7 +74,7 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   footprints[index].Add(span, adds);
 
   const auto first = static_cast<std::uint32_t>(vertexCount);
-  Fan(index, {first, static_cast<std::uint32_t>(corners)});
+  Fan(index, {first, static_cast<std::uint32_t>(corners), veilCount});
   vertexCount += corners;
   if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
   return std::span(vertices).subspan(first, corners);
@@ -179,14 +181,139 @@ class ShadeWalk {
 
 }  // namespace
 
+/// A shade's colour at the corners that one frame's veils lie over. Most veils of a frame are even, or fade along one
+/// axis between two lines (a ramp), which take no walk over a grid and come out as the walk would give them.
+class ShadeReader {
+ public:
+  explicit ShadeReader(const DrawList::Shade& shade) {
+    const std::vector<Color>& colours = shade.colours;
+    if (std::ranges::all_of(colours, [&](const Color& colour) { return colour == colours.front(); })) {
+      kind = Kind::Even;
+      low = colours.front();
+    } else if (shade.xs.size() == 1 && shade.ys.size() == 2) {
+      kind = Kind::Ramp;
+      SetRamp(1, shade.ys, colours[0], colours[1]);
+    } else if (shade.xs.size() == 2 && shade.ys.size() == 1) {
+      kind = Kind::Ramp;
+      SetRamp(0, shade.xs, colours[0], colours[1]);
+    } else {
+      walk.emplace(shade);
+    }
+  }
+
+  /// What the colour changes with: 0, nothing; 1, height alone; 2, both axes.
+  int Axes() const {
+    if (kind == Kind::Even) return 0;
+    return kind == Kind::Ramp && axis == 1 ? 1 : 2;
+  }
+
+  Color At(Vec2 point) {
+    switch (kind) {
+      case Kind::Even:
+        return low;
+      case Kind::Ramp: {
+        const float at = point[axis];
+        if (at <= from) return low;
+        if (at >= to) return high;
+        const float share = Clamp01((at - from) * perUnit);
+        return {low.r + (high.r - low.r) * share, low.g + (high.g - low.g) * share, low.b + (high.b - low.b) * share,
+                low.a + (high.a - low.a) * share};
+      }
+      case Kind::Grid:
+        break;
+    }
+    walk->Seek(point);
+    return walk->At(point);
+  }
+
+ private:
+  enum class Kind { Even, Ramp, Grid };
+
+  void SetRamp(int along, std::span<const float> lines, const Color& first, const Color& second) {
+    axis = along;
+    from = lines[0];
+    to = lines[1];
+    perUnit = 1 / (to - from);
+    low = first;
+    high = second;
+  }
+
+  Kind kind = Kind::Grid;
+  int axis = 0;
+  float from = 0;
+  float to = 0;
+  float perUnit = 0;
+  Color low;
+  Color high;
+  std::optional<ShadeWalk> walk;
+};
+
 Color DrawList::Shade::At(Vec2 point) const {
   ShadeWalk walk(*this);
   walk.Seek(point);
   return walk.At(point);
 }
 
+void DrawList::Settle() const {
+  if (settledVeils == veilCount) return;
+  const std::size_t unsettled = veilCount - settledVeils;
+  std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
+  for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(veils[veil]);
+  // What the veils from each on change with, which tells when a corner comes out as the one before it.
+  std::array<int, kMostUnsettledVeils> axesFrom{};
+  for (std::size_t veil = unsettled; veil-- > 0;) {
+    axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
+  }
+  const auto isAlike = [](const Vertex& one, const Vertex& other, int axes) {
+    const bool isSamePlace =
+        axes == 0 || (one.position.y == other.position.y && (axes == 1 || one.position.x == other.position.x));
+    return isSamePlace && one.light == other.light && one.dark == other.dark;
+  };
+
+  // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
+  // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
+  // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
+  // several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
+  for (std::size_t index = 0; index < batchCount; ++index) {
+    const float perStrength = batches[index].bright ? 0.5f : 1.0f;
+    // Most corners follow one of the same colours, often in the same place or at the same height.
+    std::size_t lastFirst = unsettled;
+    Vertex lastBefore{};
+    Vertex lastAfter{};
+    for (const Shape& shape : shapes[index]) {
+      const std::size_t first = std::max(shape.veiled, settledVeils) - settledVeils;
+      if (first >= unsettled) continue;
+      for (Vertex& vertex : std::span(vertices).subspan(shape.first, shape.corners)) {
+        if (first == lastFirst && isAlike(vertex, lastBefore, axesFrom[first])) {
+          vertex.light = lastAfter.light;
+          vertex.dark = lastAfter.dark;
+          continue;
+        }
+        lastFirst = first;
+        lastBefore = vertex;
+        float keep = 1;
+        std::array<float, 3> tint{};
+        for (std::size_t veil = first; veil < unsettled; ++veil) {
+          const Color colour = readers[veil]->At(vertex.position);
+          const float kept = veils[veil].adds ? 1 : 1 - colour.a;
+          keep *= kept;
+          tint = {tint[0] * kept + colour.r, tint[1] * kept + colour.g, tint[2] * kept + colour.b};
+        }
+        const float covers = vertex.light[3] * perStrength;
+        for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+          const float added = tint[channel] * covers;
+          vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
+          vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
+        }
+        lastAfter = vertex;
+      }
+    }
+  }
+  settledVeils = veilCount;
+}
+
 void DrawList::Survey() {
-  for (const Vertex& vertex : Vertices().subspan(surveyed)) {
+  for (const Vertex& vertex : std::span(vertices).subspan(surveyed, vertexCount - surveyed)) {
     anyGrey |= vertex.dark[3] != 0;
     anyAddedLight |= IsLight(vertex);
   }
@@ -200,29 +327,14 @@ bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
       anyGrey || (anyAddedLight && !veil.adds && !CanCapLight()) || !CutAlong(veil)) {
     return false;
   }
-  if (veil.adds) Brighten(veil);
-
-  // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
-  // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
-  // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners.
-  ShadeWalk walk(veil);
-  for (std::size_t index = 0; index < batchCount; ++index) {
-    const float strength = batches[index].bright ? 2.0f : 1.0f;
-    for (const Shape& shape : shapes[index]) {
-      for (Vertex& vertex : CornersOf(shape)) {
-        walk.Seek(vertex.position);
-        const Color colour = walk.At(vertex.position);
-        const float keep = veil.adds ? 1 : 1 - colour.a;
-        const float covers = vertex.light[3] / strength;
-        const std::array tint{colour.r, colour.g, colour.b};
-        for (std::size_t channel = 0; channel < tint.size(); ++channel) {
-          const float added = tint[channel] * covers;
-          vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
-          vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
-        }
-      }
-    }
+  // Whether light takes a colour past white hangs on the colours as the veils before it left them.
+  if (veil.adds) {
+    Settle();
+    Brighten(veil);
   }
+  if (veilCount - settledVeils == kMostUnsettledVeils) Settle();
+  veils[veilCount - settledVeils] = veil;
+  ++veilCount;
   const auto tints = [](const Color& colour) { return colour.r + colour.g + colour.b > 0; };
   if (std::ranges::any_of(veil.colours, tints)) {
     for (std::size_t index = 0; index < batchCount; ++index) batches[index].recolours = true;
@@ -303,7 +415,7 @@ void DrawList::CapLight(const Shade& veil) {
   const std::size_t at = *lastLit + 1;
   InsertBatch(at, {.texture = kPlainTexture, .caps = true}, reach);
   for (const Shape& light : capped) {
-    const Shape cap{static_cast<std::uint32_t>(vertexCount), light.corners};
+    const Shape cap{static_cast<std::uint32_t>(vertexCount), light.corners, veilCount};
     vertexCount += light.corners;
     if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
     Rect bounds{vertices[light.first].position, vertices[light.first].position};
@@ -395,6 +507,12 @@ DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& o
   DrawList::Vertex crossing{
       from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share, {}, {}};
   crossing.position[axis] = at;
+  // Most shapes have one colour at all their corners, and so at every crossing.
+  if (from.light == to.light && from.dark == to.dark) {
+    crossing.light = from.light;
+    crossing.dark = from.dark;
+    return crossing;
+  }
   for (std::size_t channel = 0; channel < crossing.light.size(); ++channel) {
     crossing.light[channel] = Rounded(glm::mix<float>(from.light[channel], to.light[channel], share));
     crossing.dark[channel] = Rounded(glm::mix<float>(from.dark[channel], to.dark[channel], share));
@@ -463,7 +581,8 @@ struct Crossed {
 
 /// How much a shade bends at each of its lines of one axis, at most along them: how much its colour or alpha changes
 /// by a unit further on that axis beyond the line, against before it. Between two places on either side of one such
-/// line, the colour worked out from theirs strays from the shade by at most that times a quarter of their distance.
+/// line, the colour worked out from theirs strays from the shade by at most that times their distances to the line
+/// over their distance from each other, which is at most a quarter of it.
 /// Kept as sums from the first line, so that the lines between two places take one subtraction.
 void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums) {
   // Lines that do not rise, which a shade should not have, bend more than any shape may be left uncut across.
@@ -496,11 +615,17 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
   }
 }
 
-/// How much the lines of one axis strictly between two places bend, from their sums.
-float BendBetween(std::span<const float> lines, std::span<const float> sums, float low, float high) {
+/// How far the colour worked out from two places on an axis strays at most from a shade that bends at the lines
+/// strictly between them, from the sums of its bends.
+float StrayBetween(std::span<const float> lines, std::span<const float> sums, float low, float high) {
   const std::span<const float> within = LinesWithin(lines, low, high);
   const auto first = static_cast<std::size_t>(within.data() - lines.data());
-  return sums[first + within.size()] - sums[first];
+  float stray = 0;
+  for (std::size_t index = 0; index < within.size(); ++index) {
+    const float bend = sums[first + index + 1] - sums[first + index];
+    stray += bend * (within[index] - low) * (high - within[index]);
+  }
+  return within.empty() ? 0 : stray / (high - low);
 }
 
 }  // namespace
@@ -518,17 +643,17 @@ bool DrawList::CutAlong(const Shade& veil) {
   // Past the budget, the shapes left are kept whole, and the veil is drawn. Those already cut look as they did.
   bool isWithinBudget = true;
   for (std::size_t index = 0; index < batchCount; ++index) {
+    const float strength = batches[index].bright ? 2.0f : 1.0f;
     uncut.swap(shapes[index]);
     shapes[index].clear();
     batches[index].indices.clear();
     for (const Shape& shape : uncut) {
       const std::span<const Vertex> corners = CornersOf(shape);
       const Crossed crossed(corners, cutXs, cutYs);
-      // Most shapes that lines cross are small: across them, the shade bends too little for cutting to show.
-      const Vec2 size = crossed.high - crossed.low;
-      const float strays = (BendBetween(veil.xs, bendsX, crossed.low.x, crossed.high.x) * size.x +
-                            BendBetween(veil.ys, bendsY, crossed.low.y, crossed.high.y) * size.y) /
-                           4;
+      // Most shapes that lines cross are small or faint: across them, the shade bends too little for cutting to show.
+      const float strays = (StrayBetween(veil.xs, bendsX, crossed.low.x, crossed.high.x) +
+                            StrayBetween(veil.ys, bendsY, crossed.low.y, crossed.high.y)) *
+                           ShownShare(shape, strength, veil.adds);
       if (crossed.IsEmpty() || strays <= kUnseenStray || !isWithinBudget) {
         Fan(index, shape);
         continue;
@@ -543,9 +668,9 @@ bool DrawList::CutAlong(const Shade& veil) {
       for (const float x : crossed.columns) {
         Split(rest, 0, x, column, below);
         rest.swap(below);
-        CutRows(index, column, cutYs);
+        CutRows(index, shape.veiled, column, cutYs);
       }
-      CutRows(index, rest, cutYs);
+      CutRows(index, shape.veiled, rest, cutYs);
       cutCorners += vertexCount - before;
     }
   }
@@ -554,20 +679,36 @@ bool DrawList::CutAlong(const Shade& veil) {
   return isWithinBudget;
 }
 
-void DrawList::CutRows(std::size_t batch, std::vector<Vertex>& part, std::span<const float> ys) {
+float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const {
+  std::uint8_t strongest = 0;
+  std::uint8_t alpha = 0;
+  for (const Vertex& corner : std::span(vertices).subspan(shape.first, shape.corners)) {
+    alpha = std::max(alpha, corner.light[3]);
+    strongest = std::max(
+        {strongest, corner.light[0], corner.light[1], corner.light[2], corner.dark[0], corner.dark[1], corner.dark[2]});
+  }
+  // Light that adds keeps all of a colour, and is added as the shape covers.
+  if (adds) return alpha / 255.0f;
+  // Such light may also make a colour stronger, and only a settled veil's shows in the colours.
+  const auto isLight = [](const Shade& veil) { return veil.adds; };
+  if (std::ranges::any_of(std::span(veils).first(veilCount - settledVeils), isLight)) return 1;
+  return std::max<float>(alpha, strength * strongest) / 255;
+}
+
+void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::span<const float> ys) {
   if (part.size() < 3) return;
   const auto [lowest, highest] = std::ranges::minmax(part, {}, [](const Vertex& vertex) { return vertex.position.y; });
   for (const float y : LinesWithin(ys, lowest.position.y, highest.position.y)) {
     Split(part, 1, y, below, above);
-    AddPiece(batch, below);
+    AddPiece(batch, veiled, below);
     part.swap(above);
   }
-  AddPiece(batch, part);
+  AddPiece(batch, veiled, part);
 }
 
-void DrawList::AddPiece(std::size_t batch, std::span<const Vertex> piece) {
+void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> piece) {
   if (piece.size() < 3) return;
-  const Shape shape{static_cast<std::uint32_t>(vertexCount), static_cast<std::uint32_t>(piece.size())};
+  const Shape shape{static_cast<std::uint32_t>(vertexCount), static_cast<std::uint32_t>(piece.size()), veiled};
   vertexCount += piece.size();
   if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
   std::ranges::copy(piece, vertices.begin() + shape.first);

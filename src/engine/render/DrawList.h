@@ -87,7 +87,14 @@ class DrawList {
   /// Notes that a picture on this page was painted but needs no pixel of its own, like a veil folded into colours.
   void NoteUnseen(int texture);
 
-  std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
+  /// Works out the colours of the veils folded since the last time at the corners of all under them, each corner once.
+  /// Reading the vertices does it too.
+  void Settle() const;
+
+  std::span<const Vertex> Vertices() const {
+    Settle();
+    return {vertices.data(), vertexCount};
+  }
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
   /// The pages of what was painted and then hidden or folded into colours. The textures treat them as drawn, so that
   /// which pages are held, and with which copies, does not hang on what a frame could spare.
@@ -145,10 +152,12 @@ class DrawList {
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
 
-  /// A convex shape as recorded: its corners are the vertices from `first` on, drawn as a fan of triangles.
+  /// A convex shape as recorded: its corners are the vertices from `first` on, drawn as a fan of triangles. The veils
+  /// from the `veiled`th on lie over it.
   struct Shape {
     std::uint32_t first;
     std::uint32_t corners;
+    std::uint32_t veiled;
   };
   /// Draws a shape whose vertices are in place with a batch's triangles, after all the batch has so far.
   void Fan(std::size_t batch, const Shape& shape);
@@ -162,9 +171,12 @@ class DrawList {
   /// between the lines, can be worked out at the corners. Those across which it bends too little to show are left
   /// whole. Says whether it could within the frame's budget of corners.
   bool CutAlong(const Shade& veil);
+  /// How much of a stray in a veil's colour or alpha may show in a shape's colours, as drawn: as much as its strongest
+  /// colour or its alpha, which no veil that dims makes stronger, or for light that adds, as much as it covers.
+  float ShownShare(const Shape& shape, float strength, bool adds) const;
   /// Cuts a part of a shape along the rows that cross it, and draws the parts with a batch.
-  void CutRows(std::size_t batch, std::vector<Vertex>& part, std::span<const float> ys);
-  void AddPiece(std::size_t batch, std::span<const Vertex> piece);
+  void CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::span<const float> ys);
+  void AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> piece);
   /// Keeps at half the colours of each batch that this light would take past white.
   void Brighten(const Shade& light);
   /// Whether the light added so far can be capped exactly, as nothing but light lies over it before its last batch.
@@ -180,8 +192,9 @@ class DrawList {
   /// An empty batch drawn after the first `at`, before the rest.
   Batch& InsertBatch(std::size_t at, const Material& material, const Rect& clip);
 
-  /// Only the first `vertexCount` are this frame's; the rest are kept for the next, unwritten.
-  std::vector<Vertex> vertices;
+  /// Only the first `vertexCount` are this frame's; the rest are kept for the next, unwritten. Their colours are as
+  /// recorded until the veils over them are settled.
+  mutable std::vector<Vertex> vertices;
   std::size_t vertexCount = 0;
   std::vector<Batch> batches;
   std::size_t batchCount = 0;
@@ -198,6 +211,13 @@ class DrawList {
   bool anyAddedLight = false;
   /// Corners made by cutting shapes for veils in this frame.
   std::size_t cutCorners = 0;
+  /// The veils folded in this frame, and how many of them the colours hold. Those not yet settled are kept from
+  /// `veils[0]` on; a frame settles them when they are read, or before light that may take a colour past white, or
+  /// when they fill the room.
+  static constexpr std::size_t kMostUnsettledVeils = 8;
+  std::uint32_t veilCount = 0;
+  mutable std::uint32_t settledVeils = 0;
+  std::array<Shade, kMostUnsettledVeils> veils;
   /// Room for cutting, kept from frame to frame.
   std::vector<Shape> uncut;
   std::vector<float> cutXs, cutYs, bendsX, bendsY;

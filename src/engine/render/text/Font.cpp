@@ -25,30 +25,37 @@ class DistanceSweep {
  public:
   void Run(float* values, int count, int stride) {
     source.resize(count);
-    apexes.assign(1, 0);
-    borders.assign(1, -kFar);
+    apexes.resize(count);
+    borders.resize(count);
     for (int at = 0; at < count; ++at) source[at] = values[at * stride];
-    for (int at = 1; at < count; ++at) AddParabola(at);
+    // The parabolas that lie lowest somewhere, from `apexes[0]` to `apexes[last]`, each from its border on.
+    std::size_t last = 0;
+    apexes[0] = 0;
+    borders[0] = -kFar;
+    // A value that is far is never the least while any other is near, and leaves the others' borders as they were.
+    for (int at = 1; at < count; ++at) {
+      if (source[at] < kFar) last = AddParabola(at, last);
+    }
 
     std::size_t lowest = 0;
     for (int at = 0; at < count; ++at) {
-      while (lowest + 1 < borders.size() && borders[lowest + 1] < at) ++lowest;
+      while (lowest < last && borders[lowest + 1] < at) ++lowest;
       const int gap = at - apexes[lowest];
       values[at * stride] = source[apexes[lowest]] + gap * gap;
     }
   }
 
  private:
-  void AddParabola(int apex) {
+  /// Drops the parabolas that the one at `apex` lies under from where they begin, and returns the index of its own.
+  std::size_t AddParabola(int apex, std::size_t last) {
     const auto crossing = [&](int other) {
       return (source[apex] - source[other] + apex * apex - other * other) / (2.0f * (apex - other));
     };
-    while (apexes.size() > 1 && crossing(apexes.back()) <= borders.back()) {
-      apexes.pop_back();
-      borders.pop_back();
-    }
-    borders.push_back(crossing(apexes.back()));
-    apexes.push_back(apex);
+    float border = crossing(apexes[last]);
+    while (last > 0 && border <= borders[last]) border = crossing(apexes[--last]);
+    apexes[++last] = apex;
+    borders[last] = border;
+    return last;
   }
 
   std::vector<float> source;
@@ -56,32 +63,71 @@ class DistanceSweep {
   std::vector<float> borders;
 };
 
-/// For each pixel of a grid that holds `bitmap` at `margin`, the squared distance to the nearest inked or blank one.
-std::vector<float> SquaredDistances(const FT_Bitmap& bitmap, glm::ivec2 size, int margin, bool toInk) {
-  std::vector<float> grid(size.x * size.y, toInk ? kFar : 0);
-  for (unsigned y = 0; y < bitmap.rows; ++y) {
-    for (unsigned x = 0; x < bitmap.width; ++x) {
-      const bool inked = bitmap.buffer[y * bitmap.pitch + x] >= 128;
-      grid[(y + margin) * size.x + x + margin] = inked == toInk ? 0 : kFar;
+/// Replaces each value of a column or row, 0 where it is marked and `kFar` elsewhere, by the squared distance to the
+/// nearest marked one, or leaves `kFar` where none is: what `DistanceSweep` makes of such values, in two scans.
+void NearestMarked(float* values, int count, int stride) {
+  int marked = -1;
+  for (int at = 0; at < count; ++at) {
+    float& value = values[at * stride];
+    if (value == 0) {
+      marked = at;
+    } else if (marked >= 0) {
+      value = static_cast<float>((at - marked) * (at - marked));
     }
   }
+  marked = -1;
+  for (int at = count - 1; at >= 0; --at) {
+    float& value = values[at * stride];
+    if (value == 0) {
+      marked = at;
+    } else if (marked >= 0) {
+      value = std::min(value, static_cast<float>((marked - at) * (marked - at)));
+    }
+  }
+}
+
+/// For each pixel of a grid, 0 where it is marked and `kFar` elsewhere, the squared distance to the nearest marked one.
+void SquaredDistances(std::vector<float>& grid, glm::ivec2 size) {
+  for (int x = 0; x < size.x; ++x) NearestMarked(&grid[x], size.y, size.x);
   DistanceSweep sweep;
-  for (int x = 0; x < size.x; ++x) sweep.Run(&grid[x], size.y, size.x);
   for (int y = 0; y < size.y; ++y) sweep.Run(&grid[y * size.x], size.x, 1);
-  return grid;
 }
 
 /// Writes the distance field of an oversampled glyph into `texels` of the atlas, starting at `target`.
 void WriteField(const FT_Bitmap& bitmap, glm::ivec2 texels, std::uint8_t* target) {
   const glm::ivec2 fine = texels * kOversampling;
-  const std::vector outside = SquaredDistances(bitmap, fine, kReachTexels * kOversampling, true);
-  const std::vector inside = SquaredDistances(bitmap, fine, kReachTexels * kOversampling, false);
+  const int margin = kReachTexels * kOversampling;
+  const auto isInked = [&](int x, int y) { return bitmap.buffer[y * bitmap.pitch + x] >= 128; };
+  const glm::ivec2 ink{bitmap.width, bitmap.rows};
+  // From each pixel of the grid, which holds the glyph at the margin, to the nearest inked one.
+  std::vector<float> outside(fine.x * fine.y, kFar);
+  for (int y = 0; y < ink.y; ++y) {
+    for (int x = 0; x < ink.x; ++x) {
+      if (isInked(x, y)) outside[(y + margin) * fine.x + x + margin] = 0;
+    }
+  }
+  SquaredDistances(outside, fine);
+  // From each inked pixel to the nearest blank one, which lies within the glyph's bitmap or just round it.
+  const glm::ivec2 ringed = ink + 2;
+  std::vector<float> inside(ringed.x * ringed.y, 0);
+  for (int y = 0; y < ink.y; ++y) {
+    for (int x = 0; x < ink.x; ++x) {
+      if (isInked(x, y)) inside[(y + 1) * ringed.x + x + 1] = kFar;
+    }
+  }
+  SquaredDistances(inside, ringed);
+  const auto insideAt = [&](int x, int y) {
+    const int column = x - margin + 1;
+    const int row = y - margin + 1;
+    const bool isWithin = column > 0 && column <= ink.x && row > 0 && row <= ink.y;
+    return isWithin ? inside[row * ringed.x + column] : 0.0f;
+  };
 
   std::vector<float> sums(texels.x * texels.y);
   for (int y = 0; y < fine.y; ++y) {
     for (int x = 0; x < fine.x; ++x) {
-      const int at = y * fine.x + x;
-      const float depth = inside[at] > 0 ? std::sqrt(inside[at]) - 0.5f : 0.5f - std::sqrt(outside[at]);
+      const float in = insideAt(x, y);
+      const float depth = in > 0 ? std::sqrt(in) - 0.5f : 0.5f - std::sqrt(outside[y * fine.x + x]);
       sums[y / kOversampling * texels.x + x / kOversampling] += depth;
     }
   }
