@@ -4,6 +4,7 @@
 // After the core header, whose types it uses.
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -43,12 +44,18 @@ constexpr const char* kColourShader = "void main() { pixel = light; }";
 
 constexpr const char* kPictureShader = "void main() { pixel = texture(page, uv) * light; }";
 
-// `range` is 2 where the colours are kept at half, to take light past white.
-constexpr const char* kRecolourShader = R"(
+// `range` is 2 where the colours are kept at half, to take light past white. A batch that greys ends with `kGreyEnd`,
+// others with `kTintEnd`.
+constexpr const char* kTinting = R"(
 uniform float range;
 void main() {
   vec4 texel = texture(page, uv);
   vec3 color = (texel.rgb * light.rgb + (texel.a - texel.rgb) * dark.rgb) * range;
+)";
+
+constexpr const char* kTintEnd = "  pixel = vec4(color, texel.a * light.a);\n}";
+
+constexpr const char* kGreyEnd = R"(
   vec3 coolGrey = dot(color, vec3(0.3, 0.59, 0.11)) * vec3(0.96, 0.97, 1.17);
   pixel = vec4(mix(color, coolGrey, dark.a), texel.a * light.a);
 })";
@@ -93,12 +100,18 @@ bool HasExtension(std::string_view name) {
   return false;
 }
 
-enum Shader { kColour, kPicture, kRecolour, kGlyph };
+enum Shader { kColour, kPicture, kTint, kGrey, kGlyph };
 
-Shader ShaderFor(const DrawList::Material& material) {
-  if (material.texture == DrawList::kGlyphTexture) return kGlyph;
-  if (material.recolours || material.bright) return kRecolour;
-  if (material.texture == DrawList::kPlainTexture) return kColour;
+/// Most batches that recolour only tint, such as those under a veil folded into them: greying would cost each of
+/// their pixels an eighth more.
+bool Greys(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices) {
+  return std::ranges::any_of(batch.indices, [&](std::uint32_t index) { return vertices[index].dark[3] != 0; });
+}
+
+Shader ShaderFor(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices) {
+  if (batch.texture == DrawList::kGlyphTexture) return kGlyph;
+  if (batch.recolours || batch.bright) return Greys(batch, vertices) ? kGrey : kTint;
+  if (batch.texture == DrawList::kPlainTexture) return kColour;
   return kPicture;
 }
 
@@ -106,7 +119,8 @@ Shader ShaderFor(const DrawList::Material& material) {
 
 Gpu::Gpu(ArtCatalog& catalog, Font& font)
     : textures(catalog, font),
-      programs{Link(kColourShader), Link(kPictureShader), Link(kRecolourShader), Link(kGlyphShader)} {
+      programs{Link(kColourShader), Link(kPictureShader), Link(kTinting, kTintEnd), Link(kTinting, kGreyEnd),
+               Link(kGlyphShader)} {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(1, &vertexBuffer);
@@ -131,10 +145,11 @@ Gpu::~Gpu() {
   glDeleteVertexArrays(1, &vertexArray);
 }
 
-Gpu::Program Gpu::Link(const char* fragmentBody) {
+Gpu::Program Gpu::Link(std::string_view fragmentBody, std::string_view fragmentEnd) {
   const GLuint name = glCreateProgram();
   Attach(name, GL_VERTEX_SHADER, kVertexShader);
-  Attach(name, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + fragmentBody);
+  std::string fragment(kFragmentHead);
+  Attach(name, GL_FRAGMENT_SHADER, fragment.append(fragmentBody).append(fragmentEnd));
   glLinkProgram(name);
 
   GLint linked = GL_FALSE;
@@ -167,7 +182,7 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
   Upload(list);
   std::size_t first = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
-    const Program& program = programs[ShaderFor(batch)];
+    const Program& program = programs[ShaderFor(batch, list.Vertices())];
     glUseProgram(program.name);
     const Vec2 uvScale = textures.Bind(batch.texture);
     glUniform2f(program.uvScale, uvScale.x, uvScale.y);

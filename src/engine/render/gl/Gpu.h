@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -37,12 +38,12 @@ class Gpu {
     int range = -1;
   };
 
-  static Program Link(const char* fragmentBody);
+  static Program Link(std::string_view fragmentBody, std::string_view fragmentEnd = {});
   void Upload(const DrawList& list);
   void BindCaptureTarget(glm::ivec2 size);
 
   /// In the order of `Shader`.
-  std::array<Program, 4> programs;
+  std::array<Program, 5> programs;
   unsigned captureTarget = 0;
   unsigned captureTexture = 0;
   glm::ivec2 captureSize{};
