@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -33,6 +34,12 @@ std::optional<DrawList::Material> Serving(const DrawList::Material& a, const Dra
   const DrawList::Material& textured = plainJoinsB ? b : a;
   return DrawList::Material{
       textured.texture, textured.showsPlain, a.blends || b.blends, a.recolours || b.recolours, a.bright, a.caps};
+}
+
+/// Compared as two words, not byte by byte.
+bool HasSameColours(const DrawList::Vertex& one, const DrawList::Vertex& other) {
+  return std::bit_cast<std::uint32_t>(one.light) == std::bit_cast<std::uint32_t>(other.light) &&
+         std::bit_cast<std::uint32_t>(one.dark) == std::bit_cast<std::uint32_t>(other.dark);
 }
 
 /// Compared whole, which takes no branch for each side.
@@ -267,7 +274,7 @@ void DrawList::Settle() const {
   const auto isAlike = [](const Vertex& one, const Vertex& other, int axes) {
     const bool isSamePlace =
         axes == 0 || (one.position.y == other.position.y && (axes == 1 || one.position.x == other.position.x));
-    return isSamePlace && one.light == other.light && one.dark == other.dark;
+    return isSamePlace && HasSameColours(one, other);
   };
 
   // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
@@ -508,7 +515,7 @@ DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& o
       from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share, {}, {}};
   crossing.position[axis] = at;
   // Most shapes have one colour at all their corners, and so at every crossing.
-  if (from.light == to.light && from.dark == to.dark) {
+  if (HasSameColours(from, to)) {
     crossing.light = from.light;
     crossing.dark = from.dark;
     return crossing;
@@ -651,10 +658,12 @@ bool DrawList::CutAlong(const Shade& veil) {
       const std::span<const Vertex> corners = CornersOf(shape);
       const Crossed crossed(corners, cutXs, cutYs);
       // Most shapes that lines cross are small or faint: across them, the shade bends too little for cutting to show.
-      const float strays = (StrayBetween(veil.xs, bendsX, crossed.low.x, crossed.high.x) +
-                            StrayBetween(veil.ys, bendsY, crossed.low.y, crossed.high.y)) *
-                           ShownShare(shape, strength, veil.adds);
-      if (crossed.IsEmpty() || strays <= kUnseenStray || !isWithinBudget) {
+      const auto strays = [&] {
+        return (StrayBetween(veil.xs, bendsX, crossed.low.x, crossed.high.x) +
+                StrayBetween(veil.ys, bendsY, crossed.low.y, crossed.high.y)) *
+               ShownShare(shape, strength, veil.adds);
+      };
+      if (crossed.IsEmpty() || !isWithinBudget || strays() <= kUnseenStray) {
         Fan(index, shape);
         continue;
       }
