@@ -97,6 +97,10 @@ class Node final : public Object {
     return world;
   }
 
+  // From slabs of their own: nodes made one after another, a pool's bullets say, lie side by side.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+
   /// Adds a behaviour with its default fields. Defined in Behaviour.h.
   template <class T>
   T* Add();
