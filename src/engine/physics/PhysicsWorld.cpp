@@ -137,7 +137,12 @@ const PhysicsWorld::Layer& PhysicsWorld::Measure(Layer& layer) {
   if (std::exchange(layer.measuredStep, step) == step) return layer;
   layer.shapes.clear();
   layer.bounds.clear();
-  for (const Entry& entry : layer.entries) {
+  // The nodes lie all over memory: a few ahead are asked for, so that the walk waits for several at once.
+  constexpr size_t kAhead = 8;
+  const size_t count = layer.entries.size();
+  for (size_t index = 0; index < count; ++index) {
+    if (index + kAhead < count) layer.entries[index + kAhead].node->PrefetchPose();
+    const Entry& entry = layer.entries[index];
     layer.bounds.push_back(layer.shapes.emplace_back(entry.form.Placed(entry.node->World())).Bounds());
   }
   return layer;
