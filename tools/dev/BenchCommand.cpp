@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Layers.h"
+#include "foundation/managers/GameManager.h"
 
 namespace pyre {
 namespace {
@@ -85,7 +86,7 @@ class EngineField {
   std::vector<Ref<SkornBullet>> bullets;
 };
 
-/// The same motion and overlap tests over flat arrays: the least that the work can cost.
+/// The same motion, bounds and overlap tests over flat arrays: the least that the work can cost.
 class FlatField {
  public:
   FlatField(const std::vector<Flight>& planned, std::vector<Vec2> places)
@@ -99,10 +100,13 @@ class FlatField {
     for (Flight& bullet : bullets) {
       bullet.angle = WrapAngle(bullet.angle + bullet.turn * Engine::kFrameSeconds);
       bullet.position += DirectionOf(bullet.angle) * (bullet.speed * Engine::kFrameSeconds);
+      // As a bullet of the engine looks whether it has left the field.
+      gone += bullet.position.y > GameManager::tranSideTop.y + 1;
     }
   }
 
   std::int64_t overlaps = 0;
+  std::int64_t gone = 0;
 
  private:
   void Collide() {
@@ -146,13 +150,16 @@ class BenchCommand final : public Command {
     EngineField real(flights, PlanTargets());
     FlatField flat(flights, PlanTargets());
     Measure(real, flat);
-    if (SkornBulletManager::Instance().Count() != count) throw GameError("the benchmark has lost bullets");
+    if (SkornBulletManager::Instance().Count() != count || flat.gone > 0) {
+      throw GameError("the benchmark has lost bullets");
+    }
     MeasureDrawing();
-    fmt::print(R"({{"bullets":{},"step_ms":{:.4f},"floor_ms":{:.4f},"allocations":{:g},"draw_ms":{:.2f},)"
-               R"("draw_calls":{},"overlaps":{}}})"
+    fmt::print(R"({{"bullets":{},"step_ms":{:.4f},"floor_ms":{:.4f},"ratio":{:.2f},"allocations":{:g},)"
+               R"("draw_ms":{:.2f},"draw_calls":{},"overlaps":{}}})"
                "\n",
-               count, Median(stepTimes), Median(floorTimes), static_cast<double>(allocations) / kMeasuredFrames,
-               Median(drawTimes), drawCalls, flat.overlaps / (kWarmUpFrames + kMeasuredFrames));
+               count, Median(stepTimes), Median(floorTimes), Median(ratios),
+               static_cast<double>(allocations) / kMeasuredFrames, Median(drawTimes), drawCalls,
+               flat.overlaps / (kWarmUpFrames + kMeasuredFrames));
     RequireNoErrors();
   }
 
@@ -173,6 +180,7 @@ class BenchCommand final : public Command {
       allocations += AllocationCount() - before;
       stepTimes.push_back(step / kTurnFrames);
       floorTimes.push_back(floor / kTurnFrames);
+      ratios.push_back(step / floor);
     }
   }
 
@@ -186,6 +194,8 @@ class BenchCommand final : public Command {
   int count = 2000;
   std::vector<double> stepTimes;
   std::vector<double> floorTimes;
+  /// Of each turn to the flat turn after it, which a spell of the machine's load slows alike.
+  std::vector<double> ratios;
   std::vector<double> drawTimes;
   std::int64_t allocations = 0;
   std::size_t drawCalls = 0;

@@ -6,6 +6,7 @@
 #include "combat/shots/SkornObjectPool.h"
 #include "combat/shots/SkornTentacleBullet.h"
 #include "combat/shots/SkornUtil.h"
+#include "engine/core/Slabs.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 #include "foundation/events/GameEvents.h"
@@ -17,7 +18,17 @@ namespace {
 
 constexpr auto kGlancingHit = TypeEffectExploision::Effect_Explosion_Bullet_UnDestroyable;
 
+// Never destroyed, as bullets may be freed after the statics are gone.
+Slabs& BulletSlabs() {
+  static auto* slabs = new Slabs;
+  return *slabs;
+}
+
 }  // namespace
+
+void* SkornBullet::operator new(std::size_t size) { return BulletSlabs().Take(size); }
+
+void SkornBullet::operator delete(void* memory, std::size_t size) noexcept { BulletSlabs().Give(memory, size); }
 
 PYRE_BEHAVIOUR(SkornBullet);
 
@@ -32,6 +43,8 @@ void SkornBullet::Bind(Fields& fields) {
   fields.Optional("atk", atk);
   if (fields.Optional("spin", spin)) fields.Required("look", spinner);
   m_tentacleBullet = Get<SkornTentacleBullet>();
+  hasArms = m_tentacleBullet;
+  whirls = spinner;
   isEnemyBullet = GetNode()->Layer() == Layers::Find("EnemyBullet");
 }
 
@@ -109,12 +122,12 @@ void SkornBullet::Advance() {
   } else {
     body.SetLocalPosition(body.LocalPosition() + body.LocalUp() * (m_speed * Delta()));
   }
-  if (m_tentacleBullet) m_tentacleBullet->UpdateRotate(Delta());
+  if (hasArms && m_tentacleBullet) m_tentacleBullet->UpdateRotate(Delta());
   Whirl();
 }
 
 void SkornBullet::Whirl() {
-  if (spinner) spinner->Rotate(spin * Delta());
+  if (whirls && spinner) spinner->Rotate(spin * Delta());
 }
 
 void SkornBullet::TurnToTarget() {

@@ -63,6 +63,18 @@ class SkornBullet : public Behaviour {
   bool shooting() const { return isShooting; }
   Vec2 PosHommingTarget() const;
 
+  /// Has what a move reads brought from memory ahead of it: the bullet's own lines, and when those have come, its
+  /// node's pose.
+  void PrefetchSelf() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&m_speed);
+  }
+  void PrefetchNode() const { GetNode()->PrefetchPose(); }
+
+  // From slabs of their own, so that a pool's bullets lie side by side, apart from their pictures and colliders.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+
   // What every frame's move reads comes first, together: a field of thousands of bullets is walked each frame, and
   // so each bullet costs the fewest reads from memory.
   float m_speed = 0;
@@ -85,10 +97,13 @@ class SkornBullet : public Behaviour {
 
  private:
   bool isAutoRelease = false;
+  /// Whether it was built with arms or a whirling picture, so that a plain bullet looks at neither.
+  bool hasArms = false;
+  bool whirls = false;
+  Ref<SkornTimer> clock;
   float countUpTime = 0;
   float m_autoReleaseTime = 0;
   float spin = 0;
-  Ref<SkornTimer> clock;
   Ref<SkornTentacleBullet> m_tentacleBullet;
   /// A picture that whirls, whichever way the bullet flies.
   Ref<Node> spinner;

@@ -33,8 +33,17 @@ void SkornBulletManager::RemoveBullet(SkornBullet* bullet) {
 }
 
 void SkornBulletManager::UpdateBullets() {
+  // A few bullets ahead the next ones are asked for, and their nodes once they have come, so that a field of
+  // thousands waits on memory for several bullets at once.
+  constexpr std::size_t kSelvesAhead = 8;
+  constexpr std::size_t kNodesAhead = 4;
+  const auto ask = [this](std::size_t slot, auto prefetch) {
+    if (slot < m_bulletList.size() && m_bulletList[slot]) (m_bulletList[slot]->*prefetch)();
+  };
   // By index: a move may recycle bullets and fire new ones.
   for (std::size_t slot = 0; slot < m_bulletList.size(); ++slot) {
+    ask(slot + kSelvesAhead, &SkornBullet::PrefetchSelf);
+    ask(slot + kNodesAhead, &SkornBullet::PrefetchNode);
     SkornBullet* bullet = m_bulletList[slot];
     if (!bullet) continue;
     Guard(bullet, [&] {

@@ -15,8 +15,11 @@ PYRE_BEHAVIOUR_AS(Collider, "collider", "circle");
 
 Shape ColliderForm::Placed(const Affine& world) const {
   const Vec2 center = world.Point(offset);
+  // A circle takes the longer stretch: one root, of the greater square, is the same number.
+  if (halfCore == Vec2(0)) {
+    return Shape::Circle(center, radius * std::sqrt(std::max(glm::dot(world.x, world.x), glm::dot(world.y, world.y))));
+  }
   const Vec2 stretch(Length(world.x), Length(world.y));
-  if (halfCore == Vec2(0)) return Shape::Circle(center, radius * std::max(stretch.x, stretch.y));
 
   const Vec2 half = (halfCore + radius) * stretch;
   const float roundness = radius > 0 ? std::min(half.x, half.y) : 0;

@@ -122,7 +122,10 @@ void PhysicsWorld::Step() {
   for (const auto& [one, two] : collidingLayers) FindOverlaps(layers[one], layers[two]);
 
   // Hooks run only now, as they switch colliders on and off. A destroyed one's memory lasts to the end of the frame.
-  for (const Pair& pair : earlierOverlaps) EndIfLost(pair);
+  for (size_t index = 0; index < earlierOverlaps.size(); ++index) {
+    if (index + kRecordsAhead < earlierOverlaps.size()) PrefetchRecords(earlierOverlaps[index + kRecordsAhead]);
+    EndIfLost(earlierOverlaps[index]);
+  }
   for (const Pair& pair : overlaps) {
     if (IsVoid(pair)) continue;
     if (pair.wasTouching) {
@@ -137,7 +140,12 @@ const PhysicsWorld::Layer& PhysicsWorld::Measure(Layer& layer) {
   if (std::exchange(layer.measuredStep, step) == step) return layer;
   layer.shapes.clear();
   layer.bounds.clear();
-  for (const Entry& entry : layer.entries) {
+  // The nodes lie all over memory: a few ahead are asked for, so that the walk waits for several at once.
+  constexpr size_t kAhead = 8;
+  const size_t count = layer.entries.size();
+  for (size_t index = 0; index < count; ++index) {
+    if (index + kAhead < count) layer.entries[index + kAhead].node->PrefetchPose();
+    const Entry& entry = layer.entries[index];
     layer.bounds.push_back(layer.shapes.emplace_back(entry.form.Placed(entry.node->World())).Bounds());
   }
   return layer;
@@ -176,6 +184,11 @@ void PhysicsWorld::NoteOverlap(const Layer& one, size_t first, const Layer& two,
     pair.wasTouching = true;
     known->lastSeenStep = step;
   }
+}
+
+void PhysicsWorld::PrefetchRecords(const Pair& pair) const {
+  __builtin_prefetch(&records[pair.firstRecord]);
+  __builtin_prefetch(&records[pair.secondRecord]);
 }
 
 bool PhysicsWorld::IsVoid(const Pair& pair) const {

@@ -99,11 +99,15 @@ class PhysicsWorld {
   };
 
   static constexpr std::uint64_t kNotLookedAt = ~std::uint64_t{0};
+  /// How many pairs ahead of a walk their records are asked for.
+  static constexpr size_t kRecordsAhead = 8;
 
   void Step();
   const Layer& Measure(Layer& layer);
   void FindOverlaps(Layer& one, Layer& two);
   void NoteOverlap(const Layer& one, size_t first, const Layer& two, size_t second);
+  /// Has the records of both sides read from memory ahead of a walk over the pairs.
+  void PrefetchRecords(const Pair& pair) const;
   bool IsVoid(const Pair& pair) const;
   void EndIfLost(const Pair& pair);
   Contact* FindOn(int owner, const Collider& other);

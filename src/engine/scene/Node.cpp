@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/core/Slabs.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/NodeBuilder.h"
 #include "engine/scene/SceneTree.h"
@@ -12,9 +13,19 @@ namespace {
 // Only ever counts up, so that a game started anew in the same process finds every collider looked at again.
 std::uint64_t stayListenersJoined = 0;
 
+// Never destroyed, as nodes may be freed after the statics are gone.
+Slabs& NodeSlabs() {
+  static auto* slabs = new Slabs;
+  return *slabs;
+}
+
 }  // namespace
 
 std::uint64_t StayListenersJoined() { return stayListenersJoined; }
+
+void* Node::operator new(std::size_t size) { return NodeSlabs().Take(size); }
+
+void Node::operator delete(void* memory, std::size_t size) noexcept { NodeSlabs().Give(memory, size); }
 
 Node* Node::Create(std::string name, Node* parent) {
   Node* node = (parent ? *parent : SceneRoot()).Adopt(std::unique_ptr<Node>(new Node(std::move(name))));

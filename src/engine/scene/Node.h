@@ -96,6 +96,12 @@ class Node final : public Object {
     if (moved) UpdateWorld();
     return world;
   }
+  /// Has the pose read from memory ahead of a walk over many nodes. It never faults.
+  void PrefetchPose() const { __builtin_prefetch(&world); }
+
+  // From slabs of their own: nodes made one after another, a pool's bullets say, lie side by side.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
 
   /// Adds a behaviour with its default fields. Defined in Behaviour.h.
   template <class T>
@@ -146,23 +152,27 @@ class Node final : public Object {
   std::vector<Behaviour*> BehavioursBelow(bool includeInactive) const;
   void MarkTreeDestroyed();
 
+  std::vector<std::unique_ptr<Node>> children;
+  std::vector<std::unique_ptr<Behaviour>> behaviours;
+
+  // The pose: all that moving a node and working out where it stands read and write, side by side, so that a field of
+  // thousands of bullets reads few lines of the cache for each.
+  mutable Affine world;
   Vec2 position{};
   Vec2 up = kUp;
   Vec2 scale{1, 1};
   float angle = 0;
-  mutable Affine world;
   mutable bool moved = true;
   /// Whether a child may have worked out its world pose since this node last marked its children as moved.
   bool childSettled = false;
+  Node* parent = nullptr;
+
   bool activeSelf = true;
   bool activeInScene = false;
   bool dying = false;
   bool kept = false;
   bool isSceneRoot = false;
   int layer = 0;
-  Node* parent = nullptr;
-  std::vector<std::unique_ptr<Node>> children;
-  std::vector<std::unique_ptr<Behaviour>> behaviours;
   std::string name;
   std::string tag;
   Data description;

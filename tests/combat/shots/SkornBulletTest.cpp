@@ -57,6 +57,21 @@ TEST_F(SkornBulletTest, ItHomesTheShortWayAtItsRate) {
   EXPECT_NEAR(bullet->GetNode()->Angle(), 340, 0.1f);
 }
 
+// Only the bullets built with a whirling picture or arms turn them, each at its own rate, whichever way they fly.
+TEST_F(SkornBulletTest, WhirlingPicturesAndArmsTurnAtTheirRate) {
+  const auto turnOf = [&](const char* path, const char* part) {
+    SkornBullet* bullet = pool.GetBullet(Template::Load(path), {1, 0}, 0);
+    bullet->Shot({.speed = 0.5f, .angle = 90});
+    RunSeconds(0.5f);
+    const float turn = bullet->GetNode()->Find(part)->LocalAngle();
+    bullet->RecycleToPool();
+    return turn;
+  };
+  EXPECT_NEAR(turnOf("bullets/star", "look"), 240 * 0.5f, 3);
+  EXPECT_NEAR(turnOf("bullets/pinwheel", "Root"), 140 * 0.5f, 3);
+  EXPECT_EQ(turnOf("bullets/orb", "look"), 0);
+}
+
 TEST_F(SkornBulletTest, ATurnBackBulletEndsAtItsTarget) {
   Gun("shot: nway, ways: 1, bullet: bullets/orb, speed: 20, accel: -40, returnTo: ..").Shot();
   RunSeconds(0.9f);
