@@ -11,7 +11,8 @@ namespace {
 
 /// Steps of 255 in a premultiplied channel. Side by side, magnified, a glow's peak or the bends of a beam's gradient
 /// that far off look the same, while the outlines of blurred shadows off by seven or more look softer. At two, rounding
-/// and the single brightest pixel of a radial glow would keep every glow whole.
+/// and the single brightest pixel of a radial glow would keep every glow at full size. A change to it changes what the
+/// manifest says of the same pixels, so it raises `kManifestVersion` too.
 constexpr int kMostError = 6;
 constexpr std::array kFactors = {4, 2};
 
