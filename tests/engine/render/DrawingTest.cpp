@@ -314,6 +314,37 @@ TEST_F(DrawingTest, ASmoothVeilOrLightOverTheViewChangesColoursAsDrawingItWould)
   }
 }
 
+TEST_F(DrawingTest, SeveralVeilsFoldedInOneFrameLookAsDrawingThemInTurnWould) {
+  // A smooth veil dims the ground and its squares, a square follows that lies under the later veils alone, then an
+  // even veil dims all and light is added over all. Folded, each corner takes the veils over it together.
+  AddSoftVeil();
+  Picture white(8, 8);
+  std::ranges::fill(white.bytes, 255);
+  Sprite even = *Service<ArtCatalog>().AddPicture("white", white);
+  even.id = "blank";
+  even.opaque = even.blank = true;
+  Service<ArtCatalog>().Add(even);
+  const Rect view{{0, 0}, {10, 10}};
+  const auto capture = [&](const std::string& smooth, const std::string& plain) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    Painter painter(list);
+    const Sprite& smoothVeil = Service<ArtCatalog>().GetSprite(smooth);
+    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    painter.Fill({{0, 0}, {7, 3}}, {}, {.light = {0, 0, 1, 0.5f}});
+    painter.DrawStretched(smoothVeil, {{-1, -1}, {11, 11}}, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+    painter.Fill({{4, 4}, {10, 10}}, {}, {.light = {0, 1, 0, 0.7f}, .dark = {0.2f, 0, 0.4f, 1}});
+    painter.DrawStretched(Service<ArtCatalog>().GetSprite(plain), view, {}, {.light = {0.3f, 0, 0, 0.4f}});
+    painter.DrawStretched(smoothVeil, {{-1, -1}, {11, 11}}, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
+    return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+  };
+  const auto [drawnOverdraw, expected] = capture("soft", "white");
+  const auto [foldedOverdraw, actual] = capture("soft folded", "blank");
+  EXPECT_NEAR(foldedOverdraw, drawnOverdraw - 3, 0.01);
+  ExpectAlike(actual, expected, "three veils");
+}
+
 TEST_F(DrawingTest, LightAddedUnderAFoldedVeilThatDimsIsCappedAsDrawingTheVeilWould) {
   // Light fills much of a light grey ground past white, and a smooth veil dims all. Folded, the light is capped at what
   // white becomes through the veil, which costs the light's area again instead of the view's; what lies over the light
