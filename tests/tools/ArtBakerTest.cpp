@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "engine/data/Json.h"
+#include "engine/render/PageCopies.h"
+#include "support/OpaqueCores.h"
 
 namespace pyre {
 namespace {
@@ -70,6 +72,25 @@ class ArtBakerTest : public testing::Test {
     const std::vector<int> rect = manifest["sprites"][sprite]["rect"].AsInts().value();
     const std::size_t first = 4 * ((rect[1] + y) * page.width + rect[0] + x);
     return {bytes.at(first), bytes.at(first + 1), bytes.at(first + 2), bytes.at(first + 3)};
+  }
+
+  std::vector<std::vector<Vec2>> Cores(const std::string& sprite) const {
+    std::vector<std::vector<Vec2>> cores;
+    for (const Json& core : manifest["sprites"][sprite]["cores"].Items()) {
+      const std::vector<float> numbers = core.AsFloats().value();
+      std::vector<Vec2>& corners = cores.emplace_back();
+      for (std::size_t at = 0; at + 1 < numbers.size(); at += 2) corners.push_back({numbers[at], numbers[at + 1]});
+    }
+    return cores;
+  }
+
+  /// The sprite's cores as the game reads its page, with its smaller copies.
+  CoreReading ReadCoresOf(const std::string& sprite) const {
+    const Json& page = manifest["pages"].Items().at(manifest["sprites"][sprite]["page"].AsInt(-1));
+    const glm::ivec2 pageSize(page["width"].AsInt(), page["height"].AsInt());
+    const Picture texture = pageCopies::Load(folder / PageOf(sprite), pageSize, true);
+    const std::vector<int> rect = manifest["sprites"][sprite]["rect"].AsInts().value();
+    return ReadCores(texture, pageSize, {rect[0], rect[1]}, {rect[2], rect[3]}, Cores(sprite));
   }
 
   static constexpr const char* kFrame = R"(viewBox="-20 -20 40 40")";
@@ -258,6 +279,72 @@ TEST_F(ArtBakerTest, NamesEveryBadSource) {
   for (const char* message : {"dangling.svg: refers to #lost", "unclosed.svg: line 2", "orphan.svg: the parent 'body'",
                               "loop.svg: data-base leads in a circle"}) {
     EXPECT_THAT(Read("errors"), HasSubstr(message));
+  }
+}
+
+TEST_F(ArtBakerTest, FindsTheOpaqueCoresOfAPictureAsItsPageIsReadInEveryCopy) {
+  const std::string wide = R"(viewBox="-64 -64 128 128")";
+  const struct {
+    const char* name;
+    std::string attributes;
+    std::string body;
+    std::size_t fewestCores;
+    std::size_t mostCores;
+    /// Of the pixels that read opaque in every copy.
+    double leastCovered;
+  } cases[] = {
+      {"shapes/disc", wide, R"svg(<circle r="60" fill="url(#paint)"/>)svg", 1, 1, 0.85},
+      // A body that narrows to a tip, with two thin tongues beside it that no core pays for.
+      {"shapes/flame", wide,
+       R"svg(<path d="M0 -60 Q30 -20 38 20 A38 38 0 0 1 -38 20 Q-30 -20 0 -60Z" fill="url(#paint)"/>
+             <path d="M-44 -30 L-40 10 L-48 10Z M44 -30 L48 10 L40 10Z" fill="url(#paint)"/>)svg",
+       1, 2, 0.75},
+      // Its clear middle is no core's; a band 20 wide round it spares little to each.
+      {"shapes/ring", wide, R"svg(<circle r="50" fill="none" stroke="url(#paint)" stroke-width="20"/>)svg", 0, 4, 0},
+      {"shapes/glow", wide,
+       R"svg(<radialGradient id="glow"><stop stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
+             </radialGradient><circle r="60" fill="url(#glow)"/>)svg",
+       0, 0, 0},
+      {"shapes/frame", wide,
+       R"svg(<path d="M-55 -55 H55 V55 H-55Z M-25 -25 V25 H25 V-25Z" fill="url(#paint)" fill-rule="evenodd"/>)svg", 2,
+       4, 0.6},
+      {"shapes/small", wide, R"svg(<circle r="12" fill="url(#paint)"/>)svg", 0, 0, 0},
+      // Alone on its page, where the edges of the page and of its copies lie a pixel or two past its own.
+      {"alone/square", wide, R"svg(<rect x="-51" y="-31" width="101" height="61" fill="url(#paint)"/>)svg", 1, 1, 0.97},
+  };
+  for (const auto& each : cases) Write(each.name, each.attributes, each.body);
+  ASSERT_TRUE(Bake()) << Read("errors");
+
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::vector<std::vector<Vec2>> cores = Cores(each.name);
+    EXPECT_THAT(cores.size(), testing::AllOf(testing::Ge(each.fewestCores), testing::Le(each.mostCores)));
+    for (const std::vector<Vec2>& core : cores) {
+      EXPECT_THAT(core.size(), testing::AllOf(testing::Ge(3), testing::Le(8)));
+      double twiceArea = 0;
+      for (std::size_t corner = 0; corner < core.size(); ++corner) {
+        const Vec2 a = core[corner];
+        const Vec2 b = core[(corner + 1) % core.size()];
+        twiceArea += a.x * b.y - b.x * a.y;
+      }
+      // As a hull's corners turn.
+      EXPECT_LT(twiceArea, 0);
+    }
+    const CoreReading reading = ReadCoresOf(each.name);
+    EXPECT_FALSE(reading.leak) << "at " << reading.leak.value_or(Vec2()).x << ", " << reading.leak.value_or(Vec2()).y
+                               << " in copy " << reading.leakCopy;
+    if (each.leastCovered > 0) {
+      EXPECT_GE(double(reading.coveredPixels) / reading.opaquePixels, each.leastCovered)
+          << reading.coveredPixels << " of " << reading.opaquePixels;
+    }
+  }
+  // The ring's cores lie in its band, 40 to 60 pixels out.
+  const std::vector<float> bounds = Numbers("shapes/ring", "bounds");
+  for (const std::vector<Vec2>& core : Cores("shapes/ring")) {
+    for (const Vec2 corner : core) {
+      const float reach = std::hypot(corner.x - 0.5f, corner.y - 0.5f) * 2 * (bounds[2] - bounds[0]);
+      EXPECT_THAT(reach, testing::AllOf(testing::Gt(40), testing::Lt(60)));
+    }
   }
 }
 

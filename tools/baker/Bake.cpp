@@ -6,11 +6,13 @@
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
 
 #include "Cache.h"
+#include "Cores.h"
 #include "Ink.h"
 #include "Packer.h"
 #include "Parallel.h"
@@ -30,7 +32,7 @@ constexpr std::string_view kWindowIcon = "app/icon";
 constexpr std::string_view kServed = "served/";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
-constexpr int kManifestVersion = 12;
+constexpr int kManifestVersion = 13;
 /// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
 constexpr double kLargeArea = 200 * 200;
 constexpr double kInkCellSide = 40;
@@ -39,6 +41,11 @@ constexpr double kInkCellSide = 40;
 constexpr int kSmallSpriteCuts = 8;
 constexpr double kLeastClearShare = 0.2;
 constexpr std::size_t kKeyLengthInFileName = 12;
+/// In screen pixels as drawn at its own size: an opaque core is worth its shape when it covers at least a square of
+/// this side that no other core of its picture covers. A core is one more shape to record, and its edges are shaded
+/// twice where the rest of the picture meets it; a smaller one spares the layers under it too few pixels to pay for
+/// that. Particles are often drawn larger, so this is smaller than the painter's own measure of what is worth it.
+constexpr double kLeastCoreSide = 16;
 
 /// Sprites that share pages: those of one folder, or a single tile.
 struct Atlas {
@@ -85,8 +92,26 @@ Json AlphaGridOf(const Image& image) {
   return grid;
 }
 
-Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, std::size_t page,
-                    const PixelRect& rect) {
+/// Shares of a picture's corners are rounded finely enough that none moves by more than a small part of a pixel.
+double RoundedFinely(double value) { return std::round(value * 1e5) / 1e5 + 0.0; }
+
+/// The opaque cores of a sprite that is drawn as it is, neither sliced nor repeated, in shares as for its hull.
+Json CoresOf(const SpriteRecipe& recipe, const OpaqueTexels& page, const PixelRect& rect) {
+  if (!recipe.slice.empty() || recipe.isTile) return {};
+  const double leastSide = kLeastCoreSide * kUnitsPerScreenPixel * recipe.density;
+  Json cores;
+  for (const std::vector<Point>& core : OpaqueCoresOf(page, rect, leastSide * leastSide)) {
+    Json& corners = cores.emplace_back();
+    for (const auto& [x, y] : core) {
+      corners.push_back(RoundedFinely(x / rect.width));
+      corners.push_back(RoundedFinely(1 - y / rect.height));
+    }
+  }
+  return cores;
+}
+
+Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, std::size_t page, const PixelRect& rect,
+                    const OpaqueTexels& opaque) {
   const Box& bounds = rendered.bounds;
   Json sprite = {{"page", page},
                  {"rect", {rect.x, rect.y, rect.width, rect.height}},
@@ -112,6 +137,7 @@ Json DescribeSprite(const SpriteRecipe& recipe, const RenderedSprite& rendered, 
       sprite["hole"].push_back(Rounded(1 - y / image.height));
     }
   }
+  if (Json cores = CoresOf(recipe, opaque, rect); !cores.is_null()) sprite["cores"] = std::move(cores);
   for (const PixelRect& part : InkOf(recipe, rendered))
     sprite["ink"].push_back({part.x, part.y, part.width, part.height});
   if (const int softness = SoftnessOf(rendered.image, recipe.isTile); softness > 1) sprite["softness"] = softness;
@@ -208,16 +234,33 @@ void Build(Atlas& atlas, const Cache& cache) {
                     atlas.group));
   }
 
+  std::vector<std::optional<OpaqueTexels>> opaque(pages.size());
+  ParallelFor(pages.size(), [&](std::size_t page) {
+    const Image& image = pages[page].image;
+    opaque[page].emplace(image, !isTile && OpaqueTexels::HasCopies(image.width, image.height));
+  });
+  struct Placed {
+    std::size_t page;
+    std::size_t index;
+    PixelRect rect;
+  };
+  std::vector<Placed> placed;
   for (std::size_t page = 0; page < pages.size(); ++page) {
     atlas.manifest["pages"].push_back({{"file", PageFile(atlas, page)},
                                        {"group", atlas.group},
                                        {"width", pages[page].image.width},
                                        {"height", pages[page].image.height},
                                        {"repeat", isTile}});
-    for (const auto& [index, rect] : pages[page].placements) {
-      const SpriteRecipe& recipe = *atlas.recipes[index];
-      atlas.manifest["sprites"][recipe.id] = DescribeSprite(recipe, sprites[index], page, rect);
-    }
+    for (const auto& [index, rect] : pages[page].placements)
+      placed.push_back({page, static_cast<std::size_t>(index), rect});
+  }
+  std::vector<Json> described(placed.size());
+  ParallelFor(placed.size(), [&](std::size_t at) {
+    const auto& [page, index, rect] = placed[at];
+    described[at] = DescribeSprite(*atlas.recipes[index], sprites[index], page, rect, *opaque[page]);
+  });
+  for (std::size_t at = 0; at < placed.size(); ++at) {
+    atlas.manifest["sprites"][atlas.recipes[placed[at].index]->id] = std::move(described[at]);
   }
   ParallelFor(pages.size(), [&](std::size_t page) { cache.Store(PageFile(atlas, page), pages[page].image.ToPng()); });
   cache.Store(atlas.key, atlas.manifest.dump());

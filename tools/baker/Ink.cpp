@@ -6,6 +6,8 @@
 #include <numbers>
 #include <optional>
 
+#include "Polygon.h"
+
 namespace pyre {
 namespace {
 
@@ -68,21 +70,7 @@ std::vector<int> BendsAlong(int length, int breadth, int slack, const AlphaAt& a
   return bends;
 }
 
-using Point = std::array<double, 2>;
-
-double Cross(const Point& o, const Point& a, const Point& b) {
-  return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
-}
-
-double Area(const std::vector<Point>& polygon) {
-  double twice = 0;
-  for (std::size_t index = 0; index < polygon.size(); ++index) {
-    const Point& a = polygon[index];
-    const Point& b = polygon[(index + 1) % polygon.size()];
-    twice += a[0] * b[1] - b[0] * a[1];
-  }
-  return std::abs(twice) / 2;
-}
+double Area(const std::vector<Point>& polygon) { return std::abs(SignedArea(polygon)); }
 
 /// The smallest convex shape round the points, its corners turning one way.
 std::vector<Point> ConvexHull(std::vector<Point> points) {
@@ -147,18 +135,7 @@ std::vector<Point> ClippedTo(std::vector<Point> shape, double width, double heig
   };
   const std::array<Edge, 4> edges{{{0, 0, 1}, {1, 0, 1}, {0, width, -1}, {1, height, -1}}};
   for (const Edge& edge : edges) {
-    const auto depth = [&](const Point& point) { return (point[edge.axis] - edge.at) * edge.inwards; };
-    std::vector<Point> kept;
-    for (std::size_t index = 0; index < shape.size(); ++index) {
-      const Point& from = shape[index];
-      const Point& to = shape[(index + 1) % shape.size()];
-      if (depth(from) >= 0) kept.push_back(from);
-      if ((depth(from) >= 0) != (depth(to) >= 0)) {
-        const double share = depth(from) / (depth(from) - depth(to));
-        kept.push_back({from[0] + (to[0] - from[0]) * share, from[1] + (to[1] - from[1]) * share});
-      }
-    }
-    shape = std::move(kept);
+    shape = CutAlong(shape, [&](const Point& point) { return (point[edge.axis] - edge.at) * edge.inwards; });
   }
   return shape;
 }
@@ -209,7 +186,6 @@ std::optional<AlphaLines> SmoothAlphaOf(const Image& image) {
 }
 
 std::vector<std::array<double, 2>> InkHullOf(const Image& image) {
-  using Point = std::array<double, 2>;
   // A corner more costs a triangle to record; a hull that spares less than this share is not worth one.
   constexpr std::size_t kMostCorners = 8;
   constexpr double kMostShare = 0.9;
@@ -243,7 +219,6 @@ std::vector<std::array<double, 2>> InkHullOf(const Image& image) {
 }
 
 std::vector<std::array<double, 2>> InkHoleOf(const Image& image) {
-  using Point = std::array<double, 2>;
   constexpr int kRays = 16;
   constexpr int kLeastSide = 16;
   // Smaller, the parts round it would cost more to record than the pixels that it spares.

@@ -27,13 +27,22 @@ ArtPage ReadPage(const Record& record, const std::filesystem::path& assetFolder)
           record.at("height"), record.at("repeat")};
 }
 
-std::vector<Vec2> ReadShares(const Record& record, const char* key) {
+std::vector<Vec2> SharesIn(const Record& numbers) {
   std::vector<Vec2> shares;
-  const Record& numbers = record.value(key, Record::array());
   for (std::size_t corner = 0; corner + 1 < numbers.size(); corner += 2) {
     shares.push_back(PairAt(numbers, static_cast<int>(corner)));
   }
   return shares;
+}
+
+std::vector<Vec2> ReadShares(const Record& record, const char* key) {
+  return SharesIn(record.value(key, Record::array()));
+}
+
+std::vector<std::vector<Vec2>> ReadShapes(const Record& record, const char* key) {
+  std::vector<std::vector<Vec2>> shapes;
+  for (const Record& shape : record.value(key, Record::array())) shapes.push_back(SharesIn(shape));
+  return shapes;
 }
 
 float Across(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -123,6 +132,7 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
           .pageSize = pageSize,
           .hull = std::move(hull),
           .ringParts = std::move(ringParts),
+          .cores = ReadShapes(record, "cores"),
           .ink = std::move(ink),
           .softness = record.value<std::uint8_t>("softness", 1)};
 }

@@ -70,6 +70,10 @@ struct Sprite {
   std::vector<Vec2> hull{};
   /// For a ring, convex shapes between that shape (or its frame) and its clear middle, in shares as for `hull`.
   std::vector<std::vector<Vec2>> ringParts{};
+  /// Convex shapes of up to eight corners each, inside which the picture is opaque as filtering reads it in every copy
+  /// of its page, their corners as shares of `bounds` from the lower left, turning as `hull`'s do; empty when none
+  /// pays. They may overlap. Drawn without blending, they show what blending would.
+  std::vector<std::vector<Vec2>> cores{};
   /// For a large sprite, the parts of its page outside which it is clear, in texture coordinates; else none.
   std::vector<Rect> ink{};
   /// How many times smaller, 1, 2 or 4, the picture may be drawn and magnified back with no visible change.
