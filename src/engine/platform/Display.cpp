@@ -11,11 +11,6 @@
 #include "engine/scene/Scenes.h"
 
 namespace pyre {
-namespace {
-
-constexpr int kGlyphsAheadPerFrame = 2;
-
-}  // namespace
 
 Display::Display() {
   // Started first, so that they outlive the textures made from them.
@@ -46,8 +41,6 @@ void Display::Present() {
   gpu->textures.Prepare(Record(), std::exchange(sceneChange, Textures::SceneChange::None));
   gpu->Draw(list, viewport, Service<Camera>().background);
   window->Present();
-  // Made a few at a time behind the splash, the common glyphs cost no frames when a screen first opens.
-  for (int made = 0; made < kGlyphsAheadPerFrame && nextGlyph <= U'z'; ++made) Service<Font>().GlyphOf(nextGlyph++);
   Service<Forecast>().RehearseNext();
 }
 

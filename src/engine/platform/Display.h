@@ -51,7 +51,6 @@ class Display : public Object {
   std::optional<Gpu> gpu;
   DrawList list;
   Textures::SceneChange sceneChange = Textures::SceneChange::None;
-  char32_t nextGlyph = U'!';
 };
 
 }  // namespace pyre

@@ -122,10 +122,12 @@ Vec2 Textures::Bind(int texture) {
 
 void Textures::BindGlyphs() {
   glBindTexture(GL_TEXTURE_2D, glyphs);
-  if (std::exchange(glyphRevision, font.AtlasRevision()) == font.AtlasRevision()) return;
-  // One blank row more, since filtering looks just past a glyph's last.
-  const int rows = std::min(font.AtlasRowsInUse() + 1, Font::kAtlasSize);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, rows, GL_RED, GL_UNSIGNED_BYTE, font.Atlas().data());
+  if (glyphRevision == font.AtlasRevision()) return;
+  // Only the rows that changed, down to one blank row more, since filtering looks just past a glyph's last.
+  const int first = font.FirstRowChangedSince(std::exchange(glyphRevision, font.AtlasRevision()));
+  const int rows = std::min(font.AtlasRowsInUse() + 1, Font::kAtlasSize) - first;
+  const std::uint8_t* from = font.Atlas().data() + std::size_t{Font::kAtlasSize} * first;
+  if (rows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Font::kAtlasSize, rows, GL_RED, GL_UNSIGNED_BYTE, from);
 }
 
 std::size_t Textures::Bytes() const {

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
 
 namespace pyre {
 namespace {
@@ -140,6 +144,64 @@ void WriteField(const FT_Bitmap& bitmap, glm::ivec2 texels, std::uint8_t* target
   }
 }
 
+/// What a page was made with; a page of another build is refused.
+constexpr std::int32_t kPageHeader[] = {1, kTexelsPerEm, kOversampling, kReachTexels, Font::kAtlasSize};
+
+/// A page's fields in turn, as the machine lays them out: the page is made by the build for that build.
+class PageReader {
+ public:
+  explicit PageReader(const std::filesystem::path& file) : file(file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Refuse("cannot be read; the build makes it");
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+
+  template <class Value>
+  Value Take() {
+    Value value;
+    TakeBytes(reinterpret_cast<char*>(&value), sizeof value);
+    return value;
+  }
+
+  void TakeBytes(char* target, std::size_t count) {
+    if (bytes.size() - at < count) Refuse("is cut short");
+    std::copy_n(bytes.data() + at, count, target);
+    at += count;
+  }
+
+  void ExpectEnd() const {
+    if (at != bytes.size()) Refuse("goes on past its end");
+  }
+
+  [[noreturn]] void Refuse(const std::string& why) const { throw ContentError(file.string() + ": " + why); }
+
+ private:
+  std::filesystem::path file;
+  std::vector<char> bytes;
+  std::size_t at = 0;
+};
+
+class PageWriter {
+ public:
+  explicit PageWriter(const std::filesystem::path& file) : out(file, std::ios::binary), file(file) {}
+
+  template <class Value>
+  void Put(const Value& value) {
+    PutBytes(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+
+  void PutBytes(const char* source, std::size_t count) { out.write(source, static_cast<std::streamsize>(count)); }
+
+  void Finish() {
+    out.close();
+    if (!out) throw GameError("cannot write " + file.string());
+  }
+
+ private:
+  std::ofstream out;
+  std::filesystem::path file;
+};
+
 }  // namespace
 
 struct Font::Faces {
@@ -147,16 +209,15 @@ struct Font::Faces {
   FT_Face main = nullptr;
   FT_Face fallback = nullptr;
 
-  Faces() {
+  explicit Faces(const std::filesystem::path& folder) {
     FT_Library started = nullptr;
     if (FT_Init_FreeType(&started) != 0) throw std::runtime_error("cannot start the font library");
     library.reset(started);
-    main = Open(kMainFace);
-    fallback = Open(kFallbackFace);
+    main = Open(folder / kMainFace);
+    fallback = Open(folder / kFallbackFace);
   }
 
-  FT_Face Open(const char* name) const {
-    const std::filesystem::path file = Engine::Current().Config().assetDir / "fonts" / name;
+  FT_Face Open(const std::filesystem::path& file) const {
     FT_Face face = nullptr;
     if (FT_New_Face(library.get(), file.c_str(), 0, &face) != 0) {
       throw std::runtime_error("cannot read the font " + file.string());
@@ -172,8 +233,56 @@ struct Font::Faces {
   }
 };
 
-Font::Font() : faces(std::make_unique<Faces>()) {}
+Font::Font() : Font(Engine::Current().Config().assetDir / "fonts", true) {}
+
+Font::Font(const std::filesystem::path& folder, bool startsFromPage) : faces(std::make_unique<Faces>(folder)) {
+  if (startsFromPage) ReadPage(folder / kPageFile);
+}
+
 Font::~Font() = default;
+
+void Font::ReadPage(const std::filesystem::path& file) {
+  PageReader page(file);
+  for (const std::int32_t expected : kPageHeader) {
+    if (page.Take<std::int32_t>() != expected) page.Refuse("was made for another build of the game");
+  }
+  cursor = page.Take<glm::ivec2>();
+  shelfHeight = page.Take<int>();
+  if (cursor.x < 0 || cursor.x > kAtlasSize || cursor.y < 0 || shelfHeight < 0 || AtlasRowsInUse() > kAtlasSize) {
+    page.Refuse("is damaged");
+  }
+  for (auto count = page.Take<std::uint32_t>(); count > 0; --count) {
+    const auto code = page.Take<char32_t>();
+    glyphs[code] = page.Take<Glyph>();
+  }
+  atlas.assign(std::size_t{kAtlasSize} * kAtlasSize, 0);
+  const std::size_t pageBytes = std::size_t{kAtlasSize} * AtlasRowsInUse();
+  page.TakeBytes(reinterpret_cast<char*>(atlas.data()), pageBytes);
+  page.ExpectEnd();
+
+  pageGlyphs = glyphs;
+  pageRows.assign(atlas.begin(), atlas.begin() + static_cast<std::ptrdiff_t>(pageBytes));
+  pageCursor = cursor;
+  pageShelfHeight = shelfHeight;
+  Changed(0);
+}
+
+void Font::WritePage(const std::filesystem::path& file) const {
+  PageWriter page(file);
+  for (const std::int32_t field : kPageHeader) page.Put(field);
+  page.Put(cursor);
+  page.Put(shelfHeight);
+  page.Put(static_cast<std::uint32_t>(glyphs.size()));
+  // In the order of the letters, so that the same glyphs always make the same file.
+  for (const auto& [code, glyph] : std::map(glyphs.begin(), glyphs.end())) {
+    page.Put(code);
+    page.Put(glyph);
+  }
+  const std::size_t pageBytes = std::size_t{kAtlasSize} * AtlasRowsInUse();
+  if (atlas.size() < pageBytes) throw GameError("the atlas holds no glyphs to write");
+  page.PutBytes(reinterpret_cast<const char*>(atlas.data()), pageBytes);
+  page.Finish();
+}
 
 float Font::Advance(char32_t code) {
   const auto [known, isNew] = advances.try_emplace(code, 0);
@@ -190,6 +299,7 @@ const Font::Glyph& Font::GlyphOf(char32_t code) {
 }
 
 Font::Glyph Font::Rasterise(char32_t code) {
+  ++drawn;
   const FT_GlyphSlot slot = faces->Load(code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
   if (!slot || slot->bitmap.width == 0) return {};
 
@@ -199,7 +309,7 @@ Font::Glyph Font::Rasterise(char32_t code) {
   if (!Reserve(texels, corner)) return {};
   atlas.resize(kAtlasSize * kAtlasSize);
   WriteField(slot->bitmap, texels, &atlas[corner.y * kAtlasSize + corner.x]);
-  ++revision;
+  Changed(corner.y);
 
   const Vec2 inkTopLeft = Vec2(slot->bitmap_left, slot->bitmap_top) / float{kTexelsPerEm * kOversampling};
   const Vec2 topLeft = inkTopLeft + Vec2(-kReach, kReach);
@@ -221,12 +331,24 @@ bool Font::Reserve(glm::ivec2 size, glm::ivec2& corner) {
   return true;
 }
 
+void Font::Changed(int firstRow) {
+  ++revision;
+  firstRowOfRevision.push_back(firstRow);
+}
+
+int Font::FirstRowChangedSince(int sinceRevision) const {
+  const auto since = firstRowOfRevision.begin() + std::clamp(sinceRevision, 0, revision);
+  return since == firstRowOfRevision.end() ? AtlasRowsInUse() : *std::min_element(since, firstRowOfRevision.end());
+}
+
 void Font::MakeRoom() {
   if (!std::exchange(full, false)) return;
-  glyphs.clear();
-  std::ranges::fill(atlas, 0);
-  cursor = {};
-  shelfHeight = 0;
+  // The rows of the page are as they were, so the GPU's copy of them needs nothing sent.
+  glyphs = pageGlyphs;
+  std::ranges::copy(pageRows, atlas.begin());
+  std::fill(atlas.begin() + static_cast<std::ptrdiff_t>(pageRows.size()), atlas.end(), 0);
+  cursor = pageCursor;
+  shelfHeight = pageShelfHeight;
 }
 
 }  // namespace pyre

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -12,11 +13,15 @@ namespace pyre {
 
 /// The game's typeface, with a second one for the letters it lacks. A service.
 /// Glyphs are kept as distance fields, so one copy serves every size, outline and window. Lengths are in ems.
+/// The build makes the glyphs of the game's own texts ahead, onto a page that the font starts from; only a letter
+/// that is not on it, as in a name or a line of chat, is drawn into the atlas when it is first drawn.
 class Font {
  public:
   static constexpr int kAtlasSize = 2048;
   static constexpr float kCapHeight = 0.73f;
   static constexpr float kLineHeight = 1.25f;
+  /// The page of glyphs made ahead, beside the faces.
+  static constexpr const char* kPageFile = "glyphs.page";
 
   /// How far the field reaches beyond a glyph's edge, where its value is one half.
   static constexpr float kReach = 0.21875f;
@@ -26,20 +31,32 @@ class Font {
     Rect uv;
   };
 
+  /// The faces and the page of the game's assets.
   Font();
+  /// The faces in `folder`, and the page there too when `startsFromPage`. Throws when either is missing or damaged.
+  Font(const std::filesystem::path& folder, bool startsFromPage);
   ~Font();
 
   float Advance(char32_t code);
 
   /// Draws the glyph into the atlas on first use.
   const Glyph& GlyphOf(char32_t code);
+  bool HasGlyph(char32_t code) const { return glyphs.contains(code); }
+  /// How many glyphs were drawn here, not read from the page.
+  int GlyphsDrawn() const { return drawn; }
+
+  /// Writes every glyph so far and the atlas rows that hold them, for a font to start from.
+  void WritePage(const std::filesystem::path& file) const;
 
   /// The atlas, one byte a texel, and a number that changes whenever it does.
   std::span<const std::uint8_t> Atlas() const { return atlas; }
   int AtlasRevision() const { return revision; }
   int AtlasRowsInUse() const { return cursor.y + shelfHeight; }
+  /// The first row of the atlas that changed after it was at `sinceRevision`.
+  int FirstRowChangedSince(int sinceRevision) const;
 
-  /// Starts the atlas afresh if it ran out of room. Called between frames, when no glyph is in a draw list.
+  /// Starts the atlas afresh from the page if it ran out of room. Called between frames, when no glyph is in a draw
+  /// list.
   void MakeRoom();
 
  private:
@@ -47,6 +64,8 @@ class Font {
 
   Glyph Rasterise(char32_t code);
   bool Reserve(glm::ivec2 size, glm::ivec2& corner);
+  void ReadPage(const std::filesystem::path& file);
+  void Changed(int firstRow);
 
   std::unique_ptr<Faces> faces;
   std::unordered_map<char32_t, float> advances;
@@ -55,7 +74,16 @@ class Font {
   glm::ivec2 cursor{};
   int shelfHeight = 0;
   int revision = 0;
+  /// For each revision after the first, the first row that it changed.
+  std::vector<int> firstRowOfRevision;
+  int drawn = 0;
   bool full = false;
+
+  /// What the font started from, to start again from when the atlas is full.
+  std::unordered_map<char32_t, Glyph> pageGlyphs;
+  std::vector<std::uint8_t> pageRows;
+  glm::ivec2 pageCursor{};
+  int pageShelfHeight = 0;
 };
 
 }  // namespace pyre
