@@ -135,7 +135,11 @@ TEST_F(ClientRoomTest, TheMatchEndsWhicheverNewsOfThePeersEndComesFirst) {
   PeerState(PlayerState::ENDGAME);
   ASSERT_TRUE(Until([&] { return room->PlayerManager().GetPlayerInfo(1).state == PlayerState::ENDGAME; }));
   PeerCall("_EndGame", {std::int64_t{300}, PeerActor()});
-  RunSeconds(0.5);
+  // The room keeps one order: once a later call is heard, the end call has been too.
+  int faces = 0;
+  room->PvpOnRunEmotionFace = [&](int, int) { ++faces; };
+  PeerCall("_updateEmotion", {std::int64_t{1}, PeerActor()});
+  ASSERT_TRUE(Until([&] { return faces == 1; }));
   EXPECT_EQ(ended, 0) << "this seat still plays";
   room->EndGame(200);
   ASSERT_TRUE(Until([&] { return ended == 1; }));
