@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -237,6 +238,20 @@ TEST(Client, GivesUpAnAttemptThatHearsNothingAndTriesAgain) {
   close(quiet);
 }
 
+/// Takes the next connection to a listening socket and what it first sends; -1 when nothing comes within 5 s.
+int AcceptAndHear(int listening, std::string& heard) {
+  constexpr int kWaitMs = 5000;
+  pollfd incoming{listening, POLLIN, 0};
+  if (poll(&incoming, 1, kWaitMs) != 1) return -1;
+  const int link = accept(listening, nullptr, nullptr);
+  if (link < 0) return -1;
+  pollfd readable{link, POLLIN, 0};
+  char buffer[1024];
+  const ssize_t got = poll(&readable, 1, kWaitMs) == 1 ? recv(link, buffer, sizeof buffer, 0) : -1;
+  if (got > 0) heard.assign(buffer, static_cast<std::size_t>(got));
+  return link;
+}
+
 // A game that restarts while its link is still asking for the WebSocket: nothing may be written or read beside the
 // handshake's own request and answer, which the stream does not allow.
 TEST(Client, ClosesWhileItsHandshakeWaitsForAnAnswer) {
@@ -252,10 +267,14 @@ TEST(Client, ClosesWhileItsHandshakeWaitsForAnAnswer) {
   for (int round = 0; round < 5; ++round) {
     SocketIoClient client(LoopbackClient(ntohs(address.sin_port)));
     ASSERT_TRUE(client.Connect());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // connected, the upgrade sent and unanswered
+    std::string asked;
+    const int link = AcceptAndHear(quiet, asked);  // connected, the upgrade sent and unanswered
+    ASSERT_GE(link, 0);
+    EXPECT_EQ(asked.rfind("GET ", 0), 0u) << asked;
     client.Close();
     client.Poll();
     EXPECT_FALSE(client.IsConnected());
+    close(link);
   }
   close(quiet);
 }

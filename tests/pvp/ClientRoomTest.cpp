@@ -1,5 +1,6 @@
 #include "foundation/rules/HackHelper.h"
 #include "pvp/RoomFixture.h"
+#include "pvp/match/MatchResults.h"
 #include "pvp/room/BotRoomPlayer.h"
 
 // The match room of this device against a peer on the backend's room service, and against the bot.
@@ -134,7 +135,11 @@ TEST_F(ClientRoomTest, TheMatchEndsWhicheverNewsOfThePeersEndComesFirst) {
   PeerState(PlayerState::ENDGAME);
   ASSERT_TRUE(Until([&] { return room->PlayerManager().GetPlayerInfo(1).state == PlayerState::ENDGAME; }));
   PeerCall("_EndGame", {std::int64_t{300}, PeerActor()});
-  RunSeconds(0.5);
+  // The room keeps one order: once a later call is heard, the end call has been too.
+  int faces = 0;
+  room->PvpOnRunEmotionFace = [&](int, int) { ++faces; };
+  PeerCall("_updateEmotion", {std::int64_t{1}, PeerActor()});
+  ASSERT_TRUE(Until([&] { return faces == 1; }));
   EXPECT_EQ(ended, 0) << "this seat still plays";
   room->EndGame(200);
   ASSERT_TRUE(Until([&] { return ended == 1; }));
@@ -346,6 +351,54 @@ TEST_F(ClientRoomTest, ATieIsDrawnByTheMasterAndHeardByBoth) {
   EXPECT_EQ(seats.GetPlayerInfo(0).luckyScore, scores[0]);
   EXPECT_EQ(seats.GetPlayerInfo(0).order == 0, scores[0] > scores[1]);
 }
+
+// A match ends, and the peer goes at once (back to the lobby, on to another room) while this device still shows its
+// lucky card or has yet to build its result: the result is the one both sides ended with, whoever goes first.
+struct SettledMatch {
+  const char* what;
+  int mine, peers;
+};
+
+class SettledMatchTest : public ClientRoomTest, public testing::WithParamInterface<SettledMatch> {};
+
+TEST_P(SettledMatchTest, APeerWhoLeavesAfterTheEndKeepsTheScoreItEndedWith) {
+  const SettledMatch& match = GetParam();
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  BothReady(*room);
+  BothPlaying(*room);
+  int ended = 0, gone = 0;
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  room->PVPOnOtherExitRematch = [&] { ++gone; };
+  const auto& seats = room->PlayerManager();
+  // Both publish their scores as they play, then their clocks run out.
+  room->updateScore(match.mine);
+  peer->SetLocalProperties({{"score", std::int64_t{match.peers}}});
+  ASSERT_TRUE(
+      Until([&] { return seats.GetPlayerInfo(0).score == match.mine && seats.GetPlayerInfo(1).score == match.peers; }));
+  room->EndGame(match.mine);
+  PeerCall("_EndGame", {std::int64_t{match.peers}, PeerActor()});
+  ASSERT_TRUE(Until([&] { return ended == 1; }));
+  const bool isTie = room->DoLuckyScoreIfNeeded();
+  EXPECT_EQ(isTie, match.mine == match.peers);
+  const bool isWon =
+      match.mine > match.peers || (isTie && seats.GetPlayerInfo(0).luckyScore > seats.GetPlayerInfo(1).luckyScore);
+  ASSERT_EQ(PVPResult1vs1Data::Of(seats).isPlayerWin, isWon);
+
+  peer->LeaveRoom(true);
+  ASSERT_TRUE(Until([&] { return gone == 1; }));
+  const PlayerInfo& left = seats.GetPlayerInfo(1);
+  EXPECT_EQ(left.roomPlayer, nullptr);
+  EXPECT_EQ(left.state, PlayerState::EXITED);  // no rematch with it
+  EXPECT_EQ(left.score, match.peers);
+  EXPECT_EQ(left.order, isWon ? 1 : 0);
+  EXPECT_EQ(PVPResult1vs1Data::Of(seats).isPlayerWin, isWon);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettledMatchTest,
+                         testing::Values(SettledMatch{"ThePeerWon", 120, 250}, SettledMatch{"ThePeerLost", 250, 120},
+                                         SettledMatch{"ATieThatTheLuckyCardDecided", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace pyre

@@ -41,7 +41,6 @@ using Json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 
 constexpr char kStartRating[] = "1000";
-constexpr char kSecondPlayerDelay[] = "4";
 /// Long enough for a lobby, the bot's wait, both matches, the rematch and a dropped link's whole reconnect.
 constexpr double kMostSecondsPerMatch = 300;
 
@@ -107,6 +106,16 @@ PVP_Result1vs1* ShownResult() {
   return result && result->IsShow() ? result : nullptr;
 }
 
+/// Hears the lobby's rooms: whether one of them waits for a rival.
+class RoomWatch final : public RoomServiceListener {
+ public:
+  RoomWatch() { PvpNetwork::Get().AddListener(this); }
+  void OnRoomList(const std::vector<net::room::RoomInfo>& rooms) override {
+    for (const auto& room : rooms) isWaiting = isWaiting || (room.open && room.players < room.maxPlayers);
+  }
+  bool isWaiting = false;
+};
+
 Json SeatJson(const PlayerInfo& seat) {
   return {{"name", seat.name}, {"score", seat.score}, {"hp", seat.hp}, {"lives", seat.numberOfLife}};
 }
@@ -119,7 +128,7 @@ class PvpPlayerCommand final : public Command {
             {"--match-seconds", &matchSeconds, "How long each match lasts (180 in the game)"},
             {"--drop", &dropSeconds, "Cut this side's link for that many seconds, halfway through the first match"},
             {"--rubbish", &isRubbish, "Send the other side calls and properties that make no sense, all along"},
-            {"--delay", &delaySeconds, "Wait this long in the lobby before looking for a rival"},
+            {"--after-a-room", &isAfterARoom, "Look for a rival only once a room in the lobby waits for one"},
             {"--shots", &shots, "Keep pictures of the match HUD, the result and the rematch in this folder"}};
   }
 
@@ -131,7 +140,6 @@ class PvpPlayerCommand final : public Command {
                  60);
     Json report{{"side", name}, {"account", Context::CurrentUserProfile().ZentorId}};
     report["ratingBefore"] = AskRating(player);
-    player.For(delaySeconds);
     // The entry logs in to the room service and opens the pre-start, whose play button starts quick play.
     PVPControler::Instance()->ShowLobbyFromMainMenu();
     const auto prestart = [] {
@@ -139,6 +147,7 @@ class PvpPlayerCommand final : public Command {
       return screen && screen->IsShow() ? screen : nullptr;
     };
     player.Until([&] { return prestart() != nullptr; }, "the pre-start", 60);
+    if (isAfterARoom) WaitForAWaitingRoom(player);
     prestart()->GetNode()->Find("btnPlay")->Get<Button>()->Click();
 
     Json played = Json::array();
@@ -228,6 +237,22 @@ class PvpPlayerCommand final : public Command {
     return *rating;
   }
 
+  /// Asks the lobby for its rooms now and then, until one of them waits for a rival.
+  static void WaitForAWaitingRoom(PacedPlayer& player) {
+    constexpr auto kAskEvery = std::chrono::milliseconds(250);
+    RoomWatch watch;
+    auto asked = Clock::now() - kAskEvery;
+    player.Until(
+        [&] {
+          if (!watch.isWaiting && Clock::now() - asked >= kAskEvery) {
+            PvpNetwork::Get().ListRooms(ClientRoom::kSqlLobby);
+            asked = Clock::now();
+          }
+          return watch.isWaiting;
+        },
+        "a room that waits for a rival", 60);
+  }
+
   static bool DialogShown(const Driver& driver) { return driver.IsOpen("DialogBehaviour"); }
 
   /// Asks for a rematch once the rating is back, or agrees to the rival's; false when the rival has gone instead (a
@@ -277,7 +302,7 @@ class PvpPlayerCommand final : public Command {
   int matchSeconds = 180;
   int dropSeconds = 0;
   bool isRubbish = false;
-  float delaySeconds = 0;
+  bool isAfterARoom = false;
   std::string shots;
   bool isHudShot = false;
 };
@@ -417,9 +442,9 @@ class PvpCommand final : public Command {
                                     std::to_string(matchSeconds)};
       if (i == 1 && dropSeconds > 0) args.insert(args.end(), {"--drop", std::to_string(dropSeconds)});
       if (i == 1 && isRubbish) args.push_back("--rubbish");
-      // Two people seldom look for a rival in the same instant: the second comes a little later and finds the
-      // first one's room.
-      if (i == 1) args.insert(args.end(), {"--delay", kSecondPlayerDelay});
+      // Two people seldom look for a rival in the same instant: the second looks once the first one's room waits in
+      // the lobby, and joins it, however slowly either of them starts.
+      if (i == 1) args.push_back("--after-a-room");
       if (i == 0 && !shots.empty()) args.insert(args.end(), {"--shots", shots});
       players.push_back(std::make_unique<PlayerProcess>(std::move(args)));
     }

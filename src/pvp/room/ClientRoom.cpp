@@ -327,7 +327,9 @@ void ClientRoom::OnPlayerEnteredRoom(const std::shared_ptr<RoomPlayer>& player) 
 
 void ClientRoom::OnPlayerLeftRoom(const std::shared_ptr<RoomPlayer>& player) {
   if (!_playerManager) return;
-  const int seat = _playerManager->RemovePlayer(player->ActorNumber);
+  // Once every seat has its result the match is settled: the result screens and the winner's report read those
+  // scores, and a player who goes after the end (to the lobby, to another room) has not lost what it won.
+  const int seat = _playerManager->RemovePlayer(player->ActorNumber, roomState == ClientRoomState::ENDGAME);
   if (seat < 0) return;
   if (PvpOnPlayerExit) PvpOnPlayerExit(seat);
   switch (roomState) {

@@ -124,12 +124,12 @@ int PvP_PlayerManager::AddPlayers(std::shared_ptr<RoomPlayer> player) {
   return -1;
 }
 
-int PvP_PlayerManager::RemovePlayer(int actor) {
+int PvP_PlayerManager::RemovePlayer(int actor, bool isSettled) {
   for (std::size_t i = 1; i < players.size(); ++i) {
     auto& seat = players[i];
     if (!seat.roomPlayer || seat.roomPlayer->ActorNumber != actor) continue;
     seat.SetRoomPlayer(nullptr);
-    seat.score = DISCONNECTED_SCORE;
+    if (!isSettled) seat.score = DISCONNECTED_SCORE;
     seat.state = PlayerState::EXITED;
     calculateOrder();
     return seat.pos;

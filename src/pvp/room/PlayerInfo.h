@@ -89,7 +89,9 @@ class PvP_PlayerManager {
   int GetPos(int actor) const;
   std::shared_ptr<RoomPlayer> GetRoomPlayer(int seat) const;
   int AddPlayers(std::shared_ptr<RoomPlayer> player);
-  int RemovePlayer(int actor);
+  /// Empties that player's seat (never seat 0): one who leaves a match scores DISCONNECTED_SCORE, one who leaves a
+  /// settled match keeps the score it ended with. Its seat, or -1 when the player had none.
+  int RemovePlayer(int actor, bool isSettled = false);
   void SetState(int actor, PlayerState state);
   PlayerState GetState(int actor) const;
   void SetStateLocalPlayer(PlayerState state) { players[0].state = state; }
