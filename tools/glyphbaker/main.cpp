@@ -47,6 +47,9 @@ void Run(const fs::path& fontFolder, const fs::path& content) {
   std::set<char32_t> letters = CommonLetters();
   for (const char* folder : kWrittenContent) AddLettersOf(content / folder, letters);
   Font font(fontFolder, false);
+  // Where a glyph lies in the atlas moves its texts' edges by a step or two, so '!' to 'z' keep the places that the
+  // game has always given them, one after another from the atlas's corner; the rest follow in the order of their codes.
+  for (char32_t code = U'!'; code <= U'z'; ++code) font.GlyphOf(code);
   for (const char32_t code : letters) font.GlyphOf(code);
   // Written aside and moved, so that a build stopped halfway leaves no page cut short.
   const fs::path page = fontFolder / Font::kPageFile;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -151,9 +150,11 @@ constexpr std::int32_t kPageHeader[] = {1, kTexelsPerEm, kOversampling, kReachTe
 class PageReader {
  public:
   explicit PageReader(const std::filesystem::path& file) : file(file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) Refuse("cannot be read; the build makes it");
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    bytes.resize(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) Refuse("cannot be read");
   }
 
   template <class Value>

@@ -45,6 +45,11 @@ bool Overlap(const Texels& one, const Texels& other) {
 TEST(Font, StartsFromAPageOfTheGlyphsItWouldDrawByteForByte) {
   Font paged(FontFolder(), true);
   Font drawing(FontFolder(), false);
+  // '!' to 'z' lie where a font that draws them in turn puts them, as the texts' edges depend on it.
+  for (char32_t code = U'!'; code <= U'z'; ++code) {
+    const Texels drawn = TexelsOf(drawing, drawing.GlyphOf(code));
+    EXPECT_EQ(TexelsOf(paged, paged.GlyphOf(code)), drawn) << static_cast<int>(code);
+  }
   // Letters of both faces, of the content's texts and of names, and a space, which has no texels.
   for (const char32_t code : {U'A', U'g', U'0', U'%', U'ñ', U'¿', U'É', U'…', U'€', U'ß', U' '}) {
     ASSERT_TRUE(paged.HasGlyph(code)) << static_cast<int>(code);
