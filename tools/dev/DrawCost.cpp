@@ -29,7 +29,7 @@ void DrawCost::Sample() {
 
   const DrawList& list = display.Record();
   overdraws.push_back(list.Overdraw());
-  mostOverdraw = std::max(mostOverdraw, overdraws.back());
+  NoteOverdraw(list, overdraws.back());
   mostCalls = std::max(mostCalls, list.Batches().size());
   mostTextureBytes = std::max(mostTextureBytes, display.TextureBytes());
 }
@@ -41,10 +41,16 @@ void DrawCost::Count() {
   recordMilliseconds.push_back(
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   mostCalls = std::max(mostCalls, list.Batches().size());
-  mostOverdraw = std::max(mostOverdraw, list.Overdraw());
+  NoteOverdraw(list, list.Overdraw());
   // As in a window, art streams in and templates are rehearsed a little every frame: else each frame drawn would
   // pay for those of all the frames before it that were only counted.
   display.KeepUpOffscreen();
+}
+
+void DrawCost::NoteOverdraw(const DrawList& list, double overdraw) {
+  if (overdraw <= mostOverdraw) return;
+  mostOverdraw = overdraw;
+  if (onBusiest) onBusiest(list);
 }
 
 std::string DrawCost::ToJson() const {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace pyre {
+
+class DrawList;
 
 /// What drawing costs off screen.
 class DrawCost {
@@ -20,7 +23,12 @@ class DrawCost {
   /// frames drawn; `overdraw_peak` is the highest of every frame.
   std::string ToJson() const;
 
+  /// Called with each frame that fills more screens than all before it.
+  std::function<void(const DrawList&)> onBusiest;
+
  private:
+  void NoteOverdraw(const DrawList& list, double overdraw);
+
   std::vector<double> milliseconds;
   std::vector<double> cpuMilliseconds;
   /// Of the frames only counted: recording the draw list alone.

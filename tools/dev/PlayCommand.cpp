@@ -5,6 +5,7 @@
 #include "dev/DrawCost.h"
 #include "dev/Driver.h"
 #include "dev/KillTally.h"
+#include "dev/PeakPictures.h"
 #include "dev/WorldScoreRun.h"
 #include "devtools/DebugOverlays.h"
 #include "engine/core/Errors.h"
@@ -19,6 +20,7 @@ namespace pyre {
 namespace {
 
 constexpr int kFramesPerDrawSample = 15;
+constexpr std::size_t kPicturesShown = 20;
 /// Three rounds and the upload.
 constexpr float kWorldScorePatience = 1500;
 
@@ -51,6 +53,9 @@ class PlayCommand final : public Command {
         {"--draw", &draw,
          "Also draw four frames a second, and print a second line: their cost (calls: of every frame)"},
         {"--every", &shotSeconds, "Seconds between pictures"},
+        {"--pictures", &pictures,
+         "With --draw, print a third line: the pictures that fill the most screens in the frame that fills the most, "
+         "and the screens of each that lie in its opaque cores"},
         {"--tally", &tally,
          "Print a second line: kind by kind, the kills that the level counts and where they went (killed, escaped "
          "by the bottom, a side or the top, alive at the end)"}};
@@ -79,6 +84,7 @@ class PlayCommand final : public Command {
 
     if (overlays) ShowOverlays();
     if (tally) kills.Begin();
+    if (pictures) drawCost.onBusiest = [&](const DrawList& list) { busiest.Look(list); };
 
     Autopilot pilot(driver);
     pilot.immortal = immortal;
@@ -94,6 +100,7 @@ class PlayCommand final : public Command {
     };
     fmt::print("{}\n", pilot.Play().ToJson());
     if (draw) fmt::print("{}\n", drawCost.ToJson());
+    if (draw && pictures) fmt::print("{}\n", busiest.ToJson(kPicturesShown));
     if (tally) fmt::print("{}\n", kills.ToJson());
     if (!shots.empty()) {
       driver.Wait(3);
@@ -137,6 +144,8 @@ class PlayCommand final : public Command {
   int frames = 0;
   bool draw = false;
   DrawCost drawCost;
+  bool pictures = false;
+  PeakPictures busiest;
   bool tally = false;
   KillTally kills;
 };
