@@ -32,7 +32,7 @@ constexpr std::string_view kWindowIcon = "app/icon";
 constexpr std::string_view kServed = "served/";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
-constexpr int kManifestVersion = 13;
+constexpr int kManifestVersion = 14;
 /// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
 constexpr double kLargeArea = 200 * 200;
 constexpr double kInkCellSide = 40;
@@ -45,7 +45,7 @@ constexpr std::size_t kKeyLengthInFileName = 12;
 /// this side that no other core of its picture covers. A core is one more shape to record, and its edges are shaded
 /// twice where the rest of the picture meets it; a smaller one spares the layers under it too few pixels to pay for
 /// that. Particles are often drawn larger, so this is smaller than the painter's own measure of what is worth it.
-constexpr double kLeastCoreSide = 16;
+constexpr double kLeastCoreSide = 12;
 
 /// Sprites that share pages: those of one folder, or a single tile.
 struct Atlas {

@@ -43,6 +43,8 @@ constexpr double kSmallestRadius = 0.45;
 /// Once the shapes cover this share of what reads opaque, another would spare too little to pay for itself.
 constexpr double kEnough = 0.95;
 constexpr int kMostCores = 4;
+/// What covering a cell again is worth, against a cell not yet covered.
+constexpr double kOverlapDiscount = 0.9;
 /// Seeds whose shapes cover too little new are passed over, this many times before giving up.
 constexpr int kMostMisses = 4;
 
@@ -116,31 +118,40 @@ class Cells {
 
   /// Whether no point of the polygon lies outside the marked cells.
   bool Contain(const Polygon& polygon) const {
-    double top = std::numeric_limits<double>::max();
-    double bottom = std::numeric_limits<double>::lowest();
-    for (const Point& corner : polygon) {
-      top = std::min(top, corner[1]);
-      bottom = std::max(bottom, corner[1]);
-    }
-    for (int row = static_cast<int>(std::floor(top)); row < static_cast<int>(std::ceil(bottom)); ++row) {
-      double left = std::numeric_limits<double>::max();
-      double right = std::numeric_limits<double>::lowest();
-      for (std::size_t index = 0; index < polygon.size(); ++index) {
-        const Point& a = polygon[index];
-        const Point& b = polygon[(index + 1) % polygon.size()];
-        const double low = std::max<double>(row, std::min(a[1], b[1]));
-        const double high = std::min<double>(row + 1, std::max(a[1], b[1]));
-        if (low > high) continue;
-        const auto at = [&](double y) { return a[0] + (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]); };
-        for (const double x : a[1] == b[1] ? std::array{a[0], b[0]} : std::array{at(low), at(high)}) {
-          left = std::min(left, x);
-          right = std::max(right, x);
-        }
+    bool all = true;
+    ForEachRow(polygon, [&](int row, int first, int end) { all = all && AllMarked(row, first, end); });
+    return all;
+  }
+
+  /// The same cells, but for those that shapes already cover.
+  Cells Without(const std::vector<bool>& covered) const {
+    Cells free(width, height);
+    for (std::size_t index = 0; index < marks.size(); ++index) free.marks[index] = marks[index] && !covered[index];
+    free.Seal();
+    return free;
+  }
+
+  /// Notes the cells that shapes already cover.
+  void NoteCovered(const std::vector<bool>& covered) {
+    coveredBefore.assign(static_cast<std::size_t>(width + 1) * height, 0);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * (width + 1) + x;
+        coveredBefore[at + 1] = coveredBefore[at] + (covered[Index(x, y)] ? 1 : 0);
       }
-      if (left > right) continue;
-      if (!AllMarked(row, static_cast<int>(std::floor(left)), static_cast<int>(std::ceil(right)))) return false;
     }
-    return true;
+  }
+
+  /// About how many cells already covered the polygon, which the marked cells contain, lies over.
+  int CoveredUnder(const Polygon& polygon) const {
+    if (coveredBefore.empty()) return 0;
+    int count = 0;
+    ForEachRow(polygon, [&](int row, int first, int end) {
+      if (row < 0 || row >= height) return;
+      const std::size_t start = static_cast<std::size_t>(row) * (width + 1);
+      count += coveredBefore[start + std::clamp(end, 0, width)] - coveredBefore[start + std::clamp(first, 0, width)];
+    });
+    return count;
   }
 
   /// How far each marked cell's middle lies from the nearest unmarked one, roughly, in cells.
@@ -171,8 +182,37 @@ class Cells {
   const int height;
 
  private:
+  /// Calls `take(row, first, end)` with the cells from `first` up to `end` of each row that the polygon reaches into.
+  template <class Take>
+  void ForEachRow(const Polygon& polygon, const Take& take) const {
+    double top = std::numeric_limits<double>::max();
+    double bottom = std::numeric_limits<double>::lowest();
+    for (const Point& corner : polygon) {
+      top = std::min(top, corner[1]);
+      bottom = std::max(bottom, corner[1]);
+    }
+    for (int row = static_cast<int>(std::floor(top)); row < static_cast<int>(std::ceil(bottom)); ++row) {
+      double left = std::numeric_limits<double>::max();
+      double right = std::numeric_limits<double>::lowest();
+      for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Point& a = polygon[index];
+        const Point& b = polygon[(index + 1) % polygon.size()];
+        const double low = std::max<double>(row, std::min(a[1], b[1]));
+        const double high = std::min<double>(row + 1, std::max(a[1], b[1]));
+        if (low > high) continue;
+        const auto at = [&](double y) { return a[0] + (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]); };
+        for (const double x : a[1] == b[1] ? std::array{a[0], b[0]} : std::array{at(low), at(high)}) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+      if (left <= right) take(row, static_cast<int>(std::floor(left)), static_cast<int>(std::ceil(right)));
+    }
+  }
+
   std::vector<bool> marks;
   std::vector<int> unmarkedBefore;
+  std::vector<int> coveredBefore;
 };
 
 /// The side of a convex shape: its points `p` have `normal · p <= offset`, the normal pointing out and of length one.
@@ -217,17 +257,23 @@ Polygon CornersOf(const std::vector<Side>& sides) {
   return shape;
 }
 
+/// What a shape is worth: the area that it adds to the shapes before it, and a little for what it covers again, so
+/// that of two shapes that add as much the larger is taken.
+double Worth(const Cells& cells, const Polygon& shape) {
+  return SignedArea(shape) - kOverlapDiscount * cells.CoveredUnder(shape);
+}
+
 /// Moves each side outwards in turn, by halving steps, as long as the shape gains and stays within the marked cells.
 Polygon Grown(const Cells& cells, Polygon shape, double step) {
   std::vector<Side> sides = SidesOf(shape);
-  double area = SignedArea(shape);
+  double area = Worth(cells, shape);
   for (; step >= kFinestStep; step /= 2) {
     for (bool grew = true; grew;) {
       grew = false;
       for (Side& side : sides) {
         side.offset += step;
         Polygon larger = CornersOf(sides);
-        const double largerArea = SignedArea(larger);
+        const double largerArea = Worth(cells, larger);
         if (largerArea > area + 1e-9 && cells.Contain(larger)) {
           shape = std::move(larger);
           area = largerArea;
@@ -292,8 +338,8 @@ Polygon GrownFrom(const Cells& cells, const Point& middle, double radius, const 
 }
 
 /// The largest shape that grows from the middle of the widest part of the marked cells outside `passed`.
-std::optional<Polygon> CoreFrom(const Cells& cells, const std::vector<double>& distance,
-                                const std::vector<bool>& passed) {
+std::optional<Polygon> CoreFrom(const Cells& cells, const Cells& free, const std::vector<bool>& passed) {
+  const std::vector<double> distance = free.Distances();
   std::optional<std::size_t> seed;
   for (std::size_t index = 0; index < distance.size(); ++index) {
     if (!passed[index] && distance[index] > 0 && (!seed || distance[index] > distance[*seed])) seed = index;
@@ -302,10 +348,18 @@ std::optional<Polygon> CoreFrom(const Cells& cells, const std::vector<double>& d
   const Point middle{static_cast<double>(*seed % cells.width) + 0.5, static_cast<double>(*seed / cells.width) + 0.5};
   // The middles of the nearest unmarked cells lie that far; their edges, up to half a diagonal nearer.
   const double radius = std::max(distance[*seed] - 1, kSmallestRadius);
+  // Grown over all that reads opaque, or first within what is not yet covered, so that it does not spread over what
+  // is, and then over all where that lets it cover more.
   Polygon best;
+  const auto keep = [&](Polygon shape) {
+    if (shape.size() >= 3 && (best.empty() || Worth(cells, shape) > Worth(cells, best))) best = std::move(shape);
+  };
   for (const Start& start : kStarts) {
-    Polygon shape = GrownFrom(cells, middle, radius, start);
-    if (shape.size() >= 3 && (best.empty() || SignedArea(shape) > SignedArea(best))) best = std::move(shape);
+    keep(GrownFrom(cells, middle, radius, start));
+    if (&free == &cells) continue;
+    if (Polygon shape = GrownFrom(free, middle, radius, start); shape.size() >= 3) {
+      keep(Grown(cells, std::move(shape), 1));
+    }
   }
   return best;
 }
@@ -394,23 +448,28 @@ bool OpaqueTexels::ReadsOpaque(int x, int y) const {
 
 std::vector<std::vector<Point>> OpaqueCoresOf(const OpaqueTexels& page, const PixelRect& rect, double leastArea) {
   const int cellSide = std::max(1, (std::max(rect.width, rect.height) + kMostCells - 1) / kMostCells);
-  const Cells cells = OpaqueCells(page, rect, cellSide);
+  Cells cells = OpaqueCells(page, rect, cellSide);
   const double leastCells = leastArea / (cellSide * cellSide);
-  const std::vector<double> distance = cells.Distances();
-  const auto opaqueCells = std::ranges::count_if(distance, [](double reach) { return reach > 0; });
+  const std::size_t size = static_cast<std::size_t>(cells.width) * cells.height;
+  std::size_t opaqueCells = 0;
+  for (int y = 0; y < cells.height; ++y) {
+    for (int x = 0; x < cells.width; ++x) opaqueCells += cells.IsMarked(x, y) ? 1 : 0;
+  }
   if (opaqueCells < leastCells) return {};
 
-  std::vector<bool> covered(distance.size());
-  std::vector<bool> passed(distance.size());
+  std::vector<bool> covered(size);
+  std::vector<bool> passed(size);
   std::vector<std::vector<Point>> cores;
   int coveredCells = 0;
   for (int misses = 0; cores.size() < kMostCores && misses < kMostMisses && coveredCells < kEnough * opaqueCells;) {
-    const std::optional<Polygon> core = CoreFrom(cells, distance, passed);
+    const std::optional<Polygon> core =
+        cores.empty() ? CoreFrom(cells, cells, passed) : CoreFrom(cells, cells.Without(covered), passed);
     if (!core) break;
     std::vector<bool> tried = covered;
     const int added = core->empty() ? 0 : Cover(cells, *core, tried);
     if (added >= leastCells) {
       covered = tried;
+      cells.NoteCovered(covered);
       coveredCells += added;
       cores.push_back(InPixels(*core, cellSide));
     } else {

@@ -44,7 +44,7 @@ TEST_F(ArtCatalogTest, CoversMostOfWhatReadsOpaqueInLargePicturesWithCoresThatAr
     const char* id;
     double leastCovered;  ///< Of the pixels that read opaque in every copy.
   } cases[] = {
-      {"effects/particles/flame", 0.55},                 // a flame, with a tongue beside it and a soft rim
+      {"effects/particles/flame", 0.7},                  // a flame, with a tongue beside it and a soft rim
       {"dragons/dragon03/pose/body", 0.4},               // a dragon's body, with its limbs and spines
       {"enemies/carriers/scorpion/scorpion/body", 0.5},  // a puppet's piece
       {"scenery/cave/islet", 0.5},                       // an island of the scenery
