@@ -41,11 +41,6 @@ constexpr double kInkCellSide = 40;
 constexpr int kSmallSpriteCuts = 8;
 constexpr double kLeastClearShare = 0.2;
 constexpr std::size_t kKeyLengthInFileName = 12;
-/// In screen pixels as drawn at its own size: an opaque core is worth its shape when it covers at least a square of
-/// this side that no other core of its picture covers. A core is one more shape to record, and its edges are shaded
-/// twice where the rest of the picture meets it; a smaller one spares the layers under it too few pixels to pay for
-/// that. Particles are often drawn larger, so this is smaller than the painter's own measure of what is worth it.
-constexpr double kLeastCoreSide = 12;
 
 /// Sprites that share pages: those of one folder, or a single tile.
 struct Atlas {
@@ -95,12 +90,10 @@ Json AlphaGridOf(const Image& image) {
 /// Shares of a picture's corners are rounded finely enough that none moves by more than a small part of a pixel.
 double RoundedFinely(double value) { return std::round(value * 1e5) / 1e5 + 0.0; }
 
-/// The opaque cores of a sprite that is drawn as it is, neither sliced nor repeated, in shares as for its hull.
+/// The opaque cores of a sprite, in shares as for its hull.
 Json CoresOf(const SpriteRecipe& recipe, const OpaqueTexels& page, const PixelRect& rect) {
-  if (!recipe.slice.empty() || recipe.isTile) return {};
-  const double leastSide = kLeastCoreSide * kUnitsPerScreenPixel * recipe.density;
   Json cores;
-  for (const std::vector<Point>& core : OpaqueCoresOf(page, rect, leastSide * leastSide)) {
+  for (const std::vector<Point>& core : SpriteCoresOf(recipe, page, rect)) {
     Json& corners = cores.emplace_back();
     for (const auto& [x, y] : core) {
       corners.push_back(RoundedFinely(x / rect.width));

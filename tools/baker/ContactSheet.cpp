@@ -5,6 +5,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "Cores.h"
+#include "Parallel.h"
 #include "Rasterizer.h"
 #include "Source.h"
 
@@ -19,12 +21,16 @@ constexpr double kLabelHeight = 18;
 constexpr double kLabelSize = 13;
 constexpr double kLetterWidth = 7.2;
 constexpr double kMarkerRadius = 5;
+constexpr double kCoreLineWidth = 1.5;
 
 /// One sprite of a cell, or a marker if it has none.
 struct Layer {
   RenderedSprite* sprite = nullptr;
   Affine pose;
   bool isAdditive = false;
+  std::string id{};
+  /// In the sprite's pixels.
+  std::vector<std::vector<Point>> cores{};
 };
 
 struct Cell {
@@ -53,7 +59,9 @@ void AddCells(const Source& source, SpritesById& sprites, std::vector<Cell>& cel
   const auto labelOf = [&](const std::string& id) {
     return id.substr(source.group.empty() ? 0 : source.group.size() + 1);
   };
-  const auto addAlone = [&](const std::string& id) { cells.push_back({labelOf(id), {{&sprites.at(id), {}, false}}}); };
+  const auto addAlone = [&](const std::string& id) {
+    cells.push_back({labelOf(id), {{&sprites.at(id), {}, false, id}}});
+  };
   if (source.pieces.empty()) {
     for (const SpriteRecipe& recipe : source.sprites) addAlone(recipe.id);
     return;
@@ -64,7 +72,7 @@ void AddCells(const Source& source, SpritesById& sprites, std::vector<Cell>& cel
   for (const PuppetPiece& piece : source.pieces) {
     RenderedSprite* sprite = piece.sprite.empty() ? nullptr : &sprites.at(piece.sprite);
     if (piece.isShown) {
-      cells[assembled].layers.push_back({sprite, piece.pose, piece.isAdditive});
+      cells[assembled].layers.push_back({sprite, piece.pose, piece.isAdditive, piece.sprite});
     } else if (piece.sprite == source.id + "/" + piece.name) {
       addAlone(piece.sprite);
     }
@@ -101,6 +109,21 @@ double LayOut(std::vector<Cell>& cells, double zoom) {
   return bottom;
 }
 
+void OutlineCores(cairo_t* canvas, const std::vector<std::vector<Point>>& cores) {
+  cairo_set_operator(canvas, CAIRO_OPERATOR_OVER);
+  cairo_set_source_rgb(canvas, 1, 0.9, 0.1);
+  double width = kCoreLineWidth;
+  double unused = 0;
+  cairo_device_to_user_distance(canvas, &width, &unused);
+  cairo_set_line_width(canvas, std::abs(width));
+  for (const std::vector<Point>& core : cores) {
+    cairo_new_path(canvas);
+    for (const auto& [x, y] : core) cairo_line_to(canvas, x, y);
+    cairo_close_path(canvas);
+    cairo_stroke(canvas);
+  }
+}
+
 void DrawLayer(cairo_t* canvas, const Layer& layer) {
   const cairo_matrix_t pose = {layer.pose.a, layer.pose.b, layer.pose.c, layer.pose.d, layer.pose.e, layer.pose.f};
   cairo_save(canvas);
@@ -112,6 +135,7 @@ void DrawLayer(cairo_t* canvas, const Layer& layer) {
     cairo_set_operator(canvas, layer.isAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
     cairo_set_source_surface(canvas, cairo_get_target(CanvasOn(image).get()), 0, 0);
     cairo_paint(canvas);
+    OutlineCores(canvas, layer.cores);
   } else {
     cairo_set_source_rgb(canvas, 0.3, 1, 0.9);
     cairo_new_path(canvas);
@@ -138,11 +162,30 @@ void DrawCell(cairo_t* canvas, const Cell& cell) {
 
 }  // namespace
 
-Image DrawContactSheet(const std::vector<Source>& sources, double zoom, const Cache& cache) {
+/// Outlines the cores of each picture, found as if it had a page of its own.
+void FindCores(const std::vector<Source>& sources, std::vector<Cell>& cells) {
+  std::map<std::string, const SpriteRecipe*> recipes;
+  for (const Source& source : sources) {
+    for (const SpriteRecipe& recipe : source.sprites) recipes[recipe.id] = &recipe;
+  }
+  std::vector<Layer*> layers;
+  for (Cell& cell : cells) {
+    for (Layer& layer : cell.layers) {
+      if (layer.sprite) layers.push_back(&layer);
+    }
+  }
+  ParallelFor(layers.size(), [&](std::size_t index) {
+    Layer& layer = *layers[index];
+    layer.cores = SpriteCoresOf(*recipes.at(layer.id), layer.sprite->image);
+  });
+}
+
+Image DrawContactSheet(const std::vector<Source>& sources, double zoom, const Cache& cache, bool showsCores) {
   if (sources.empty()) throw std::runtime_error("there are no sources to show");
   SpritesById sprites = RenderAll(sources, cache);
   std::vector<Cell> cells;
   for (const Source& source : sources) AddCells(source, sprites, cells);
+  if (showsCores) FindCores(sources, cells);
 
   Image sheet(static_cast<int>(kSheetWidth), static_cast<int>(LayOut(cells, zoom)));
   const Canvas canvas = CanvasOn(sheet);

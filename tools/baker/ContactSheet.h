@@ -10,7 +10,8 @@ class Cache;
 struct Source;
 
 /// A labelled picture of the sources on sea blue, at `zoom` times screen size. Puppets are shown assembled, with their
-/// markers as dots and their hidden pieces beside them.
-Image DrawContactSheet(const std::vector<Source>& sources, double zoom, const Cache& cache);
+/// markers as dots and their hidden pieces beside them. With `showsCores`, each picture's opaque cores are outlined, as
+/// they would be if it had a page of its own.
+Image DrawContactSheet(const std::vector<Source>& sources, double zoom, const Cache& cache, bool showsCores = false);
 
 }  // namespace pyre

@@ -7,7 +7,10 @@
 #include <numbers>
 #include <optional>
 
+#include "Geometry.h"
+#include "Packer.h"
 #include "Polygon.h"
+#include "Source.h"
 
 namespace pyre {
 namespace {
@@ -17,6 +20,12 @@ constexpr int kCopies = 2;
 constexpr int kLeastSideWithCopies = 16;
 
 constexpr std::uint8_t kOpaque = 255;
+/// In screen pixels as drawn at its own size: a core is worth its shape when it covers at least a square of this side
+/// that no other core of its picture covers. A core is one more shape to record, and its edges are shaded twice where
+/// the rest of the picture meets it; a smaller one spares the layers under it too few pixels to pay for that.
+/// Particles are often drawn larger than their own size, so this is smaller than what the painter finds worth it.
+constexpr double kLeastCoreSide = 12;
+
 /// In pixels: how far the shapes keep inside what reads opaque. Filtering works out where it reads to a 256th of a
 /// pixel of the copy it reads, a 64th of the page's in the quarter copy, and the GPU's interpolation is finer still.
 constexpr double kMargin = 0.125;
@@ -480,6 +489,20 @@ std::vector<std::vector<Point>> OpaqueCoresOf(const OpaqueTexels& page, const Pi
     if (core->empty()) break;
   }
   return cores;
+}
+
+std::vector<std::vector<Point>> SpriteCoresOf(const SpriteRecipe& recipe, const OpaqueTexels& page,
+                                              const PixelRect& rect) {
+  if (!recipe.slice.empty() || recipe.isTile) return {};
+  const double leastSide = kLeastCoreSide * kUnitsPerScreenPixel * recipe.density;
+  return OpaqueCoresOf(page, rect, leastSide * leastSide);
+}
+
+std::vector<std::vector<Point>> SpriteCoresOf(const SpriteRecipe& recipe, const Image& image) {
+  Image page(image.width + 2 * kPagePadding, image.height + 2 * kPagePadding);
+  page.PastePadded(image, kPagePadding, kPagePadding, kPagePadding);
+  const OpaqueTexels texels(page, OpaqueTexels::HasCopies(page.width, page.height));
+  return SpriteCoresOf(recipe, texels, {kPagePadding, kPagePadding, image.width, image.height});
 }
 
 }  // namespace pyre

@@ -8,6 +8,8 @@
 
 namespace pyre {
 
+struct SpriteRecipe;
+
 /// Where a page reads opaque to the painter, whichever of its copies it samples. The game keeps a page's half- and
 /// quarter-size copies beneath it, each pixel the rounded mean of four, and filters each bilinearly: a point reads
 /// alpha 255 only where every pixel around it that filtering mixes in is 255, in every copy that it may be read from.
@@ -36,5 +38,12 @@ class OpaqueTexels {
 /// covering at least `leastArea` pixels; in pixels from the top left of `rect`, turning as `InkHullOf`'s do. They keep
 /// an eighth of a pixel inside what reads opaque, beyond the reach of rounding in the GPU's filtering.
 std::vector<std::vector<Point>> OpaqueCoresOf(const OpaqueTexels& page, const PixelRect& rect, double leastArea);
+
+/// The cores worth giving a sprite at `rect` on its page: none for one that is sliced or repeats, whose shares do not
+/// map straight onto what is drawn.
+std::vector<std::vector<Point>> SpriteCoresOf(const SpriteRecipe& recipe, const OpaqueTexels& page,
+                                              const PixelRect& rect);
+/// The same for a picture alone on a page of its own, as a contact sheet shows it.
+std::vector<std::vector<Point>> SpriteCoresOf(const SpriteRecipe& recipe, const Image& image);
 
 }  // namespace pyre

@@ -8,7 +8,6 @@
 namespace pyre {
 namespace {
 
-constexpr int kPadding = 2;
 /// Large enough for all that a battle draws by turns, and small enough that with its half- and quarter-size copies
 /// beneath it a page stays within 4096 texels. Only a single image that is larger still gets a larger page.
 constexpr int kPageSide = 2720;
@@ -46,10 +45,11 @@ PackedPage Compose(const std::vector<stbrp_rect>& rects, const std::vector<const
     width = std::max<int>(width, rect.x + rect.w);
     height = std::max<int>(height, rect.y + rect.h);
     const Image& image = *images[rect.id];
-    page.placements.push_back({rect.id, {rect.x + kPadding, rect.y + kPadding, image.width, image.height}});
+    page.placements.push_back({rect.id, {rect.x + kPagePadding, rect.y + kPagePadding, image.width, image.height}});
   }
   page.image = Image(width, height);
-  for (const auto& [index, rect] : page.placements) page.image.PastePadded(*images[index], rect.x, rect.y, kPadding);
+  for (const auto& [index, rect] : page.placements)
+    page.image.PastePadded(*images[index], rect.x, rect.y, kPagePadding);
   return page;
 }
 
@@ -59,8 +59,8 @@ std::vector<PackedPage> PackPages(const std::vector<const Image*>& images) {
   std::vector<stbrp_rect> waiting(images.size());
   for (int index = 0; index < std::ssize(images); ++index) {
     waiting[index].id = index;
-    waiting[index].w = images[index]->width + 2 * kPadding;
-    waiting[index].h = images[index]->height + 2 * kPadding;
+    waiting[index].w = images[index]->width + 2 * kPagePadding;
+    waiting[index].h = images[index]->height + 2 * kPagePadding;
   }
 
   std::vector<PackedPage> pages;

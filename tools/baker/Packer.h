@@ -6,6 +6,9 @@
 
 namespace pyre {
 
+/// Pixels round each image on a page, which repeat its edge.
+inline constexpr int kPagePadding = 2;
+
 struct PackedPage {
   /// Where the image with this index among those given to the packer went.
   struct Placement {

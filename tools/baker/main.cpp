@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: pyrelune-baker bake ART_FOLDER ASSETS_FOLDER [--cache FOLDER]\n"
-    "       pyrelune-baker preview OUT.png FILE_OR_FOLDER... [--zoom 1.5] [--cache FOLDER]\n"
+    "       pyrelune-baker preview OUT.png FILE_OR_FOLDER... [--zoom 1.5] [--cores] [--cache FOLDER]\n"
+    "--cores outlines the opaque cores of each picture.\n"
     "$PYRELUNE_BAKE_CACHE, if set, takes the place of --cache.";
 
 /// Removes `name` and its value from the arguments.
@@ -52,12 +53,14 @@ void Run(std::vector<std::string> arguments) {
   const char* sharedCache = std::getenv("PYRELUNE_BAKE_CACHE");
   const Cache cache(sharedCache && *sharedCache ? sharedCache : cacheOption);
   const double zoom = std::stod(TakeOption(arguments, "--zoom", "1.5"));
+  const bool showsCores = std::erase(arguments, "--cores") > 0;
 
   if (arguments.size() == 3 && arguments[0] == "bake") {
     Bake(arguments[1], arguments[2], cache);
   } else if (arguments.size() >= 3 && arguments[0] == "preview") {
     const std::vector<fs::path> paths(arguments.begin() + 2, arguments.end());
-    WriteFile(arguments[1], DrawContactSheet(LoadSources(ArtFolderOf(paths.front()), paths), zoom, cache).ToPng());
+    WriteFile(arguments[1],
+              DrawContactSheet(LoadSources(ArtFolderOf(paths.front()), paths), zoom, cache, showsCores).ToPng());
   } else {
     throw std::runtime_error(kUsage);
   }
