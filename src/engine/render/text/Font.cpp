@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -96,7 +101,7 @@ void SquaredDistances(std::vector<float>& grid, glm::ivec2 size) {
   for (int y = 0; y < size.y; ++y) sweep.Run(&grid[y * size.x], size.x, 1);
 }
 
-/// Writes the distance field of an oversampled glyph into `texels` of the atlas, starting at `target`.
+/// Writes the distance field of an oversampled glyph into `texels`, row by row.
 void WriteField(const FT_Bitmap& bitmap, glm::ivec2 texels, std::uint8_t* target) {
   const glm::ivec2 fine = texels * kOversampling;
   const int margin = kReachTexels * kOversampling;
@@ -138,7 +143,7 @@ void WriteField(const FT_Bitmap& bitmap, glm::ivec2 texels, std::uint8_t* target
   for (int y = 0; y < texels.y; ++y) {
     for (int x = 0; x < texels.x; ++x) {
       const float field = std::clamp(0.5f + sums[y * texels.x + x] * kSumToField, 0.0f, 1.0f);
-      target[y * Font::kAtlasSize + x] = static_cast<std::uint8_t>(std::lround(field * 255));
+      target[y * texels.x + x] = static_cast<std::uint8_t>(std::lround(field * 255));
     }
   }
 }
@@ -234,9 +239,91 @@ struct Font::Faces {
   }
 };
 
+/// Threads that draw glyphs that a text will show, each with faces of its own, as the font library wants.
+struct Font::Helpers {
+  /// A glyph asked for, and whether a thread has drawn it.
+  struct Job {
+    bool isDone = false;
+    bool failed = false;
+    Drawn drawn;
+  };
+
+  explicit Helpers(const std::filesystem::path& folder) {
+    const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 3);
+    for (int made = 0; made < count; ++made) threads.emplace_back([this, folder] { Work(folder); });
+  }
+
+  ~Helpers() {
+    {
+      const std::lock_guard lock(mutex);
+      isStopping = true;
+    }
+    asked.notify_all();
+    for (std::thread& thread : threads) thread.join();
+  }
+
+  void Add(char32_t code) {
+    {
+      const std::lock_guard lock(mutex);
+      if (!jobs.try_emplace(code).second) return;
+      waiting.push_back(code);
+    }
+    asked.notify_one();
+  }
+
+  /// The glyph once a thread has drawn it, waiting for it if one is at it; none if none began it, or it failed, and
+  /// then the caller draws it.
+  std::optional<Drawn> Take(char32_t code) {
+    std::unique_lock lock(mutex);
+    const auto found = jobs.find(code);
+    if (found == jobs.end()) return std::nullopt;
+    const Job& job = found->second;
+    if (const auto queued = std::ranges::find(waiting, code); queued != waiting.end())
+      waiting.erase(queued);
+    else
+      done.wait(lock, [&] { return job.isDone; });
+    std::optional<Drawn> drawn;
+    if (job.isDone && !job.failed) drawn = std::move(found->second.drawn);
+    jobs.erase(found);
+    return drawn;
+  }
+
+  void Work(const std::filesystem::path& folder) {
+    std::optional<Faces> faces;
+    std::unique_lock lock(mutex);
+    while (true) {
+      asked.wait(lock, [&] { return isStopping || !waiting.empty(); });
+      if (isStopping) return;
+      const char32_t code = waiting.front();
+      waiting.pop_front();
+      lock.unlock();
+      Job finished;
+      finished.isDone = true;
+      try {
+        if (!faces) faces.emplace(folder);
+        finished.drawn = Draw(*faces, code);
+      } catch (const std::exception&) {
+        finished.failed = true;
+      }
+      lock.lock();
+      jobs[code] = std::move(finished);
+      done.notify_all();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable asked;
+  std::condition_variable done;
+  std::deque<char32_t> waiting;
+  std::unordered_map<char32_t, Job> jobs;
+  bool isStopping = false;
+  std::vector<std::thread> threads;
+};
+
 Font::Font() : Font(Engine::Current().Config().assetDir / "fonts", true) {}
 
-Font::Font(const std::filesystem::path& folder, bool startsFromPage) : faces(std::make_unique<Faces>(folder)) {
+Font::Font(const std::filesystem::path& folder, bool startsFromPage)
+    : folder(folder), faces(std::make_unique<Faces>(folder)) {
   if (startsFromPage) ReadPage(folder / kPageFile);
 }
 
@@ -296,24 +383,41 @@ float Font::Advance(char32_t code) {
 
 const Font::Glyph& Font::GlyphOf(char32_t code) {
   const auto known = glyphs.find(code);
-  return known != glyphs.end() ? known->second : glyphs[code] = Rasterise(code);
+  if (known != glyphs.end()) return known->second;
+  ++drawn;
+  std::optional<Drawn> made = helpers ? helpers->Take(code) : std::nullopt;
+  return glyphs[code] = Place(made ? *made : Draw(*faces, code));
 }
 
-Font::Glyph Font::Rasterise(char32_t code) {
-  ++drawn;
-  const FT_GlyphSlot slot = faces->Load(code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
-  if (!slot || slot->bitmap.width == 0) return {};
+void Font::Foresee(char32_t code) {
+  if (glyphs.contains(code)) return;
+  if (!helpers) helpers = std::make_unique<Helpers>(folder);
+  helpers->Add(code);
+}
 
+Font::Drawn Font::Draw(const Faces& faces, char32_t code) {
+  const FT_GlyphSlot slot = faces.Load(code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
+  if (!slot || slot->bitmap.width == 0) return {};
   const glm::ivec2 ink{slot->bitmap.width, slot->bitmap.rows};
-  const glm::ivec2 texels = (ink + kOversampling - 1) / kOversampling + 2 * kReachTexels;
+  Drawn drawn;
+  drawn.texels = (ink + kOversampling - 1) / kOversampling + 2 * kReachTexels;
+  drawn.inkTopLeft = Vec2(slot->bitmap_left, slot->bitmap_top) / float{kTexelsPerEm * kOversampling};
+  drawn.field.resize(std::size_t(drawn.texels.x) * drawn.texels.y);
+  WriteField(slot->bitmap, drawn.texels, drawn.field.data());
+  return drawn;
+}
+
+Font::Glyph Font::Place(const Drawn& drawn) {
+  const glm::ivec2 texels = drawn.texels;
   glm::ivec2 corner;
-  if (!Reserve(texels, corner)) return {};
+  if (drawn.field.empty() || !Reserve(texels, corner)) return {};
   atlas.resize(kAtlasSize * kAtlasSize);
-  WriteField(slot->bitmap, texels, &atlas[corner.y * kAtlasSize + corner.x]);
+  for (int row = 0; row < texels.y; ++row) {
+    std::copy_n(&drawn.field[row * texels.x], texels.x, &atlas[(corner.y + row) * kAtlasSize + corner.x]);
+  }
   Changed(corner.y);
 
-  const Vec2 inkTopLeft = Vec2(slot->bitmap_left, slot->bitmap_top) / float{kTexelsPerEm * kOversampling};
-  const Vec2 topLeft = inkTopLeft + Vec2(-kReach, kReach);
+  const Vec2 topLeft = drawn.inkTopLeft + Vec2(-kReach, kReach);
   const Vec2 size = Vec2(texels) / float{kTexelsPerEm};
   return {.bounds = {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}},
           .uv = {Vec2(corner.x, corner.y + texels.y) / float{kAtlasSize},

@@ -14,7 +14,8 @@ namespace pyre {
 /// The game's typeface, with a second one for the letters it lacks. A service.
 /// Glyphs are kept as distance fields, so one copy serves every size, outline and window. Lengths are in ems.
 /// The build makes the glyphs of the game's own texts ahead, onto a page that the font starts from; only a letter
-/// that is not on it, as in a name or a line of chat, is drawn into the atlas when it is first drawn.
+/// that is not on it, as in a name or a line of chat, is drawn at run time: on the font's threads from when its text
+/// is set, and placed in the atlas when it is first drawn.
 class Font {
  public:
   static constexpr int kAtlasSize = 2048;
@@ -41,6 +42,9 @@ class Font {
 
   /// Draws the glyph into the atlas on first use.
   const Glyph& GlyphOf(char32_t code);
+  /// Starts drawing a glyph that is not in the atlas on one of the font's threads, so that the first frame that shows
+  /// it finds it drawn, or nearly: a text asks so for its letters as soon as it is set.
+  void Foresee(char32_t code);
   bool HasGlyph(char32_t code) const { return glyphs.contains(code); }
   /// How many glyphs were drawn here, not read from the page.
   int GlyphsDrawn() const { return drawn; }
@@ -61,12 +65,21 @@ class Font {
 
  private:
   struct Faces;
+  struct Helpers;
+  /// A glyph's field, row by row, before it has a place in the atlas.
+  struct Drawn {
+    glm::ivec2 texels{};
+    Vec2 inkTopLeft{};
+    std::vector<std::uint8_t> field;
+  };
 
-  Glyph Rasterise(char32_t code);
+  static Drawn Draw(const Faces& faces, char32_t code);
+  Glyph Place(const Drawn& drawn);
   bool Reserve(glm::ivec2 size, glm::ivec2& corner);
   void ReadPage(const std::filesystem::path& file);
   void Changed(int firstRow);
 
+  std::filesystem::path folder;
   std::unique_ptr<Faces> faces;
   std::unordered_map<char32_t, float> advances;
   std::unordered_map<char32_t, Glyph> glyphs;
@@ -84,6 +97,8 @@ class Font {
   std::vector<std::uint8_t> pageRows;
   glm::ivec2 pageCursor{};
   int pageShelfHeight = 0;
+  /// Destroyed first, so that its threads are joined before the rest goes.
+  std::unique_ptr<Helpers> helpers;
 };
 
 }  // namespace pyre

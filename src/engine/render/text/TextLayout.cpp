@@ -66,7 +66,10 @@ void TextLayout::ReadLetters() {
   letters.clear();
   MarkupReader reader(text, format.markup);
   while (const std::optional<char32_t> code = reader.Next()) {
-    if (*code >= U' ') letters.push_back({*code, font.Advance(*code), reader.CurrentColor()});
+    if (*code >= U' ') {
+      letters.push_back({*code, font.Advance(*code), reader.CurrentColor()});
+      font.Foresee(*code);
+    }
     if (*code == U'\n') letters.push_back({*code, 0, std::nullopt});
   }
 }

@@ -79,7 +79,9 @@ TEST(Font, ALetterOffThePageIsDrawnBesideItAndAFullAtlasStartsAgainFromThePage) 
   // Only the rows from the new glyph's down are sent to the GPU again.
   EXPECT_EQ(font.FirstRowChangedSince(before), zhe.corner.y);
   for (char32_t code = U'!'; code <= U'\u00FF'; ++code) {
-    if (font.HasGlyph(code)) EXPECT_FALSE(Overlap(zhe, TexelsOf(font, font.GlyphOf(code)))) << static_cast<int>(code);
+    if (font.HasGlyph(code)) {
+      EXPECT_FALSE(Overlap(zhe, TexelsOf(font, font.GlyphOf(code)))) << static_cast<int>(code);
+    }
   }
 
   // Kana, each a glyph of its own, until there is no room; between frames the atlas starts again from the page.
@@ -97,6 +99,30 @@ TEST(Font, ALetterOffThePageIsDrawnBesideItAndAFullAtlasStartsAgainFromThePage) 
   const Texels again = TexelsOf(font, font.GlyphOf(U'Ж'));
   EXPECT_EQ(again.corner, zhe.corner);
   EXPECT_EQ(again.bytes, zhe.bytes);
+}
+
+TEST(Font, ALetterForeseenIsDrawnOnTheFontsThreadsIntoTheSameTexels) {
+  Font foreseeing(FontFolder(), true);
+  Font drawing(FontFolder(), true);
+  const std::u32string name = U"Жора 東京 Ωμέγα";
+  // Asked twice, and one not asked at all, as a text that is set again or a letter that was not foreseen.
+  for (const char32_t code : name) foreseeing.Foresee(code);
+  for (const char32_t code : name.substr(0, 4)) foreseeing.Foresee(code);
+  foreseeing.GlyphOf(U'ł');
+  drawing.GlyphOf(U'ł');
+  for (const char32_t code : name) {
+    const Font::Glyph foreseen = foreseeing.GlyphOf(code);
+    const Font::Glyph drawn = drawing.GlyphOf(code);
+    EXPECT_EQ(foreseen.bounds.min, drawn.bounds.min) << static_cast<int>(code);
+    EXPECT_EQ(foreseen.bounds.max, drawn.bounds.max) << static_cast<int>(code);
+    if (code != U' ') {
+      EXPECT_EQ(TexelsOf(foreseeing, foreseen), TexelsOf(drawing, drawn)) << static_cast<int>(code);
+    }
+  }
+  EXPECT_EQ(foreseeing.GlyphsDrawn(), drawing.GlyphsDrawn());
+  // A font that is dropped while its threads are at work waits for them.
+  Font dropped(FontFolder(), true);
+  for (char32_t code = U'\u4E00'; code < U'\u4E10'; ++code) dropped.Foresee(code);
 }
 
 TEST(Font, RefusesAPageThatIsMissingOrCutShort) {
