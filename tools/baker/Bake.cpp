@@ -32,7 +32,7 @@ constexpr std::string_view kWindowIcon = "app/icon";
 constexpr std::string_view kServed = "served/";
 constexpr const char* kStampFile = "art.stamp";
 /// Part of every atlas's key: raise it when the manifest should say something else of the same pixels.
-constexpr int kManifestVersion = 14;
+constexpr int kManifestVersion = 15;
 /// In screen pixels: sprites of this area are worth drawing in parts, and how finely they are cut.
 constexpr double kLargeArea = 200 * 200;
 constexpr double kInkCellSide = 40;

@@ -37,12 +37,15 @@ constexpr std::size_t kMostCorners = 8;
 /// A shape starts round the middle of the widest opaque part not yet covered, and its sides each move outwards in turn
 /// while it stays opaque; then its corners are cut down to the few that are worth their cost. Four upright sides fill
 /// a band; sides that point every eighth of a turn fill a square or a diamond, and a disc but for its rim; turned by
-/// a sixteenth, or twice as many and then cut down, they suit other slopes. The largest is kept.
+/// a sixteenth, they suit other slopes. The largest is kept. Sixteen sides cut down to eight after growing did little
+/// better, at twice the time.
 struct Start {
   int sides;
   double turn;
 };
-constexpr std::array<Start, 4> kStarts{{{4, 1.0 / 8}, {8, 1.0 / 16}, {8, 0}, {16, 0}}};
+constexpr std::array<Start, 3> kStarts{{{4, 1.0 / 8}, {8, 1.0 / 16}, {8, 0}}};
+static_assert(std::ranges::all_of(kStarts,
+                                  [](const Start& start) { return std::size_t(start.sides) <= kMostCorners; }));
 /// A corner that adds less than this share of its shape's area is not worth the triangle that it costs.
 constexpr double kLeastCornerShare = 0.015;
 /// In cells: the steps by which a side moves outwards, halved down to the last.
@@ -55,7 +58,7 @@ constexpr int kMostCores = 4;
 /// What covering a cell again is worth, against a cell not yet covered.
 constexpr double kOverlapDiscount = 0.9;
 /// Seeds whose shapes cover too little new are passed over, this many times before giving up.
-constexpr int kMostMisses = 4;
+constexpr int kMostMisses = 2;
 
 /// Marks each pixel from which a square of `side` pixels to the right and down is all opaque.
 std::vector<bool> OpaqueSquares(const std::vector<std::uint8_t>& alpha, int width, int height, int side) {
@@ -311,12 +314,9 @@ double LeastCornerArea(const Polygon& shape, std::size_t& corner) {
   return least;
 }
 
+/// Without the corners that are not worth their cost.
 Polygon WithFewCorners(Polygon shape) {
   std::size_t corner = 0;
-  while (shape.size() > kMostCorners) {
-    LeastCornerArea(shape, corner);
-    shape.erase(shape.begin() + static_cast<std::ptrdiff_t>(corner));
-  }
   while (shape.size() > 3 && LeastCornerArea(shape, corner) < kLeastCornerShare * SignedArea(shape)) {
     shape.erase(shape.begin() + static_cast<std::ptrdiff_t>(corner));
   }
@@ -342,7 +342,6 @@ Polygon GrownFrom(const Cells& cells, const Point& middle, double radius, const 
   }
   const double firstStep = std::max(1.0, radius / 2);
   shape = Grown(cells, std::move(shape), firstStep);
-  if (shape.size() > kMostCorners) shape = Grown(cells, WithFewCorners(std::move(shape)), firstStep);
   return Grown(cells, WithFewCorners(std::move(shape)), firstStep);
 }
 
