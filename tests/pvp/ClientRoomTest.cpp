@@ -34,6 +34,14 @@ class ClientRoomTest : public RoomFixture {
     ASSERT_TRUE(Until([&] { return begun == 1; }));
   }
 
+  /// What the peer last heard of one of this device's properties.
+  Value PeersView(const ClientRoom& room, const char* key) const {
+    const auto* me = peer->Room() ? peer->Room()->Find(room.LocalActor()) : nullptr;
+    if (!me) return {};
+    const auto found = me->props.find(key);
+    return found == me->props.end() ? Value{} : found->second;
+  }
+
   std::vector<std::pair<int, int>> ready;
 };
 
@@ -145,6 +153,34 @@ TEST_F(ClientRoomTest, TheMatchEndsWhicheverNewsOfThePeersEndComesFirst) {
   ASSERT_TRUE(Until([&] { return ended == 1; }));
   EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
   EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).score, 300);
+}
+
+// This seat's clock runs out just after a score went out, and an enemy falls a moment later: the echo of the score,
+// heard after the end, is older than the end, and the late score must not bring back the state that the end replaced.
+TEST_F(ClientRoomTest, AScoreAfterThisSeatsEndKeepsItEnded) {
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  BothReady(*room);
+  BothPlaying(*room);
+  const auto& seats = room->PlayerManager();
+  bool isLate = false;
+  room->PvpOnScoreChange = [&](int seat, int score) {
+    if (seat == 0 && score == 80 && !std::exchange(isLate, true)) room->updateScore(81);
+  };
+  room->updateScore(80);
+  room->EndGame(80);
+  ASSERT_TRUE(Until([&] { return isLate && seats.GetPlayerInfo(0).score == 81; }));
+  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Value{std::int64_t{81}}; }));
+  EXPECT_EQ(PeersView(*room, "State"), Value{static_cast<std::int64_t>(PlayerState::ENDGAME)});
+  EXPECT_EQ(seats.GetPlayerInfo(0).state, PlayerState::ENDGAME);
+
+  // So the match ends when the peer's does, and the rematch can be asked for.
+  int ended = 0;
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  PeerCall("_EndGame", {std::int64_t{60}, PeerActor()});
+  ASSERT_TRUE(Until([&] { return ended == 1; }));
+  room->Rematch();
+  EXPECT_TRUE(room->IsLocalPlayerWannaReplay());
 }
 
 TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {
