@@ -183,6 +183,38 @@ TEST_F(ClientRoomTest, AScoreAfterThisSeatsEndKeepsItEnded) {
   EXPECT_TRUE(room->IsLocalPlayerWannaReplay());
 }
 
+// The link drops near the end: this seat's clock runs out while it is away, and the peer's too. Back in the room, this
+// seat's end stands, the peer hears it with the score made meanwhile, and the peer's end, whose call was lost, is read
+// from its state.
+TEST_F(ClientRoomTest, BackFromALostLinkBothEndsMadeMeanwhileStand) {
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  BothReady(*room);
+  BothPlaying(*room);
+  const auto& seats = room->PlayerManager();
+  int back = 0, ended = 0;
+  room->PvpOnDisconnect = [] { PvpNetwork::Get().ReconnectAndRejoin(); };
+  room->ReconnectSuccessed = [&] { ++back; };
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  room->updateScore(40);
+  ASSERT_TRUE(Until([&] { return seats.GetPlayerInfo(0).score == 40; }));
+  PvpNetwork::Get().CutLinkFor(1);
+  ASSERT_TRUE(Until([&] { return !PvpNetwork::Get().InRoom(); }));
+
+  room->updateScore(90);
+  room->EndGame(90);
+  peer->SetLocalProperties({{"score", std::int64_t{70}}, {"State", static_cast<std::int64_t>(PlayerState::ENDGAME)}});
+  PeerCall("_EndGame", {std::int64_t{70}, PeerActor()});
+  ASSERT_TRUE(Until([&] { return back == 1 && ended == 1; }));
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  EXPECT_EQ(seats.GetPlayerInfo(0).state, PlayerState::ENDGAME);
+  EXPECT_EQ(seats.GetPlayerInfo(0).score, 90);
+  EXPECT_EQ(seats.GetPlayerInfo(1).score, 70);
+  EXPECT_TRUE(PVPResult1vs1Data::Of(seats).isPlayerWin);
+  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Value{std::int64_t{90}}; }));
+  EXPECT_EQ(PeersView(*room, "State"), Value{static_cast<std::int64_t>(PlayerState::ENDGAME)});
+}
+
 TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {
   BothInLobby();
   // A named room that exists already: the failure comes, and the client is gone with it.

@@ -278,10 +278,27 @@ void ClientRoom::OnJoinedRoom() {
     mine.SetRoomPlayer(PvpNetwork::Get().LocalPlayer());
     PvP_PlayerManager::SetPlayerProperties(*mine.roomPlayer, mine);
     if (ReconnectSuccessed) ReconnectSuccessed();
+    CatchUpOnTheOthers();
   } else if (roomState == ClientRoomState::EXITED) {
     EventManager::Instance().Raise(EventExitRoomClickBack());
     PvpNetwork::Get().LeaveRoom(true);
   }
+}
+
+/// Back in the room after a lost link: what the others published meanwhile, and who has gone. A call that came
+/// meanwhile is lost, but a seat's end or fall is also in its state and score.
+void ClientRoom::CatchUpOnTheOthers() {
+  const auto present = PvpNetwork::Get().PlayerList();
+  for (int seat = 1; seat < _playerManager->SIZE() && roomState == ClientRoomState::PLAYING; ++seat) {
+    const auto player = _playerManager->GetRoomPlayer(seat);
+    if (!player || player->IsBot() || player->IsFake()) continue;
+    const auto same = [&](const auto& other) { return other->ActorNumber == player->ActorNumber; };
+    if (const auto found = std::find_if(present.begin(), present.end(), same); found != present.end())
+      OnPlayerPropertiesUpdate(*found, (*found)->CustomProperties);
+    else
+      OnPlayerLeftRoom(player);
+  }
+  EndIfAllOthersGone();
 }
 
 void ClientRoom::OnJoinedLobby() {

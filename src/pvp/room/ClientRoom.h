@@ -158,6 +158,7 @@ class ClientRoom final : public Behaviour, public RoomServiceListener {
   /// The match ends once every seat has its result, whichever news of the last one came first.
   void EndIfAllEnded();
   void ArmOpponentRematch();
+  void CatchUpOnTheOthers();
   void SendRpc(const std::string& name, std::vector<net::room::Value> args, bool toAll);
   void Dispatch(int sender, const std::string& name, const std::vector<net::room::Value>& args, bool fromNetwork);
   void TearDown();
