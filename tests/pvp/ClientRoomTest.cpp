@@ -215,6 +215,25 @@ TEST_F(ClientRoomTest, BackFromALostLinkBothEndsMadeMeanwhileStand) {
   EXPECT_EQ(PeersView(*room, "State"), Value{static_cast<std::int64_t>(PlayerState::ENDGAME)});
 }
 
+// This seat loses its last dragon while its link is down: once back, the peer hears the fall, and the match is over.
+TEST_F(ClientRoomTest, AFallWhileTheLinkIsDownIsHeardOnceBack) {
+  ClientRoom* room = Meet();
+  ASSERT_TRUE(room);
+  BothReady(*room);
+  BothPlaying(*room);
+  int back = 0;
+  room->PvpOnDisconnect = [] { PvpNetwork::Get().ReconnectAndRejoin(); };
+  room->ReconnectSuccessed = [&] { ++back; };
+  PvpNetwork::Get().CutLinkFor(1);
+  ASSERT_TRUE(Until([&] { return !PvpNetwork::Get().InRoom(); }));
+  room->Fail();
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  ASSERT_TRUE(Until([&] { return back == 1; }));
+  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Value{std::int64_t{PlayerInfo::FAIL_SCORE}}; }));
+  EXPECT_EQ(PeersView(*room, "State"), Value{static_cast<std::int64_t>(PlayerState::ENDGAME)});
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(0).state, PlayerState::ENDGAME);
+}
+
 TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {
   BothInLobby();
   // A named room that exists already: the failure comes, and the client is gone with it.
