@@ -34,6 +34,24 @@ class ClientRoomTest : public RoomFixture {
     ASSERT_TRUE(Until([&] { return begun == 1; }));
   }
 
+  /// Met, ready and loaded on both sides: the match is on. Null when it is not.
+  ClientRoom* Playing() {
+    ClientRoom* room = Meet();
+    if (!room) return nullptr;
+    BothReady(*room);
+    if (!HasFatalFailure()) BothPlaying(*room);
+    return HasFatalFailure() ? nullptr : room;
+  }
+
+  /// Cuts this device's link for a second; once it is back the room client takes its seat again, which `rejoins`
+  /// counts.
+  void LoseTheLinkAWhile(ClientRoom& room) {
+    room.PvpOnDisconnect = [] { PvpNetwork::Get().ReconnectAndRejoin(); };
+    room.ReconnectSuccessed = [this] { ++rejoins; };
+    PvpNetwork::Get().CutLinkFor(1);
+    ASSERT_TRUE(Until([] { return !PvpNetwork::Get().InRoom(); }));
+  }
+
   /// What the peer last heard of one of this device's properties.
   Value PeersView(const ClientRoom& room, const char* key) const {
     const auto* me = peer->Room() ? peer->Room()->Find(room.LocalActor()) : nullptr;
@@ -43,7 +61,11 @@ class ClientRoomTest : public RoomFixture {
   }
 
   std::vector<std::pair<int, int>> ready;
+  int rejoins = 0;
 };
+
+Value Whole(std::int64_t value) { return value; }
+Value StateValue(PlayerState state) { return static_cast<std::int64_t>(state); }
 
 TEST_F(ClientRoomTest, TwoPlayersMeetGetReadyOnTheMastersLevelsAndPlay) {
   ClientRoom* room = Meet();
@@ -132,10 +154,8 @@ TEST_F(ClientRoomTest, AnOpponentWhoLeavesWhileThisSeatStillLoadsEndsTheMatchOnc
 }
 
 TEST_F(ClientRoomTest, TheMatchEndsWhicheverNewsOfThePeersEndComesFirst) {
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   int ended = 0;
   room->PvpOnAllEndGame = [&] { ++ended; };
   // The peer's state says it has ended before its call does; this seat ends after both have come.
@@ -158,10 +178,8 @@ TEST_F(ClientRoomTest, TheMatchEndsWhicheverNewsOfThePeersEndComesFirst) {
 // This seat's clock runs out just after a score went out, and an enemy falls a moment later: the echo of the score,
 // heard after the end, is older than the end, and the late score must not bring back the state that the end replaced.
 TEST_F(ClientRoomTest, AScoreAfterThisSeatsEndKeepsItEnded) {
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   const auto& seats = room->PlayerManager();
   bool isLate = false;
   room->PvpOnScoreChange = [&](int seat, int score) {
@@ -170,8 +188,8 @@ TEST_F(ClientRoomTest, AScoreAfterThisSeatsEndKeepsItEnded) {
   room->updateScore(80);
   room->EndGame(80);
   ASSERT_TRUE(Until([&] { return isLate && seats.GetPlayerInfo(0).score == 81; }));
-  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Value{std::int64_t{81}}; }));
-  EXPECT_EQ(PeersView(*room, "State"), Value{static_cast<std::int64_t>(PlayerState::ENDGAME)});
+  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Whole(81); }));
+  EXPECT_EQ(PeersView(*room, "State"), StateValue(PlayerState::ENDGAME));
   EXPECT_EQ(seats.GetPlayerInfo(0).state, PlayerState::ENDGAME);
 
   // So the match ends when the peer's does, and the rematch can be asked for.
@@ -187,50 +205,39 @@ TEST_F(ClientRoomTest, AScoreAfterThisSeatsEndKeepsItEnded) {
 // seat's end stands, the peer hears it with the score made meanwhile, and the peer's end, whose call was lost, is read
 // from its state.
 TEST_F(ClientRoomTest, BackFromALostLinkBothEndsMadeMeanwhileStand) {
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   const auto& seats = room->PlayerManager();
-  int back = 0, ended = 0;
-  room->PvpOnDisconnect = [] { PvpNetwork::Get().ReconnectAndRejoin(); };
-  room->ReconnectSuccessed = [&] { ++back; };
+  int ended = 0;
   room->PvpOnAllEndGame = [&] { ++ended; };
   room->updateScore(40);
   ASSERT_TRUE(Until([&] { return seats.GetPlayerInfo(0).score == 40; }));
-  PvpNetwork::Get().CutLinkFor(1);
-  ASSERT_TRUE(Until([&] { return !PvpNetwork::Get().InRoom(); }));
+  LoseTheLinkAWhile(*room);
 
   room->updateScore(90);
   room->EndGame(90);
-  peer->SetLocalProperties({{"score", std::int64_t{70}}, {"State", static_cast<std::int64_t>(PlayerState::ENDGAME)}});
+  peer->SetLocalProperties({{"score", Whole(70)}, {"State", StateValue(PlayerState::ENDGAME)}});
   PeerCall("_EndGame", {std::int64_t{70}, PeerActor()});
-  ASSERT_TRUE(Until([&] { return back == 1 && ended == 1; }));
+  ASSERT_TRUE(Until([&] { return rejoins == 1 && ended == 1; }));
   EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
   EXPECT_EQ(seats.GetPlayerInfo(0).state, PlayerState::ENDGAME);
   EXPECT_EQ(seats.GetPlayerInfo(0).score, 90);
   EXPECT_EQ(seats.GetPlayerInfo(1).score, 70);
   EXPECT_TRUE(PVPResult1vs1Data::Of(seats).isPlayerWin);
-  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Value{std::int64_t{90}}; }));
-  EXPECT_EQ(PeersView(*room, "State"), Value{static_cast<std::int64_t>(PlayerState::ENDGAME)});
+  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Whole(90); }));
+  EXPECT_EQ(PeersView(*room, "State"), StateValue(PlayerState::ENDGAME));
 }
 
 // This seat loses its last dragon while its link is down: once back, the peer hears the fall, and the match is over.
 TEST_F(ClientRoomTest, AFallWhileTheLinkIsDownIsHeardOnceBack) {
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
-  int back = 0;
-  room->PvpOnDisconnect = [] { PvpNetwork::Get().ReconnectAndRejoin(); };
-  room->ReconnectSuccessed = [&] { ++back; };
-  PvpNetwork::Get().CutLinkFor(1);
-  ASSERT_TRUE(Until([&] { return !PvpNetwork::Get().InRoom(); }));
+  LoseTheLinkAWhile(*room);
   room->Fail();
   EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
-  ASSERT_TRUE(Until([&] { return back == 1; }));
-  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Value{std::int64_t{PlayerInfo::FAIL_SCORE}}; }));
-  EXPECT_EQ(PeersView(*room, "State"), Value{static_cast<std::int64_t>(PlayerState::ENDGAME)});
+  ASSERT_TRUE(Until([&] { return rejoins == 1; }));
+  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Whole(PlayerInfo::FAIL_SCORE); }));
+  EXPECT_EQ(PeersView(*room, "State"), StateValue(PlayerState::ENDGAME));
   EXPECT_EQ(room->PlayerManager().GetPlayerInfo(0).state, PlayerState::ENDGAME);
 }
 
@@ -267,10 +274,8 @@ TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {
 }
 
 TEST_F(ClientRoomTest, LeavingAMatchWhoseLinkIsLostEndsAtOnce) {
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   int disconnects = 0, left = 0;
   room->PvpOnDisconnect = [&] { ++disconnects; };
   PvpNetwork::Get().CutLinkFor(30);
@@ -335,10 +340,8 @@ TEST_F(ClientRoomTest, TheOutcomeSwitchReportsItsScoreInPlaceOfThePlayers) {
   }
 
   // In a match the draw reports the opponent's score as it stands.
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   peer->SetLocalProperties({{"score", std::int64_t{250}}});
   ASSERT_TRUE(Until([&] { return room->PlayerManager().GetPlayerInfo(1).score == 250; }));
   // The four-seat draw switch does nothing in a room of two.
@@ -416,10 +419,8 @@ TEST_F(ClientRoomTest, TheDrawSwitchLevelsTheFirstSeatsOfAFourSeatRoom) {
 }
 
 TEST_F(ClientRoomTest, ATieIsDrawnByTheMasterAndHeardByBoth) {
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   int ended = 0, lucky = 0;
   room->PvpOnAllEndGame = [&] { ++ended; };
   room->PvpOnReceiveLuckyMoney = [&] { ++lucky; };
@@ -450,10 +451,8 @@ class SettledMatchTest : public ClientRoomTest, public testing::WithParamInterfa
 
 TEST_P(SettledMatchTest, APeerWhoLeavesAfterTheEndKeepsTheScoreItEndedWith) {
   const SettledMatch& match = GetParam();
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   int ended = 0, gone = 0;
   room->PvpOnAllEndGame = [&] { ++ended; };
   room->PVPOnOtherExitRematch = [&] { ++gone; };
