@@ -34,8 +34,38 @@ class ClientRoomTest : public RoomFixture {
     ASSERT_TRUE(Until([&] { return begun == 1; }));
   }
 
+  /// Met, ready and loaded on both sides: the match is on. Null when it is not.
+  ClientRoom* Playing() {
+    ClientRoom* room = Meet();
+    if (!room) return nullptr;
+    BothReady(*room);
+    if (!HasFatalFailure()) BothPlaying(*room);
+    return HasFatalFailure() ? nullptr : room;
+  }
+
+  /// Cuts this device's link for a second; once it is back the room client takes its seat again, which `rejoins`
+  /// counts.
+  void LoseTheLinkAWhile(ClientRoom& room) {
+    room.PvpOnDisconnect = [] { PvpNetwork::Get().ReconnectAndRejoin(); };
+    room.ReconnectSuccessed = [this] { ++rejoins; };
+    PvpNetwork::Get().CutLinkFor(1);
+    ASSERT_TRUE(Until([] { return !PvpNetwork::Get().InRoom(); }));
+  }
+
+  /// What the peer last heard of one of this device's properties.
+  Value PeersView(const ClientRoom& room, const char* key) const {
+    const auto* me = peer->Room() ? peer->Room()->Find(room.LocalActor()) : nullptr;
+    if (!me) return {};
+    const auto found = me->props.find(key);
+    return found == me->props.end() ? Value{} : found->second;
+  }
+
   std::vector<std::pair<int, int>> ready;
+  int rejoins = 0;
 };
+
+Value Whole(std::int64_t value) { return value; }
+Value StateValue(PlayerState state) { return static_cast<std::int64_t>(state); }
 
 TEST_F(ClientRoomTest, TwoPlayersMeetGetReadyOnTheMastersLevelsAndPlay) {
   ClientRoom* room = Meet();
@@ -124,10 +154,8 @@ TEST_F(ClientRoomTest, AnOpponentWhoLeavesWhileThisSeatStillLoadsEndsTheMatchOnc
 }
 
 TEST_F(ClientRoomTest, TheMatchEndsWhicheverNewsOfThePeersEndComesFirst) {
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   int ended = 0;
   room->PvpOnAllEndGame = [&] { ++ended; };
   // The peer's state says it has ended before its call does; this seat ends after both have come.
@@ -145,6 +173,72 @@ TEST_F(ClientRoomTest, TheMatchEndsWhicheverNewsOfThePeersEndComesFirst) {
   ASSERT_TRUE(Until([&] { return ended == 1; }));
   EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
   EXPECT_EQ(room->PlayerManager().GetPlayerInfo(1).score, 300);
+}
+
+// This seat's clock runs out just after a score went out, and an enemy falls a moment later: the echo of the score,
+// heard after the end, is older than the end, and the late score must not bring back the state that the end replaced.
+TEST_F(ClientRoomTest, AScoreAfterThisSeatsEndKeepsItEnded) {
+  ClientRoom* room = Playing();
+  ASSERT_TRUE(room);
+  const auto& seats = room->PlayerManager();
+  bool isLate = false;
+  room->PvpOnScoreChange = [&](int seat, int score) {
+    if (seat == 0 && score == 80 && !std::exchange(isLate, true)) room->updateScore(81);
+  };
+  room->updateScore(80);
+  room->EndGame(80);
+  ASSERT_TRUE(Until([&] { return isLate && seats.GetPlayerInfo(0).score == 81; }));
+  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Whole(81); }));
+  EXPECT_EQ(PeersView(*room, "State"), StateValue(PlayerState::ENDGAME));
+  EXPECT_EQ(seats.GetPlayerInfo(0).state, PlayerState::ENDGAME);
+
+  // So the match ends when the peer's does, and the rematch can be asked for.
+  int ended = 0;
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  PeerCall("_EndGame", {std::int64_t{60}, PeerActor()});
+  ASSERT_TRUE(Until([&] { return ended == 1; }));
+  room->Rematch();
+  EXPECT_TRUE(room->IsLocalPlayerWannaReplay());
+}
+
+// The link drops near the end: this seat's clock runs out while it is away, and the peer's too. Back in the room, this
+// seat's end stands, the peer hears it with the score made meanwhile, and the peer's end, whose call was lost, is read
+// from its state.
+TEST_F(ClientRoomTest, BackFromALostLinkBothEndsMadeMeanwhileStand) {
+  ClientRoom* room = Playing();
+  ASSERT_TRUE(room);
+  const auto& seats = room->PlayerManager();
+  int ended = 0;
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  room->updateScore(40);
+  ASSERT_TRUE(Until([&] { return seats.GetPlayerInfo(0).score == 40; }));
+  LoseTheLinkAWhile(*room);
+
+  room->updateScore(90);
+  room->EndGame(90);
+  peer->SetLocalProperties({{"score", Whole(70)}, {"State", StateValue(PlayerState::ENDGAME)}});
+  PeerCall("_EndGame", {std::int64_t{70}, PeerActor()});
+  ASSERT_TRUE(Until([&] { return rejoins == 1 && ended == 1; }));
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  EXPECT_EQ(seats.GetPlayerInfo(0).state, PlayerState::ENDGAME);
+  EXPECT_EQ(seats.GetPlayerInfo(0).score, 90);
+  EXPECT_EQ(seats.GetPlayerInfo(1).score, 70);
+  EXPECT_TRUE(PVPResult1vs1Data::Of(seats).isPlayerWin);
+  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Whole(90); }));
+  EXPECT_EQ(PeersView(*room, "State"), StateValue(PlayerState::ENDGAME));
+}
+
+// This seat loses its last dragon while its link is down: once back, the peer hears the fall, and the match is over.
+TEST_F(ClientRoomTest, AFallWhileTheLinkIsDownIsHeardOnceBack) {
+  ClientRoom* room = Playing();
+  ASSERT_TRUE(room);
+  LoseTheLinkAWhile(*room);
+  room->Fail();
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  ASSERT_TRUE(Until([&] { return rejoins == 1; }));
+  ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Whole(PlayerInfo::FAIL_SCORE); }));
+  EXPECT_EQ(PeersView(*room, "State"), StateValue(PlayerState::ENDGAME));
+  EXPECT_EQ(room->PlayerManager().GetPlayerInfo(0).state, PlayerState::ENDGAME);
 }
 
 TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {
@@ -180,10 +274,8 @@ TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {
 }
 
 TEST_F(ClientRoomTest, LeavingAMatchWhoseLinkIsLostEndsAtOnce) {
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   int disconnects = 0, left = 0;
   room->PvpOnDisconnect = [&] { ++disconnects; };
   PvpNetwork::Get().CutLinkFor(30);
@@ -248,10 +340,8 @@ TEST_F(ClientRoomTest, TheOutcomeSwitchReportsItsScoreInPlaceOfThePlayers) {
   }
 
   // In a match the draw reports the opponent's score as it stands.
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   peer->SetLocalProperties({{"score", std::int64_t{250}}});
   ASSERT_TRUE(Until([&] { return room->PlayerManager().GetPlayerInfo(1).score == 250; }));
   // The four-seat draw switch does nothing in a room of two.
@@ -329,10 +419,8 @@ TEST_F(ClientRoomTest, TheDrawSwitchLevelsTheFirstSeatsOfAFourSeatRoom) {
 }
 
 TEST_F(ClientRoomTest, ATieIsDrawnByTheMasterAndHeardByBoth) {
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   int ended = 0, lucky = 0;
   room->PvpOnAllEndGame = [&] { ++ended; };
   room->PvpOnReceiveLuckyMoney = [&] { ++lucky; };
@@ -363,10 +451,8 @@ class SettledMatchTest : public ClientRoomTest, public testing::WithParamInterfa
 
 TEST_P(SettledMatchTest, APeerWhoLeavesAfterTheEndKeepsTheScoreItEndedWith) {
   const SettledMatch& match = GetParam();
-  ClientRoom* room = Meet();
+  ClientRoom* room = Playing();
   ASSERT_TRUE(room);
-  BothReady(*room);
-  BothPlaying(*room);
   int ended = 0, gone = 0;
   room->PvpOnAllEndGame = [&] { ++ended; };
   room->PVPOnOtherExitRematch = [&] { ++gone; };

@@ -202,7 +202,8 @@ TEST_F(RoomServiceTest, TheMasterHandsOverWhenItLeaves) {
 
 TEST_F(RoomServiceTest, ASeatWaitsForADroppedPlayerAsLongAsTheRoomSays) {
   Player a(port, "Cindral_1", "A"), b(port, "Cindral_1", "B");
-  Meet(a, b, 800);
+  // The seat waits 1.5 s: well beyond a drop of 0.3 s and its reconnection on a busy machine, well within one of 3 s.
+  Meet(a, b, 1500);
   const int actorB = b.client.LocalActor();
   b.client.CutLinkFor(0.3);
   Until(
@@ -213,9 +214,9 @@ TEST_F(RoomServiceTest, ASeatWaitsForADroppedPlayerAsLongAsTheRoomSays) {
   EXPECT_EQ(b.client.LocalActor(), actorB);
   EXPECT_TRUE(a.left.empty());  // the other never knew
 
-  b.client.CutLinkFor(2);
+  b.client.CutLinkFor(3);
   ASSERT_TRUE(Until(
-      {&a, &b}, [&] { return a.left.size() == 1; }, 3));
+      {&a, &b}, [&] { return a.left.size() == 1; }, 4));
   EXPECT_EQ(a.left[0], actorB);
   ASSERT_TRUE(Until(
       {&b}, [&] { return b.client.IsConnected(); }, 5));

@@ -236,7 +236,14 @@ void RoomClient::Heard(std::string_view event, std::string_view text) {
     if (const auto players = body.find("players"); players != body.end() && players->is_array())
       for (const auto& player : *players) joined.players.push_back(ToPlayer(player, localActor));
     last = {joined.name, localActor, Text(body, "token")};
-    if (const auto* self = joined.Find(localActor)) localProps = self->props;
+    // A seat taken back keeps what this client wrote while it was away, which the service never heard.
+    const bool isRejoined = body.value("rejoined", false);
+    if (auto* self = joined.Find(localActor)) {
+      if (isRejoined)
+        self->props = localProps;
+      else
+        localProps = self->props;
+    }
     room = std::move(joined);
     inLobby = false;
     Tell(callbacks.onJoinedRoom);

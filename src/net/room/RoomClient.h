@@ -106,7 +106,8 @@ class RoomClient {
   /// The nickname the next room will show.
   std::string nickName;
   /// This client's own properties; `SetLocalProperties` changes some and sends the whole table, which comes back to
-  /// this client too. They go with every join.
+  /// this client too. They go with every join; a seat taken back keeps those written while the link was down, for
+  /// the next write to send.
   const Properties& LocalProperties() const { return localProps; }
   bool SetLocalProperties(const Properties& changed);
   bool SetRoomState(std::optional<bool> open, std::optional<bool> visible, std::optional<int> maxPlayers,

@@ -113,6 +113,13 @@ net::room::Properties ToRoomProperties(const Json& json) {
 
 ClientRoom* ClientRoom::instance() { return Current() ? Current().Get() : nullptr; }
 
+int ClientRoom::LocalActor() const {
+  // The service forgets the actor with the link, but keeps the seat for it under the same number.
+  if (const int actor = PvpNetwork::Get().LocalActor()) return actor;
+  const auto mine = _playerManager ? _playerManager->GetRoomPlayer(0) : nullptr;
+  return mine ? mine->ActorNumber : 0;
+}
+
 // Entering a room.
 
 ClientRoom* ClientRoom::Enter(unsigned char kind, int seats) {
@@ -273,15 +280,36 @@ void ClientRoom::OnJoinedRoom() {
       if (!player->IsLocal) seats.AddPlayers(player);
     }
     if (connectSucessCallback) connectSucessCallback();
-  } else if (roomState == ClientRoomState::PLAYING) {
+  } else if (roomState == ClientRoomState::PLAYING || roomState == ClientRoomState::ENDGAME) {
+    // Back after a lost link, the match perhaps ended here meanwhile: the seat takes its values as this device last
+    // wrote them, keeps the state it knows, and sends them all.
     auto& mine = _playerManager->GetPlayerInfo(0);
+    const PlayerState state = mine.state;
     mine.SetRoomPlayer(PvpNetwork::Get().LocalPlayer());
+    mine.state = state;
     PvP_PlayerManager::SetPlayerProperties(*mine.roomPlayer, mine);
     if (ReconnectSuccessed) ReconnectSuccessed();
+    CatchUpOnTheOthers();
   } else if (roomState == ClientRoomState::EXITED) {
     EventManager::Instance().Raise(EventExitRoomClickBack());
     PvpNetwork::Get().LeaveRoom(true);
   }
+}
+
+/// Back in the room after a lost link: what the others published meanwhile, and who has gone. A call that came
+/// meanwhile is lost, but a seat's end or fall is also in its state and score.
+void ClientRoom::CatchUpOnTheOthers() {
+  const auto present = PvpNetwork::Get().PlayerList();
+  for (int seat = 1; seat < _playerManager->SIZE(); ++seat) {
+    const auto player = _playerManager->GetRoomPlayer(seat);
+    if (!player || player->IsBot() || player->IsFake()) continue;
+    const auto same = [&](const auto& other) { return other->ActorNumber == player->ActorNumber; };
+    if (const auto found = std::find_if(present.begin(), present.end(), same); found != present.end())
+      OnPlayerPropertiesUpdate(*found, (*found)->CustomProperties);
+    else
+      OnPlayerLeftRoom(player);
+  }
+  EndIfAllOthersGone();
 }
 
 void ClientRoom::OnJoinedLobby() {

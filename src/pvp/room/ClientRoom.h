@@ -83,7 +83,8 @@ class ClientRoom final : public Behaviour, public RoomServiceListener {
   /// The room's name on the service.
   std::string RoomName() const { return PvpNetwork::Get().RoomName(); }
   bool IsMasterClient() const { return PvpNetwork::Get().IsMasterClient(); }
-  int LocalActor() const { return PvpNetwork::Get().LocalActor(); }
+  /// This device's actor in the room, also while its link is down and the seat waits for it.
+  int LocalActor() const;
 
   // The match's levels, and the one the ready exchange named.
   std::vector<Helper::Level_Mode> listLevelModePvP;
@@ -158,6 +159,7 @@ class ClientRoom final : public Behaviour, public RoomServiceListener {
   /// The match ends once every seat has its result, whichever news of the last one came first.
   void EndIfAllEnded();
   void ArmOpponentRematch();
+  void CatchUpOnTheOthers();
   void SendRpc(const std::string& name, std::vector<net::room::Value> args, bool toAll);
   void Dispatch(int sender, const std::string& name, const std::vector<net::room::Value>& args, bool fromNetwork);
   void TearDown();

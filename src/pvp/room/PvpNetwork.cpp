@@ -87,9 +87,12 @@ std::vector<std::shared_ptr<RoomPlayer>> PvpNetwork::PlayerList() {
 }
 
 std::shared_ptr<RoomPlayer> PvpNetwork::PlayerOf(const net::room::RoomPlayer& player) {
+  // This device's own table is what it last wrote: the echo of an earlier write, heard after a later one, is older,
+  // and the next write, which sends the whole table, would bring its values back.
+  const auto& props = player.isLocal ? client->LocalProperties() : player.props;
   auto& kept = players[player.actor];
-  if (!kept) kept = std::make_shared<RoomPlayer>(player.actor, player.nick, player.props, player.isLocal);
-  kept->CustomProperties = player.props;
+  if (!kept) kept = std::make_shared<RoomPlayer>(player.actor, player.nick, props, player.isLocal);
+  kept->CustomProperties = props;
   kept->IsLocal = player.isLocal;
   return kept;
 }
