@@ -271,17 +271,24 @@ struct Font::Helpers {
     asked.notify_one();
   }
 
-  /// The glyph once a thread has drawn it, waiting for it if one is at it; none if none began it, or it failed, and
-  /// then the caller draws it.
-  std::optional<Drawn> Take(char32_t code) {
+  /// The glyph once it is drawn: a thread that is at it is waited for, and meanwhile the caller draws with its own
+  /// `faces` what no thread has begun. None if no thread began it, or one failed, and then the caller draws it.
+  std::optional<Drawn> Take(char32_t code, const Faces& faces) {
     std::unique_lock lock(mutex);
     const auto found = jobs.find(code);
     if (found == jobs.end()) return std::nullopt;
     const Job& job = found->second;
-    if (const auto queued = std::ranges::find(waiting, code); queued != waiting.end())
+    if (const auto queued = std::ranges::find(waiting, code); queued != waiting.end()) {
       waiting.erase(queued);
-    else
-      done.wait(lock, [&] { return job.isDone; });
+    } else {
+      while (!job.isDone) {
+        if (waiting.empty()) {
+          done.wait(lock);
+        } else {
+          DrawNext(lock, [&]() -> const Faces& { return faces; });
+        }
+      }
+    }
     std::optional<Drawn> drawn;
     if (job.isDone && !job.failed) drawn = std::move(found->second.drawn);
     jobs.erase(found);
@@ -290,25 +297,31 @@ struct Font::Helpers {
 
   void Work(const std::filesystem::path& folder) {
     std::optional<Faces> faces;
+    const auto ownFaces = [&]() -> const Faces& { return faces ? *faces : faces.emplace(folder); };
     std::unique_lock lock(mutex);
     while (true) {
       asked.wait(lock, [&] { return isStopping || !waiting.empty(); });
       if (isStopping) return;
-      const char32_t code = waiting.front();
-      waiting.pop_front();
-      lock.unlock();
-      Job finished;
-      finished.isDone = true;
-      try {
-        if (!faces) faces.emplace(folder);
-        finished.drawn = Draw(*faces, code);
-      } catch (const std::exception&) {
-        finished.failed = true;
-      }
-      lock.lock();
-      jobs[code] = std::move(finished);
-      done.notify_all();
+      DrawNext(lock, ownFaces);
     }
+  }
+
+  /// Draws the first glyph waiting, letting the lock go meanwhile.
+  template <class FacesGetter>
+  void DrawNext(std::unique_lock<std::mutex>& lock, const FacesGetter& facesOf) {
+    const char32_t code = waiting.front();
+    waiting.pop_front();
+    lock.unlock();
+    Job finished;
+    finished.isDone = true;
+    try {
+      finished.drawn = Draw(facesOf(), code);
+    } catch (const std::exception&) {
+      finished.failed = true;
+    }
+    lock.lock();
+    jobs[code] = std::move(finished);
+    done.notify_all();
   }
 
   std::mutex mutex;
@@ -385,7 +398,7 @@ const Font::Glyph& Font::GlyphOf(char32_t code) {
   const auto known = glyphs.find(code);
   if (known != glyphs.end()) return known->second;
   ++drawn;
-  std::optional<Drawn> made = helpers ? helpers->Take(code) : std::nullopt;
+  std::optional<Drawn> made = helpers ? helpers->Take(code, *faces) : std::nullopt;
   return glyphs[code] = Place(made ? *made : Draw(*faces, code));
 }
 
