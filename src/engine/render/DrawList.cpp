@@ -261,57 +261,93 @@ Color DrawList::Shade::At(Vec2 point) const {
   return walk.At(point);
 }
 
+namespace {
+
+/// A vertex's colours seen through veils that keep `keep` of them and add `tint` for the share that they cover.
+void SeeThrough(DrawList::Vertex& vertex, float keep, const std::array<float, 3>& tint, float perStrength) {
+  const float covers = vertex.light[3] * perStrength;
+  for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+    const float added = tint[channel] * covers;
+    vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
+    vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
+  }
+}
+
+}  // namespace
+
+DrawList::Through DrawList::ThroughAt(std::span<std::optional<ShadeReader>> readers, std::size_t first,
+                                      Vec2 place) const {
+  Through through;
+  for (std::size_t veil = first; veil < veilCount - settledVeils; ++veil) {
+    const Color colour = readers[veil]->At(place);
+    const float kept = veils[veil].adds ? 1 : 1 - colour.a;
+    through.keep *= kept;
+    through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
+                    through.tint[2] * kept + colour.b};
+  }
+  return through;
+}
+
 void DrawList::Settle() const {
   if (settledVeils == veilCount) return;
   const std::size_t unsettled = veilCount - settledVeils;
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
   for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(veils[veil]);
-  // What the veils from each on change with, which tells when a corner comes out as the one before it.
+  // What the veils from each on change with, which tells when a corner's place comes out as the one before it.
   std::array<int, kMostUnsettledVeils> axesFrom{};
   for (std::size_t veil = unsettled; veil-- > 0;) {
     axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
   }
-  const auto isAlike = [](const Vertex& one, const Vertex& other, int axes) {
-    const bool isSamePlace =
-        axes == 0 || (one.position.y == other.position.y && (axes == 1 || one.position.x == other.position.x));
-    return isSamePlace && HasSameColours(one, other);
-  };
-
   // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
   // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
   // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
   // several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
+  if (knownPlaces.empty()) knownPlaces.resize(kKnownPlaces);
+  ++settlings;
+  const auto throughAt = [&](std::size_t first, Vec2 place) {
+    const auto word = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const std::uint32_t hash = (word(place.x) * 0x9E3779B1u) ^ (word(place.y) * 0x85EBCA77u) ^ (first * 0xC2B2AE3Du);
+    KnownPlace& known = knownPlaces[(hash ^ (hash >> 15)) % kKnownPlaces];
+    if (known.settling != settlings || known.first != first || word(known.place.x) != word(place.x) ||
+        word(known.place.y) != word(place.y)) {
+      known = {place, static_cast<std::uint32_t>(first), settlings, ThroughAt(readers, first, place)};
+    }
+    return known.through;
+  };
+  // Veils that are even from one on do the same everywhere.
+  std::array<Through, kMostUnsettledVeils> evenFrom;
+  for (std::size_t first = 0; first < unsettled; ++first) {
+    if (axesFrom[first] == 0) evenFrom[first] = ThroughAt(readers, first, {});
+  }
+
   for (std::size_t index = 0; index < batchCount; ++index) {
     const float perStrength = batches[index].bright ? 0.5f : 1.0f;
     // Most corners follow one of the same colours, often in the same place or at the same height.
     std::size_t lastFirst = unsettled;
+    Vec2 lastPlace{};
+    Through through;
     Vertex lastBefore{};
     Vertex lastAfter{};
     for (const Shape& shape : shapes[index]) {
       const std::size_t first = std::max(shape.veiled, settledVeils) - settledVeils;
       if (first >= unsettled) continue;
+      const int axes = axesFrom[first];
       for (Vertex& vertex : std::span(vertices).subspan(shape.first, shape.corners)) {
-        if (first == lastFirst && isAlike(vertex, lastBefore, axesFrom[first])) {
+        const bool isSamePlace =
+            axes == 0 || (vertex.position.y == lastPlace.y && (axes == 1 || vertex.position.x == lastPlace.x));
+        if (first != lastFirst || !isSamePlace) {
+          // A shade that changes with height alone is the same all along a row.
+          through =
+              axes == 0 ? evenFrom[first] : throughAt(first, {axes == 1 ? 0 : vertex.position.x, vertex.position.y});
+          lastFirst = first;
+          lastPlace = vertex.position;
+        } else if (HasSameColours(vertex, lastBefore)) {
           vertex.light = lastAfter.light;
           vertex.dark = lastAfter.dark;
           continue;
         }
-        lastFirst = first;
         lastBefore = vertex;
-        float keep = 1;
-        std::array<float, 3> tint{};
-        for (std::size_t veil = first; veil < unsettled; ++veil) {
-          const Color colour = readers[veil]->At(vertex.position);
-          const float kept = veils[veil].adds ? 1 : 1 - colour.a;
-          keep *= kept;
-          tint = {tint[0] * kept + colour.r, tint[1] * kept + colour.g, tint[2] * kept + colour.b};
-        }
-        const float covers = vertex.light[3] * perStrength;
-        for (std::size_t channel = 0; channel < tint.size(); ++channel) {
-          const float added = tint[channel] * covers;
-          vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
-          vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
-        }
+        SeeThrough(vertex, through.keep, through.tint, perStrength);
         lastAfter = vertex;
       }
     }
