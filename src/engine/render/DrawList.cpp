@@ -275,83 +275,127 @@ void SeeThrough(DrawList::Vertex& vertex, float keep, const std::array<float, 3>
 
 }  // namespace
 
-DrawList::Through DrawList::ThroughAt(std::span<std::optional<ShadeReader>> readers, std::size_t first,
-                                      Vec2 place) const {
-  Through through;
-  for (std::size_t veil = first; veil < veilCount - settledVeils; ++veil) {
-    const Color colour = readers[veil]->At(place);
-    const float kept = veils[veil].adds ? 1 : 1 - colour.a;
-    through.keep *= kept;
-    through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
-                    through.tint[2] * kept + colour.b};
-  }
-  return through;
-}
-
-void DrawList::Settle() const {
-  if (settledVeils == veilCount) return;
-  const std::size_t unsettled = veilCount - settledVeils;
-  std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
-  for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(veils[veil]);
-  // What the veils from each on change with, which tells when a corner's place comes out as the one before it.
-  std::array<int, kMostUnsettledVeils> axesFrom{};
-  for (std::size_t veil = unsettled; veil-- > 0;) {
-    axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
-  }
-  // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
-  // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
-  // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
-  // several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
-  if (knownPlaces.empty()) knownPlaces.resize(kKnownPlaces);
-  ++settlings;
-  const auto throughAt = [&](std::size_t first, Vec2 place) {
-    const auto word = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    const std::uint32_t hash = (word(place.x) * 0x9E3779B1u) ^ (word(place.y) * 0x85EBCA77u) ^ (first * 0xC2B2AE3Du);
-    KnownPlace& known = knownPlaces[(hash ^ (hash >> 15)) % kKnownPlaces];
-    if (known.settling != settlings || known.first != first || word(known.place.x) != word(place.x) ||
-        word(known.place.y) != word(place.y)) {
-      known = {place, static_cast<std::uint32_t>(first), settlings, ThroughAt(readers, first, place)};
+class DrawList::Settling {
+ public:
+  explicit Settling(const DrawList& list) : list(list), unsettled(list.veilCount - list.settledVeils) {
+    for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(list.veils[veil]);
+    for (std::size_t veil = unsettled; veil-- > 0;) {
+      axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
     }
-    return known.through;
-  };
-  // Veils that are even from one on do the same everywhere.
-  std::array<Through, kMostUnsettledVeils> evenFrom;
-  for (std::size_t first = 0; first < unsettled; ++first) {
-    if (axesFrom[first] == 0) evenFrom[first] = ThroughAt(readers, first, {});
+    for (std::size_t first = 0; first < unsettled; ++first) {
+      if (axesFrom[first] == 0) evenFrom[first] = Work(first, {});
+    }
+    if (list.knownPlaces.empty()) list.knownPlaces.resize(kKnownPlaces);
+    ++list.settlings;
   }
 
-  for (std::size_t index = 0; index < batchCount; ++index) {
-    const float perStrength = batches[index].bright ? 0.5f : 1.0f;
+  /// The first of the unsettled veils that lies over a shape; past the last, none does.
+  std::size_t FirstOver(const Shape& shape) const {
+    return std::max(shape.veiled, list.settledVeils) - list.settledVeils;
+  }
+
+  /// Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
+  /// for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
+  /// lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
+  /// several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
+  void SettleBatch(std::size_t index) {
+    const float perStrength = list.batches[index].bright ? 0.5f : 1.0f;
     // Most corners follow one of the same colours, often in the same place or at the same height.
     std::size_t lastFirst = unsettled;
     Vec2 lastPlace{};
     Through through;
     Vertex lastBefore{};
     Vertex lastAfter{};
-    for (const Shape& shape : shapes[index]) {
-      const std::size_t first = std::max(shape.veiled, settledVeils) - settledVeils;
+    for (const Shape& shape : list.shapes[index]) {
+      const std::size_t first = FirstOver(shape);
       if (first >= unsettled) continue;
       const int axes = axesFrom[first];
-      for (Vertex& vertex : std::span(vertices).subspan(shape.first, shape.corners)) {
+      for (Vertex& vertex : std::span(list.vertices).subspan(shape.first, shape.corners)) {
         const bool isSamePlace =
             axes == 0 || (vertex.position.y == lastPlace.y && (axes == 1 || vertex.position.x == lastPlace.x));
-        if (first != lastFirst || !isSamePlace) {
-          // A shade that changes with height alone is the same all along a row.
-          through =
-              axes == 0 ? evenFrom[first] : throughAt(first, {axes == 1 ? 0 : vertex.position.x, vertex.position.y});
-          lastFirst = first;
-          lastPlace = vertex.position;
-        } else if (HasSameColours(vertex, lastBefore)) {
+        if (first == lastFirst && isSamePlace && HasSameColours(vertex, lastBefore)) {
           vertex.light = lastAfter.light;
           vertex.dark = lastAfter.dark;
           continue;
         }
+        KnownPlace* known = nullptr;
+        if (first != lastFirst || !isSamePlace) {
+          lastFirst = first;
+          lastPlace = vertex.position;
+          if (axes == 0) {
+            through = evenFrom[first];
+          } else {
+            known = &Known(first, vertex.position);
+            through = known->through;
+          }
+        }
         lastBefore = vertex;
-        SeeThrough(vertex, through.keep, through.tint, perStrength);
+        // A corner that another shape shares, in the same colours, comes out as it did.
+        const std::uint64_t before = ColoursWord(vertex);
+        if (known && known->hasSeen && known->strength == perStrength && known->before == before) {
+          SetColours(vertex, known->after);
+        } else {
+          SeeThrough(vertex, through.keep, through.tint, perStrength);
+        }
         lastAfter = vertex;
+        if (known) {
+          known->hasSeen = true;
+          known->strength = perStrength;
+          known->before = before;
+          known->after = ColoursWord(vertex);
+        }
       }
     }
   }
+
+ private:
+  static std::uint64_t ColoursWord(const Vertex& vertex) {
+    return std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
+  }
+  static void SetColours(Vertex& vertex, std::uint64_t colours) {
+    vertex.light = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours));
+    vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours >> 32));
+  }
+
+  /// What is known of a place under the veils from `first` on, found or worked out.
+  KnownPlace& Known(std::size_t first, Vec2 place) {
+    // A shade that changes with height alone is the same all along a row.
+    if (axesFrom[first] == 1) place.x = 0;
+    const auto word = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const std::uint32_t hash = (word(place.x) * 0x9E3779B1u) ^ (word(place.y) * 0x85EBCA77u) ^ (first * 0xC2B2AE3Du);
+    KnownPlace& known = list.knownPlaces[(hash ^ (hash >> 15)) % kKnownPlaces];
+    if (known.settling != list.settlings || known.first != first || word(known.place.x) != word(place.x) ||
+        word(known.place.y) != word(place.y)) {
+      known = {place, static_cast<std::uint32_t>(first), list.settlings, Work(first, place)};
+    }
+    return known;
+  }
+
+  Through Work(std::size_t first, Vec2 place) {
+    Through through;
+    for (std::size_t veil = first; veil < unsettled; ++veil) {
+      const Color colour = readers[veil]->At(place);
+      const float kept = list.veils[veil].adds ? 1 : 1 - colour.a;
+      through.keep *= kept;
+      through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
+                      through.tint[2] * kept + colour.b};
+    }
+    return through;
+  }
+
+  const DrawList& list;
+  std::size_t unsettled;
+  std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
+  /// What the veils from each on change with, which tells when a corner's place comes out as the one before it.
+  std::array<int, kMostUnsettledVeils> axesFrom{};
+  /// Veils that are even from one on do the same everywhere.
+  std::array<Through, kMostUnsettledVeils> evenFrom;
+};
+
+void DrawList::Settle() const {
+  if (settledVeils == veilCount) return;
+  Settling settling(*this);
+  for (std::size_t index = 0; index < batchCount; ++index) settling.SettleBatch(index);
   settledVeils = veilCount;
 }
 

@@ -231,9 +231,15 @@ class DrawList {
     std::uint32_t first = 0;
     std::uint32_t settling = 0;  ///< The settling that found it; those of others are stale.
     Through through;
+    /// The last corner settled here: its colours before and after, both colours in a word, and its batch's strength.
+    bool hasSeen = false;
+    float strength = 0;
+    std::uint64_t before = 0;
+    std::uint64_t after = 0;
   };
   static constexpr std::size_t kKnownPlaces = 4096;
-  Through ThroughAt(std::span<std::optional<ShadeReader>> readers, std::size_t first, Vec2 place) const;
+  /// The veils not yet settled, read at the corners under them.
+  class Settling;
   mutable std::vector<KnownPlace> knownPlaces;
   mutable std::uint32_t settlings = 0;
   /// Room for cutting, kept from frame to frame.
