@@ -676,30 +676,34 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
   constexpr float kSharp = 1e6f;
   const std::span<const float> lines = axis == 0 ? shade.xs : shade.ys;
   const std::size_t others = axis == 0 ? shade.ys.size() : shade.xs.size();
-  const auto channels = [&](std::size_t line, std::size_t other) {
-    const Color& colour =
-        axis == 0 ? shade.colours[other * shade.xs.size() + line] : shade.colours[line * shade.xs.size() + other];
-    return std::array{colour.r, colour.g, colour.b, colour.a};
+  const auto colourAt = [&](std::size_t line, std::size_t other) -> const Color& {
+    return axis == 0 ? shade.colours[other * shade.xs.size() + line] : shade.colours[line * shade.xs.size() + other];
   };
-  const auto slope = [&](std::size_t line, std::size_t other, int channel) {
-    const float gap = lines[line + 1] - lines[line];
-    return gap > 0 ? (channels(line + 1, other)[channel] - channels(line, other)[channel]) / gap : kSharp;
-  };
-  sums.assign(1, 0);
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    float most = 0;
-    for (std::size_t other = 0; other < others; ++other) {
+  // The most that it bends at each line is kept in the sum after it until they are added up. Each slope is worked
+  // out once, and is the one after a line and the one before the next.
+  sums.assign(lines.size() + 1, 0);
+  for (std::size_t other = 0; other < others; ++other) {
+    std::array<float, 4> before{};
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      std::array<float, 4> after{};
+      if (line + 1 < lines.size()) {
+        const float gap = lines[line + 1] - lines[line];
+        const Color& low = colourAt(line, other);
+        const Color& high = colourAt(line + 1, other);
+        after = gap > 0 ? std::array{(high.r - low.r) / gap, (high.g - low.g) / gap, (high.b - low.b) / gap,
+                                     (high.a - low.a) / gap}
+                        : std::array{kSharp, kSharp, kSharp, kSharp};
+      }
       std::array<float, 4> bends{};
-      for (int channel = 0; channel < 4; ++channel) {
-        const float before = line > 0 ? slope(line - 1, other, channel) : 0;
-        const float after = line + 1 < lines.size() ? slope(line, other, channel) : 0;
-        bends[channel] = std::min(std::abs(after - before), kSharp);
+      for (std::size_t channel = 0; channel < bends.size(); ++channel) {
+        bends[channel] = std::min(std::abs(after[channel] - before[channel]), kSharp);
       }
       // What a veil leaves of a colour strays with its alpha; what it adds, with its colour.
-      most = std::max(most, std::max({bends[0], bends[1], bends[2]}) + bends[3]);
+      sums[line + 1] = std::max(sums[line + 1], std::max({bends[0], bends[1], bends[2]}) + bends[3]);
+      before = after;
     }
-    sums.push_back(sums.back() + most);
   }
+  for (std::size_t line = 0; line < lines.size(); ++line) sums[line + 1] += sums[line];
 }
 
 /// How far the colour worked out from two places on an axis strays at most from a shade that bends at the lines
