@@ -261,61 +261,141 @@ Color DrawList::Shade::At(Vec2 point) const {
   return walk.At(point);
 }
 
-void DrawList::Settle() const {
-  if (settledVeils == veilCount) return;
-  const std::size_t unsettled = veilCount - settledVeils;
-  std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
-  for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(veils[veil]);
-  // What the veils from each on change with, which tells when a corner comes out as the one before it.
-  std::array<int, kMostUnsettledVeils> axesFrom{};
-  for (std::size_t veil = unsettled; veil-- > 0;) {
-    axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
-  }
-  const auto isAlike = [](const Vertex& one, const Vertex& other, int axes) {
-    const bool isSamePlace =
-        axes == 0 || (one.position.y == other.position.y && (axes == 1 || one.position.x == other.position.x));
-    return isSamePlace && HasSameColours(one, other);
-  };
+namespace {
 
-  // Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
-  // for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
-  // lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
-  // several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
-  for (std::size_t index = 0; index < batchCount; ++index) {
-    const float perStrength = batches[index].bright ? 0.5f : 1.0f;
+/// A vertex's colours seen through veils that keep `keep` of them and add `tint` for the share that they cover.
+void SeeThrough(DrawList::Vertex& vertex, float keep, const std::array<float, 3>& tint, float perStrength) {
+  const float covers = vertex.light[3] * perStrength;
+  for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+    const float added = tint[channel] * covers;
+    vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
+    vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
+  }
+}
+
+}  // namespace
+
+class DrawList::Settling {
+ public:
+  explicit Settling(const DrawList& list) : list(list), unsettled(list.veilCount - list.settledVeils) {
+    for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(list.veils[veil]);
+    for (std::size_t veil = unsettled; veil-- > 0;) {
+      axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
+    }
+    for (std::size_t first = 0; first < unsettled; ++first) {
+      if (axesFrom[first] == 0) evenFrom[first] = Work(first, {});
+    }
+    if (list.knownPlaces.empty()) list.knownPlaces.resize(kKnownPlaces);
+    ++list.settlings;
+  }
+
+  /// The first of the unsettled veils that lies over a shape; past the last, none does.
+  std::size_t FirstOver(const Shape& shape) const {
+    return std::max(shape.veiled, list.settledVeils) - list.settledVeils;
+  }
+
+  /// Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
+  /// for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
+  /// lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
+  /// several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
+  void SettleBatch(std::size_t index) {
+    const float perStrength = list.batches[index].bright ? 0.5f : 1.0f;
     // Most corners follow one of the same colours, often in the same place or at the same height.
     std::size_t lastFirst = unsettled;
+    Vec2 lastPlace{};
+    Through through;
     Vertex lastBefore{};
     Vertex lastAfter{};
-    for (const Shape& shape : shapes[index]) {
-      const std::size_t first = std::max(shape.veiled, settledVeils) - settledVeils;
+    for (const Shape& shape : list.shapes[index]) {
+      const std::size_t first = FirstOver(shape);
       if (first >= unsettled) continue;
-      for (Vertex& vertex : std::span(vertices).subspan(shape.first, shape.corners)) {
-        if (first == lastFirst && isAlike(vertex, lastBefore, axesFrom[first])) {
+      const int axes = axesFrom[first];
+      for (Vertex& vertex : std::span(list.vertices).subspan(shape.first, shape.corners)) {
+        const bool isSamePlace =
+            axes == 0 || (vertex.position.y == lastPlace.y && (axes == 1 || vertex.position.x == lastPlace.x));
+        if (first == lastFirst && isSamePlace && HasSameColours(vertex, lastBefore)) {
           vertex.light = lastAfter.light;
           vertex.dark = lastAfter.dark;
           continue;
         }
-        lastFirst = first;
-        lastBefore = vertex;
-        float keep = 1;
-        std::array<float, 3> tint{};
-        for (std::size_t veil = first; veil < unsettled; ++veil) {
-          const Color colour = readers[veil]->At(vertex.position);
-          const float kept = veils[veil].adds ? 1 : 1 - colour.a;
-          keep *= kept;
-          tint = {tint[0] * kept + colour.r, tint[1] * kept + colour.g, tint[2] * kept + colour.b};
+        KnownPlace* known = nullptr;
+        if (first != lastFirst || !isSamePlace) {
+          lastFirst = first;
+          lastPlace = vertex.position;
+          if (axes == 0) {
+            through = evenFrom[first];
+          } else {
+            known = &Known(first, vertex.position);
+            through = known->through;
+          }
         }
-        const float covers = vertex.light[3] * perStrength;
-        for (std::size_t channel = 0; channel < tint.size(); ++channel) {
-          const float added = tint[channel] * covers;
-          vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
-          vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
+        lastBefore = vertex;
+        // A corner that another shape shares, in the same colours, comes out as it did.
+        const std::uint64_t before = ColoursWord(vertex);
+        if (known && known->hasSeen && known->strength == perStrength && known->before == before) {
+          SetColours(vertex, known->after);
+        } else {
+          SeeThrough(vertex, through.keep, through.tint, perStrength);
         }
         lastAfter = vertex;
+        if (known) {
+          known->hasSeen = true;
+          known->strength = perStrength;
+          known->before = before;
+          known->after = ColoursWord(vertex);
+        }
       }
     }
   }
+
+ private:
+  static std::uint64_t ColoursWord(const Vertex& vertex) {
+    return std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
+  }
+  static void SetColours(Vertex& vertex, std::uint64_t colours) {
+    vertex.light = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours));
+    vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours >> 32));
+  }
+
+  /// What is known of a place under the veils from `first` on, found or worked out.
+  KnownPlace& Known(std::size_t first, Vec2 place) {
+    // A shade that changes with height alone is the same all along a row.
+    if (axesFrom[first] == 1) place.x = 0;
+    const auto word = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const std::uint32_t hash = (word(place.x) * 0x9E3779B1u) ^ (word(place.y) * 0x85EBCA77u) ^ (first * 0xC2B2AE3Du);
+    KnownPlace& known = list.knownPlaces[(hash ^ (hash >> 15)) % kKnownPlaces];
+    if (known.settling != list.settlings || known.first != first || word(known.place.x) != word(place.x) ||
+        word(known.place.y) != word(place.y)) {
+      known = {place, static_cast<std::uint32_t>(first), list.settlings, Work(first, place)};
+    }
+    return known;
+  }
+
+  Through Work(std::size_t first, Vec2 place) {
+    Through through;
+    for (std::size_t veil = first; veil < unsettled; ++veil) {
+      const Color colour = readers[veil]->At(place);
+      const float kept = list.veils[veil].adds ? 1 : 1 - colour.a;
+      through.keep *= kept;
+      through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
+                      through.tint[2] * kept + colour.b};
+    }
+    return through;
+  }
+
+  const DrawList& list;
+  std::size_t unsettled;
+  std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
+  /// What the veils from each on change with, which tells when a corner's place comes out as the one before it.
+  std::array<int, kMostUnsettledVeils> axesFrom{};
+  /// Veils that are even from one on do the same everywhere.
+  std::array<Through, kMostUnsettledVeils> evenFrom;
+};
+
+void DrawList::Settle() const {
+  if (settledVeils == veilCount) return;
+  Settling settling(*this);
+  for (std::size_t index = 0; index < batchCount; ++index) settling.SettleBatch(index);
   settledVeils = veilCount;
 }
 
@@ -596,30 +676,34 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
   constexpr float kSharp = 1e6f;
   const std::span<const float> lines = axis == 0 ? shade.xs : shade.ys;
   const std::size_t others = axis == 0 ? shade.ys.size() : shade.xs.size();
-  const auto channels = [&](std::size_t line, std::size_t other) {
-    const Color& colour =
-        axis == 0 ? shade.colours[other * shade.xs.size() + line] : shade.colours[line * shade.xs.size() + other];
-    return std::array{colour.r, colour.g, colour.b, colour.a};
+  const auto colourAt = [&](std::size_t line, std::size_t other) -> const Color& {
+    return axis == 0 ? shade.colours[other * shade.xs.size() + line] : shade.colours[line * shade.xs.size() + other];
   };
-  const auto slope = [&](std::size_t line, std::size_t other, int channel) {
-    const float gap = lines[line + 1] - lines[line];
-    return gap > 0 ? (channels(line + 1, other)[channel] - channels(line, other)[channel]) / gap : kSharp;
-  };
-  sums.assign(1, 0);
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    float most = 0;
-    for (std::size_t other = 0; other < others; ++other) {
+  // The most that it bends at each line is kept in the sum after it until they are added up. Each slope is worked
+  // out once, and is the one after a line and the one before the next.
+  sums.assign(lines.size() + 1, 0);
+  for (std::size_t other = 0; other < others; ++other) {
+    std::array<float, 4> before{};
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      std::array<float, 4> after{};
+      if (line + 1 < lines.size()) {
+        const float gap = lines[line + 1] - lines[line];
+        const Color& low = colourAt(line, other);
+        const Color& high = colourAt(line + 1, other);
+        after = gap > 0 ? std::array{(high.r - low.r) / gap, (high.g - low.g) / gap, (high.b - low.b) / gap,
+                                     (high.a - low.a) / gap}
+                        : std::array{kSharp, kSharp, kSharp, kSharp};
+      }
       std::array<float, 4> bends{};
-      for (int channel = 0; channel < 4; ++channel) {
-        const float before = line > 0 ? slope(line - 1, other, channel) : 0;
-        const float after = line + 1 < lines.size() ? slope(line, other, channel) : 0;
-        bends[channel] = std::min(std::abs(after - before), kSharp);
+      for (std::size_t channel = 0; channel < bends.size(); ++channel) {
+        bends[channel] = std::min(std::abs(after[channel] - before[channel]), kSharp);
       }
       // What a veil leaves of a colour strays with its alpha; what it adds, with its colour.
-      most = std::max(most, std::max({bends[0], bends[1], bends[2]}) + bends[3]);
+      sums[line + 1] = std::max(sums[line + 1], std::max({bends[0], bends[1], bends[2]}) + bends[3]);
+      before = after;
     }
-    sums.push_back(sums.back() + most);
   }
+  for (std::size_t line = 0; line < lines.size(); ++line) sums[line + 1] += sums[line];
 }
 
 /// How far the colour worked out from two places on an axis strays at most from a shade that bends at the lines

@@ -16,6 +16,7 @@ namespace pyre {
 namespace pageCopies {
 class Held;
 }
+class ShadeReader;
 
 /// A frame as triangles in few batches, ready for the GPU. Its memory is reused from frame to frame.
 class DrawList {
@@ -218,6 +219,29 @@ class DrawList {
   std::uint32_t veilCount = 0;
   mutable std::uint32_t settledVeils = 0;
   std::array<Shade, kMostUnsettledVeils> veils;
+  /// What the veils from one on make of a colour at a place: c becomes c keep + tint for the share that it covers.
+  struct Through {
+    float keep = 1;
+    std::array<float, 3> tint{};
+  };
+  /// The veils' work at places already settled this time, found by place and the first veil: most corners are shared
+  /// by shapes side by side, or by the parts that cutting made. A place that another takes is worked out again.
+  struct KnownPlace {
+    Vec2 place;
+    std::uint32_t first = 0;
+    std::uint32_t settling = 0;  ///< The settling that found it; those of others are stale.
+    Through through;
+    /// The last corner settled here: its colours before and after, both colours in a word, and its batch's strength.
+    bool hasSeen = false;
+    float strength = 0;
+    std::uint64_t before = 0;
+    std::uint64_t after = 0;
+  };
+  static constexpr std::size_t kKnownPlaces = 4096;
+  /// The veils not yet settled, read at the corners under them.
+  class Settling;
+  mutable std::vector<KnownPlace> knownPlaces;
+  mutable std::uint32_t settlings = 0;
   /// Room for cutting, kept from frame to frame.
   std::vector<Shape> uncut;
   std::vector<float> cutXs, cutYs, bendsX, bendsY;
