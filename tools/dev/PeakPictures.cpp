@@ -13,8 +13,11 @@
 namespace pyre {
 namespace {
 
-/// Points of a triangle by their weights at its corners, in sixths, spread over it.
-constexpr int kParts = 6;
+/// A triangle's cores are sampled at points spread over it, by their weights at its corners in steps of a share
+/// that keeps them about this many pixels apart, within bounds.
+constexpr float kPixelsApart = 4;
+constexpr int kFewestParts = 6;
+constexpr int kMostParts = 96;
 
 float Area(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
 
@@ -102,9 +105,11 @@ void PeakPictures::Look(const DrawList& list) {
       int inCores = 0;
       int points = 0;
       const ArtPage& page = catalog.Pages().at(batch.texture);
-      for (int i = 0; i <= kParts; ++i) {
-        for (int j = 0; i + j <= kParts; ++j) {
-          const float u = float(i) / kParts, v = float(j) / kParts, w = 1 - u - v;
+      const float side = std::sqrt(whole) * list.pixelsPerUnit;
+      const int parts = std::clamp(static_cast<int>(side / kPixelsApart), kFewestParts, kMostParts);
+      for (int i = 0; i <= parts; ++i) {
+        for (int j = 0; i + j <= parts; ++j) {
+          const float u = float(i) / parts, v = float(j) / parts, w = 1 - u - v;
           const Vec2 uv = corners[0]->uv * u + corners[1]->uv * v + corners[2]->uv * w;
           const Vec2 share = InSprite(*sprite, OnPage(page, uv));
           ++points;
