@@ -386,7 +386,11 @@ TEST_F(ClientRoomTest, TheDrawSwitchLevelsTheFirstSeatsOfAFourSeatRoom) {
   ASSERT_TRUE(room && polled([&] { return joined == 1; }));
   room->PvpOnPlayerJoin = [this](int seat) { seated.push_back(seat); };
   everyone([](net::room::RoomClient& client) { client.JoinRandom(ClientRoom::kSqlLobby, "", 4); });
-  ASSERT_TRUE(polled([&] { return seated.size() == 3; }));
+  // Each is seated here once the service says it entered, which may come before it hears itself that it joined.
+  ASSERT_TRUE(polled([&] {
+    return seated.size() == 3 && peer->InRoom() &&
+           std::ranges::all_of(others, [](auto& other) { return other->InRoom(); });
+  }));
 
   room->PvpOnAllReady = [this](int level, int mode) { ready.emplace_back(level, mode); };
   room->SendReady(kLevels);
@@ -406,7 +410,11 @@ TEST_F(ClientRoomTest, TheDrawSwitchLevelsTheFirstSeatsOfAFourSeatRoom) {
         {{"State", static_cast<std::int64_t>(PlayerState::PLAYING)}, {"score", std::int64_t{300}}});
   });
   ASSERT_TRUE(polled([&] { return begun == 1; }));
-  ASSERT_TRUE(polled([&] { return room->PlayerManager().GetPlayerInfo(3).score == 300; }));
+  ASSERT_TRUE(polled([&] {
+    const auto& seats = room->PlayerManager();
+    return seats.GetPlayerInfo(1).score == 300 && seats.GetPlayerInfo(2).score == 300 &&
+           seats.GetPlayerInfo(3).score == 300;
+  }));
 
   room->PvpOnAllEndGame = [&] { ++ended; };
   HackHelper::Draw1vs3Type = HackHelper::Draw1vs3_2;
