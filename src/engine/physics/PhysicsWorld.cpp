@@ -65,7 +65,22 @@ void PhysicsWorld::Add(Collider& collider) {
   Layer& layer = layers.at(collider.listedLayer);
   collider.listedSlot = static_cast<int>(layer.colliders.size());
   layer.colliders.push_back(&collider);
-  layer.entries.push_back({collider.GetNode(), collider.form, collider.record});
+  layer.records.push_back(collider.record);
+  TakePlace(layer, collider);
+}
+
+void PhysicsWorld::TakePlace(Layer& layer, Collider& collider) {
+  const Entry entry{collider.GetNode(), collider.form, static_cast<std::uint32_t>(collider.listedSlot)};
+  const auto own = static_cast<size_t>(collider.place);
+  if (collider.place != Collider::kNoPlace && own < layer.entries.size() && !layer.entries[own].node) {
+    layer.entries[own] = entry;
+    --layer.freePlaces;
+    return;
+  }
+  // The table grows only when it is full, so that its room follows the most colliders there have been at once.
+  if (layer.entries.size() == layer.entries.capacity() && layer.freePlaces > 0) Pack(layer);
+  collider.place = static_cast<int>(layer.entries.size());
+  layer.entries.push_back(entry);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -84,7 +99,7 @@ void PhysicsWorld::ChangeLayer(Collider& collider) {
 }
 
 void PhysicsWorld::Reshape(const Collider& collider) {
-  layers[collider.listedLayer].entries[collider.listedSlot].form = collider.form;
+  layers[collider.listedLayer].entries[collider.place].form = collider.form;
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
@@ -108,11 +123,37 @@ void PhysicsWorld::Unlist(Collider& collider) {
   ++records[collider.record].switches;
   Layer& layer = layers[std::exchange(collider.listedLayer, Collider::kNotListed)];
   const auto slot = static_cast<size_t>(collider.listedSlot);
-  layer.colliders.back()->listedSlot = collider.listedSlot;
-  layer.colliders[slot] = layer.colliders.back();
-  layer.entries[slot] = layer.entries.back();
+  Collider& last = *layer.colliders.back();
+  last.listedSlot = collider.listedSlot;
+  layer.entries[last.place].slot = static_cast<std::uint32_t>(slot);
+  layer.colliders[slot] = &last;
+  layer.records[slot] = layer.records.back();
   layer.colliders.pop_back();
-  layer.entries.pop_back();
+  layer.records.pop_back();
+  FreePlace(layer, collider);
+}
+
+void PhysicsWorld::FreePlace(Layer& layer, const Collider& collider) {
+  layer.entries[collider.place] = {};
+  ++layer.freePlaces;
+  while (!layer.entries.empty() && !layer.entries.back().node) {
+    layer.entries.pop_back();
+    --layer.freePlaces;
+  }
+  // A table at most half free, or with few free places, costs a step little more than a full one.
+  constexpr size_t kFewPlaces = 16;
+  if (layer.freePlaces > std::max(kFewPlaces, layer.entries.size() / 2)) Pack(layer);
+}
+
+void PhysicsWorld::Pack(Layer& layer) {
+  size_t kept = 0;
+  for (const Entry& entry : layer.entries) {
+    if (!entry.node) continue;
+    layer.colliders[entry.slot]->place = static_cast<int>(kept);
+    layer.entries[kept++] = entry;
+  }
+  layer.entries.resize(kept);
+  layer.freePlaces = 0;
 }
 
 void PhysicsWorld::Step() {
@@ -138,15 +179,22 @@ void PhysicsWorld::Step() {
 
 const PhysicsWorld::Layer& PhysicsWorld::Measure(Layer& layer) {
   if (std::exchange(layer.measuredStep, step) == step) return layer;
-  layer.shapes.clear();
-  layer.bounds.clear();
-  // The nodes lie all over memory: a few ahead are asked for, so that the walk waits for several at once.
+  // By place, into the slots: the nodes are read in the order in which they were made.
+  layer.shapes.resize(layer.colliders.size());
+  layer.bounds.resize(layer.colliders.size());
   constexpr size_t kAhead = 8;
   const size_t count = layer.entries.size();
-  for (size_t index = 0; index < count; ++index) {
-    if (index + kAhead < count) layer.entries[index + kAhead].node->PrefetchPose();
-    const Entry& entry = layer.entries[index];
-    layer.bounds.push_back(layer.shapes.emplace_back(entry.form.Placed(entry.node->World())).Bounds());
+  for (size_t place = 0; place < count; ++place) {
+    if (place + kAhead < count) {
+      if (const Node* ahead = layer.entries[place + kAhead].node) ahead->PrefetchPose();
+    }
+    const Entry& entry = layer.entries[place];
+    if (!entry.node) continue;
+    const Shape& shape = layer.shapes[entry.slot] = entry.form.Placed(entry.node->World());
+    // A circle, as most bullets are, reaches its radius every way: the numbers that its turn would give.
+    const bool isCircle = shape.halfCore == Vec2(0);
+    layer.bounds[entry.slot] =
+        isCircle ? Rect{shape.center - shape.radius, shape.center + shape.radius} : shape.Bounds();
   }
   return layer;
 }
@@ -173,8 +221,8 @@ void PhysicsWorld::FindOverlaps(Layer& one, Layer& two) {
 
 void PhysicsWorld::NoteOverlap(const Layer& one, size_t first, const Layer& two, size_t second) {
   if (!one.shapes[first].Overlaps(two.shapes[second])) return;
-  const int firstRecord = one.entries[first].record;
-  const int secondRecord = two.entries[second].record;
+  const int firstRecord = one.records[first];
+  const int secondRecord = two.records[second];
   Pair& pair = overlaps.emplace_back(Pair{.first = one.colliders[first],
                                           .second = two.colliders[second],
                                           .firstRecord = firstRecord,
@@ -252,35 +300,66 @@ bool PhysicsWorld::HearsStay(int number, const Collider& collider) {
 void PhysicsWorld::Contacts::Add(const Contact& contact) {
   if (nearCount < kNear) {
     near[nearCount++] = contact;
-  } else {
-    far.push_back(contact);
+    return;
   }
+  if (!far) far = std::make_unique<FarContacts>();
+  far->Add(contact);
 }
 
 PhysicsWorld::Contact* PhysicsWorld::Contacts::Find(const Collider& other) {
   for (std::uint32_t index = 0; index < nearCount; ++index) {
     if (near[index].other == &other) return &near[index];
   }
-  const auto found = std::ranges::find(far, &other, &Contact::other);
-  return found != far.end() ? &*found : nullptr;
+  return far ? far->Find(other) : nullptr;
 }
 
 void PhysicsWorld::Contacts::Erase(const Collider& other) {
-  const auto isOther = [&](const Contact& contact) { return contact.other == &other; };
   const auto nearEnd = near.begin() + nearCount;
-  const auto found = std::ranges::find_if(near.begin(), nearEnd, isOther);
+  const auto found = std::ranges::find(near.begin(), nearEnd, &other, &Contact::other);
   if (found == nearEnd) {
-    std::erase_if(far, isOther);
+    if (far) far->Erase(other);
     return;
   }
   // The rest move up a place, the first of the far ones into the last near place.
   std::ranges::move(found + 1, nearEnd, found);
-  if (far.empty()) {
+  if (!far || far->Count() == 0) {
     --nearCount;
     return;
   }
-  near[kNear - 1] = far.front();
-  far.erase(far.begin());
+  near[kNear - 1] = far->Front();
+  far->EraseFront();
+}
+
+void PhysicsWorld::FarContacts::Add(const Contact& contact) {
+  // The list grows only when it is all contacts, so that its room follows the most there have been at once.
+  if (list.size() == list.capacity() && live < list.size()) CloseGaps();
+  list.push_back(contact);
+  ++live;
+}
+
+PhysicsWorld::Contact* PhysicsWorld::FarContacts::Find(const Collider& other) {
+  const auto found =
+      std::ranges::find(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(), &other, &Contact::other);
+  return found != list.end() ? &*found : nullptr;
+}
+
+void PhysicsWorld::FarContacts::Erase(const Collider& other) {
+  if (const Contact* found = Find(other)) Close(static_cast<size_t>(found - list.data()));
+}
+
+void PhysicsWorld::FarContacts::EraseFront() { Close(first); }
+
+void PhysicsWorld::FarContacts::Close(size_t gap) {
+  list[gap].other = nullptr;
+  --live;
+  while (!list.empty() && !list.back().other) list.pop_back();
+  while (first < list.size() && !list[first].other) ++first;
+  if (list.size() - live > live || first >= list.size()) CloseGaps();
+}
+
+void PhysicsWorld::FarContacts::CloseGaps() {
+  std::erase_if(list, [](const Contact& contact) { return !contact.other; });
+  first = 0;
 }
 
 }  // namespace pyre
