@@ -557,10 +557,30 @@ void DrawList::Brighten(const Shade& light) {
     }
     return false;
   };
+  // Whether even the brightest may take a corner past white hangs on its alpha and the stronger of its two bytes of
+  // each channel alone: for each alpha, the least such byte is found once, as `isPastWhite` would find it.
+  std::array<std::array<int, 256>, 3> leastPastWhite{};
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    const float covers = alpha / 255.0f;
+    for (std::size_t channel = 0; channel < brightest.size(); ++channel) {
+      const float added = brightest[channel] * 255 * covers;
+      const auto passes = [&](int strongest) { return strongest + added > 255.5f; };
+      int least = std::clamp(static_cast<int>(255.5f - added), 0, 256);
+      while (least > 0 && passes(least - 1)) --least;
+      while (least < 256 && !passes(least)) ++least;
+      leastPastWhite[channel][alpha] = least;
+    }
+  }
+  const auto mayBe = [&](const Vertex& vertex) {
+    const std::uint8_t alpha = vertex.light[3];
+    for (std::size_t channel = 0; channel < brightest.size(); ++channel) {
+      if (std::max(vertex.light[channel], vertex.dark[channel]) >= leastPastWhite[channel][alpha]) return true;
+    }
+    return false;
+  };
   ShadeWalk walk(light);
   const auto isTakenPastWhite = [&](const Shape& shape) {
     const std::span<const Vertex> corners = CornersOf(shape);
-    const auto mayBe = [&](const Vertex& vertex) { return isPastWhite(vertex, brightest); };
     if (std::ranges::none_of(corners, mayBe)) return false;
     return std::ranges::any_of(corners, [&](const Vertex& vertex) {
       walk.Seek(vertex.position);
@@ -573,9 +593,10 @@ void DrawList::Brighten(const Shade& light) {
     batches[index].bright = true;
     for (const Shape& shape : shapes[index]) {
       for (Vertex& vertex : CornersOf(shape)) {
+        // Half of a byte, rounded half up.
         for (std::size_t channel = 0; channel < 3; ++channel) {
-          vertex.light[channel] = Rounded(vertex.light[channel] / 2.0f);
-          vertex.dark[channel] = Rounded(vertex.dark[channel] / 2.0f);
+          vertex.light[channel] = static_cast<std::uint8_t>((vertex.light[channel] + 1) >> 1);
+          vertex.dark[channel] = static_cast<std::uint8_t>((vertex.dark[channel] + 1) >> 1);
         }
       }
     }
