@@ -300,12 +300,13 @@ class DrawList::Settling {
   /// several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
   void SettleBatch(std::size_t index) {
     const float perStrength = list.batches[index].bright ? 0.5f : 1.0f;
-    // Most corners follow one of the same colours, often in the same place or at the same height.
+    // Most corners follow one of the same colours, often in the same place or at the same height. Colours are kept
+    // as words, both of a corner's in one.
     std::size_t lastFirst = unsettled;
     Vec2 lastPlace{};
     Through through;
-    Vertex lastBefore{};
-    Vertex lastAfter{};
+    std::uint64_t lastBefore = 0;
+    std::uint64_t lastAfter = 0;
     for (const Shape& shape : list.shapes[index]) {
       const std::size_t first = FirstOver(shape);
       if (first >= unsettled) continue;
@@ -313,9 +314,9 @@ class DrawList::Settling {
       for (Vertex& vertex : std::span(list.vertices).subspan(shape.first, shape.corners)) {
         const bool isSamePlace =
             axes == 0 || (vertex.position.y == lastPlace.y && (axes == 1 || vertex.position.x == lastPlace.x));
-        if (first == lastFirst && isSamePlace && HasSameColours(vertex, lastBefore)) {
-          vertex.light = lastAfter.light;
-          vertex.dark = lastAfter.dark;
+        const std::uint64_t before = ColoursWord(vertex);
+        if (first == lastFirst && isSamePlace && before == lastBefore) {
+          SetColours(vertex, lastAfter);
           continue;
         }
         KnownPlace* known = nullptr;
@@ -329,20 +330,19 @@ class DrawList::Settling {
             through = known->through;
           }
         }
-        lastBefore = vertex;
         // A corner that another shape shares, in the same colours, comes out as it did.
-        const std::uint64_t before = ColoursWord(vertex);
         if (known && known->hasSeen && known->strength == perStrength && known->before == before) {
           SetColours(vertex, known->after);
         } else {
           SeeThrough(vertex, through.keep, through.tint, perStrength);
         }
-        lastAfter = vertex;
+        lastBefore = before;
+        lastAfter = ColoursWord(vertex);
         if (known) {
           known->hasSeen = true;
           known->strength = perStrength;
           known->before = before;
-          known->after = ColoursWord(vertex);
+          known->after = lastAfter;
         }
       }
     }
