@@ -300,12 +300,13 @@ class DrawList::Settling {
   /// several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
   void SettleBatch(std::size_t index) {
     const float perStrength = list.batches[index].bright ? 0.5f : 1.0f;
-    // Most corners follow one of the same colours, often in the same place or at the same height.
+    // Most corners follow one of the same colours, often in the same place or at the same height. Colours are kept
+    // as words, both of a corner's in one.
     std::size_t lastFirst = unsettled;
     Vec2 lastPlace{};
     Through through;
-    Vertex lastBefore{};
-    Vertex lastAfter{};
+    std::uint64_t lastBefore = 0;
+    std::uint64_t lastAfter = 0;
     for (const Shape& shape : list.shapes[index]) {
       const std::size_t first = FirstOver(shape);
       if (first >= unsettled) continue;
@@ -313,9 +314,9 @@ class DrawList::Settling {
       for (Vertex& vertex : std::span(list.vertices).subspan(shape.first, shape.corners)) {
         const bool isSamePlace =
             axes == 0 || (vertex.position.y == lastPlace.y && (axes == 1 || vertex.position.x == lastPlace.x));
-        if (first == lastFirst && isSamePlace && HasSameColours(vertex, lastBefore)) {
-          vertex.light = lastAfter.light;
-          vertex.dark = lastAfter.dark;
+        const std::uint64_t before = ColoursWord(vertex);
+        if (first == lastFirst && isSamePlace && before == lastBefore) {
+          SetColours(vertex, lastAfter);
           continue;
         }
         KnownPlace* known = nullptr;
@@ -329,20 +330,19 @@ class DrawList::Settling {
             through = known->through;
           }
         }
-        lastBefore = vertex;
         // A corner that another shape shares, in the same colours, comes out as it did.
-        const std::uint64_t before = ColoursWord(vertex);
         if (known && known->hasSeen && known->strength == perStrength && known->before == before) {
           SetColours(vertex, known->after);
         } else {
           SeeThrough(vertex, through.keep, through.tint, perStrength);
         }
-        lastAfter = vertex;
+        lastBefore = before;
+        lastAfter = ColoursWord(vertex);
         if (known) {
           known->hasSeen = true;
           known->strength = perStrength;
           known->before = before;
-          known->after = ColoursWord(vertex);
+          known->after = lastAfter;
         }
       }
     }
@@ -557,10 +557,30 @@ void DrawList::Brighten(const Shade& light) {
     }
     return false;
   };
+  // Whether even the brightest may take a corner past white hangs on its alpha and the stronger of its two bytes of
+  // each channel alone: for each alpha, the least such byte is found once, as `isPastWhite` would find it.
+  std::array<std::array<int, 256>, 3> leastPastWhite{};
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    const float covers = alpha / 255.0f;
+    for (std::size_t channel = 0; channel < brightest.size(); ++channel) {
+      const float added = brightest[channel] * 255 * covers;
+      const auto passes = [&](int strongest) { return strongest + added > 255.5f; };
+      int least = std::clamp(static_cast<int>(255.5f - added), 0, 256);
+      while (least > 0 && passes(least - 1)) --least;
+      while (least < 256 && !passes(least)) ++least;
+      leastPastWhite[channel][alpha] = least;
+    }
+  }
+  const auto mayBe = [&](const Vertex& vertex) {
+    const std::uint8_t alpha = vertex.light[3];
+    for (std::size_t channel = 0; channel < brightest.size(); ++channel) {
+      if (std::max(vertex.light[channel], vertex.dark[channel]) >= leastPastWhite[channel][alpha]) return true;
+    }
+    return false;
+  };
   ShadeWalk walk(light);
   const auto isTakenPastWhite = [&](const Shape& shape) {
     const std::span<const Vertex> corners = CornersOf(shape);
-    const auto mayBe = [&](const Vertex& vertex) { return isPastWhite(vertex, brightest); };
     if (std::ranges::none_of(corners, mayBe)) return false;
     return std::ranges::any_of(corners, [&](const Vertex& vertex) {
       walk.Seek(vertex.position);
@@ -573,9 +593,10 @@ void DrawList::Brighten(const Shade& light) {
     batches[index].bright = true;
     for (const Shape& shape : shapes[index]) {
       for (Vertex& vertex : CornersOf(shape)) {
+        // Half of a byte, rounded half up.
         for (std::size_t channel = 0; channel < 3; ++channel) {
-          vertex.light[channel] = Rounded(vertex.light[channel] / 2.0f);
-          vertex.dark[channel] = Rounded(vertex.dark[channel] / 2.0f);
+          vertex.light[channel] = static_cast<std::uint8_t>((vertex.light[channel] + 1) >> 1);
+          vertex.dark[channel] = static_cast<std::uint8_t>((vertex.dark[channel] + 1) >> 1);
         }
       }
     }
