@@ -54,6 +54,35 @@ TEST_F(PeakPicturesTest, NamesWhatFillsTheMostHoweverSmallItIsDrawnAndWhatItsCor
   const double screens = pictures[0]["screens"].AsDouble();
   EXPECT_NEAR(screens + 0.25, list.Overdraw(), 0.01);
   EXPECT_NEAR(pictures[0]["in_cores"].AsDouble() / screens, double(inside) / (kSteps * kSteps), 0.02);
+  // Nothing was drawn under the picture, and the colour lies over it.
+  EXPECT_LT(reading["under_cores"].AsDouble(), 0.005);
+}
+
+TEST_F(PeakPicturesTest, CountsWhatLiesUnderOpaqueCoresAndOpaquePictures) {
+  const Sprite& fireball = *LoadSprite("effects/particles/fireball");
+  const Sprite& ground = *LoadSprite("scenery/salt/ground");
+  ASSERT_TRUE(ground.opaque);
+  DrawList list;
+  Painter painter(list);
+  // Under an opaque picture, and over it, what the picture's cores hide.
+  painter.Fill(list.view, {}, {.light = {0, 0, 1, 0.5f}});
+  painter.DrawStretched(ground, Rect::Around({}, list.view.Size() / 2.0f), {}, {});
+  painter.DrawStretched(fireball, list.view, {}, {});
+
+  PeakPictures peak;
+  peak.Look(list);
+  const Json reading = Json::Parse(peak.ToJson(5));
+  const Json::Array& pictures = reading["pictures"].Items();
+  const auto drawn =
+      std::ranges::find(pictures, fireball.id, [](const Json& each) { return each["picture"].AsString(); });
+  ASSERT_NE(drawn, pictures.end());
+  // Under the ground's quarter of the view lies the colour; under the cores, the colour and, where it is, the ground,
+  // which is then counted under them rather than over the colour.
+  const double expected = 0.25 + (*drawn)["in_cores"].AsDouble();
+  EXPECT_NEAR(reading["under_opaque"].AsDouble(), expected, 0.03);
+  // The cores alone hide the colour, and the ground where they lie over it, which is at most all of it.
+  EXPECT_THAT(reading["under_cores"].AsDouble(),
+              testing::AllOf(testing::Gt((*drawn)["in_cores"].AsDouble() - 0.03), testing::Lt(expected + 0.01)));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace {
 constexpr float kPixelsApart = 4;
 constexpr int kFewestParts = 6;
 constexpr int kMostParts = 96;
+/// What lies under the cores is counted on a grid of cells of this many pixels, at their middles.
+constexpr float kCellPixels = 8;
 
 float Area(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
 
@@ -71,9 +73,52 @@ const Sprite* PeakPictures::SpriteAt(int page, float x, float y) {
   return nullptr;
 }
 
+bool PeakPictures::InCores(const Sprite& sprite, int page, Vec2 uv) const {
+  const Vec2 share = InSprite(sprite, OnPage(Service<ArtCatalog>().Pages().at(page), uv));
+  return std::ranges::any_of(sprite.cores, [&](const auto& core) { return Holds(core, share); });
+}
+
+void PeakPictures::CountLayers(const DrawList& list, const Triangle& triangle, const Rect& clip, const Sprite* sprite,
+                               int page, Covered& covered) {
+  const auto& [a, b, c] = triangle;
+  const Vec2 cellSize(kCellPixels / list.pixelsPerUnit);
+  const Rect bounds = Rect{glm::min(a->position, glm::min(b->position, c->position)),
+                           glm::max(a->position, glm::max(b->position, c->position))}
+                          .Intersection(clip)
+                          .Intersection(list.view);
+  if (bounds.Size().x <= 0 || bounds.Size().y <= 0) return;
+  const glm::ivec2 low = glm::ivec2(glm::floor((bounds.min - list.view.min) / cellSize));
+  const glm::ivec2 high = glm::ivec2(glm::ceil((bounds.max - list.view.min) / cellSize));
+  const auto across = [](Vec2 from, Vec2 to, Vec2 point) {
+    return (to - from).x * (point - from).y - (to - from).y * (point - from).x;
+  };
+  const float whole = across(a->position, b->position, c->position);
+  const bool hasCores = sprite && !sprite->cores.empty();
+  const bool isOpaque = sprite && sprite->opaque;
+  for (int row = std::max(low.y, 0); row < std::min(high.y, grid.y); ++row) {
+    for (int column = std::max(low.x, 0); column < std::min(high.x, grid.x); ++column) {
+      const Vec2 point = list.view.min + (Vec2(column, row) + 0.5f) * cellSize;
+      const float u = across(b->position, c->position, point) / whole;
+      const float v = across(c->position, a->position, point) / whole;
+      const float w = 1 - u - v;
+      if (u < 0 || v < 0 || w < 0 || !clip.Contains(point)) continue;
+      const std::size_t cell = static_cast<std::size_t>(row) * grid.x + column;
+      if (isOpaque) underOpaque[cell] = layers[cell];
+      if (hasCores && InCores(*sprite, page, a->uv * u + b->uv * v + c->uv * w)) underCores[cell] = layers[cell];
+      ++layers[cell];
+      drawnAt[cell].push_back(&covered);
+    }
+  }
+}
+
 void PeakPictures::Look(const DrawList& list) {
   pictures.clear();
   overdraw = list.Overdraw();
+  grid = glm::ivec2(glm::ceil(list.view.Size() * list.pixelsPerUnit / kCellPixels));
+  layers.assign(static_cast<std::size_t>(grid.x) * grid.y, 0);
+  underCores.assign(layers.size(), 0);
+  underOpaque.assign(layers.size(), 0);
+  drawnAt.assign(layers.size(), {});
   const ArtCatalog& catalog = Service<ArtCatalog>();
   const std::span<const DrawList::Vertex> vertices = list.Vertices();
   const double view = Area(list.view);
@@ -101,6 +146,7 @@ void PeakPictures::Look(const DrawList& list) {
                                    : "(unknown)";
       Covered& covered = pictures[name];
       covered.screens += screens;
+      CountLayers(list, {corners[0], corners[1], corners[2]}, batch.clip, sprite, batch.texture, covered);
       if (!sprite || sprite->cores.empty()) continue;
       int inCores = 0;
       int points = 0;
@@ -119,6 +165,9 @@ void PeakPictures::Look(const DrawList& list) {
       covered.inCores += screens * inCores / points;
     }
   }
+  for (std::size_t cell = 0; cell < drawnAt.size(); ++cell) {
+    for (int layer = 0; layer < underCores[cell]; ++layer) drawnAt[cell][layer]->underCores += 1.0 / drawnAt.size();
+  }
 }
 
 std::string PeakPictures::ToJson(std::size_t most) const {
@@ -132,11 +181,20 @@ std::string PeakPictures::ToJson(std::size_t most) const {
   std::vector<std::string> rows;
   for (std::size_t index = 0; index < std::min(most, sorted.size()); ++index) {
     const auto& [name, covered] = sorted[index];
-    rows.push_back(fmt::format(R"({{"picture":"{}","screens":{:.3f},"in_cores":{:.3f}}})", name, covered.screens,
-                               covered.inCores));
+    rows.push_back(fmt::format(R"({{"picture":"{}","screens":{:.3f},"in_cores":{:.3f},"under_cores":{:.3f}}})", name,
+                               covered.screens, covered.inCores, covered.underCores));
   }
-  return fmt::format(R"({{"overdraw":{:.2f},"screens":{:.3f},"in_cores":{:.3f},"pictures":[{}]}})", overdraw,
-                     all.screens, all.inCores, fmt::join(rows, ","));
+  double underCoresAlone = 0;
+  double underEither = 0;
+  for (std::size_t cell = 0; cell < layers.size(); ++cell) {
+    underCoresAlone += underCores[cell];
+    underEither += std::max(underCores[cell], underOpaque[cell]);
+  }
+  const double cells = std::max<std::size_t>(layers.size(), 1);
+  return fmt::format(
+      R"({{"overdraw":{:.2f},"screens":{:.3f},"in_cores":{:.3f},"under_cores":{:.3f},"under_opaque":{:.3f},)"
+      R"("pictures":[{}]}})",
+      overdraw, all.screens, all.inCores, underCoresAlone / cells, underEither / cells, fmt::join(rows, ","));
 }
 
 }  // namespace pyre

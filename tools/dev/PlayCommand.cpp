@@ -55,7 +55,7 @@ class PlayCommand final : public Command {
         {"--every", &shotSeconds, "Seconds between pictures"},
         {"--pictures", &pictures,
          "With --draw, print a third line: the pictures that fill the most screens in the frame that fills the most, "
-         "and the screens of each that lie in its opaque cores"},
+         "the screens of each that lie in its opaque cores, and those under cores drawn after it"},
         {"--tally", &tally,
          "Print a second line: kind by kind, the kills that the level counts and where they went (killed, escaped "
          "by the bottom, a side or the top, alive at the end)"}};
