@@ -228,6 +228,45 @@ TEST_F(DrawingTest, AVeilDimsAddedLightOnlyAfterItFilledAColourToWhite) {
   EXPECT_NEAR(picture.At(50, 50)[0], 127, 2);
 }
 
+TEST_F(DrawingTest, FoldedLightKeepsColoursAtHalfOnlyWhereItTakesThemPastWhite) {
+  // Red light over red ground: to the step, only light that takes the red past white, as the veils before it left
+  // it, keeps the ground's colours at half, and the red shows as white either way.
+  Picture white(8, 8);
+  std::ranges::fill(white.bytes, 255);
+  Sprite blank = *Service<ArtCatalog>().AddPicture("white", white);
+  blank.id = "blank";
+  blank.opaque = blank.blank = true;
+  const Sprite& veil = Service<ArtCatalog>().Add(blank);
+  struct Case {
+    const char* name;
+    int ground;
+    float dimmedBy;
+    int light;
+    bool isBright;
+    int red;
+  };
+  const Case cases[] = {
+      {"to white", 250, 0, 5, false, 255},
+      {"a step past white", 250, 0, 6, true, 255},
+      {"from black to white", 0, 0, 255, false, 255},
+      {"past white from a step above black", 1, 0, 255, true, 255},
+      {"below white, dimmed first", 250, 0.5f, 6, false, 131},
+  };
+  const Rect view{{0, 0}, {10, 10}};
+  for (const Case& test : cases) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    Painter painter(list);
+    painter.Fill(view, {}, {.light = {test.ground / 255.0f, 0, 0, 1}});
+    if (test.dimmedBy > 0) painter.DrawStretched(veil, view, {}, {.light = {0, 0, 0, test.dimmedBy}});
+    painter.DrawStretched(veil, view, {}, {.light = {test.light / 255.0f, 0, 0, 1}, .additive = true});
+    ASSERT_EQ(list.Batches().size(), 1u) << test.name;
+    EXPECT_EQ(list.Batches()[0].bright, test.isBright) << test.name;
+    EXPECT_NEAR(Service<Display>().Capture(list, 100, 100, Color::Black()).At(50, 50)[0], test.red, 1) << test.name;
+  }
+}
+
 TEST_F(DrawingTest, AVeilThatFadesUpwardsChangesColoursAsDrawingItWould) {
   // A white picture fades from opaque at its foot to a fifth at its head, and lies over a grey ground, with see-through
   // squares low and high. Folded into their colours, it must look as it does drawn over them.
