@@ -19,9 +19,10 @@ void* Slabs::Take(std::size_t size) {
     shelf.free = cell->next;
     return cell;
   }
-  const std::size_t cellBytes = ShelfOf(size) * kStep;
+  const std::size_t cellBytes = CellBytes(ShelfOf(size) * kStep);
   if (shelf.end - shelf.next < static_cast<std::ptrdiff_t>(cellBytes)) {
-    shelf.next = blocks.emplace_back(static_cast<std::byte*>(::operator new(kBlockBytes)));
+    shelf.next =
+        blocks.emplace_back(static_cast<std::byte*>(::operator new (kBlockBytes, std::align_val_t{alignment})));
     shelf.end = shelf.next + kBlockBytes;
   }
   return std::exchange(shelf.next, shelf.next + cellBytes);

@@ -15,6 +15,12 @@ namespace pyre {
 /// A class takes it with an `operator new` and a sized `operator delete` of its own that hand the size on.
 class Slabs {
  public:
+  static constexpr std::size_t kCacheLine = 64;
+
+  /// Cells start at multiples of `alignment` and fill whole multiples of it. A line of the cache (64) lets a class
+  /// keep what a walk reads in one line, at the cost of the room up to the next multiple.
+  explicit Slabs(std::size_t alignment = alignof(std::max_align_t)) : alignment(alignment) {}
+
   void* Take(std::size_t size);
   void Give(void* memory, std::size_t size) noexcept;
 
@@ -36,7 +42,9 @@ class Slabs {
   };
 
   static std::size_t ShelfOf(std::size_t size) { return (size + kStep - 1) / kStep; }
+  std::size_t CellBytes(std::size_t size) const { return (size + alignment - 1) / alignment * alignment; }
 
+  const std::size_t alignment;
   std::mutex guard;
   std::array<Shelf, kLargest / kStep + 1> shelves{};
   std::vector<std::byte*> blocks;

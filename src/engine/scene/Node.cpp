@@ -13,9 +13,10 @@ namespace {
 // Only ever counts up, so that a game started anew in the same process finds every collider looked at again.
 std::uint64_t stayListenersJoined = 0;
 
-// Never destroyed, as nodes may be freed after the statics are gone.
+// Never destroyed, as nodes may be freed after the statics are gone. A node starts a line of the cache, so that its
+// pose, the second line, is read in one.
 Slabs& NodeSlabs() {
-  static auto* slabs = new Slabs;
+  static auto* slabs = new Slabs(Slabs::kCacheLine);
   return *slabs;
 }
 

@@ -37,5 +37,21 @@ TEST(SlabsTest, ObjectsOfASizeLieSideBySideAndTakeBackTheRoomOfThoseFreed) {
   slabs.Give(between, 40);
 }
 
+// Cells of a line of the cache each start a line, so that a class can keep what a walk reads within one.
+TEST(SlabsTest, CellsOfALineStartLinesAndFillWholeOnes) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "under the address sanitizer every object has memory of its own";
+#endif
+  Slabs slabs(Slabs::kCacheLine);
+  void* first = slabs.Take(200);
+  void* second = slabs.Take(200);
+  void* small = slabs.Take(24);
+  EXPECT_EQ(At(first) % Slabs::kCacheLine, 0u);
+  EXPECT_EQ(At(second) - At(first), 256u);
+  EXPECT_EQ(At(small) % Slabs::kCacheLine, 0u);
+  for (void* memory : {first, second}) slabs.Give(memory, 200);
+  slabs.Give(small, 24);
+}
+
 }  // namespace
 }  // namespace pyre
