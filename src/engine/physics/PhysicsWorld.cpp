@@ -252,35 +252,66 @@ bool PhysicsWorld::HearsStay(int number, const Collider& collider) {
 void PhysicsWorld::Contacts::Add(const Contact& contact) {
   if (nearCount < kNear) {
     near[nearCount++] = contact;
-  } else {
-    far.push_back(contact);
+    return;
   }
+  if (!far) far = std::make_unique<FarContacts>();
+  far->Add(contact);
 }
 
 PhysicsWorld::Contact* PhysicsWorld::Contacts::Find(const Collider& other) {
   for (std::uint32_t index = 0; index < nearCount; ++index) {
     if (near[index].other == &other) return &near[index];
   }
-  const auto found = std::ranges::find(far, &other, &Contact::other);
-  return found != far.end() ? &*found : nullptr;
+  return far ? far->Find(other) : nullptr;
 }
 
 void PhysicsWorld::Contacts::Erase(const Collider& other) {
-  const auto isOther = [&](const Contact& contact) { return contact.other == &other; };
   const auto nearEnd = near.begin() + nearCount;
-  const auto found = std::ranges::find_if(near.begin(), nearEnd, isOther);
+  const auto found = std::ranges::find(near.begin(), nearEnd, &other, &Contact::other);
   if (found == nearEnd) {
-    std::erase_if(far, isOther);
+    if (far) far->Erase(other);
     return;
   }
   // The rest move up a place, the first of the far ones into the last near place.
   std::ranges::move(found + 1, nearEnd, found);
-  if (far.empty()) {
+  if (!far || far->Count() == 0) {
     --nearCount;
     return;
   }
-  near[kNear - 1] = far.front();
-  far.erase(far.begin());
+  near[kNear - 1] = far->Front();
+  far->EraseFront();
+}
+
+void PhysicsWorld::FarContacts::Add(const Contact& contact) {
+  // The list grows only when it is all contacts, so that its room follows the most there have been at once.
+  if (list.size() == list.capacity() && live < list.size()) CloseGaps();
+  list.push_back(contact);
+  ++live;
+}
+
+PhysicsWorld::Contact* PhysicsWorld::FarContacts::Find(const Collider& other) {
+  const auto found =
+      std::ranges::find(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(), &other, &Contact::other);
+  return found != list.end() ? &*found : nullptr;
+}
+
+void PhysicsWorld::FarContacts::Erase(const Collider& other) {
+  if (const Contact* found = Find(other)) Close(static_cast<size_t>(found - list.data()));
+}
+
+void PhysicsWorld::FarContacts::EraseFront() { Close(first); }
+
+void PhysicsWorld::FarContacts::Close(size_t gap) {
+  list[gap].other = nullptr;
+  --live;
+  while (!list.empty() && !list.back().other) list.pop_back();
+  while (first < list.size() && !list[first].other) ++first;
+  if (list.size() - live > live || first >= list.size()) CloseGaps();
+}
+
+void PhysicsWorld::FarContacts::CloseGaps() {
+  std::erase_if(list, [](const Contact& contact) { return !contact.other; });
+  first = 0;
 }
 
 }  // namespace pyre

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,13 +40,38 @@ class PhysicsWorld {
     std::int64_t lastSeenStep;
   };
 
+  /// The contacts past a record's first few, in the order they began. One that ends leaves a gap, which the front
+  /// skips and which is closed once the gaps outnumber the rest, or the list would grow: in a crowd the oldest contact
+  /// is mostly the next to end, and that moves none of the others.
+  class FarContacts {
+   public:
+    size_t Count() const { return live; }
+    const Contact& Front() const { return list[first]; }
+    const Contact& Back() const { return list.back(); }
+    void Add(const Contact& contact);
+    Contact* Find(const Collider& other);
+    void Erase(const Collider& other);
+    void EraseFront();
+
+   private:
+    void Close(size_t gap);
+    /// The contacts move to the front, in their order.
+    void CloseGaps();
+
+    /// It keeps its room, so that a crowd coming back allocates nothing.
+    std::vector<Contact> list;
+    /// Before it all have ended; none of the list's ends is a gap.
+    size_t first = 0;
+    size_t live = 0;
+  };
+
   /// A collider's contacts in the order they began. A bullet's few lie in the record itself, so that a step finds
-  /// them without another read from memory; a target touched by many keeps the rest in a list of its own.
+  /// them without another read from memory; a target touched by many keeps the rest apart.
   class Contacts {
    public:
-    size_t Count() const { return nearCount + far.size(); }
+    size_t Count() const { return nearCount + (far ? far->Count() : 0); }
     bool IsEmpty() const { return nearCount == 0; }
-    const Contact& Last() const { return far.empty() ? near[nearCount - 1] : far.back(); }
+    const Contact& Last() const { return far && far->Count() > 0 ? far->Back() : near[nearCount - 1]; }
     void Add(const Contact& contact);
     Contact* Find(const Collider& other);
     void Erase(const Collider& other);
@@ -55,13 +81,13 @@ class PhysicsWorld {
 
     std::array<Contact, kNear> near{};
     std::uint32_t nearCount = 0;
-    /// Those past the first `kNear`. It keeps its room, so that a crowd coming back allocates nothing.
-    std::vector<Contact> far;
+    /// Made the first time the record has more than `kNear`, and kept.
+    std::unique_ptr<FarContacts> far;
   };
 
   /// What the step keeps of a collider, from its first switching on to its destruction, and past that until the
-  /// number is taken again.
-  struct Record {
+  /// number is taken again. One fills a line of the cache, which a step reads for each pair that its collider is in.
+  struct alignas(64) Record {
     /// Counts each switching on or off, which voids the overlaps found before it. It never goes back, not even for
     /// the next collider to take the number.
     std::uint32_t switches = 0;
@@ -70,6 +96,7 @@ class PhysicsWorld {
     std::uint64_t stayListenersSeen = kNotLookedAt;
     Contacts contacts;
   };
+  static_assert(sizeof(Record) == 64);
 
   /// A listed collider, as a step reads it. It leaves the table as its collider is switched off.
   struct Entry {

@@ -131,6 +131,26 @@ TEST_F(PhysicsTest, ContactsEndLastFirstHoweverManyThereWere) {
               ElementsAre("enter a", "enter b", "enter c", "enter d", "exit b", "exit d", "exit c", "exit a"));
 }
 
+// A target touched by a crowd keeps all but its first contacts apart, where the oldest mostly ends first. Whichever
+// end, the rest keep the order in which they began.
+TEST_F(PhysicsTest, ACrowdsContactsEndingFromTheFrontOrMiddleKeepTheirOrder) {
+  auto* enemy = Place("enemy", "EnemySky");
+  std::vector<ContactLog*> bullets;
+  for (const std::string name : {"a", "b", "c", "d", "e", "f"}) {
+    bullets.push_back(Place(name, "PlayerBullet", {0, -3}));
+    RunFrames(3);
+    bullets.back()->SetPosition({0, 0.2f});
+    RunFrames(3);
+  }
+  for (const int leaving : {2, 4, 0}) {
+    bullets[leaving]->SetPosition({0, 3});
+    RunFrames(3);
+  }
+  enemy->Get<Collider>()->SetEnabled(false);
+  EXPECT_THAT(enemy->Take(), ElementsAre("enter a", "enter b", "enter c", "enter d", "enter e", "enter f", "exit c",
+                                         "exit e", "exit a", "exit f", "exit d", "exit b"));
+}
+
 // What a collider leaves behind as it is destroyed goes to the next one made, which must start afresh.
 TEST_F(PhysicsTest, AColliderMadeAsAnotherIsDestroyedMeetsTheSameEnemyAnew) {
   auto* enemy = Place("enemy", "EnemySky");
