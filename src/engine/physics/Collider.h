@@ -43,6 +43,7 @@ class Collider final : public Behaviour {
   friend class PhysicsWorld;
 
   static constexpr int kNotListed = -1;
+  static constexpr int kNoPlace = -1;
   static constexpr int kNoRecord = -1;
 
   void Reshape(const ColliderForm& newForm);
@@ -50,6 +51,8 @@ class Collider final : public Behaviour {
   ColliderForm form;
   int listedLayer = kNotListed;
   int listedSlot = 0;
+  /// Its place in its layer's entries while it is listed; after that, the place it takes back if that is still free.
+  int place = kNoPlace;
   /// Its place among the physics' records, from the first time it is switched on.
   int record = kNoRecord;
 };

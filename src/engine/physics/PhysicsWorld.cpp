@@ -65,7 +65,22 @@ void PhysicsWorld::Add(Collider& collider) {
   Layer& layer = layers.at(collider.listedLayer);
   collider.listedSlot = static_cast<int>(layer.colliders.size());
   layer.colliders.push_back(&collider);
-  layer.entries.push_back({collider.GetNode(), collider.form, collider.record});
+  layer.records.push_back(collider.record);
+  TakePlace(layer, collider);
+}
+
+void PhysicsWorld::TakePlace(Layer& layer, Collider& collider) {
+  const Entry entry{collider.GetNode(), collider.form, static_cast<std::uint32_t>(collider.listedSlot)};
+  const auto own = static_cast<size_t>(collider.place);
+  if (collider.place != Collider::kNoPlace && own < layer.entries.size() && !layer.entries[own].node) {
+    layer.entries[own] = entry;
+    --layer.freePlaces;
+    return;
+  }
+  // The table grows only when it is full, so that its room follows the most colliders there have been at once.
+  if (layer.entries.size() == layer.entries.capacity() && layer.freePlaces > 0) Pack(layer);
+  collider.place = static_cast<int>(layer.entries.size());
+  layer.entries.push_back(entry);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -84,7 +99,7 @@ void PhysicsWorld::ChangeLayer(Collider& collider) {
 }
 
 void PhysicsWorld::Reshape(const Collider& collider) {
-  layers[collider.listedLayer].entries[collider.listedSlot].form = collider.form;
+  layers[collider.listedLayer].entries[collider.place].form = collider.form;
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
@@ -108,11 +123,37 @@ void PhysicsWorld::Unlist(Collider& collider) {
   ++records[collider.record].switches;
   Layer& layer = layers[std::exchange(collider.listedLayer, Collider::kNotListed)];
   const auto slot = static_cast<size_t>(collider.listedSlot);
-  layer.colliders.back()->listedSlot = collider.listedSlot;
-  layer.colliders[slot] = layer.colliders.back();
-  layer.entries[slot] = layer.entries.back();
+  Collider& last = *layer.colliders.back();
+  last.listedSlot = collider.listedSlot;
+  layer.entries[last.place].slot = static_cast<std::uint32_t>(slot);
+  layer.colliders[slot] = &last;
+  layer.records[slot] = layer.records.back();
   layer.colliders.pop_back();
-  layer.entries.pop_back();
+  layer.records.pop_back();
+  FreePlace(layer, collider);
+}
+
+void PhysicsWorld::FreePlace(Layer& layer, const Collider& collider) {
+  layer.entries[collider.place] = {};
+  ++layer.freePlaces;
+  while (!layer.entries.empty() && !layer.entries.back().node) {
+    layer.entries.pop_back();
+    --layer.freePlaces;
+  }
+  // A table at most half free, or with few free places, costs a step little more than a full one.
+  constexpr size_t kFewPlaces = 16;
+  if (layer.freePlaces > std::max(kFewPlaces, layer.entries.size() / 2)) Pack(layer);
+}
+
+void PhysicsWorld::Pack(Layer& layer) {
+  size_t kept = 0;
+  for (const Entry& entry : layer.entries) {
+    if (!entry.node) continue;
+    layer.colliders[entry.slot]->place = static_cast<int>(kept);
+    layer.entries[kept++] = entry;
+  }
+  layer.entries.resize(kept);
+  layer.freePlaces = 0;
 }
 
 void PhysicsWorld::Step() {
@@ -138,15 +179,19 @@ void PhysicsWorld::Step() {
 
 const PhysicsWorld::Layer& PhysicsWorld::Measure(Layer& layer) {
   if (std::exchange(layer.measuredStep, step) == step) return layer;
-  layer.shapes.clear();
-  layer.bounds.clear();
-  // The nodes lie all over memory: a few ahead are asked for, so that the walk waits for several at once.
+  // By place, into the slots: the nodes are read in the order in which they were made.
+  layer.shapes.resize(layer.colliders.size());
+  layer.bounds.resize(layer.colliders.size());
   constexpr size_t kAhead = 8;
   const size_t count = layer.entries.size();
-  for (size_t index = 0; index < count; ++index) {
-    if (index + kAhead < count) layer.entries[index + kAhead].node->PrefetchPose();
-    const Entry& entry = layer.entries[index];
-    layer.bounds.push_back(layer.shapes.emplace_back(entry.form.Placed(entry.node->World())).Bounds());
+  for (size_t place = 0; place < count; ++place) {
+    if (place + kAhead < count) {
+      if (const Node* ahead = layer.entries[place + kAhead].node) ahead->PrefetchPose();
+    }
+    const Entry& entry = layer.entries[place];
+    if (!entry.node) continue;
+    const Shape& shape = layer.shapes[entry.slot] = entry.form.Placed(entry.node->World());
+    layer.bounds[entry.slot] = shape.Bounds();
   }
   return layer;
 }
@@ -173,8 +218,8 @@ void PhysicsWorld::FindOverlaps(Layer& one, Layer& two) {
 
 void PhysicsWorld::NoteOverlap(const Layer& one, size_t first, const Layer& two, size_t second) {
   if (!one.shapes[first].Overlaps(two.shapes[second])) return;
-  const int firstRecord = one.entries[first].record;
-  const int secondRecord = two.entries[second].record;
+  const int firstRecord = one.records[first];
+  const int secondRecord = two.records[second];
   Pair& pair = overlaps.emplace_back(Pair{.first = one.colliders[first],
                                           .second = two.colliders[second],
                                           .firstRecord = firstRecord,

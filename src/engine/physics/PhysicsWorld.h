@@ -98,17 +98,25 @@ class PhysicsWorld {
   };
   static_assert(sizeof(Record) == 64);
 
-  /// A listed collider, as a step reads it. It leaves the table as its collider is switched off.
+  /// A listed collider, as a step measures it: where it lies among the others of its layer. Its place is freed as it
+  /// is switched off; a free place has no node.
   struct Entry {
     const Node* node;
     ColliderForm form;
-    int record;
+    std::uint32_t slot;
   };
 
-  /// Its colliders, and where each stood when the step measured them. All four run in the same order.
+  /// Its colliders by slot, with their records, and where each stood when the step measured them.
+  ///
+  /// The slots are the order in which pairs are found and told. The entries hold the same colliders by place, in
+  /// which the step measures them: one switched on again takes back its own place while that is free, as a pooled
+  /// bullet does, so that the places keep the order in which the colliders were made, mostly that of their nodes in
+  /// memory, which the step then reads one after another.
   struct Layer {
     std::vector<Collider*> colliders;
+    std::vector<int> records;
     std::vector<Entry> entries;
+    size_t freePlaces = 0;
     std::vector<Shape> shapes;
     std::vector<Rect> bounds;
     std::int64_t measuredStep = 0;
@@ -145,6 +153,10 @@ class PhysicsWorld {
   void TellStay(const Pair& pair);
   bool HearsStay(int record, const Collider& collider);
   void Unlist(Collider& collider);
+  static void TakePlace(Layer& layer, Collider& collider);
+  static void FreePlace(Layer& layer, const Collider& collider);
+  /// Closes the free places, keeping the order of the rest.
+  static void Pack(Layer& layer);
   int TakeRecord();
 
   std::array<Layer, Layers::kCount> layers;
