@@ -191,7 +191,10 @@ const PhysicsWorld::Layer& PhysicsWorld::Measure(Layer& layer) {
     const Entry& entry = layer.entries[place];
     if (!entry.node) continue;
     const Shape& shape = layer.shapes[entry.slot] = entry.form.Placed(entry.node->World());
-    layer.bounds[entry.slot] = shape.Bounds();
+    // A circle, as most bullets are, reaches its radius every way: the numbers that its turn would give.
+    const bool isCircle = shape.halfCore == Vec2(0);
+    layer.bounds[entry.slot] =
+        isCircle ? Rect{shape.center - shape.radius, shape.center + shape.radius} : shape.Bounds();
   }
   return layer;
 }
