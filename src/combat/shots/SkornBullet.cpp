@@ -20,7 +20,7 @@ constexpr auto kGlancingHit = TypeEffectExploision::Effect_Explosion_Bullet_UnDe
 
 // Never destroyed, as bullets may be freed after the statics are gone.
 Slabs& BulletSlabs() {
-  static auto* slabs = new Slabs;
+  static auto* slabs = new Slabs(Slabs::kCacheLine);
   return *slabs;
 }
 

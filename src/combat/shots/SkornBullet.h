@@ -71,20 +71,39 @@ class SkornBullet : public Behaviour {
   }
   void PrefetchNode() const { GetNode()->PrefetchPose(); }
 
-  // From slabs of their own, so that a pool's bullets lie side by side, apart from their pictures and colliders.
+  // From slabs of their own, so that a pool's bullets lie side by side, apart from their pictures and colliders, each
+  // from the start of a line of the cache.
   static void* operator new(std::size_t size);
   static void operator delete(void* memory, std::size_t size) noexcept;
 
-  // What every frame's move reads comes first, together: a field of thousands of bullets is walked each frame, and
-  // so each bullet costs the fewest reads from memory.
+  // Behind the behaviour's own fields, which fill the first line and a half of the cache, the rest of the second
+  // line is what a move seldom reads; all that every frame's move reads fills the third line. A field of thousands
+  // of bullets is walked each frame, so that each costs the fewest reads from memory: that of its first line, where
+  // the behaviour keeps its node, and that of its third.
+  float atk = 0;
+  float m_homingAngleSpeed = 0;
+  float m_waveRangeSize = 0;
+
+ private:
+  float countUpTime = 0;
+  float m_autoReleaseTime = 0;
+  float spin = 0;
+  int shelfPlace = 0;
+  int listSlot = kNoSlot;
+  alignas(64) Ref<SkornTimer> clock;
+
+ public:
   float m_speed = 0;
   float m_accelSpeed = 0;
   float m_accelTurn = 0;
-  float m_pauseTime = 0;
-  float m_resumeTime = 0;
   /// Since the shot: seconds, and sixtieths of a second of wave motion.
   float m_selfTimeCount = 0;
   float m_selfFrameCnt = 0;
+  float m_pauseTime = 0;
+  float m_resumeTime = 0;
+  /// The heading it was fired at; only the wave motion keeps it up to date.
+  float m_angle = 0;
+  float m_waveSpeed = 0;
   bool m_homing = false;
   bool m_wave = false;
   bool m_pauseAndResume = false;
@@ -100,21 +119,11 @@ class SkornBullet : public Behaviour {
   /// Whether it was built with arms or a whirling picture, so that a plain bullet looks at neither.
   bool hasArms = false;
   bool whirls = false;
-  Ref<SkornTimer> clock;
-  float countUpTime = 0;
-  float m_autoReleaseTime = 0;
-  float spin = 0;
   Ref<SkornTentacleBullet> m_tentacleBullet;
   /// A picture that whirls, whichever way the bullet flies.
   Ref<Node> spinner;
 
  public:
-  float atk = 0;
-  /// The heading it was fired at; only the wave motion keeps it up to date.
-  float m_angle = 0;
-  float m_homingAngleSpeed = 0;
-  float m_waveSpeed = 0;
-  float m_waveRangeSize = 0;
   Ref<Node> m_homingTarget;
   Ref<Node> targetTurn;
   /// What is seen and heard at the muzzle, unless the shot has its own.
@@ -142,8 +151,6 @@ class SkornBullet : public Behaviour {
 
   Ref<SkornObjectPool> pool;
   Template source;
-  int shelfPlace = 0;
-  int listSlot = kNoSlot;
 };
 
 /// The sound and the effect of a bullet's hit. Shows nothing at the origin, where pooled bullets lie.
