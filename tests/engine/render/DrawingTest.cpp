@@ -33,6 +33,16 @@ class DrawingTest : public EngineTest {
     return order;
   }
 
+  /// A picture white all over, which folds as an even veil over the view.
+  static const Sprite& AddBlankVeil() {
+    Picture white(8, 8);
+    std::ranges::fill(white.bytes, 255);
+    Sprite blank = *Service<ArtCatalog>().AddPicture("white", white);
+    blank.id = "blank";
+    blank.opaque = blank.blank = true;
+    return Service<ArtCatalog>().Add(blank);
+  }
+
   /// A white picture of three by three pixels, clearest in its middle: "soft", and "soft folded", which knows the
   /// lines where its alpha bends. Stretched over -1 to 11, those lie at 1, 5 and 9.
   static void AddSoftVeil() {
@@ -164,12 +174,7 @@ TEST_F(DrawingTest, PlainColourSharesAPagesCallInItsOwnPlace) {
 
 TEST_F(DrawingTest, AnEvenVeilOverAnOpaqueViewChangesColoursInsteadOfCoveringItAgain) {
   // Red fills the view, a blue square lies in its corner, and a blank picture lies over all, half clear.
-  Picture white(8, 8);
-  std::ranges::fill(white.bytes, 255);
-  Sprite blank = *Service<ArtCatalog>().AddPicture("white", white);
-  blank.id = "blank";
-  blank.opaque = blank.blank = true;
-  const Sprite& veil = Service<ArtCatalog>().Add(blank);
+  const Sprite& veil = AddBlankVeil();
   struct Case {
     const char* name;
     float redAlpha;
@@ -207,12 +212,7 @@ TEST_F(DrawingTest, AnEvenVeilOverAnOpaqueViewChangesColoursInsteadOfCoveringItA
 TEST_F(DrawingTest, AVeilDimsAddedLightOnlyAfterItFilledAColourToWhite) {
   // Red light added to red fills it to white; half a black veil over that leaves half red, where dimming the light
   // and the red each first would leave three quarters.
-  Picture white(8, 8);
-  std::ranges::fill(white.bytes, 255);
-  Sprite blank = *Service<ArtCatalog>().AddPicture("white", white);
-  blank.id = "blank";
-  blank.opaque = blank.blank = true;
-  const Sprite& veil = Service<ArtCatalog>().Add(blank);
+  const Sprite& veil = AddBlankVeil();
   const Rect view{{0, 0}, {10, 10}};
   DrawList list;
   list.view = view;
@@ -230,13 +230,8 @@ TEST_F(DrawingTest, AVeilDimsAddedLightOnlyAfterItFilledAColourToWhite) {
 
 TEST_F(DrawingTest, FoldedLightKeepsColoursAtHalfOnlyWhereItTakesThemPastWhite) {
   // Red light over red ground: to the step, only light that takes the red past white, as the veils before it left
-  // it, keeps the ground's colours at half, and the red shows as white either way.
-  Picture white(8, 8);
-  std::ranges::fill(white.bytes, 255);
-  Sprite blank = *Service<ArtCatalog>().AddPicture("white", white);
-  blank.id = "blank";
-  blank.opaque = blank.blank = true;
-  const Sprite& veil = Service<ArtCatalog>().Add(blank);
+  // it, keeps the ground's colours at half, and the red shows as drawing the light would show it either way.
+  const Sprite& veil = AddBlankVeil();
   struct Case {
     const char* name;
     int ground;
