@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ConvexShape.h"
 #include "engine/render/PageCopies.h"
 
 namespace pyre {
@@ -26,19 +27,6 @@ bool ReadsOpaque(const Picture& texture, glm::ivec2 pageSize, Vec2 onPage, int c
     }
   }
   return true;
-}
-
-bool Holds(const std::vector<Vec2>& core, Vec2 point) {
-  bool below = false;
-  bool above = false;
-  for (std::size_t corner = 0; corner < core.size(); ++corner) {
-    const Vec2 from = core[corner];
-    const Vec2 edge = core[(corner + 1) % core.size()] - from;
-    const float turn = edge.x * (point - from).y - edge.y * (point - from).x;
-    below = below || turn < 0;
-    above = above || turn > 0;
-  }
-  return !(below && above);
 }
 
 }  // namespace
@@ -70,7 +58,7 @@ CoreReading ReadCores(const Picture& texture, glm::ivec2 pageSize, glm::ivec2 co
     }
     for (float y = std::floor(around.min.y); y <= around.max.y; y += kStep) {
       for (float x = std::floor(around.min.x); x <= around.max.x; x += kStep) {
-        if (Holds(core, toShare({x, y}))) points.push_back({x, y});
+        if (ConvexHolds(core, toShare({x, y}))) points.push_back({x, y});
       }
     }
     for (const Vec2 point : points) {
@@ -86,7 +74,7 @@ CoreReading ReadCores(const Picture& texture, glm::ivec2 pageSize, glm::ivec2 co
       int copy = 0;
       if (!readsEverywhere(centre, copy)) continue;
       ++reading.opaquePixels;
-      if (std::ranges::any_of(cores, [&](const auto& core) { return Holds(core, toShare(centre)); })) {
+      if (std::ranges::any_of(cores, [&](const auto& core) { return ConvexHolds(core, toShare(centre)); })) {
         ++reading.coveredPixels;
       }
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/ArtCatalog.h"
+#include "engine/render/ConvexShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PageCopies.h"
 
@@ -22,19 +23,6 @@ constexpr int kMostParts = 96;
 constexpr float kCellPixels = 8;
 
 float Area(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
-
-bool Holds(const std::vector<Vec2>& core, Vec2 point) {
-  bool below = false;
-  bool above = false;
-  for (std::size_t corner = 0; corner < core.size(); ++corner) {
-    const Vec2 from = core[corner];
-    const Vec2 edge = core[(corner + 1) % core.size()] - from;
-    const float turn = edge.x * (point - from).y - edge.y * (point - from).x;
-    below = below || turn < 0;
-    above = above || turn > 0;
-  }
-  return !(below && above);
-}
 
 /// From a point of a page's texture, perhaps on one of its copies, to pixels on the page itself.
 Vec2 OnPage(const ArtPage& page, Vec2 uv) {
@@ -75,7 +63,7 @@ const Sprite* PeakPictures::SpriteAt(int page, float x, float y) {
 
 bool PeakPictures::InCores(const Sprite& sprite, int page, Vec2 uv) const {
   const Vec2 share = InSprite(sprite, OnPage(Service<ArtCatalog>().Pages().at(page), uv));
-  return std::ranges::any_of(sprite.cores, [&](const auto& core) { return Holds(core, share); });
+  return std::ranges::any_of(sprite.cores, [&](const auto& core) { return ConvexHolds(core, share); });
 }
 
 void PeakPictures::CountLayers(const DrawList& list, const Triangle& triangle, const Rect& clip, const Sprite* sprite,
@@ -159,7 +147,7 @@ void PeakPictures::Look(const DrawList& list) {
           const Vec2 uv = corners[0]->uv * u + corners[1]->uv * v + corners[2]->uv * w;
           const Vec2 share = InSprite(*sprite, OnPage(page, uv));
           ++points;
-          if (std::ranges::any_of(sprite->cores, [&](const auto& core) { return Holds(core, share); })) ++inCores;
+          if (std::ranges::any_of(sprite->cores, [&](const auto& core) { return ConvexHolds(core, share); })) ++inCores;
         }
       }
       covered.inCores += screens * inCores / points;
