@@ -1,14 +1,29 @@
 #include "engine/render/Stage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/Camera.h"
 
 namespace pyre {
 namespace {
 
+/// The layers, from the first to the last, `UI`.
+constexpr std::size_t kLayers = static_cast<std::size_t>(SortingLayer::UI) + 1;
+
 bool IsShadowLayer(SortingLayer layer) {
   return layer == SortingLayer::Shadows || layer == SortingLayer::GroundShadows;
+}
+
+/// Whether the paint keeps colours as they are and at most fades them: the paint of all that no tint is over.
+bool OnlyFades(const Paint& paint) {
+  return paint.light.r == 1 && paint.light.g == 1 && paint.light.b == 1 && paint.dark.r == 0 && paint.dark.g == 0 &&
+         paint.dark.b == 0 && paint.grey == 0 && !paint.additive;
+}
+
+/// `own.Under(outer)` for an outer paint that only fades by `alpha`, where the blend of each colour gives it back.
+Paint UnderFade(const Paint& own, float alpha) {
+  return {own.light.WithAlpha(own.light.a * alpha), own.dark.WithAlpha(1), std::max(own.grey, 0.0f), own.additive};
 }
 
 }  // namespace
@@ -26,11 +41,18 @@ void Stage::Draw(Painter& painter) {
 
 void Stage::DrawSubtree(Painter& painter, Node& root, const Paint& paint) {
   if (!root.IsActive()) return;
-  Collect(root, {.key = {}, .paint = paint}, false);
+  Collect(root, {.key = {}, .paint = paint, .onlyFades = OnlyFades(paint)}, false);
   PaintCollected(painter);
 }
 
-void Stage::Collect(Node& node, Context context, bool findsOverlays) {
+void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) {
+  // Most nodes hand on what they were given; only a group or a tint makes a context of its own.
+  const Context* context = &outer;
+  std::optional<Context> own;
+  const auto changed = [&]() -> Context& {
+    if (!own) context = &own.emplace(outer);
+    return *own;
+  };
   visuals.clear();
   for (const auto& behaviour : node.Behaviours()) {
     if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
@@ -39,20 +61,25 @@ void Stage::Collect(Node& node, Context context, bool findsOverlays) {
       case Visual::Role::Overlay:
         if (findsOverlays) return AddOverlay(static_cast<Overlay&>(*visual));
         break;
-      case Visual::Role::SortingGroup:
-        context = Place(static_cast<const SortingGroup&>(*visual), context);
+      case Visual::Role::SortingGroup: {
+        Context& placed = changed();
+        Place(static_cast<const SortedVisual&>(*visual), placed.key, placed.depth);
         break;
-      case Visual::Role::Tint:
-        context.paint = static_cast<const Tint&>(*visual).OwnPaint().Under(context.paint);
+      }
+      case Visual::Role::Tint: {
+        Context& tinted = changed();
+        tinted.paint = static_cast<const Tint&>(*visual).OwnPaint().Under(tinted.paint);
+        tinted.onlyFades = OnlyFades(tinted.paint);
         break;
+      }
       case Visual::Role::Renderer:
         visuals.push_back(visual);
         break;
     }
   }
-  for (const Visual* visual : visuals) AddRenderer(static_cast<const Renderer&>(*visual), context);
+  for (const Visual* visual : visuals) AddRenderer(static_cast<const Renderer&>(*visual), *context);
   for (const auto& child : node.Children()) {
-    if (child->IsActive()) Collect(*child, context, findsOverlays);
+    if (child->IsActive()) Collect(*child, *context, findsOverlays);
   }
 }
 
@@ -61,28 +88,78 @@ void Stage::AddOverlay(Overlay& overlay) {
 }
 
 void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
-  const Paint fadeOnly{.light = Color::White().WithAlpha(context.paint.light.a)};
-  const Paint& outer = IsShadowLayer(renderer.sortingLayer) ? fadeOnly : context.paint;
-  entries.push_back({Place(renderer, context).key, &renderer, renderer.OwnPaint().Under(outer)});
+  Entry& entry = entries.emplace_back(context.key, &renderer);
+  int depth = context.depth;
+  Place(renderer, entry.key, depth);
+  // Those on a shadow layer take only the fade of the tints over them.
+  if (IsShadowLayer(renderer.sortingLayer) || context.onlyFades) {
+    entry.paint = UnderFade(renderer.OwnPaint(), context.paint.light.a);
+  } else {
+    entry.paint = renderer.OwnPaint().Under(context.paint);
+  }
 }
 
-Stage::Context Stage::Place(const SortedVisual& visual, Context context) {
+void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
   if (visual.sortingLayer != SortingLayer::Inherit) {
-    context.key = {visual.sortingLayer};
-    context.depth = 0;
+    key = {visual.sortingLayer};
+    depth = 0;
   }
   // Groups nested deeper than the key is long share its last level.
-  context.key.levels[context.depth] = (std::int64_t{visual.sortingOrder} << 32) + ++sequence;
-  context.depth = std::min(context.depth + 1, SortKey::kLevels - 1);
-  return context;
+  key.levels[depth] = (std::int64_t{visual.sortingOrder} << 32) + ++sequence;
+  depth = std::min(depth + 1, SortKey::kLevels - 1);
 }
 
 void Stage::PaintCollected(Painter& painter) {
-  sorted.clear();
-  for (const Entry& entry : entries) sorted.push_back(&entry);
-  std::ranges::sort(sorted, [](const Entry* a, const Entry* b) { return a->key < b->key; });
+  SortCollected();
   for (const Entry* entry : sorted) Guard(entry->renderer, [&] { entry->renderer->Draw(painter, entry->paint); });
   entries.clear();
+}
+
+void Stage::SortCollected() {
+  const auto before = [](const Entry* a, const Entry* b) { return a->key < b->key; };
+  sorted.clear();
+  // The entries come in the order of the tree, which inside a layer is mostly the order of drawing already: they are
+  // parted by layer, and each layer is put in order by moving the few that are out of it. No two keys are equal, so
+  // this is the order that sorting them all would give.
+  std::array<std::size_t, kLayers + 1> starts{};
+  for (const Entry& entry : entries) {
+    const auto layer = static_cast<std::size_t>(entry.key.layer);
+    if (layer >= kLayers) {
+      for (const Entry& each : entries) sorted.push_back(&each);
+      std::ranges::sort(sorted, before);
+      return;
+    }
+    ++starts[layer + 1];
+  }
+  for (std::size_t layer = 1; layer <= kLayers; ++layer) starts[layer] += starts[layer - 1];
+  sorted.resize(entries.size());
+  std::array<std::size_t, kLayers> next{};
+  std::copy_n(starts.begin(), kLayers, next.begin());
+  for (const Entry& entry : entries) sorted[next[static_cast<std::size_t>(entry.key.layer)]++] = &entry;
+
+  const auto sameLayerBefore = [](const Entry* a, const Entry* b) {
+    for (int level = 0; level < SortKey::kLevels; ++level) {
+      if (a->key.levels[level] != b->key.levels[level]) return a->key.levels[level] < b->key.levels[level];
+    }
+    return false;
+  };
+  for (std::size_t layer = 0; layer < kLayers; ++layer) {
+    const auto first = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer]);
+    const auto last = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer + 1]);
+    // Past this many moves a layer is far from its order, and sorting it costs less.
+    std::ptrdiff_t moves = 4 * (last - first) + 16;
+    for (auto at = first; at != last; ++at) {
+      const Entry* entry = *at;
+      auto hole = at;
+      for (; hole != first && sameLayerBefore(entry, *(hole - 1)); --hole) *hole = *(hole - 1);
+      *hole = entry;
+      moves -= at - hole;
+      if (moves < 0) {
+        std::sort(first, last, sameLayerBefore);
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace pyre

@@ -34,6 +34,8 @@ class Stage {
     SortKey key;
     int depth = 0;
     Paint paint;
+    /// Whether `paint` at most fades.
+    bool onlyFades = true;
   };
 
   struct Entry {
@@ -42,11 +44,14 @@ class Stage {
     Paint paint;
   };
 
-  void Collect(Node& node, Context context, bool findsOverlays);
+  void Collect(const Node& node, const Context& outer, bool findsOverlays);
   void AddOverlay(Overlay& overlay);
   void AddRenderer(const Renderer& renderer, const Context& context);
-  Context Place(const SortedVisual& visual, Context context);
+  /// Gives the visual its place under those of the groups in `key`, to `depth`, and moves `depth` past it.
+  void Place(const SortedVisual& visual, SortKey& key, int& depth);
   void PaintCollected(Painter& painter);
+  /// Puts the entries in the order of their keys into `sorted`.
+  void SortCollected();
 
   std::vector<Entry> entries;
   std::vector<const Entry*> sorted;

@@ -94,6 +94,32 @@ children:
   EXPECT_EQ(DrawOrder(), "abcdef");
 }
 
+TEST_F(DrawingTest, ALayerFarOutOfTheTreesOrderSortsAsOneThatIsNearlyInIt) {
+  // Forty overlapping pictures whose orders fall through the tree, each with a shadow in the tree's order but one, and
+  // a picture in groups nested deeper than a place in the order has levels.
+  constexpr int kPictures = 40;
+  std::string yaml = "children:\n";
+  for (int index = 0; index < kPictures; ++index) {
+    yaml += fmt::format(
+        "  p{0}: {{ sprite: {{ art: {1}, order: {2} }}, children: {{ s: {{ sprite: {{ art: {3}, "
+        "layer: Shadows, order: {4} }} }} }} }}\n",
+        index, static_cast<char>('a' + index % 6), -index, static_cast<char>('a' + index % 2), index == 7 ? -1 : 0);
+  }
+  yaml += R"(  deep:
+    sortingGroup: Effects
+    children: { g1: { sortingGroup: { order: 2 }, children: { g2: { sortingGroup: { order: -1 }, children: {
+      g3: { sortingGroup: {}, children: { late: { sprite: { art: f, order: 1 } }, early: { sprite: e } } } } } } } }
+)";
+  Make(yaml);
+  std::string expected = "b";
+  for (int index = 0; index < kPictures; ++index) expected += index == 7 ? "" : index % 2 == 0 ? "a" : "b";
+  for (int index = kPictures - 1; index >= 0; --index) expected += static_cast<char>('a' + index % 6);
+  expected += "ef";
+  // All overlap, so only pictures of one page drawn one after another share a call.
+  expected.erase(std::ranges::unique(expected).begin(), expected.end());
+  EXPECT_EQ(DrawOrder(), expected);
+}
+
 TEST_F(DrawingTest, BatchesAcrossWhatItDoesNotOverlap) {
   Node* root = Make("children: {one: {sprite: a}, two: {at: [3, 0], sprite: b}, three: {sprite: a}}");
   EXPECT_EQ(DrawOrder(), "ab");
