@@ -159,7 +159,9 @@ std::array<Run, 3> SliceAxis(const Sprite& sprite, int axis, const Rect& area, f
   };
 
   std::array<Run, 3> runs{};
-  for (std::size_t run = 0; run < runs.size(); ++run) {
+  // With no borders on this axis, the low and high runs have no length and draw nothing.
+  const bool hasBorders = low != 0 || high != 0;
+  for (std::size_t run = hasBorders ? 0 : 1; run < (hasBorders ? runs.size() : 2); ++run) {
     const float length = source[run + 1] - source[run];
     const float from = std::max(source[run], sprite.bounds.min[axis]);
     const float to = std::min(source[run + 1], sprite.bounds.max[axis]);

@@ -33,7 +33,7 @@ void Stage::Draw(Painter& painter) {
   sequence = 0;
   Collect(SceneRoot(), {}, true);
   painter.SetOffset(Service<Camera>().shakeOffset);
-  PaintCollected(painter);
+  PaintCollected(painter, true);
 
   painter.SetOffset({});
   for (Overlay* overlay : overlays) Guard(overlay, [&] { overlay->DrawOverlay(painter); });
@@ -42,7 +42,7 @@ void Stage::Draw(Painter& painter) {
 void Stage::DrawSubtree(Painter& painter, Node& root, const Paint& paint) {
   if (!root.IsActive()) return;
   Collect(root, {.key = {}, .paint = paint, .onlyFades = OnlyFades(paint)}, false);
-  PaintCollected(painter);
+  PaintCollected(painter, false);
 }
 
 void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) {
@@ -109,18 +109,18 @@ void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
   depth = std::min(depth + 1, SortKey::kLevels - 1);
 }
 
-void Stage::PaintCollected(Painter& painter) {
-  SortCollected();
+void Stage::PaintCollected(Painter& painter, bool remembersOrder) {
+  SortCollected(remembersOrder);
   for (const Entry* entry : sorted) Guard(entry->renderer, [&] { entry->renderer->Draw(painter, entry->paint); });
   entries.clear();
 }
 
-void Stage::SortCollected() {
+void Stage::SortCollected(bool remembersOrder) {
   const auto before = [](const Entry* a, const Entry* b) { return a->key < b->key; };
   sorted.clear();
-  // The entries come in the order of the tree, which inside a layer is mostly the order of drawing already: they are
-  // parted by layer, and each layer is put in order by moving the few that are out of it. No two keys are equal, so
-  // this is the order that sorting them all would give.
+  // The entries come in the order of the tree. They are parted by layer, and each layer is put in the order that it
+  // had in the last frame, if that still holds, or else in order by moving the few that are out of it, which inside a
+  // layer are mostly few. No two keys are equal, so each way gives the order that sorting them all would.
   std::array<std::size_t, kLayers + 1> starts{};
   for (const Entry& entry : entries) {
     const auto layer = static_cast<std::size_t>(entry.key.layer);
@@ -135,7 +135,11 @@ void Stage::SortCollected() {
   sorted.resize(entries.size());
   std::array<std::size_t, kLayers> next{};
   std::copy_n(starts.begin(), kLayers, next.begin());
-  for (const Entry& entry : entries) sorted[next[static_cast<std::size_t>(entry.key.layer)]++] = &entry;
+  for (Entry& entry : entries) {
+    const auto layer = static_cast<std::size_t>(entry.key.layer);
+    entry.place = static_cast<std::uint32_t>(next[layer] - starts[layer]);
+    sorted[next[layer]++] = &entry;
+  }
 
   const auto sameLayerBefore = [](const Entry* a, const Entry* b) {
     for (int level = 0; level < SortKey::kLevels; ++level) {
@@ -143,9 +147,23 @@ void Stage::SortCollected() {
     }
     return false;
   };
+  if (remembersOrder) lastOrders.resize(kLayers);
   for (std::size_t layer = 0; layer < kLayers; ++layer) {
     const auto first = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer]);
     const auto last = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer + 1]);
+    const auto count = static_cast<std::size_t>(last - first);
+    if (count < 2) continue;
+    if (remembersOrder && lastOrders[layer].size() == count) {
+      const std::vector<std::uint32_t>& order = lastOrders[layer];
+      std::size_t held = 1;
+      while (held < count && sameLayerBefore(first[order[held - 1]], first[order[held]])) ++held;
+      if (held == count) {
+        reordered.resize(count);
+        for (std::size_t at = 0; at < count; ++at) reordered[at] = first[order[at]];
+        std::ranges::copy(reordered, first);
+        continue;
+      }
+    }
     // Past this many moves a layer is far from its order, and sorting it costs less.
     std::ptrdiff_t moves = 4 * (last - first) + 16;
     for (auto at = first; at != last; ++at) {
@@ -158,6 +176,11 @@ void Stage::SortCollected() {
         std::sort(first, last, sameLayerBefore);
         break;
       }
+    }
+    if (remembersOrder) {
+      std::vector<std::uint32_t>& order = lastOrders[layer];
+      order.resize(count);
+      for (std::size_t at = 0; at < count; ++at) order[at] = first[static_cast<std::ptrdiff_t>(at)]->place;
     }
   }
 }

@@ -42,6 +42,8 @@ class Stage {
     SortKey key;
     const Renderer* renderer;
     Paint paint;
+    /// Its place among those of its layer, in the order of the tree.
+    std::uint32_t place = 0;
   };
 
   void Collect(const Node& node, const Context& outer, bool findsOverlays);
@@ -49,12 +51,16 @@ class Stage {
   void AddRenderer(const Renderer& renderer, const Context& context);
   /// Gives the visual its place under those of the groups in `key`, to `depth`, and moves `depth` past it.
   void Place(const SortedVisual& visual, SortKey& key, int& depth);
-  void PaintCollected(Painter& painter);
+  /// `remembersOrder` for the world's walk, which keeps each layer's order for the next frame to try first.
+  void PaintCollected(Painter& painter, bool remembersOrder);
   /// Puts the entries in the order of their keys into `sorted`.
-  void SortCollected();
+  void SortCollected(bool remembersOrder);
 
   std::vector<Entry> entries;
   std::vector<const Entry*> sorted;
+  /// For each layer, the places in the tree's order of its entries, as they were drawn in the last frame.
+  std::vector<std::vector<std::uint32_t>> lastOrders;
+  std::vector<const Entry*> reordered;
   std::vector<Visual*> visuals;
   std::vector<Overlay*> overlays;
   std::int32_t sequence = 0;

@@ -120,6 +120,26 @@ TEST_F(DrawingTest, ALayerFarOutOfTheTreesOrderSortsAsOneThatIsNearlyInIt) {
   EXPECT_EQ(DrawOrder(), expected);
 }
 
+TEST_F(DrawingTest, AFrameDrawsInTheLastFramesOrderOnlyWhileThatHolds) {
+  Node* root = Make(R"(
+children:
+  one: { sprite: { art: a, order: 3 } }
+  two: { sprite: { art: b, order: 1 } }
+  three: { sprite: { art: c, order: 2 } }
+)");
+  const auto orderOf = [&](const char* name) -> int& { return root->Find(name)->Get<SpriteRenderer>()->sortingOrder; };
+  EXPECT_EQ(DrawOrder(), "bca");
+  EXPECT_EQ(DrawOrder(), "bca");
+  orderOf("two") = 4;
+  EXPECT_EQ(DrawOrder(), "cab");
+  // As many pictures in the layer as before, but not the same ones.
+  root->Find("one")->SetActive(false);
+  Make("sprite: { art: d, order: 9 }", root);
+  EXPECT_EQ(DrawOrder(), "cbd");
+  orderOf("three") = 5;
+  EXPECT_EQ(DrawOrder(), "bcd");
+}
+
 TEST_F(DrawingTest, BatchesAcrossWhatItDoesNotOverlap) {
   Node* root = Make("children: {one: {sprite: a}, two: {at: [3, 0], sprite: b}, three: {sprite: a}}");
   EXPECT_EQ(DrawOrder(), "ab");
