@@ -1,3 +1,6 @@
+#include <cstring>
+#include <functional>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/UiTest.h"
@@ -74,6 +77,50 @@ TEST_F(UiDrawingTest, ALiftedNodeIsDrawnOnceAndOnTop) {
   const DrawList list = Record();
   ASSERT_EQ(list.Vertices().size(), 8u);
   EXPECT_EQ(list.Vertices().back().light[0], 128);
+}
+
+TEST_F(UiDrawingTest, AStillTextIsDrawnAsAfreshAndEachChangeShowsInTheFrameItIsMade) {
+  const std::string text = "label: {rect: {size: [300, 60]}, group: {}, text: {value: Wavecrest, outline: 0.1}}";
+  const auto vertices = [] {
+    const DrawList list = Record();
+    return std::vector(list.Vertices().begin(), list.Vertices().end());
+  };
+  const auto same = [](const std::vector<DrawList::Vertex>& a, const std::vector<DrawList::Vertex>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(DrawList::Vertex)) == 0;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"nothing", [] {}},
+      {"words", [] { The<Text>("label").SetText("Wavecrest!"); }},
+      {"colour",
+       [] {
+         The<Text>("label").SetColor({1, 0.5f, 0, 1});
+       }},
+      {"drop", [] { The<Text>("label").look.drop = 0.12f; }},
+      {"fade", [] { The<CanvasGroup>("label").SetAlpha(0.5f); }},
+      {"place",
+       [] {
+         The("label").GetNode()->SetLocalPosition({40, -25});
+       }},
+      {"switched off", [] { The("label").GetNode()->SetActive(false); }},
+  };
+  for (const auto& [name, change] : changes) {
+    Node* kept = Show(text);
+    const std::vector<DrawList::Vertex> still = vertices();
+    ASSERT_TRUE(same(vertices(), still)) << name;
+    change();
+    Step();
+    const std::vector<DrawList::Vertex> changed = vertices();
+    EXPECT_EQ(same(changed, still), std::string_view(name) == "nothing") << name;
+    kept->Destroy();
+    Step();
+
+    Node* fresh = Show(text);
+    change();
+    Step();
+    EXPECT_TRUE(same(changed, vertices())) << name << " drawn afresh";
+    fresh->Destroy();
+    Step();
+  }
 }
 
 }  // namespace

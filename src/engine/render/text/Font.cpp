@@ -459,8 +459,14 @@ int Font::FirstRowChangedSince(int sinceRevision) const {
   return since == firstRowOfRevision.end() ? AtlasRowsInUse() : *std::min_element(since, firstRowOfRevision.end());
 }
 
+std::uint64_t Font::NewPlacing() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 void Font::MakeRoom() {
   if (!std::exchange(full, false)) return;
+  placing = NewPlacing();
   // The rows of the page are as they were, so the GPU's copy of them needs nothing sent.
   glyphs = pageGlyphs;
   std::ranges::copy(pageRows, atlas.begin());

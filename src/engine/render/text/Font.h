@@ -62,6 +62,9 @@ class Font {
   /// Starts the atlas afresh from the page if it ran out of room. Called between frames, when no glyph is in a draw
   /// list.
   void MakeRoom();
+  /// A number, never the same for two fonts, that changes whenever a glyph that was placed may have moved: what a
+  /// text keeps of its glyphs' places holds while it is the same.
+  std::uint64_t Placing() const { return placing; }
 
  private:
   struct Faces;
@@ -73,6 +76,7 @@ class Font {
     std::vector<std::uint8_t> field;
   };
 
+  static std::uint64_t NewPlacing();
   static Drawn Draw(const Faces& faces, char32_t code);
   Glyph Place(const Drawn& drawn);
   bool Reserve(glm::ivec2 size, glm::ivec2& corner);
@@ -91,6 +95,7 @@ class Font {
   std::vector<int> firstRowOfRevision;
   int drawn = 0;
   bool full = false;
+  std::uint64_t placing = NewPlacing();
 
   /// What the font started from, to start again from when the atlas is full.
   std::unordered_map<char32_t, Glyph> pageGlyphs;

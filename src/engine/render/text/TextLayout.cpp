@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kSlack = 0.5f;
 constexpr float kMaxOutline = 0.18f;
-constexpr float kLetterEdge = 0.5f;
 
 Color Inked(Color color, const Paint& paint) {
   const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
@@ -42,16 +41,6 @@ void TextLook::Bind(Fields& fields) {
   fields.Optional("drop", drop);
 }
 
-/// One coat of ink over all the letters: the drop, the outline or the letters themselves.
-struct TextLayout::Pass {
-  Paint paint;
-  Color top;
-  Color bottom;
-  float edge = kLetterEdge;
-  float fall = 0;
-  bool obeysTags = false;
-};
-
 void TextLayout::Set(std::string_view newText, const TextFormat& newFormat, Vec2 newBoxSize) {
   if (!lines.empty() && newText == text && newFormat == format && newBoxSize == boxSize) return;
   text = newText;
@@ -59,6 +48,19 @@ void TextLayout::Set(std::string_view newText, const TextFormat& newFormat, Vec2
   boxSize = newBoxSize;
   ReadLetters();
   Fit();
+  for (KeptCoat& kept : keptCoats) kept.placing = 0;
+}
+
+bool TextLayout::KeptCoat::Holds(std::uint64_t fontPlacing, const Rect& newBox, const Affine& newPixelsToWorld,
+                                 const Pass& newPass) const {
+  const auto samePaint = [](const Paint& a, const Paint& b) {
+    return a.light == b.light && a.dark == b.dark && a.grey == b.grey && a.additive == b.additive;
+  };
+  return placing == fontPlacing && box.min == newBox.min && box.max == newBox.max &&
+         pixelsToWorld.x == newPixelsToWorld.x && pixelsToWorld.y == newPixelsToWorld.y &&
+         pixelsToWorld.origin == newPixelsToWorld.origin && samePaint(pass.paint, newPass.paint) &&
+         pass.top == newPass.top && pass.bottom == newPass.bottom && pass.edge == newPass.edge &&
+         pass.fall == newPass.fall && pass.obeysTags == newPass.obeysTags;
 }
 
 void TextLayout::ReadLetters() {
@@ -160,17 +162,26 @@ void TextLayout::Draw(Painter& painter, const Rect& box, const Affine& pixelsToW
   Color ink = look.outlineColor;
   ink.a *= look.color.a * look.color.a * paint.light.a;
   Pass outline{paint, ink, ink, kLetterEdge - std::min(look.outline, kMaxOutline) / (2 * Font::kReach), look.drop};
-  if (look.drop > 0) DrawPass(painter, box, pixelsToWorld, outline);
+  if (look.drop > 0) DrawPass(painter, box, pixelsToWorld, outline, keptCoats[0]);
   outline.fall = 0;
-  if (look.outline > 0) DrawPass(painter, box, pixelsToWorld, outline);
+  if (look.outline > 0) DrawPass(painter, box, pixelsToWorld, outline, keptCoats[1]);
 
   Color bottom = look.bottomColor.value_or(look.color);
   bottom.a = look.color.a;
-  DrawPass(painter, box, pixelsToWorld, {.paint = paint, .top = look.color, .bottom = bottom, .obeysTags = true});
+  DrawPass(painter, box, pixelsToWorld, {.paint = paint, .top = look.color, .bottom = bottom, .obeysTags = true},
+           keptCoats[2]);
 }
 
-void TextLayout::DrawPass(Painter& painter, const Rect& box, const Affine& pixelsToWorld, const Pass& pass) const {
+void TextLayout::DrawPass(Painter& painter, const Rect& box, const Affine& pixelsToWorld, const Pass& pass,
+                          KeptCoat& kept) const {
   Font& font = Service<Font>();
+  // A still text draws the corners that it worked out the last time.
+  if (kept.Holds(font.Placing(), box, pixelsToWorld, pass)) {
+    for (const std::array<Corner, 4>& corners : kept.glyphs) painter.DrawGlyph(corners, pass.edge, pass.paint);
+    return;
+  }
+  kept.placing = 0;
+  kept.glyphs.clear();
   for (std::size_t line = 0; line < lines.size(); ++line) {
     Vec2 pen = LineOrigin(line, box) - Vec2(0, pass.fall * fontSize);
     for (std::size_t at = lines[line].begin; at < lines[line].end; ++at) {
@@ -189,10 +200,17 @@ void TextLayout::DrawPass(Painter& painter, const Rect& box, const Affine& pixel
           {place(bounds.max.x, bounds.max.y), uv.max, high},
           {place(bounds.min.x, bounds.max.y), {uv.min.x, uv.max.y}, high},
       }};
-      if (bounds.Size().x > 0) painter.DrawGlyph(corners, pass.edge, pass.paint);
+      if (bounds.Size().x > 0) {
+        painter.DrawGlyph(corners, pass.edge, pass.paint);
+        kept.glyphs.push_back(corners);
+      }
       pen.x += letter.advance * fontSize;
     }
   }
+  kept.placing = font.Placing();
+  kept.box = box;
+  kept.pixelsToWorld = pixelsToWorld;
+  kept.pass = pass;
 }
 
 std::string WithoutMarkup(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,12 +10,11 @@
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/render/Painter.h"
 
 namespace pyre {
 
 class Fields;
-class Painter;
-struct Paint;
 
 PYRE_ENUM(TextAlign, Left, Center, Right);
 PYRE_ENUM(TextVerticalAlign, Top, Middle, Bottom);
@@ -80,7 +81,30 @@ class TextLayout {
     float width = 0;  ///< In ems.
   };
 
-  struct Pass;
+  static constexpr float kLetterEdge = 0.5f;
+
+  /// One coat of ink over all the letters: the drop, the outline or the letters themselves.
+  struct Pass {
+    Paint paint;
+    Color top;
+    Color bottom;
+    float edge = kLetterEdge;
+    float fall = 0;
+    bool obeysTags = false;
+  };
+
+  /// The corners of a coat's glyphs as it was last drawn, and what they were worked out from. While all that is the
+  /// same, so are they.
+  struct KeptCoat {
+    /// The font's placing of glyphs; 0 when nothing is kept.
+    std::uint64_t placing = 0;
+    Rect box;
+    Affine pixelsToWorld;
+    Pass pass;
+    std::vector<std::array<Corner, 4>> glyphs;
+
+    bool Holds(std::uint64_t fontPlacing, const Rect& box, const Affine& pixelsToWorld, const Pass& pass) const;
+  };
 
   void ReadLetters();
   void BreakLines(float atSize, bool splitWords);
@@ -88,7 +112,7 @@ class TextLayout {
   void AddLine(std::size_t begin, std::size_t end, bool trim);
   void Fit();
   Vec2 LineOrigin(std::size_t line, const Rect& box) const;
-  void DrawPass(Painter& painter, const Rect& box, const Affine& pixelsToWorld, const Pass& pass) const;
+  void DrawPass(Painter& painter, const Rect& box, const Affine& pixelsToWorld, const Pass& pass, KeptCoat& kept) const;
 
   std::string text;
   TextFormat format;
@@ -97,6 +121,8 @@ class TextLayout {
   std::vector<Line> lines;
   float fontSize = 0;
   Vec2 size{};
+  /// The drop, the outline and the letters.
+  mutable std::array<KeptCoat, 3> keptCoats;
 };
 
 /// `text` as a reader sees it, without its colour tags.
