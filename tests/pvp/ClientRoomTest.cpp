@@ -242,6 +242,36 @@ TEST_F(ClientRoomTest, AFallWhileTheLinkIsDownIsHeardOnceBack) {
   EXPECT_EQ(room->PlayerManager().GetPlayerInfo(0).state, PlayerState::ENDGAME);
 }
 
+// The peer loses its last dragon as a player does: its score, then its state, then (unless it was lost) its call. The
+// match ends for this seat at once, with its own score, whichever of them tells the fall.
+class RivalsFallTest : public ClientRoomTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RivalsFallTest, EndsTheMatchAtOnce) {
+  const bool isCalled = GetParam();
+  ClientRoom* room = Playing();
+  ASSERT_TRUE(room);
+  int ended = 0;
+  std::vector<int> fallen;
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  room->PvpOnPlayerFail = [&](int seat) { fallen.push_back(seat); };
+  const auto& seats = room->PlayerManager();
+  room->updateScore(30);
+  ASSERT_TRUE(Until([&] { return seats.GetPlayerInfo(0).score == 30; }));
+  peer->SetLocalProperties({{"score", Whole(PlayerInfo::FAIL_SCORE)}});
+  peer->SetLocalProperties({{"State", StateValue(PlayerState::ENDGAME)}});
+  if (isCalled) PeerCall("_Fail", {PeerActor()});
+  ASSERT_TRUE(Until([&] { return ended == 1 && fallen.size() == (isCalled ? 1u : 0u); }, 5));
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  EXPECT_EQ(seats.GetPlayerInfo(0).state, PlayerState::ENDGAME);
+  EXPECT_EQ(seats.GetPlayerInfo(0).score, 30);
+  EXPECT_TRUE(seats.IsFailed(1));
+  if (isCalled) EXPECT_EQ(fallen, std::vector<int>{1});
+  EXPECT_TRUE(PVPResult1vs1Data::Of(seats).isPlayerWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RivalsFallTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AndItsCall" : "ItsStateAlone"; });
+
 // This device reaches the room service through a relay that strands its link as a dead network would: the device is
 // back on the service at once, but the service still holds the old link, and the seat with it, until the relay lets
 // that go. Every rejoin asked until then is refused.

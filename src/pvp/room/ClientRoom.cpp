@@ -471,8 +471,9 @@ void ClientRoom::OnPlayerPropertiesUpdate(const std::shared_ptr<RoomPlayer>& pla
   _UpdateNumberOfLife(seat->numberOfLife, actor);
   ReadyCheck();
   LoadingCheck();
-  // The last seat's end may come as its state before its call, or in place of a call that was lost.
+  // The last seat's end may come as its state before its call, or in place of a call that was lost; so may a fall.
   EndIfAllEnded();
+  if (EndIfAllOthersGone() && numberPlayers == 2) ArmOpponentRematch();
 }
 
 // Peer calls.
@@ -617,7 +618,11 @@ void ClientRoom::_UpdateNumberOfLife(int lives, int actor) {
 }
 
 void ClientRoom::_Fail(int actor) {
-  const int seat = _playerManager->EndGame(actor, PlayerInfo::FAIL_SCORE);
+  int seat = _playerManager->EndGame(actor, PlayerInfo::FAIL_SCORE);
+  // The seat's state, which a player publishes before its call, may have ended it already: the call still tells it.
+  if (const auto* fallen = _playerManager->GetPlayerInfoByID(actor);
+      seat < 0 && fallen && fallen->state == PlayerState::ENDGAME && _playerManager->IsFailed(fallen->pos))
+    seat = fallen->pos;
   if (seat < 0) return;
   if (PvpOnPlayerFail) PvpOnPlayerFail(seat);
   if (EndIfAllOthersGone() && numberPlayers == 2) ArmOpponentRematch();
