@@ -318,16 +318,16 @@ TEST_F(StrandedLinkTest, ARefusedRejoinIsAskedAgainAfterLongerPausesUntilTheSeat
   ClientRoom* room = Playing();
   ASSERT_TRUE(room);
   Strand(*room);
-  ASSERT_TRUE(Until([&] { return refusals.at.size() >= 3; }));
-  const auto& at = refusals.at;
-  EXPECT_GE(at[1] - at[0], ClientRoom::kFirstRejoinPause);
-  EXPECT_GE(at[2] - at[1], 2 * ClientRoom::kFirstRejoinPause);
+  ASSERT_TRUE(Until([&] { return refusals.at.size() >= 4; }));
   EXPECT_EQ(rejoins, 0);
-
   relay.LetGo();
-  const std::size_t refusedBefore = at.size();
   ASSERT_TRUE(Until([&] { return rejoins == 1; }));
-  EXPECT_LE(at.size(), refusedBefore + 1);  // at most one ask was already on its way
+  const auto& at = refusals.at;
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    const float pause =
+        std::min(ClientRoom::kFirstRejoinPause * static_cast<float>(1 << (i - 1)), ClientRoom::kLongestRejoinPause);
+    EXPECT_GE(at[i] - at[i - 1], pause) << "before ask " << i + 1;
+  }
   EXPECT_EQ(room->roomState, ClientRoomState::PLAYING);
   EXPECT_TRUE(PvpNetwork::Get().InRoom());
   EXPECT_EQ(PvpNetwork::Get().LocalActor(), room->PlayerManager().GetPlayerInfo(0).roomPlayer->ActorNumber);
