@@ -1,4 +1,5 @@
 #include "foundation/rules/HackHelper.h"
+#include "net/StrandingRelay.h"
 #include "pvp/RoomFixture.h"
 #include "pvp/match/MatchResults.h"
 #include "pvp/room/BotRoomPlayer.h"
@@ -239,6 +240,138 @@ TEST_F(ClientRoomTest, AFallWhileTheLinkIsDownIsHeardOnceBack) {
   ASSERT_TRUE(Until([&] { return PeersView(*room, "score") == Whole(PlayerInfo::FAIL_SCORE); }));
   EXPECT_EQ(PeersView(*room, "State"), StateValue(PlayerState::ENDGAME));
   EXPECT_EQ(room->PlayerManager().GetPlayerInfo(0).state, PlayerState::ENDGAME);
+}
+
+// The peer loses its last dragon as a player does: its score, then its state, then (unless it was lost) its call. The
+// match ends for this seat at once, with its own score, whichever of them tells the fall.
+class RivalsFallTest : public ClientRoomTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RivalsFallTest, EndsTheMatchAtOnce) {
+  const bool isCalled = GetParam();
+  ClientRoom* room = Playing();
+  ASSERT_TRUE(room);
+  int ended = 0;
+  std::vector<int> fallen;
+  room->PvpOnAllEndGame = [&] { ++ended; };
+  room->PvpOnPlayerFail = [&](int seat) { fallen.push_back(seat); };
+  const auto& seats = room->PlayerManager();
+  room->updateScore(30);
+  ASSERT_TRUE(Until([&] { return seats.GetPlayerInfo(0).score == 30; }));
+  peer->SetLocalProperties({{"score", Whole(PlayerInfo::FAIL_SCORE)}});
+  peer->SetLocalProperties({{"State", StateValue(PlayerState::ENDGAME)}});
+  if (isCalled) PeerCall("_Fail", {PeerActor()});
+  ASSERT_TRUE(Until([&] { return ended == 1 && fallen.size() == (isCalled ? 1u : 0u); }, 5));
+  EXPECT_EQ(room->roomState, ClientRoomState::ENDGAME);
+  EXPECT_EQ(seats.GetPlayerInfo(0).state, PlayerState::ENDGAME);
+  EXPECT_EQ(seats.GetPlayerInfo(0).score, 30);
+  EXPECT_TRUE(seats.IsFailed(1));
+  if (isCalled) EXPECT_EQ(fallen, std::vector<int>{1});
+  EXPECT_TRUE(PVPResult1vs1Data::Of(seats).isPlayerWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RivalsFallTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AndItsCall" : "ItsStateAlone"; });
+
+// This device reaches the room service through a relay that strands its link as a dead network would: the device is
+// back on the service at once, but the service still holds the old link, and the seat with it, until the relay lets
+// that go. Every rejoin asked until then is refused.
+class StrandedLinkTest : public ClientRoomTest {
+ protected:
+  void SetUp() override {
+    ClientRoomTest::SetUp();
+    ASSERT_TRUE(relay.Port());
+    Service<RoomServiceSettings>().url = "ws://127.0.0.1:" + std::to_string(relay.Port()) + "/socket.io/";
+    PvpNetwork::Get().AddListener(&refusals);
+  }
+
+  /// Strands the link during the match, and waits for the first refused rejoin.
+  void Strand(ClientRoom& room) {
+    room.PvpOnDisconnect = [] { PvpNetwork::Get().ReconnectAndRejoin(); };
+    room.ReconnectSuccessed = [this] { ++rejoins; };
+    relay.Strand();
+    ASSERT_TRUE(Until([&] { return !refusals.at.empty(); }));
+  }
+
+  /// Waits until the peer has heard everything this device sent before now: a property written after it comes after.
+  void PeerHearsAllSoFar(const ClientRoom& room) {
+    static std::int64_t fences = 0;
+    const Value fence = ++fences;
+    PvpNetwork::Get().SetLocalProperties({{"fence", fence}});
+    ASSERT_TRUE(Until([&] { return PeersView(room, "fence") == fence; }));
+  }
+
+  std::vector<std::int64_t> FacesHeard() const {
+    std::vector<std::int64_t> faces;
+    for (const Heard& call : heard)
+      if (call.name == "_updateEmotion") faces.push_back(std::get<std::int64_t>(call.args.at(0)));
+    return faces;
+  }
+
+  struct Refusals : RoomServiceListener {
+    std::vector<double> at;  // the real time of each refused rejoin
+    void OnJoinRoomFailed(const std::string&) override { at.push_back(Time::RealNow()); }
+  } refusals;
+  net::StrandingRelay relay{server->Port()};
+};
+
+TEST_F(StrandedLinkTest, ARefusedRejoinIsAskedAgainAfterLongerPausesUntilTheSeatIsBack) {
+  ClientRoom* room = Playing();
+  ASSERT_TRUE(room);
+  Strand(*room);
+  ASSERT_TRUE(Until([&] { return refusals.at.size() >= 4; }));
+  EXPECT_EQ(rejoins, 0);
+  relay.LetGo();
+  ASSERT_TRUE(Until([&] { return rejoins == 1; }));
+  const auto& at = refusals.at;
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    const float pause =
+        std::min(ClientRoom::kFirstRejoinPause * static_cast<float>(1 << (i - 1)), ClientRoom::kLongestRejoinPause);
+    EXPECT_GE(at[i] - at[i - 1], pause) << "before ask " << i + 1;
+  }
+  EXPECT_EQ(room->roomState, ClientRoomState::PLAYING);
+  EXPECT_TRUE(PvpNetwork::Get().InRoom());
+  EXPECT_EQ(PvpNetwork::Get().LocalActor(), room->PlayerManager().GetPlayerInfo(0).roomPlayer->ActorNumber);
+}
+
+// The player falls and asks for a rematch while away: once back, the peer reads the fall in the state and then hears
+// the wish, once, as from any seat that has ended.
+TEST_F(StrandedLinkTest, ARematchAskedWhileAwayReachesThePeerOnceWhenBack) {
+  ClientRoom* room = Playing();
+  ASSERT_TRUE(room);
+  Value stateWhenAsked;
+  peer->callbacks.onRpc = [&](int sender, const std::string& name, const std::vector<Value>& args) {
+    if (name == "_Rematch") stateWhenAsked = PeersView(*room, "State");
+    heard.push_back({sender, name, args});
+  };
+  Strand(*room);
+  room->Fail();
+  room->Rematch();
+  EXPECT_TRUE(room->IsLocalPlayerWannaReplay());
+
+  relay.LetGo();
+  ASSERT_TRUE(Until([&] { return rejoins == 1 && CountHeard("_Rematch") == 1; }));
+  PeerHearsAllSoFar(*room);
+  EXPECT_EQ(CountHeard("_Rematch"), 1);
+  EXPECT_EQ(stateWhenAsked, StateValue(PlayerState::ENDGAME));
+  EXPECT_EQ(PeersView(*room, "score"), Whole(PlayerInfo::FAIL_SCORE));
+  EXPECT_EQ(CountHeard("_Fail"), 0);  // the state told it
+  EXPECT_TRUE(room->IsLocalPlayerWannaReplay());
+}
+
+TEST_F(StrandedLinkTest, AFaceMadeWhileAwayIsShownLateOnlyWhileItIsFresh) {
+  ClientRoom* room = Playing();
+  ASSERT_TRUE(room);
+  Strand(*room);
+  room->UpdateEmotionFace(4);
+  const double madeAt = Time::RealNow();
+  ASSERT_TRUE(Until([&] { return Time::RealNow() - madeAt > ClientRoom::kFreshFaceSeconds; }));
+  room->UpdateEmotionFace(7);
+  room->UpdateEmotionFace(2);
+
+  relay.LetGo();
+  ASSERT_TRUE(Until([&] { return rejoins == 1; }));
+  PeerHearsAllSoFar(*room);
+  EXPECT_EQ(FacesHeard(), (std::vector<std::int64_t>{7, 2}));
 }
 
 TEST_F(ClientRoomTest, LeavingWithoutARoomAndAFailedCreateLeaveNothingBehind) {

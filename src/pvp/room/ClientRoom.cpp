@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
+
+#include <fmt/format.h>
 
 #include "battle/level/LevelController.h"
 #include "engine/core/Log.h"
@@ -86,6 +89,15 @@ ClientRoom* StaleRoom() {
   for (ClientRoom* room : FindAllInScene<ClientRoom>())
     if (!room->IsTornDown()) return room;
   return nullptr;
+}
+
+/// How long a call made while the link is down still matters once the seat is back: a rematch's wish or answer and
+/// the tie's draw for as long as the room waits, a face for a moment. The rest is not kept: the end, the fall and the
+/// health are in the seat's state, which the rejoin publishes, and a ping or a ready call has no meaning late.
+std::optional<double> HeldFor(const std::string& name) {
+  if (name == "_Rematch" || name == "_DoLuckyMoney") return std::numeric_limits<double>::infinity();
+  if (name == "_updateEmotion") return ClientRoom::kFreshFaceSeconds;
+  return std::nullopt;
 }
 
 Action Once(Action action) {
@@ -282,12 +294,18 @@ void ClientRoom::OnJoinedRoom() {
     if (connectSucessCallback) connectSucessCallback();
   } else if (roomState == ClientRoomState::PLAYING || roomState == ClientRoomState::ENDGAME) {
     // Back after a lost link, the match perhaps ended here meanwhile: the seat takes its values as this device last
-    // wrote them, keeps the state it knows, and sends them all.
+    // wrote them, keeps the state it knows, and sends them all. A wish for a rematch is told by its call, which
+    // follows, as it is when the link holds: the others take it only from a seat that has ended.
     auto& mine = _playerManager->GetPlayerInfo(0);
     const PlayerState state = mine.state;
     mine.SetRoomPlayer(PvpNetwork::Get().LocalPlayer());
     mine.state = state;
-    PvP_PlayerManager::SetPlayerProperties(*mine.roomPlayer, mine);
+    PlayerInfo published = mine;
+    if (published.state == PlayerState::WANNA_REPLAY) published.state = PlayerState::ENDGAME;
+    PvP_PlayerManager::SetPlayerProperties(*mine.roomPlayer, published);
+    isAway = false;
+    refusedRejoins = 0;
+    SendHeldCalls();
     if (ReconnectSuccessed) ReconnectSuccessed();
     CatchUpOnTheOthers();
   } else if (roomState == ClientRoomState::EXITED) {
@@ -326,11 +344,8 @@ void ClientRoom::OnJoinRandomFailed(const std::string&) {
 }
 
 void ClientRoom::OnJoinRoomFailed(const std::string& reason) {
-  if (roomState == ClientRoomState::PLAYING) {
-    Log::Debug("PvP: the rejoin failed (" + reason + "), trying again");
-    PvpNetwork::Get().ReconnectAndRejoin();
-    return;
-  }
+  if (IsAway()) return AskRejoinAgain(reason);
+  if (roomState == ClientRoomState::PLAYING) return;  // a stray answer: the seat is here
   if (_action == JOIN_RANDOM) return;
   const Action failed = connectFailedCallback;
   TearDown();  // a later attempt starts afresh
@@ -378,6 +393,31 @@ void ClientRoom::OnPlayerLeftRoom(const std::shared_ptr<RoomPlayer>& player) {
   }
 }
 
+bool ClientRoom::IsAway() const {
+  return isAway && (roomState == ClientRoomState::PLAYING || roomState == ClientRoomState::ENDGAME) &&
+         !PvpNetwork::Get().InRoom();
+}
+
+/// The service refuses a rejoin while it still holds the old link, which it may not have seen go yet: asking again at
+/// once would only hear the same answer, so each new ask waits longer, and they stop once a seat would be gone.
+void ClientRoom::AskRejoinAgain(const std::string& reason) {
+  const double now = Time::RealNow();
+  if (refusedRejoins++ == 0) firstRefusedRejoinAt = now;
+  if (now - firstRefusedRejoinAt >= kPlayerTtlMs / 1000.0) {
+    Log::Debug("PvP: the rejoin failed (" + reason + ") for as long as the room keeps a seat; no more tries");
+    return;
+  }
+  const float pause =
+      std::min(kFirstRejoinPause * static_cast<float>(1 << std::min(refusedRejoins - 1, 8)), kLongestRejoinPause);
+  Log::Debug(fmt::format("PvP: the rejoin failed ({}), trying again in {} s", reason, pause));
+  Keep(Timers::After(
+      ThisLife(), pause,
+      [this] {
+        if (IsAway()) PvpNetwork::Get().ReconnectAndRejoin();
+      },
+      TimeBase::Real));
+}
+
 bool ClientRoom::EndIfAllOthersGone() {
   if (roomState != ClientRoomState::PLAYING || !_playerManager->CheckAllFailOrExitButMe()) return false;
   auto& mine = _playerManager->GetPlayerInfo(0);
@@ -389,9 +429,12 @@ bool ClientRoom::EndIfAllOthersGone() {
 
 void ClientRoom::OnDisconnected(const std::string&) {
   if (roomState == ClientRoomState::PLAYING) {
+    isAway = true;
+    refusedRejoins = 0;
     if (PvpOnDisconnect) PvpOnDisconnect();
     return;
   }
+  if (IsAway()) return;  // lost again on the way back, after a match that ended meanwhile: the wait goes on
   const bool wasConnecting = roomState == ClientRoomState::CONNECTING;
   const Action failed = connectFailedCallback;
   const auto disconnected = PvpOnDisconnect;
@@ -404,7 +447,10 @@ void ClientRoom::OnDisconnected(const std::string&) {
 }
 
 void ClientRoom::OnLeftRoom() {
-  if (roomState == ClientRoomState::PLAYING) return;  // waiting for the rejoin
+  if (roomState == ClientRoomState::PLAYING) {
+    isAway = true;  // waiting for the rejoin
+    return;
+  }
   // The callback belongs to no object torn down here.
   Timers::After({}, kLeftCallbackDelay, Once(leftRoomCallback), TimeBase::Real);
   TearDown();
@@ -414,21 +460,38 @@ void ClientRoom::OnPlayerPropertiesUpdate(const std::shared_ptr<RoomPlayer>& pla
   const int actor = player->ActorNumber;
   auto* seat = _playerManager->GetPlayerInfoByID(actor);
   if (!seat) return;
+  const PlayerState before = seat->state;
   _playerManager->UpdatePlayerPropertiesOnChange(actor, changed);
+  // This seat's wish for a rematch is told by its call; the state it publishes stays ENDGAME, and its echo keeps it.
+  if (seat == &_playerManager->GetPlayerInfo(0) && before == PlayerState::WANNA_REPLAY &&
+      seat->state == PlayerState::ENDGAME)
+    seat->state = PlayerState::WANNA_REPLAY;
   _updateScore(seat->score, actor);
   _updateHp(seat->hp, actor);
   _UpdateNumberOfLife(seat->numberOfLife, actor);
   ReadyCheck();
   LoadingCheck();
-  // The last seat's end may come as its state before its call, or in place of a call that was lost.
+  // The last seat's end may come as its state before its call, or in place of a call that was lost; so may a fall.
   EndIfAllEnded();
+  if (EndIfAllOthersGone() && numberPlayers == 2) ArmOpponentRematch();
 }
 
 // Peer calls.
 
 void ClientRoom::SendRpc(const std::string& name, std::vector<Value> args, bool toAll) {
   if (toAll) Dispatch(LocalActor(), name, args, false);
-  if (!isTornDown) PvpNetwork::Get().Rpc(name, args);
+  if (isTornDown) return;
+  if (!IsAway()) {
+    PvpNetwork::Get().Rpc(name, args);
+  } else if (const auto freshFor = HeldFor(name)) {
+    heldCalls.push_back({name, std::move(args), Time::RealNow(), *freshFor});
+  }
+}
+
+void ClientRoom::SendHeldCalls() {
+  const double now = Time::RealNow();
+  for (const HeldCall& call : std::exchange(heldCalls, {}))
+    if (now - call.madeAt <= call.freshFor) PvpNetwork::Get().Rpc(call.name, call.args);
 }
 
 void ClientRoom::OnRpc(int sender, const std::string& name, const std::vector<Value>& args) {
@@ -555,7 +618,11 @@ void ClientRoom::_UpdateNumberOfLife(int lives, int actor) {
 }
 
 void ClientRoom::_Fail(int actor) {
-  const int seat = _playerManager->EndGame(actor, PlayerInfo::FAIL_SCORE);
+  int seat = _playerManager->EndGame(actor, PlayerInfo::FAIL_SCORE);
+  // The seat's state, which a player publishes before its call, may have ended it already: the call still tells it.
+  if (const auto* fallen = _playerManager->GetPlayerInfoByID(actor);
+      seat < 0 && fallen && fallen->state == PlayerState::ENDGAME && _playerManager->IsFailed(fallen->pos))
+    seat = fallen->pos;
   if (seat < 0) return;
   if (PvpOnPlayerFail) PvpOnPlayerFail(seat);
   if (EndIfAllOthersGone() && numberPlayers == 2) ArmOpponentRematch();
@@ -975,6 +1042,8 @@ void ClientRoom::LeaveRoom(Action callback) {
     PvP_PlayerManager::SetPlayerStatus(*player, PlayerState::EXITED);
   _playerManager->SetStateLocalPlayer(PlayerState::EXITED);
   leftRoomCallback = std::move(callback);
+  heldCalls.clear();
+  isAway = false;
   const bool joining = roomState == ClientRoomState::CONNECTING && PvpNetwork::Get().IsConnected();
   roomState = ClientRoomState::EXITED;
   if (PvpNetwork::Get().InRoom()) {

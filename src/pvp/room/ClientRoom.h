@@ -32,6 +32,12 @@ class ClientRoom final : public Behaviour, public RoomServiceListener {
   static constexpr char kObjectName[] = "__pvp__";
   static constexpr char kSqlLobby[] = "customSqlLobby";
   static constexpr char kBotLobby[] = "bot";
+  /// After a refused rejoin the next one waits this long, twice as long after each further refusal up to the longest,
+  /// and none is asked once the room's time to keep the seat has gone by since the first refusal.
+  static constexpr float kFirstRejoinPause = 0.25f;
+  static constexpr float kLongestRejoinPause = 2;
+  /// How long an emotion face made while the link is down may wait for the rejoin; an older one is not shown late.
+  static constexpr double kFreshFaceSeconds = 3;
 
   /// The room client now, or null.
   static ClientRoom* instance();
@@ -161,6 +167,11 @@ class ClientRoom final : public Behaviour, public RoomServiceListener {
   void ArmOpponentRematch();
   void CatchUpOnTheOthers();
   void SendRpc(const std::string& name, std::vector<net::room::Value> args, bool toAll);
+  /// Whether the link was lost during the match and the seat is not yet taken back.
+  bool IsAway() const;
+  void AskRejoinAgain(const std::string& reason);
+  /// Back in the room: the calls made while away that still matter go, once each, in the order they were made.
+  void SendHeldCalls();
   void Dispatch(int sender, const std::string& name, const std::vector<net::room::Value>& args, bool fromNetwork);
   void TearDown();
   void DisposeAll();
@@ -191,6 +202,18 @@ class ClientRoom final : public Behaviour, public RoomServiceListener {
   std::string _infoLevel;
   std::string roomName;
   bool isTornDown = false;
+
+  /// A call made while the link was down, kept for the rejoin; it goes only while younger than `freshFor` seconds.
+  struct HeldCall {
+    std::string name;
+    std::vector<net::room::Value> args;
+    double madeAt = 0;
+    double freshFor = 0;
+  };
+  std::vector<HeldCall> heldCalls;
+  bool isAway = false;
+  int refusedRejoins = 0;
+  double firstRefusedRejoinAt = 0;
 };
 
 /// A room property table from the rules' JSON form.
