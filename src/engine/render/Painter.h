@@ -40,6 +40,10 @@ class Painter {
   /// The sprite at its authored size. `pixelsToWorld` places the sprite's pixels, pivot at 0,0.
   void DrawSprite(const Sprite& sprite, const Affine& pixelsToWorld, const Paint& paint);
 
+  /// The same as `DrawSprite`, in fewer steps for a picture that is drawn small or turned, as a particle is: the
+  /// shape round its ink, or its rectangle, goes straight to the list. Any other is left to `DrawSprite`.
+  void DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld, const Paint& paint);
+
   /// The sprite's frame stretched over `area`; a nine-slice keeps its borders at `borderScale` times their size.
   void DrawStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Paint& paint,
                      float borderScale = 1);
@@ -85,6 +89,10 @@ class Painter {
   /// Whether a shape that shows this area of the world covers all the view.
   bool HoldsView(const Rect& shown) const;
 
+  /// `TextureMapping` for a small sprite's shape, given its first corner and those on either side.
+  const Affine& SmallTextureMapping(const Sprite& sprite, Vec2 place, Vec2 uv, Vec2 nextPlace, Vec2 nextUv,
+                                    Vec2 lastPlace, Vec2 lastUv);
+
   /// The last page's mapping onto its texture, which a run of shapes from one page shares.
   struct Mapping {
     Vec2 pageSize{};
@@ -104,6 +112,16 @@ class Painter {
   /// The colour of a veil being folded into those under it.
   DrawList::Shade shade;
   Mapping mapping;
+  /// The mappings onto each copy of the page that small sprites were last drawn from.
+  struct SmallMappings {
+    struct Copy {
+      bool isKnown = false;
+      Affine toTexture;
+    };
+    Vec2 pageSize{-1, -1};
+    std::array<Copy, 3> copies{};
+  };
+  SmallMappings smallMappings;
 };
 
 }  // namespace pyre

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <numbers>
 
 #include "engine/platform/Display.h"
@@ -560,6 +561,79 @@ TEST_F(DrawingTest, ARingIsDrawnAsThePartsRoundItsClearMiddle) {
       for (int channel = 0; channel < 3; ++channel) {
         ASSERT_NEAR(actual.At(x, y)[channel], expected.At(x, y)[channel], 1) << x << ", " << y;
       }
+    }
+  }
+}
+
+TEST_F(DrawingTest, ASmallSpriteIsRecordedAsDrawingItWouldBe) {
+  // Pictures of 64 pixels: plain, with clear corners, with ink in its left half, a ring, and white all over.
+  const Rect frame = Rect::Around({}, Vec2(64));
+  Sprite plain{"plain", 1, {{0, 0.25f}, {0.25f, 0}}, frame, frame, {}};
+  plain.pageSize = {256, 256};
+  Sprite outlined = plain;
+  outlined.hull = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+  Sprite inked = plain;
+  inked.ink = {{{0, 0}, {0.5f, 1}}};
+  Sprite ring = plain;
+  ring.ringParts = RingParts({}, {{0.3f, 0.3f}, {0.7f, 0.3f}, {0.7f, 0.7f}, {0.3f, 0.7f}});
+  const Sprite& blank = AddBlankVeil();
+
+  const auto turned = [](float pixels, float degrees, Vec2 at) {
+    const float scale = pixels / 64 / kPixelsPerUnit;
+    const Vec2 across = scale * Vec2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad));
+    return Affine{across, {-across.y, across.x}, at};
+  };
+  const Vec2 middle = kField.Centre();
+  struct Case {
+    std::string name;
+    const Sprite& sprite;
+    Affine placement;
+    Paint paint{};
+    bool isCut = false;
+  };
+  const std::vector<Case> cases{
+      {"turned, large enough for its outline", outlined, turned(60, 30, middle)},
+      {"turned, too small for its outline", outlined, turned(40, 30, middle)},
+      {"mirrored", outlined, {{-0.5f, 0}, {0, 0.5f}, middle}},
+      {"plain and turned", plain, turned(20, 75, middle)},
+      {"upright, with ink, large", inked, turned(120, 0, middle)},
+      {"upright, with ink, small", inked, turned(80, 0, middle)},
+      {"a ring drawn large", ring, turned(120, 10, middle)},
+      {"a ring drawn small", ring, turned(70, 10, middle)},
+      {"cut", outlined, turned(60, 30, middle), {}, true},
+      {"off the view", outlined, turned(60, 30, kField.max + 5.0f)},
+      {"faded out", outlined, turned(60, 30, middle), {.light = {1, 1, 1, 0}}},
+      {"lit, dark and grey",
+       plain,
+       turned(20, 75, middle),
+       {.light = {2, 1, 0.5f, 0.5f}, .dark = {0.2f, 0, 0, 1}, .grey = 0.3f}},
+      {"adding light", outlined, turned(60, 30, middle), {.light = {1, 0.5f, 0.5f, 0.7f}, .additive = true}},
+      {"over the whole view", blank, {{20, 0}, {0, 20}, middle}, {.light = {0.2f, 0.3f, 0.4f, 0.5f}}},
+  };
+  const auto record = [&](const Case& drawn, bool small) {
+    auto list = std::make_unique<DrawList>();
+    Painter painter(*list);
+    painter.Fill(kField, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    painter.SetOffset({0.25f, -0.5f});
+    if (drawn.isCut) painter.PushCut(middle, {1, 1});
+    small ? painter.DrawSmallSprite(drawn.sprite, drawn.placement, drawn.paint)
+          : painter.DrawSprite(drawn.sprite, drawn.placement, drawn.paint);
+    return list;
+  };
+  for (const Case& drawn : cases) {
+    const auto expected = record(drawn, false);
+    const auto actual = record(drawn, true);
+    const auto wanted = expected->Vertices();
+    const auto got = actual->Vertices();
+    ASSERT_EQ(got.size(), wanted.size()) << drawn.name;
+    EXPECT_EQ(std::memcmp(got.data(), wanted.data(), got.size_bytes()), 0) << drawn.name;
+    ASSERT_EQ(actual->Batches().size(), expected->Batches().size()) << drawn.name;
+    for (std::size_t index = 0; index < actual->Batches().size(); ++index) {
+      const DrawList::Batch& want = expected->Batches()[index];
+      const DrawList::Batch& have = actual->Batches()[index];
+      EXPECT_TRUE(static_cast<const DrawList::Material&>(have) == want) << drawn.name;
+      EXPECT_TRUE(have.clip.min == want.clip.min && have.clip.max == want.clip.max) << drawn.name;
+      EXPECT_EQ(have.indices, want.indices) << drawn.name;
     }
   }
 }
