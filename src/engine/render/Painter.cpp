@@ -153,9 +153,9 @@ std::array<std::uint8_t, 4> ToBytes(float first, float second, float third, floa
 #endif
 }
 
-/// `ColoursOf` for a white corner, whose colour is then the paint's light.
-VertexColours WhiteColoursOf(const Paint& paint) {
-  const Color& lit = paint.light;
+/// `ColoursOf`, four channels at a time: the same bytes.
+Painter::Tint QuickColoursOf(const Color& color, const Paint& paint) {
+  const Color lit = color * paint.light;
   const float alpha = std::min(lit.a, 1.0f);
   const auto light = ToBytes(lit.r * alpha, lit.g * alpha, lit.b * alpha, paint.additive ? 0 : alpha);
   const bool keepsDark = paint.dark.r <= 0 && paint.dark.g <= 0 && paint.dark.b <= 0 && paint.grey <= 0;
@@ -290,7 +290,7 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   const Affine& toTexture =
       SmallTextureMapping(sprite, places[0], uvs[0], places[1], uvs[1], places[count - 1], uvs[count - 1]);
   DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, count).data();
-  const VertexColours colours = WhiteColoursOf(paint);
+  const Painter::Tint colours = QuickColoursOf(Color::White(), paint);
   for (std::size_t index = 0; index < count; ++index) {
     *vertex++ = {places[index] + offset, toTexture.Point(uvs[index]), colours.light, colours.dark};
   }
@@ -392,6 +392,34 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
 
 void Painter::DrawPolygon(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
   Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint);
+}
+
+Painter::Tint Painter::TintOf(const Color& color, const Paint& paint) { return QuickColoursOf(color, paint); }
+
+void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, std::span<const Tint> tints,
+                         const Paint& paint) {
+  // As `Record` would, step for step; one that is cut, or that may fold into the colours under it, is left to it.
+  const int texture = sprite ? sprite->page : DrawList::kPlainTexture;
+  if (!cuts.empty()) return Record(texture, sprite, corners, paint);
+  if (corners.size() < 3 || paint.light.a <= 0) return;
+  const Rect clip = Clip();
+  const Rect bounds = Moved(BoundsOf(corners), offset);
+  if (!IsOpen(clip) || !clip.Overlaps(bounds)) return;
+  if (HoldsView(bounds.Intersection(clip))) return Record(texture, sprite, corners, paint);
+
+  const DrawList::Material material{.texture = texture,
+                                    .showsPlain = sprite
+                                                      ? !sprite->repeats && pageCopies::HasWhiteCorner(sprite->pageSize)
+                                                      : texture == DrawList::kPlainTexture,
+                                    .blends = !HidesItsBounds(sprite, corners, paint),
+                                    .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
+  const Affine toTexture = TextureMapping(sprite, corners);
+  DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+  const Vec2 shift = offset;
+  for (std::size_t index = 0; index < corners.size(); ++index) {
+    const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corners[index].uv);
+    *vertex++ = {corners[index].position + shift, uv, tints[index].light, tints[index].dark};
+  }
 }
 
 void Painter::DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint) {

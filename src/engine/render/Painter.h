@@ -57,6 +57,17 @@ class Painter {
   /// A convex shape with corners in world units, textured from the sprite's page (null: plain colour).
   void DrawPolygon(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint);
 
+  /// A corner's colour under a paint, premultiplied, as its vertex keeps it.
+  struct Tint {
+    std::array<std::uint8_t, 4> light;
+    std::array<std::uint8_t, 4> dark;
+  };
+  static Tint TintOf(const Color& color, const Paint& paint);
+  /// The same as `DrawPolygon`, given the tint of each corner's colour under the paint: the corners of a band's parts
+  /// share a few colours, which are then worked out once.
+  void DrawTinted(const Sprite* sprite, std::span<const Corner> corners, std::span<const Tint> tints,
+                  const Paint& paint);
+
   /// One glyph of the font's distance field; `edge` is the field value at which ink starts.
   void DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint);
 

@@ -65,6 +65,22 @@ class DrawingTest : public EngineTest {
     Service<ArtCatalog>().Add(folded);
   }
 
+  /// The same vertices, byte for byte, in the same batches.
+  static void ExpectSameList(const DrawList& actual, const DrawList& expected, const std::string& name) {
+    const auto got = actual.Vertices();
+    const auto wanted = expected.Vertices();
+    ASSERT_EQ(got.size(), wanted.size()) << name;
+    EXPECT_EQ(std::memcmp(got.data(), wanted.data(), got.size_bytes()), 0) << name;
+    ASSERT_EQ(actual.Batches().size(), expected.Batches().size()) << name;
+    for (std::size_t index = 0; index < actual.Batches().size(); ++index) {
+      const DrawList::Batch& have = actual.Batches()[index];
+      const DrawList::Batch& want = expected.Batches()[index];
+      EXPECT_TRUE(static_cast<const DrawList::Material&>(have) == want) << name;
+      EXPECT_TRUE(have.clip.min == want.clip.min && have.clip.max == want.clip.max) << name;
+      EXPECT_EQ(have.indices, want.indices) << name;
+    }
+  }
+
   static void ExpectAlike(const Picture& actual, const Picture& expected, const std::string& name) {
     for (int y = 5; y < actual.height; y += 10) {
       for (int x = 5; x < actual.width; x += 10) {
@@ -620,22 +636,50 @@ TEST_F(DrawingTest, ASmallSpriteIsRecordedAsDrawingItWouldBe) {
           : painter.DrawSprite(drawn.sprite, drawn.placement, drawn.paint);
     return list;
   };
-  for (const Case& drawn : cases) {
-    const auto expected = record(drawn, false);
-    const auto actual = record(drawn, true);
-    const auto wanted = expected->Vertices();
-    const auto got = actual->Vertices();
-    ASSERT_EQ(got.size(), wanted.size()) << drawn.name;
-    EXPECT_EQ(std::memcmp(got.data(), wanted.data(), got.size_bytes()), 0) << drawn.name;
-    ASSERT_EQ(actual->Batches().size(), expected->Batches().size()) << drawn.name;
-    for (std::size_t index = 0; index < actual->Batches().size(); ++index) {
-      const DrawList::Batch& want = expected->Batches()[index];
-      const DrawList::Batch& have = actual->Batches()[index];
-      EXPECT_TRUE(static_cast<const DrawList::Material&>(have) == want) << drawn.name;
-      EXPECT_TRUE(have.clip.min == want.clip.min && have.clip.max == want.clip.max) << drawn.name;
-      EXPECT_EQ(have.indices, want.indices) << drawn.name;
-    }
-  }
+  for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
+}
+
+TEST_F(DrawingTest, ATintedShapeIsRecordedAsDrawingItWithItsColoursWouldBe) {
+  // Two corners of a band's part fade out, as at its edge.
+  Sprite page{"page", 1, {{0, 0.25f}, {0.25f, 0}}, Rect::Around({}, Vec2(64)), Rect::Around({}, Vec2(64)), {}};
+  page.pageSize = {256, 256};
+  const Color shown{1, 0.5f, 0.25f, 0.8f};
+  const Color faded{1, 0.5f, 0.25f, 0};
+  const std::array band{Corner{{-1, -1}, {0, 0.25f}, faded}, Corner{{1, -1}, {0.25f, 0.25f}, faded},
+                        Corner{{1.2f, 1}, {0.25f, 0}, shown}, Corner{{-0.8f, 1}, {0, 0}, shown}};
+  std::array whole = band;
+  for (Corner& corner : whole) corner.position *= 20.0f;
+  struct Case {
+    std::string name;
+    const Sprite* sprite;
+    std::span<const Corner> corners;
+    Paint paint{};
+    bool isCut = false;
+  };
+  const std::vector<Case> cases{
+      {"plain", nullptr, band},
+      {"from a page, lit, dark and grey",
+       &page,
+       band,
+       {.light = {2, 1, 0.5f, 0.5f}, .dark = {0.2f, 0, 0, 1}, .grey = 0.3f}},
+      {"adding light", &page, band, {.additive = true}},
+      {"cut", nullptr, band, {}, true},
+      {"faded out", nullptr, band, {.light = {1, 1, 1, 0}}},
+      {"over the whole view", nullptr, whole, {.light = {1, 1, 1, 0.5f}}},
+  };
+  const auto record = [&](const Case& drawn, bool tinted) {
+    auto list = std::make_unique<DrawList>();
+    Painter painter(*list);
+    painter.Fill(kField, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    painter.SetOffset({0.25f, -0.5f});
+    if (drawn.isCut) painter.PushCut({0.5f, 0}, {1, 1});
+    std::vector<Painter::Tint> tints;
+    for (const Corner& corner : drawn.corners) tints.push_back(Painter::TintOf(corner.color, drawn.paint));
+    tinted ? painter.DrawTinted(drawn.sprite, drawn.corners, tints, drawn.paint)
+           : painter.DrawPolygon(drawn.sprite, drawn.corners, drawn.paint);
+    return list;
+  };
+  for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
 }
 
 TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
