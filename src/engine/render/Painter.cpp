@@ -1,12 +1,17 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PageCopies.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace pyre {
 namespace {
@@ -17,6 +22,8 @@ constexpr float kLeastPartedPixels = 100 * 100;
 /// The shape round a picture's ink has only a few more corners than the picture, so it pays from a smaller size: a
 /// flame or a puff of smoke in an explosion.
 constexpr float kLeastOutlinedPixels = 48 * 48;
+/// The most corners of the shape round a picture's ink that a small picture's shape is worked out in place for.
+constexpr std::size_t kMostOutlineCorners = 8;
 
 /// A byte from a share from 0 to 1, rounded; what lies beyond is clamped, the top before rounding, the bottom after.
 std::uint8_t ToByte(float share) {
@@ -128,6 +135,34 @@ VertexColours ColoursOf(const Color& color, const Paint& paint) {
       {ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha), ToByte(paint.dark.b * alpha), ToByte(paint.grey)}};
 }
 
+/// Four shares as bytes, as `ToByte` makes each.
+std::array<std::uint8_t, 4> ToBytes(float first, float second, float third, float fourth) {
+#ifndef __SSE2__
+  return {ToByte(first), ToByte(second), ToByte(third), ToByte(fourth)};
+#else
+  const __m128 shares = _mm_setr_ps(first, second, third, fourth);
+  // As `std::min(share, 1.0f)`, which keeps a share that is not a number.
+  const __m128 clamped = _mm_min_ps(_mm_set1_ps(1), shares);
+  const __m128i whole = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+  // Packing saturates: what lies below 0 becomes 0.
+  const __m128i packed = _mm_packs_epi32(whole, whole);
+  const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(packed, packed));
+  std::array<std::uint8_t, 4> result;
+  std::memcpy(result.data(), &bytes, result.size());
+  return result;
+#endif
+}
+
+/// `ColoursOf`, four channels at a time: the same bytes.
+Painter::Tint QuickColoursOf(const Color& color, const Paint& paint) {
+  const Color lit = color * paint.light;
+  const float alpha = std::min(lit.a, 1.0f);
+  const auto light = ToBytes(lit.r * alpha, lit.g * alpha, lit.b * alpha, paint.additive ? 0 : alpha);
+  const bool keepsDark = paint.dark.r <= 0 && paint.dark.g <= 0 && paint.dark.b <= 0 && paint.grey <= 0;
+  if (keepsDark) return {light, {}};
+  return {light, ToBytes(paint.dark.r * alpha, paint.dark.g * alpha, paint.dark.b * alpha, paint.grey)};
+}
+
 /// How many texels of the page a screen pixel spans along the shape's first two edges, at most.
 float TexelsPerPixel(const Sprite& sprite, std::span<const Corner> corners, float pixelsPerUnit) {
   const auto along = [&](const Corner& other) {
@@ -191,6 +226,96 @@ Paint Paint::Under(const Paint& outer) const {
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& pixelsToWorld, const Paint& paint) {
   DrawPatch(&sprite, sprite.bounds, sprite.uv, pixelsToWorld, paint);
+}
+
+void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld, const Paint& paint) {
+  // As `DrawPatch`, `DrawQuad` and `Record` would, step for step, so that the same shape is recorded.
+  const Affine& toWorld = pixelsToWorld;
+  const Rect& area = sprite.bounds;
+  const Rect& uv = sprite.uv;
+  if (!cuts.empty() || !IsOpen(Clip())) return DrawSprite(sprite, pixelsToWorld, paint);
+  const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
+  if (isUpright && !sprite.ink.empty() && !sprite.alphaGrid) {
+    const Vec2 shown = toWorld.Bounds(area).Size() * list.pixelsPerUnit;
+    if (shown.x * shown.y >= kLeastPartedPixels) return DrawSprite(sprite, pixelsToWorld, paint);
+  }
+  const float pixels = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) * area.Size().x * area.Size().y *
+                       list.pixelsPerUnit * list.pixelsPerUnit;
+  const bool isWhole = pixels >= kLeastOutlinedPixels;
+  const bool isOutlined = isWhole && !sprite.hull.empty();
+  if ((isWhole && pixels >= kLeastPartedPixels && !sprite.ringParts.empty()) ||
+      (isOutlined && sprite.hull.size() > kMostOutlineCorners)) {
+    return DrawSprite(sprite, pixelsToWorld, paint);
+  }
+  if (paint.light.a <= 0) return;
+
+  std::array<Vec2, kMostOutlineCorners> places;
+  std::array<Vec2, kMostOutlineCorners> uvs;
+  std::size_t count = 4;
+  if (isOutlined) {
+    count = sprite.hull.size();
+    for (std::size_t index = 0; index < count; ++index) {
+      const Vec2 share = sprite.hull[index];
+      places[index] = toWorld.Point(area.min + share * area.Size());
+      uvs[index] = uv.min + share * uv.Size();
+    }
+  } else {
+    places[0] = toWorld.Point(area.min);
+    places[1] = toWorld.Point({area.max.x, area.min.y});
+    places[2] = toWorld.Point(area.max);
+    places[3] = toWorld.Point({area.min.x, area.max.y});
+    uvs = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
+  }
+
+  const Rect clip = Clip();
+  Rect bounds{places[0], places[0]};
+  for (std::size_t index = 1; index < count; ++index) {
+    bounds.min = {std::min(bounds.min.x, places[index].x), std::min(bounds.min.y, places[index].y)};
+    bounds.max = {std::max(bounds.max.x, places[index].x), std::max(bounds.max.y, places[index].y)};
+  }
+  bounds = Moved(bounds, offset);
+  if (!clip.Overlaps(bounds)) return;
+  if (HoldsView(bounds.Intersection(clip))) {
+    // It may fold into the colours under it.
+    std::array<Corner, kMostOutlineCorners> corners;
+    for (std::size_t index = 0; index < count; ++index) corners[index] = {places[index], uvs[index]};
+    return Record(sprite.page, &sprite, std::span(corners.data(), count), paint);
+  }
+
+  const bool isUprightRectangle = count == 4 && places[0].y == places[1].y && places[1].x == places[2].x &&
+                                  places[2].y == places[3].y && places[3].x == places[0].x;
+  const DrawList::Material material{
+      .texture = sprite.page,
+      .showsPlain = !sprite.repeats && pageCopies::HasWhiteCorner(sprite.pageSize),
+      .blends = !(sprite.opaque && !paint.additive && isUprightRectangle && paint.light.a >= 1),
+      .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
+  const Affine& toTexture =
+      SmallTextureMapping(sprite, places[0], uvs[0], places[1], uvs[1], places[count - 1], uvs[count - 1]);
+  DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, count).data();
+  const Painter::Tint colours = QuickColoursOf(Color::White(), paint);
+  for (std::size_t index = 0; index < count; ++index) {
+    *vertex++ = {places[index] + offset, toTexture.Point(uvs[index]), colours.light, colours.dark};
+  }
+}
+
+const Affine& Painter::SmallTextureMapping(const Sprite& sprite, Vec2 place, Vec2 uv, Vec2 nextPlace, Vec2 nextUv,
+                                           Vec2 lastPlace, Vec2 lastUv) {
+  // As `TextureMapping` and `TexelsPerPixel` work it out from the shape's first corner and those on either side.
+  static constexpr Affine kSame;
+  if (sprite.repeats) return kSame;
+  const auto along = [&](Vec2 otherPlace, Vec2 otherUv) {
+    const float pixels = list.pixelsPerUnit * glm::length(otherPlace - place);
+    return pixels > 0 ? glm::length((otherUv - uv) * sprite.pageSize) / pixels : 0;
+  };
+  const float texels = std::max(along(nextPlace, nextUv), along(lastPlace, lastUv));
+  const bool hasCopies = !list.copies || list.copies->Has(sprite.page);
+  if (!hasCopies && pageCopies::IsSmall(texels)) list.copies->Want(sprite.page);
+  const int copy = hasCopies ? pageCopies::CopyFor(texels) : 0;
+  // Particles of one system share a page, at sizes that pick its copies by turns.
+  if (sprite.pageSize != smallMappings.pageSize) smallMappings = {sprite.pageSize};
+  SmallMappings::Copy& mapped = smallMappings.copies.at(copy);
+  if (!mapped.isKnown) mapped = {true, pageCopies::ToTexture(sprite.pageSize, copy)};
+  return mapped.toTexture;
 }
 
 void Painter::DrawStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Paint& paint,
@@ -269,6 +394,34 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
 
 void Painter::DrawPolygon(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
   Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint);
+}
+
+Painter::Tint Painter::TintOf(const Color& color, const Paint& paint) { return QuickColoursOf(color, paint); }
+
+void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, std::span<const Tint> tints,
+                         const Paint& paint) {
+  // As `Record` would, step for step; one that is cut, or that may fold into the colours under it, is left to it.
+  const int texture = sprite ? sprite->page : DrawList::kPlainTexture;
+  if (!cuts.empty()) return Record(texture, sprite, corners, paint);
+  if (corners.size() < 3 || paint.light.a <= 0) return;
+  const Rect clip = Clip();
+  const Rect bounds = Moved(BoundsOf(corners), offset);
+  if (!IsOpen(clip) || !clip.Overlaps(bounds)) return;
+  if (HoldsView(bounds.Intersection(clip))) return Record(texture, sprite, corners, paint);
+
+  const DrawList::Material material{.texture = texture,
+                                    .showsPlain = sprite
+                                                      ? !sprite->repeats && pageCopies::HasWhiteCorner(sprite->pageSize)
+                                                      : texture == DrawList::kPlainTexture,
+                                    .blends = !HidesItsBounds(sprite, corners, paint),
+                                    .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
+  const Affine toTexture = TextureMapping(sprite, corners);
+  DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+  const Vec2 shift = offset;
+  for (std::size_t index = 0; index < corners.size(); ++index) {
+    const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corners[index].uv);
+    *vertex++ = {corners[index].position + shift, uv, tints[index].light, tints[index].dark};
+  }
 }
 
 void Painter::DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint) {

@@ -40,6 +40,10 @@ class Painter {
   /// The sprite at its authored size. `pixelsToWorld` places the sprite's pixels, pivot at 0,0.
   void DrawSprite(const Sprite& sprite, const Affine& pixelsToWorld, const Paint& paint);
 
+  /// The same as `DrawSprite`, in fewer steps for a picture that is drawn small or turned, as a particle is: the
+  /// shape round its ink, or its rectangle, goes straight to the list. Any other is left to `DrawSprite`.
+  void DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld, const Paint& paint);
+
   /// The sprite's frame stretched over `area`; a nine-slice keeps its borders at `borderScale` times their size.
   void DrawStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Paint& paint,
                      float borderScale = 1);
@@ -52,6 +56,17 @@ class Painter {
 
   /// A convex shape with corners in world units, textured from the sprite's page (null: plain colour).
   void DrawPolygon(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint);
+
+  /// A corner's colour under a paint, premultiplied, as its vertex keeps it.
+  struct Tint {
+    std::array<std::uint8_t, 4> light;
+    std::array<std::uint8_t, 4> dark;
+  };
+  static Tint TintOf(const Color& color, const Paint& paint);
+  /// The same as `DrawPolygon`, given the tint of each corner's colour under the paint: the corners of a band's parts
+  /// share a few colours, which are then worked out once.
+  void DrawTinted(const Sprite* sprite, std::span<const Corner> corners, std::span<const Tint> tints,
+                  const Paint& paint);
 
   /// One glyph of the font's distance field; `edge` is the field value at which ink starts.
   void DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint);
@@ -85,6 +100,10 @@ class Painter {
   /// Whether a shape that shows this area of the world covers all the view.
   bool HoldsView(const Rect& shown) const;
 
+  /// `TextureMapping` for a small sprite's shape, given its first corner and those on either side.
+  const Affine& SmallTextureMapping(const Sprite& sprite, Vec2 place, Vec2 uv, Vec2 nextPlace, Vec2 nextUv,
+                                    Vec2 lastPlace, Vec2 lastUv);
+
   /// The last page's mapping onto its texture, which a run of shapes from one page shares.
   struct Mapping {
     Vec2 pageSize{};
@@ -104,6 +123,16 @@ class Painter {
   /// The colour of a veil being folded into those under it.
   DrawList::Shade shade;
   Mapping mapping;
+  /// The mappings onto each copy of the page that small sprites were last drawn from.
+  struct SmallMappings {
+    struct Copy {
+      bool isKnown = false;
+      Affine toTexture;
+    };
+    Vec2 pageSize{-1, -1};
+    std::array<Copy, 3> copies{};
+  };
+  SmallMappings smallMappings;
 };
 
 }  // namespace pyre

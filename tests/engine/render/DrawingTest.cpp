@@ -1,3 +1,4 @@
+#include <cstring>
 #include <numbers>
 
 #include "engine/platform/Display.h"
@@ -62,6 +63,22 @@ class DrawingTest : public EngineTest {
       folded.alphaGrid->alpha.insert(folded.alphaGrid->alpha.end(), row.begin(), row.end());
     }
     Service<ArtCatalog>().Add(folded);
+  }
+
+  /// The same vertices, byte for byte, in the same batches.
+  static void ExpectSameList(const DrawList& actual, const DrawList& expected, const std::string& name) {
+    const auto got = actual.Vertices();
+    const auto wanted = expected.Vertices();
+    ASSERT_EQ(got.size(), wanted.size()) << name;
+    EXPECT_EQ(std::memcmp(got.data(), wanted.data(), got.size_bytes()), 0) << name;
+    ASSERT_EQ(actual.Batches().size(), expected.Batches().size()) << name;
+    for (std::size_t index = 0; index < actual.Batches().size(); ++index) {
+      const DrawList::Batch& have = actual.Batches()[index];
+      const DrawList::Batch& want = expected.Batches()[index];
+      EXPECT_TRUE(static_cast<const DrawList::Material&>(have) == want) << name;
+      EXPECT_TRUE(have.clip.min == want.clip.min && have.clip.max == want.clip.max) << name;
+      EXPECT_EQ(have.indices, want.indices) << name;
+    }
   }
 
   static void ExpectAlike(const Picture& actual, const Picture& expected, const std::string& name) {
@@ -608,6 +625,107 @@ TEST_F(DrawingTest, ARingIsDrawnAsThePartsRoundItsClearMiddle) {
       }
     }
   }
+}
+
+TEST_F(DrawingTest, ASmallSpriteIsRecordedAsDrawingItWouldBe) {
+  // Pictures of 64 pixels: plain, with clear corners, with ink in its left half, a ring, and white all over.
+  const Rect frame = Rect::Around({}, Vec2(64));
+  Sprite plain{"plain", 1, {{0, 0.25f}, {0.25f, 0}}, frame, frame, {}};
+  plain.pageSize = {256, 256};
+  Sprite outlined = plain;
+  outlined.hull = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+  Sprite inked = plain;
+  inked.ink = {{{0, 0}, {0.5f, 1}}};
+  Sprite ring = plain;
+  ring.ringParts = RingParts({}, {{0.3f, 0.3f}, {0.7f, 0.3f}, {0.7f, 0.7f}, {0.3f, 0.7f}});
+  const Sprite& blank = AddBlankVeil();
+
+  const auto turned = [](float pixels, float degrees, Vec2 at) {
+    const float scale = pixels / 64 / kPixelsPerUnit;
+    const Vec2 across = scale * Vec2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad));
+    return Affine{across, {-across.y, across.x}, at};
+  };
+  const Vec2 middle = kField.Centre();
+  struct Case {
+    std::string name;
+    const Sprite& sprite;
+    Affine placement;
+    Paint paint{};
+    bool isCut = false;
+  };
+  const std::vector<Case> cases{
+      {"turned, large enough for its outline", outlined, turned(60, 30, middle)},
+      {"turned, too small for its outline", outlined, turned(40, 30, middle)},
+      {"mirrored", outlined, {{-0.5f, 0}, {0, 0.5f}, middle}},
+      {"plain and turned", plain, turned(20, 75, middle)},
+      {"upright, with ink, large", inked, turned(120, 0, middle)},
+      {"upright, with ink, small", inked, turned(80, 0, middle)},
+      {"a ring drawn large", ring, turned(120, 10, middle)},
+      {"a ring drawn small", ring, turned(70, 10, middle)},
+      {"cut", outlined, turned(60, 30, middle), {}, true},
+      {"off the view", outlined, turned(60, 30, kField.max + 5.0f)},
+      {"faded out", outlined, turned(60, 30, middle), {.light = {1, 1, 1, 0}}},
+      {"lit, dark and grey",
+       plain,
+       turned(20, 75, middle),
+       {.light = {2, 1, 0.5f, 0.5f}, .dark = {0.2f, 0, 0, 1}, .grey = 0.3f}},
+      {"adding light", outlined, turned(60, 30, middle), {.light = {1, 0.5f, 0.5f, 0.7f}, .additive = true}},
+      {"over the whole view", blank, {{20, 0}, {0, 20}, middle}, {.light = {0.2f, 0.3f, 0.4f, 0.5f}}},
+  };
+  const auto record = [&](const Case& drawn, bool small) {
+    auto list = std::make_unique<DrawList>();
+    Painter painter(*list);
+    painter.Fill(kField, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    painter.SetOffset({0.25f, -0.5f});
+    if (drawn.isCut) painter.PushCut(middle, {1, 1});
+    small ? painter.DrawSmallSprite(drawn.sprite, drawn.placement, drawn.paint)
+          : painter.DrawSprite(drawn.sprite, drawn.placement, drawn.paint);
+    return list;
+  };
+  for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
+}
+
+TEST_F(DrawingTest, ATintedShapeIsRecordedAsDrawingItWithItsColoursWouldBe) {
+  // Two corners of a band's part fade out, as at its edge.
+  Sprite page{"page", 1, {{0, 0.25f}, {0.25f, 0}}, Rect::Around({}, Vec2(64)), Rect::Around({}, Vec2(64)), {}};
+  page.pageSize = {256, 256};
+  const Color shown{1, 0.5f, 0.25f, 0.8f};
+  const Color faded{1, 0.5f, 0.25f, 0};
+  const std::array band{Corner{{-1, -1}, {0, 0.25f}, faded}, Corner{{1, -1}, {0.25f, 0.25f}, faded},
+                        Corner{{1.2f, 1}, {0.25f, 0}, shown}, Corner{{-0.8f, 1}, {0, 0}, shown}};
+  std::array whole = band;
+  for (Corner& corner : whole) corner.position *= 20.0f;
+  struct Case {
+    std::string name;
+    const Sprite* sprite;
+    std::span<const Corner> corners;
+    Paint paint{};
+    bool isCut = false;
+  };
+  const std::vector<Case> cases{
+      {"plain", nullptr, band},
+      {"from a page, lit, dark and grey",
+       &page,
+       band,
+       {.light = {2, 1, 0.5f, 0.5f}, .dark = {0.2f, 0, 0, 1}, .grey = 0.3f}},
+      {"adding light", &page, band, {.additive = true}},
+      {"cut", nullptr, band, {}, true},
+      {"faded out", nullptr, band, {.light = {1, 1, 1, 0}}},
+      {"over the whole view", nullptr, whole, {.light = {1, 1, 1, 0.5f}}},
+  };
+  const auto record = [&](const Case& drawn, bool tinted) {
+    auto list = std::make_unique<DrawList>();
+    Painter painter(*list);
+    painter.Fill(kField, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    painter.SetOffset({0.25f, -0.5f});
+    if (drawn.isCut) painter.PushCut({0.5f, 0}, {1, 1});
+    std::vector<Painter::Tint> tints;
+    for (const Corner& corner : drawn.corners) tints.push_back(Painter::TintOf(corner.color, drawn.paint));
+    tinted ? painter.DrawTinted(drawn.sprite, drawn.corners, tints, drawn.paint)
+           : painter.DrawPolygon(drawn.sprite, drawn.corners, drawn.paint);
+    return list;
+  };
+  for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
 }
 
 TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {

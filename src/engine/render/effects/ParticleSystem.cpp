@@ -196,7 +196,7 @@ float ParticleSystem::SizeOf(const Particle& particle) const {
 Affine ParticleSystem::PlacementOf(const Particle& particle, const Sprite& sprite) const {
   const Vec2 up = DirectionOf(particle.angle + (recipe.alignToMotion ? HeadingOf(particle.velocity) : 0));
   Vec2 scale = recipe.aspect * (SizeOf(particle) / sprite.frame.Size().x);
-  scale.y *= 1 + recipe.stretch * Length(particle.velocity);
+  if (recipe.stretch != 0) scale.y *= 1 + recipe.stretch * Length(particle.velocity);
   const Affine placement{Vec2(up.y, -up.x) * scale.x, up * scale.y, particle.position};
   return recipe.local ? GetNode()->World() * placement : placement;
 }
@@ -211,7 +211,9 @@ void ParticleSystem::Draw(Painter& painter, const Paint& paint) const {
     Paint own = paint;
     own.light = paint.light * particle.color * recipe.colorOverLife.At(share, Color::White());
     own.light.a *= recipe.alphaOverLife.At(share, 1);
-    painter.DrawSprite(sprite, PlacementOf(particle, sprite), own);
+    // Faded out, it would leave nothing on the list.
+    if (own.light.a <= 0) continue;
+    painter.DrawSmallSprite(sprite, PlacementOf(particle, sprite), own);
   }
 }
 

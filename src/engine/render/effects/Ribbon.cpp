@@ -10,6 +10,12 @@ constexpr float kMitreLimit = 2;
 /// The share of a plain band's half width that is solid before it fades out.
 constexpr float kSolidCore = 0.55f;
 
+/// A plain band's colour at its edges, where it fades out.
+Color EdgeOf(Color color) {
+  color.a *= 0;
+  return color;
+}
+
 /// Across the band, one unit wide along both legs, where `in` turns into `out`. Either may be zero at an end.
 Vec2 Mitre(Vec2 in, Vec2 out) {
   const Vec2 leg = Length(out) > 0 ? out : in;
@@ -50,8 +56,10 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
     const Vec2 leg = legAfter(index);
     const Vec2 out = Normalized(leg);
     const float share = distance / length;
-    const Rung rung{toWorld.Point(points[index]), Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
-                    VAt(distance, length), colors.At(share, Color::White())};
+    Rung rung{toWorld.Point(points[index]), Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
+              VAt(distance, length), colors.At(share, Color::White())};
+    rung.tint = Painter::TintOf(rung.color, paint);
+    if (!sprite) rung.edgeTint = Painter::TintOf(EdgeOf(rung.color), paint);
     if (index > 0) DrawBetween(painter, previous, rung, paint);
     previous = rung;
     if (Length(out) > 0) in = out;
@@ -74,7 +82,7 @@ void Ribbon::DrawBetween(Painter& painter, const Rung& from, const Rung& to, con
     Corner made{rung.centre + rung.halfAcross * side, {0, rung.v}, rung.color};
     const float across = (1 - side) / 2;
     if (!sprite) {
-      made.color.a *= std::abs(side) < 1 ? 1 : 0;
+      if (!(std::abs(side) < 1)) made.color = EdgeOf(made.color);
     } else if (sprite->repeats) {
       made.uv.x = across * textureScale.y + textureOffset.y;
     } else {
@@ -82,9 +90,13 @@ void Ribbon::DrawBetween(Painter& painter, const Rung& from, const Rung& to, con
     }
     return made;
   };
+  const auto tintOf = [&](const Rung& rung, float side) {
+    return !sprite && !(std::abs(side) < 1) ? rung.edgeTint : rung.tint;
+  };
   const auto lane = [&](float low, float high) {
     const std::array corners{corner(from, low), corner(to, low), corner(to, high), corner(from, high)};
-    painter.DrawPolygon(sprite, corners, paint);
+    const std::array tints{tintOf(from, low), tintOf(to, low), tintOf(to, high), tintOf(from, high)};
+    painter.DrawTinted(sprite, corners, tints, paint);
   };
 
   // Two lanes even with a sprite: its middle then stays straight where the band tapers.

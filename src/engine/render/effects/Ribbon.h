@@ -39,6 +39,9 @@ class Ribbon : public Renderer {
     Vec2 halfAcross{};
     float v = 0;
     Color color;
+    /// Its colour under the paint, and that of its see-through edge.
+    Painter::Tint tint;
+    Painter::Tint edgeTint;
   };
 
   float VAt(float distance, float length) const;
