@@ -87,6 +87,16 @@ void Stage::AddOverlay(Overlay& overlay) {
   overlays.insert(std::ranges::upper_bound(overlays, overlay.OverlayOrder(), {}, &Overlay::OverlayOrder), &overlay);
 }
 
+inline void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
+  if (visual.sortingLayer != SortingLayer::Inherit) {
+    key = {visual.sortingLayer};
+    depth = 0;
+  }
+  // Groups nested deeper than the key is long share its last level.
+  key.levels[depth] = (std::int64_t{visual.sortingOrder} << 32) + ++sequence;
+  depth = std::min(depth + 1, SortKey::kLevels - 1);
+}
+
 void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
   Entry& entry = entries.emplace_back(context.key, &renderer);
   int depth = context.depth;
@@ -97,16 +107,6 @@ void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
   } else {
     entry.paint = renderer.OwnPaint().Under(context.paint);
   }
-}
-
-void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
-  if (visual.sortingLayer != SortingLayer::Inherit) {
-    key = {visual.sortingLayer};
-    depth = 0;
-  }
-  // Groups nested deeper than the key is long share its last level.
-  key.levels[depth] = (std::int64_t{visual.sortingOrder} << 32) + ++sequence;
-  depth = std::min(depth + 1, SortKey::kLevels - 1);
 }
 
 void Stage::PaintCollected(Painter& painter, bool remembersOrder) {
