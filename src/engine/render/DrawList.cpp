@@ -18,6 +18,9 @@ constexpr float kSpareShare = 0.1f;
 /// How far a colour or alpha may stray from a veil's where a shape is left uncut across its lines: a step of a byte.
 constexpr float kUnseenStray = 1 / 255.0f;
 
+/// The places that a settling keeps, as bits of their number.
+constexpr int kKnownPlaceBits = 14;
+
 /// A byte from a value from 0 to 255, rounded half up.
 std::uint8_t Rounded(float value) { return static_cast<std::uint8_t>(std::min(value, 255.0f) + 0.5f); }
 
@@ -282,11 +285,16 @@ class DrawList::Settling {
     for (std::size_t veil = unsettled; veil-- > 0;) {
       axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
     }
-    for (std::size_t first = 0; first < unsettled; ++first) {
-      if (axesFrom[first] == 0) evenFrom[first] = Work(first, {});
+    // The even veils from each on, up to the first that is not, do the same everywhere.
+    for (std::size_t first = unsettled; first-- > 0;) {
+      const bool isEven = readers[first]->Axes() == 0;
+      unevenFrom[first] = isEven ? (first + 1 < unsettled ? unevenFrom[first + 1] : unsettled) : first;
     }
-    if (list.knownPlaces.empty()) list.knownPlaces.resize(kKnownPlaces);
-    ++list.settlings;
+    for (std::size_t first = 0; first < unsettled; ++first) {
+      for (std::size_t veil = first; veil < unevenFrom[first]; ++veil) Fold(evenFrom[first], veil, {});
+    }
+    if (list.knownPlaces.empty()) list.knownPlaces.resize(std::size_t{1} << kKnownPlaceBits);
+    settlingTag = std::uint64_t{++list.settlings} << 32;
   }
 
   /// The first of the unsettled veils that lies over a shape; past the last, none does.
@@ -300,50 +308,55 @@ class DrawList::Settling {
   /// several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
   void SettleBatch(std::size_t index) {
     const float perStrength = list.batches[index].bright ? 0.5f : 1.0f;
-    // Most corners follow one of the same colours, often in the same place or at the same height. Colours are kept
-    // as words, both of a corner's in one.
+    // Colours are kept as words, both of a corner's in one. Under even veils, most corners follow one of the same
+    // colours; under others, most share their place with a corner of a shape beside them or of another part of a
+    // cut shape, in the same colours.
     std::size_t lastFirst = unsettled;
-    Vec2 lastPlace{};
-    Through through;
     std::uint64_t lastBefore = 0;
     std::uint64_t lastAfter = 0;
     for (const Shape& shape : list.shapes[index]) {
       const std::size_t first = FirstOver(shape);
       if (first >= unsettled) continue;
-      const int axes = axesFrom[first];
-      for (Vertex& vertex : std::span(list.vertices).subspan(shape.first, shape.corners)) {
-        const bool isSamePlace =
-            axes == 0 || (vertex.position.y == lastPlace.y && (axes == 1 || vertex.position.x == lastPlace.x));
+      const std::span<Vertex> corners = std::span(list.vertices).subspan(shape.first, shape.corners);
+      if (axesFrom[first] == 0) {
+        const Through& through = evenFrom[first];
+        for (Vertex& vertex : corners) {
+          const std::uint64_t before = ColoursWord(vertex);
+          if (first == lastFirst && before == lastBefore) {
+            SetColours(vertex, lastAfter);
+            continue;
+          }
+          SeeThrough(vertex, through.keep, through.tint, perStrength);
+          lastFirst = first;
+          lastBefore = before;
+          lastAfter = ColoursWord(vertex);
+        }
+        continue;
+      }
+      // A shade that changes with height alone is the same all along a row, as at its start.
+      const std::uint64_t placeBits = axesFrom[first] == 1 ? 0xFFFFFFFF00000000ull : ~std::uint64_t{0};
+      const std::uint64_t tag = first | settlingTag;
+      const std::uint64_t firstBits = first * 0xC2B2AE3D27D4EB4Full;
+      for (Vertex& vertex : corners) {
+        const std::uint64_t where =
+            std::bit_cast<std::uint64_t>(std::array{vertex.position.x, vertex.position.y}) & placeBits;
+        KnownPlace& known = list.knownPlaces[((where ^ firstBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
+        if (known.place != where || known.tag != tag) {
+          const auto place = std::bit_cast<std::array<float, 2>>(where);
+          known.place = where;
+          known.tag = tag;
+          known.through = Work(first, {place[0], place[1]});
+          known.strength = 0;
+        }
         const std::uint64_t before = ColoursWord(vertex);
-        if (first == lastFirst && isSamePlace && before == lastBefore) {
-          SetColours(vertex, lastAfter);
+        if (known.strength == perStrength && known.before == before) {
+          SetColours(vertex, known.after);
           continue;
         }
-        KnownPlace* known = nullptr;
-        if (first != lastFirst || !isSamePlace) {
-          lastFirst = first;
-          lastPlace = vertex.position;
-          if (axes == 0) {
-            through = evenFrom[first];
-          } else {
-            known = &Known(first, vertex.position);
-            through = known->through;
-          }
-        }
-        // A corner that another shape shares, in the same colours, comes out as it did.
-        if (known && known->hasSeen && known->strength == perStrength && known->before == before) {
-          SetColours(vertex, known->after);
-        } else {
-          SeeThrough(vertex, through.keep, through.tint, perStrength);
-        }
-        lastBefore = before;
-        lastAfter = ColoursWord(vertex);
-        if (known) {
-          known->hasSeen = true;
-          known->strength = perStrength;
-          known->before = before;
-          known->after = lastAfter;
-        }
+        SeeThrough(vertex, known.through.keep, known.through.tint, perStrength);
+        known.strength = perStrength;
+        known.before = before;
+        known.after = ColoursWord(vertex);
       }
     }
   }
@@ -357,38 +370,30 @@ class DrawList::Settling {
     vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours >> 32));
   }
 
-  /// What is known of a place under the veils from `first` on, found or worked out.
-  KnownPlace& Known(std::size_t first, Vec2 place) {
-    // A shade that changes with height alone is the same all along a row.
-    if (axesFrom[first] == 1) place.x = 0;
-    const auto word = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    const std::uint32_t hash = (word(place.x) * 0x9E3779B1u) ^ (word(place.y) * 0x85EBCA77u) ^ (first * 0xC2B2AE3Du);
-    KnownPlace& known = list.knownPlaces[(hash ^ (hash >> 15)) % kKnownPlaces];
-    if (known.settling != list.settlings || known.first != first || word(known.place.x) != word(place.x) ||
-        word(known.place.y) != word(place.y)) {
-      known = {place, static_cast<std::uint32_t>(first), list.settlings, Work(first, place)};
-    }
-    return known;
+  /// The even veils at the head are worked out once for all places, just as they would be at each.
+  Through Work(std::size_t first, Vec2 place) {
+    Through through = evenFrom[first];
+    for (std::size_t veil = unevenFrom[first]; veil < unsettled; ++veil) Fold(through, veil, place);
+    return through;
   }
 
-  Through Work(std::size_t first, Vec2 place) {
-    Through through;
-    for (std::size_t veil = first; veil < unsettled; ++veil) {
-      const Color colour = readers[veil]->At(place);
-      const float kept = list.veils[veil].adds ? 1 : 1 - colour.a;
-      through.keep *= kept;
-      through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
-                      through.tint[2] * kept + colour.b};
-    }
-    return through;
+  [[gnu::always_inline]] void Fold(Through& through, std::size_t veil, Vec2 place) {
+    const Color colour = readers[veil]->At(place);
+    const float kept = list.veils[veil].adds ? 1 : 1 - colour.a;
+    through.keep *= kept;
+    through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
+                    through.tint[2] * kept + colour.b};
   }
 
   const DrawList& list;
   std::size_t unsettled;
+  /// What marks the places that this settling found, above the first veil.
+  std::uint64_t settlingTag = 0;
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
   /// What the veils from each on change with, which tells when a corner's place comes out as the one before it.
   std::array<int, kMostUnsettledVeils> axesFrom{};
-  /// Veils that are even from one on do the same everywhere.
+  /// The first veil from each on that is not even, and what the even ones before it do.
+  std::array<std::size_t, kMostUnsettledVeils> unevenFrom{};
   std::array<Through, kMostUnsettledVeils> evenFrom;
 };
 
@@ -543,6 +548,23 @@ DrawList::Batch& DrawList::InsertBatch(std::size_t at, const Material& material,
   return batches[at];
 }
 
+namespace {
+
+/// Halves the colours of a vertex, each byte rounded half up, as both its colours in one word: a byte's half, and
+/// the bit that it loses, cannot carry into the next. Its alpha and greyness stay.
+void Halve(DrawList::Vertex& vertex) {
+  constexpr std::uint64_t kColours = 0x00FFFFFF00FFFFFFull;
+  constexpr std::uint64_t kHighBits = 0x007F7F7F007F7F7Full;
+  constexpr std::uint64_t kLowBits = 0x0001010100010101ull;
+  const std::uint64_t both =
+      std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
+  const std::uint64_t kept = (both & ~kColours) | (((both >> 1) & kHighBits) + (both & kLowBits));
+  vertex.light = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept));
+  vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept >> 32));
+}
+
+}  // namespace
+
 void DrawList::Brighten(const Shade& light) {
   // A batch that light would take past white keeps its colours at half from now on. Most corners are far enough
   // below white that even the light's brightest would not take them past it, which needs no look-up.
@@ -579,10 +601,10 @@ void DrawList::Brighten(const Shade& light) {
     return false;
   };
   ShadeWalk walk(light);
+  // A corner that even the brightest would not take past white is not taken there by the light at its place.
   const auto isTakenPastWhite = [&](const Shape& shape) {
-    const std::span<const Vertex> corners = CornersOf(shape);
-    if (std::ranges::none_of(corners, mayBe)) return false;
-    return std::ranges::any_of(corners, [&](const Vertex& vertex) {
+    return std::ranges::any_of(CornersOf(shape), [&](const Vertex& vertex) {
+      if (!mayBe(vertex)) return false;
       walk.Seek(vertex.position);
       const Color colour = walk.At(vertex.position);
       return isPastWhite(vertex, {colour.r, colour.g, colour.b});
@@ -592,13 +614,7 @@ void DrawList::Brighten(const Shade& light) {
     if (batches[index].bright || std::ranges::none_of(shapes[index], isTakenPastWhite)) continue;
     batches[index].bright = true;
     for (const Shape& shape : shapes[index]) {
-      for (Vertex& vertex : CornersOf(shape)) {
-        // Half of a byte, rounded half up.
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-          vertex.light[channel] = static_cast<std::uint8_t>((vertex.light[channel] + 1) >> 1);
-          vertex.dark[channel] = static_cast<std::uint8_t>((vertex.dark[channel] + 1) >> 1);
-        }
-      }
+      for (Vertex& vertex : CornersOf(shape)) Halve(vertex);
     }
   }
 }
@@ -628,23 +644,26 @@ DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& o
   return crossing;
 }
 
-/// Splits a convex shape along the line where coordinate `axis` is `at`, into the parts below and above it.
-void Split(std::span<const DrawList::Vertex> shape, int axis, float at, std::vector<DrawList::Vertex>& below,
-           std::vector<DrawList::Vertex>& above) {
-  below.clear();
-  above.clear();
+/// Splits a convex shape along the line where coordinate `axis` is `at`, into the parts below and above it, which it
+/// writes from the start of each room and counts. Each has at most one corner more than the shape.
+std::pair<std::size_t, std::size_t> Split(std::span<const DrawList::Vertex> shape, int axis, float at,
+                                          DrawList::Vertex* below, DrawList::Vertex* above) {
+  DrawList::Vertex* belowEnd = below;
+  DrawList::Vertex* aboveEnd = above;
+  float depth = shape[0].position[axis] - at;
   for (std::size_t index = 0; index < shape.size(); ++index) {
     const DrawList::Vertex& corner = shape[index];
-    const DrawList::Vertex& next = shape[(index + 1) % shape.size()];
-    const float depth = corner.position[axis] - at;
+    const DrawList::Vertex& next = shape[index + 1 < shape.size() ? index + 1 : 0];
     const float nextDepth = next.position[axis] - at;
-    if (depth <= 0) below.push_back(corner);
-    if (depth >= 0) above.push_back(corner);
+    if (depth <= 0) *belowEnd++ = corner;
+    if (depth >= 0) *aboveEnd++ = corner;
     if ((depth < 0 && nextDepth > 0) || (depth > 0 && nextDepth < 0)) {
-      below.push_back(Crossing(corner, next, axis, at));
-      above.push_back(below.back());
+      *belowEnd = Crossing(corner, next, axis, at);
+      *aboveEnd++ = *belowEnd++;
     }
+    depth = nextDepth;
   }
+  return {belowEnd - below, aboveEnd - above};
 }
 
 /// The lines strictly between `low` and `high`.
@@ -778,13 +797,18 @@ bool DrawList::CutAlong(const Shade& veil) {
         continue;
       }
       const std::size_t before = vertexCount;
-      rest.assign(corners.begin(), corners.end());
-      for (const float x : crossed.columns) {
-        Split(rest, 0, x, column, below);
-        rest.swap(below);
-        CutRows(index, shape.veiled, column, cutYs);
+      for (std::vector<Vertex>* room : {&rest, &column, &below, &above}) {
+        if (room->size() < shape.corners + 4) room->resize(shape.corners + 4);
       }
-      CutRows(index, shape.veiled, rest, cutYs);
+      std::ranges::copy(corners, rest.begin());
+      std::size_t restCorners = shape.corners;
+      for (const float x : crossed.columns) {
+        const auto [left, right] = Split({rest.data(), restCorners}, 0, x, column.data(), below.data());
+        rest.swap(below);
+        restCorners = right;
+        CutRows(index, shape.veiled, column, left, cutYs);
+      }
+      CutRows(index, shape.veiled, rest, restCorners, cutYs);
       cutCorners += vertexCount - before;
     }
   }
@@ -809,15 +833,18 @@ float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const 
   return std::max<float>(alpha, strength * strongest) / 255;
 }
 
-void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::span<const float> ys) {
-  if (part.size() < 3) return;
-  const auto [lowest, highest] = std::ranges::minmax(part, {}, [](const Vertex& vertex) { return vertex.position.y; });
+void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::size_t corners,
+                       std::span<const float> ys) {
+  if (corners < 3) return;
+  const auto [lowest, highest] =
+      std::ranges::minmax(std::span(part).first(corners), {}, [](const Vertex& vertex) { return vertex.position.y; });
   for (const float y : LinesWithin(ys, lowest.position.y, highest.position.y)) {
-    Split(part, 1, y, below, above);
-    AddPiece(batch, veiled, below);
+    const auto [low, high] = Split(std::span(part).first(corners), 1, y, below.data(), above.data());
+    AddPiece(batch, veiled, std::span(below).first(low));
     part.swap(above);
+    corners = high;
   }
-  AddPiece(batch, veiled, part);
+  AddPiece(batch, veiled, std::span(part).first(corners));
 }
 
 void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> piece) {
