@@ -14,16 +14,26 @@
 namespace pyre {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
-uniform vec4 view;
+// Everything is drawn flat on the screen, so what varies over a triangle needs no correcting for depth, which the
+// software renderer would otherwise pay for in each channel of every pixel.
+constexpr const char* kShaderHead = R"(#version 300 es
+#ifdef GL_NV_shader_noperspective_interpolation
+#extension GL_NV_shader_noperspective_interpolation : require
+#define along noperspective
+#else
+#define along
+#endif
+)";
+
+constexpr const char* kVertexShader = R"(uniform vec4 view;
 uniform vec2 uvScale;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerLight;
 layout(location = 3) in vec4 cornerDark;
-out vec2 uv;
-out vec4 light;
-out vec4 dark;
+along out vec2 uv;
+along out vec4 light;
+along out vec4 dark;
 void main() {
   gl_Position = vec4((position - view.xy) / view.zw, 0.0, 1.0);
   uv = cornerUv * uvScale;
@@ -31,12 +41,11 @@ void main() {
   dark = cornerDark;
 })";
 
-constexpr const char* kFragmentHead = R"(#version 300 es
-precision highp float;
+constexpr const char* kFragmentHead = R"(precision highp float;
 uniform sampler2D page;
-in vec2 uv;
-in vec4 light;
-in vec4 dark;
+along in vec2 uv;
+along in vec4 light;
+along in vec4 dark;
 out vec4 pixel;
 )";
 
@@ -147,8 +156,8 @@ Gpu::~Gpu() {
 
 Gpu::Program Gpu::Link(std::string_view fragmentBody, std::string_view fragmentEnd) {
   const GLuint name = glCreateProgram();
-  Attach(name, GL_VERTEX_SHADER, kVertexShader);
-  std::string fragment(kFragmentHead);
+  Attach(name, GL_VERTEX_SHADER, std::string(kShaderHead).append(kVertexShader));
+  std::string fragment = std::string(kShaderHead).append(kFragmentHead);
   Attach(name, GL_FRAGMENT_SHADER, fragment.append(fragmentBody).append(fragmentEnd));
   glLinkProgram(name);
 
