@@ -18,6 +18,9 @@ constexpr float kSpareShare = 0.1f;
 /// How far a colour or alpha may stray from a veil's where a shape is left uncut across its lines: a step of a byte.
 constexpr float kUnseenStray = 1 / 255.0f;
 
+/// The places that a settling keeps, as bits of their number.
+constexpr int kKnownPlaceBits = 14;
+
 /// A byte from a value from 0 to 255, rounded half up.
 std::uint8_t Rounded(float value) { return static_cast<std::uint8_t>(std::min(value, 255.0f) + 0.5f); }
 
@@ -282,10 +285,15 @@ class DrawList::Settling {
     for (std::size_t veil = unsettled; veil-- > 0;) {
       axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
     }
-    for (std::size_t first = 0; first < unsettled; ++first) {
-      if (axesFrom[first] == 0) evenFrom[first] = Work(first, {});
+    // The even veils from each on, up to the first that is not, do the same everywhere.
+    for (std::size_t first = unsettled; first-- > 0;) {
+      const bool isEven = readers[first]->Axes() == 0;
+      unevenFrom[first] = isEven ? (first + 1 < unsettled ? unevenFrom[first + 1] : unsettled) : first;
     }
-    if (list.knownPlaces.empty()) list.knownPlaces.resize(kKnownPlaces);
+    for (std::size_t first = 0; first < unsettled; ++first) {
+      for (std::size_t veil = first; veil < unevenFrom[first]; ++veil) Fold(evenFrom[first], veil, {});
+    }
+    if (list.knownPlaces.empty()) list.knownPlaces.resize(std::size_t{1} << kKnownPlaceBits);
     ++list.settlings;
   }
 
@@ -331,7 +339,7 @@ class DrawList::Settling {
           }
         }
         // A corner that another shape shares, in the same colours, comes out as it did.
-        if (known && known->hasSeen && known->strength == perStrength && known->before == before) {
+        if (known && known->strength == perStrength && known->before == before) {
           SetColours(vertex, known->after);
         } else {
           SeeThrough(vertex, through.keep, through.tint, perStrength);
@@ -339,7 +347,6 @@ class DrawList::Settling {
         lastBefore = before;
         lastAfter = ColoursWord(vertex);
         if (known) {
-          known->hasSeen = true;
           known->strength = perStrength;
           known->before = before;
           known->after = lastAfter;
@@ -361,26 +368,32 @@ class DrawList::Settling {
   KnownPlace& Known(std::size_t first, Vec2 place) {
     // A shade that changes with height alone is the same all along a row.
     if (axesFrom[first] == 1) place.x = 0;
-    const auto word = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    const std::uint32_t hash = (word(place.x) * 0x9E3779B1u) ^ (word(place.y) * 0x85EBCA77u) ^ (first * 0xC2B2AE3Du);
-    KnownPlace& known = list.knownPlaces[(hash ^ (hash >> 15)) % kKnownPlaces];
-    if (known.settling != list.settlings || known.first != first || word(known.place.x) != word(place.x) ||
-        word(known.place.y) != word(place.y)) {
-      known = {place, static_cast<std::uint32_t>(first), list.settlings, Work(first, place)};
+    const auto where = std::bit_cast<std::uint64_t>(std::array{place.x, place.y});
+    const std::uint64_t tag = first | std::uint64_t{list.settlings} << 32;
+    const std::uint64_t hash = (where ^ (first * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
+    KnownPlace& known = list.knownPlaces[hash >> (64 - kKnownPlaceBits)];
+    if (known.place != where || known.tag != tag) {
+      known.place = where;
+      known.tag = tag;
+      known.through = Work(first, place);
+      known.strength = 0;
     }
     return known;
   }
 
+  /// The even veils at the head are worked out once for all places, just as they would be at each.
   Through Work(std::size_t first, Vec2 place) {
-    Through through;
-    for (std::size_t veil = first; veil < unsettled; ++veil) {
-      const Color colour = readers[veil]->At(place);
-      const float kept = list.veils[veil].adds ? 1 : 1 - colour.a;
-      through.keep *= kept;
-      through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
-                      through.tint[2] * kept + colour.b};
-    }
+    Through through = evenFrom[first];
+    for (std::size_t veil = unevenFrom[first]; veil < unsettled; ++veil) Fold(through, veil, place);
     return through;
+  }
+
+  [[gnu::always_inline]] void Fold(Through& through, std::size_t veil, Vec2 place) {
+    const Color colour = readers[veil]->At(place);
+    const float kept = list.veils[veil].adds ? 1 : 1 - colour.a;
+    through.keep *= kept;
+    through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
+                    through.tint[2] * kept + colour.b};
   }
 
   const DrawList& list;
@@ -388,7 +401,8 @@ class DrawList::Settling {
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
   /// What the veils from each on change with, which tells when a corner's place comes out as the one before it.
   std::array<int, kMostUnsettledVeils> axesFrom{};
-  /// Veils that are even from one on do the same everywhere.
+  /// The first veil from each on that is not even, and what the even ones before it do.
+  std::array<std::size_t, kMostUnsettledVeils> unevenFrom{};
   std::array<Through, kMostUnsettledVeils> evenFrom;
 };
 
@@ -543,6 +557,23 @@ DrawList::Batch& DrawList::InsertBatch(std::size_t at, const Material& material,
   return batches[at];
 }
 
+namespace {
+
+/// Halves the colours of a vertex, each byte rounded half up, as both its colours in one word: a byte's half, and
+/// the bit that it loses, cannot carry into the next. Its alpha and greyness stay.
+void Halve(DrawList::Vertex& vertex) {
+  constexpr std::uint64_t kColours = 0x00FFFFFF00FFFFFFull;
+  constexpr std::uint64_t kHighBits = 0x007F7F7F007F7F7Full;
+  constexpr std::uint64_t kLowBits = 0x0001010100010101ull;
+  const std::uint64_t both =
+      std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
+  const std::uint64_t kept = (both & ~kColours) | (((both >> 1) & kHighBits) + (both & kLowBits));
+  vertex.light = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept));
+  vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept >> 32));
+}
+
+}  // namespace
+
 void DrawList::Brighten(const Shade& light) {
   // A batch that light would take past white keeps its colours at half from now on. Most corners are far enough
   // below white that even the light's brightest would not take them past it, which needs no look-up.
@@ -579,10 +610,10 @@ void DrawList::Brighten(const Shade& light) {
     return false;
   };
   ShadeWalk walk(light);
+  // A corner that even the brightest would not take past white is not taken there by the light at its place.
   const auto isTakenPastWhite = [&](const Shape& shape) {
-    const std::span<const Vertex> corners = CornersOf(shape);
-    if (std::ranges::none_of(corners, mayBe)) return false;
-    return std::ranges::any_of(corners, [&](const Vertex& vertex) {
+    return std::ranges::any_of(CornersOf(shape), [&](const Vertex& vertex) {
+      if (!mayBe(vertex)) return false;
       walk.Seek(vertex.position);
       const Color colour = walk.At(vertex.position);
       return isPastWhite(vertex, {colour.r, colour.g, colour.b});
@@ -592,13 +623,7 @@ void DrawList::Brighten(const Shade& light) {
     if (batches[index].bright || std::ranges::none_of(shapes[index], isTakenPastWhite)) continue;
     batches[index].bright = true;
     for (const Shape& shape : shapes[index]) {
-      for (Vertex& vertex : CornersOf(shape)) {
-        // Half of a byte, rounded half up.
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-          vertex.light[channel] = static_cast<std::uint8_t>((vertex.light[channel] + 1) >> 1);
-          vertex.dark[channel] = static_cast<std::uint8_t>((vertex.dark[channel] + 1) >> 1);
-        }
-      }
+      for (Vertex& vertex : CornersOf(shape)) Halve(vertex);
     }
   }
 }

@@ -227,17 +227,16 @@ class DrawList {
   /// The veils' work at places already settled this time, found by place and the first veil: most corners are shared
   /// by shapes side by side, or by the parts that cutting made. A place that another takes is worked out again.
   struct KnownPlace {
-    Vec2 place;
-    std::uint32_t first = 0;
-    std::uint32_t settling = 0;  ///< The settling that found it; those of others are stale.
+    std::uint64_t place = 0;  ///< Both coordinates in a word.
+    /// The first veil, and above it the settling that found it: those of others are stale.
+    std::uint64_t tag = 0;
     Through through;
-    /// The last corner settled here: its colours before and after, both colours in a word, and its batch's strength.
-    bool hasSeen = false;
+    /// The last corner settled here: its colours before and after, both colours in a word, and its batch's strength,
+    /// which is 0 until a corner is.
     float strength = 0;
     std::uint64_t before = 0;
     std::uint64_t after = 0;
   };
-  static constexpr std::size_t kKnownPlaces = 4096;
   /// The veils not yet settled, read at the corners under them.
   class Settling;
   mutable std::vector<KnownPlace> knownPlaces;
