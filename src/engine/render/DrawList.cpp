@@ -653,23 +653,26 @@ DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& o
   return crossing;
 }
 
-/// Splits a convex shape along the line where coordinate `axis` is `at`, into the parts below and above it.
-void Split(std::span<const DrawList::Vertex> shape, int axis, float at, std::vector<DrawList::Vertex>& below,
-           std::vector<DrawList::Vertex>& above) {
-  below.clear();
-  above.clear();
+/// Splits a convex shape along the line where coordinate `axis` is `at`, into the parts below and above it, which it
+/// writes from the start of each room and counts. Each has at most one corner more than the shape.
+std::pair<std::size_t, std::size_t> Split(std::span<const DrawList::Vertex> shape, int axis, float at,
+                                          DrawList::Vertex* below, DrawList::Vertex* above) {
+  DrawList::Vertex* belowEnd = below;
+  DrawList::Vertex* aboveEnd = above;
+  float depth = shape[0].position[axis] - at;
   for (std::size_t index = 0; index < shape.size(); ++index) {
     const DrawList::Vertex& corner = shape[index];
-    const DrawList::Vertex& next = shape[(index + 1) % shape.size()];
-    const float depth = corner.position[axis] - at;
+    const DrawList::Vertex& next = shape[index + 1 < shape.size() ? index + 1 : 0];
     const float nextDepth = next.position[axis] - at;
-    if (depth <= 0) below.push_back(corner);
-    if (depth >= 0) above.push_back(corner);
+    if (depth <= 0) *belowEnd++ = corner;
+    if (depth >= 0) *aboveEnd++ = corner;
     if ((depth < 0 && nextDepth > 0) || (depth > 0 && nextDepth < 0)) {
-      below.push_back(Crossing(corner, next, axis, at));
-      above.push_back(below.back());
+      *belowEnd = Crossing(corner, next, axis, at);
+      *aboveEnd++ = *belowEnd++;
     }
+    depth = nextDepth;
   }
+  return {belowEnd - below, aboveEnd - above};
 }
 
 /// The lines strictly between `low` and `high`.
@@ -803,13 +806,18 @@ bool DrawList::CutAlong(const Shade& veil) {
         continue;
       }
       const std::size_t before = vertexCount;
-      rest.assign(corners.begin(), corners.end());
-      for (const float x : crossed.columns) {
-        Split(rest, 0, x, column, below);
-        rest.swap(below);
-        CutRows(index, shape.veiled, column, cutYs);
+      for (std::vector<Vertex>* room : {&rest, &column, &below, &above}) {
+        if (room->size() < shape.corners + 4) room->resize(shape.corners + 4);
       }
-      CutRows(index, shape.veiled, rest, cutYs);
+      std::ranges::copy(corners, rest.begin());
+      std::size_t restCorners = shape.corners;
+      for (const float x : crossed.columns) {
+        const auto [left, right] = Split({rest.data(), restCorners}, 0, x, column.data(), below.data());
+        rest.swap(below);
+        restCorners = right;
+        CutRows(index, shape.veiled, column, left, cutYs);
+      }
+      CutRows(index, shape.veiled, rest, restCorners, cutYs);
       cutCorners += vertexCount - before;
     }
   }
@@ -834,15 +842,18 @@ float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const 
   return std::max<float>(alpha, strength * strongest) / 255;
 }
 
-void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::span<const float> ys) {
-  if (part.size() < 3) return;
-  const auto [lowest, highest] = std::ranges::minmax(part, {}, [](const Vertex& vertex) { return vertex.position.y; });
+void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::size_t corners,
+                       std::span<const float> ys) {
+  if (corners < 3) return;
+  const auto [lowest, highest] =
+      std::ranges::minmax(std::span(part).first(corners), {}, [](const Vertex& vertex) { return vertex.position.y; });
   for (const float y : LinesWithin(ys, lowest.position.y, highest.position.y)) {
-    Split(part, 1, y, below, above);
-    AddPiece(batch, veiled, below);
+    const auto [low, high] = Split(std::span(part).first(corners), 1, y, below.data(), above.data());
+    AddPiece(batch, veiled, std::span(below).first(low));
     part.swap(above);
+    corners = high;
   }
-  AddPiece(batch, veiled, part);
+  AddPiece(batch, veiled, std::span(part).first(corners));
 }
 
 void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> piece) {

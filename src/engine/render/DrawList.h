@@ -175,8 +175,10 @@ class DrawList {
   /// How much of a stray in a veil's colour or alpha may show in a shape's colours, as drawn: as much as its strongest
   /// colour or its alpha, which no veil that dims makes stronger, or for light that adds, as much as it covers.
   float ShownShare(const Shape& shape, float strength, bool adds) const;
-  /// Cuts a part of a shape along the rows that cross it, and draws the parts with a batch.
-  void CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::span<const float> ys);
+  /// Cuts a part of a shape, its first `corners` in `part`, along the rows that cross it, and draws the parts with a
+  /// batch.
+  void CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::size_t corners,
+               std::span<const float> ys);
   void AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> piece);
   /// Keeps at half the colours of each batch that this light would take past white.
   void Brighten(const Shade& light);
@@ -241,7 +243,8 @@ class DrawList {
   class Settling;
   mutable std::vector<KnownPlace> knownPlaces;
   mutable std::uint32_t settlings = 0;
-  /// Room for cutting, kept from frame to frame.
+  /// Room for cutting, kept from frame to frame. A part's corners are written from the start of the room for it,
+  /// which holds at least four more than the shape being cut, as many as a part of it may have.
   std::vector<Shape> uncut;
   std::vector<float> cutXs, cutYs, bendsX, bendsY;
   std::vector<Vertex> rest, column, below, above;
