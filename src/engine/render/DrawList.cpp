@@ -294,7 +294,7 @@ class DrawList::Settling {
       for (std::size_t veil = first; veil < unevenFrom[first]; ++veil) Fold(evenFrom[first], veil, {});
     }
     if (list.knownPlaces.empty()) list.knownPlaces.resize(std::size_t{1} << kKnownPlaceBits);
-    ++list.settlings;
+    settlingTag = std::uint64_t{++list.settlings} << 32;
   }
 
   /// The first of the unsettled veils that lies over a shape; past the last, none does.
@@ -308,49 +308,55 @@ class DrawList::Settling {
   /// several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
   void SettleBatch(std::size_t index) {
     const float perStrength = list.batches[index].bright ? 0.5f : 1.0f;
-    // Most corners follow one of the same colours, often in the same place or at the same height. Colours are kept
-    // as words, both of a corner's in one.
+    // Colours are kept as words, both of a corner's in one. Under even veils, most corners follow one of the same
+    // colours; under others, most share their place with a corner of a shape beside them or of another part of a
+    // cut shape, in the same colours.
     std::size_t lastFirst = unsettled;
-    Vec2 lastPlace{};
-    Through through;
     std::uint64_t lastBefore = 0;
     std::uint64_t lastAfter = 0;
     for (const Shape& shape : list.shapes[index]) {
       const std::size_t first = FirstOver(shape);
       if (first >= unsettled) continue;
-      const int axes = axesFrom[first];
-      for (Vertex& vertex : std::span(list.vertices).subspan(shape.first, shape.corners)) {
-        const bool isSamePlace =
-            axes == 0 || (vertex.position.y == lastPlace.y && (axes == 1 || vertex.position.x == lastPlace.x));
+      const std::span<Vertex> corners = std::span(list.vertices).subspan(shape.first, shape.corners);
+      if (axesFrom[first] == 0) {
+        const Through& through = evenFrom[first];
+        for (Vertex& vertex : corners) {
+          const std::uint64_t before = ColoursWord(vertex);
+          if (first == lastFirst && before == lastBefore) {
+            SetColours(vertex, lastAfter);
+            continue;
+          }
+          SeeThrough(vertex, through.keep, through.tint, perStrength);
+          lastFirst = first;
+          lastBefore = before;
+          lastAfter = ColoursWord(vertex);
+        }
+        continue;
+      }
+      // A shade that changes with height alone is the same all along a row, as at its start.
+      const std::uint64_t placeBits = axesFrom[first] == 1 ? 0xFFFFFFFF00000000ull : ~std::uint64_t{0};
+      const std::uint64_t tag = first | settlingTag;
+      const std::uint64_t firstBits = first * 0xC2B2AE3D27D4EB4Full;
+      for (Vertex& vertex : corners) {
+        const std::uint64_t where =
+            std::bit_cast<std::uint64_t>(std::array{vertex.position.x, vertex.position.y}) & placeBits;
+        KnownPlace& known = list.knownPlaces[((where ^ firstBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
+        if (known.place != where || known.tag != tag) {
+          const auto place = std::bit_cast<std::array<float, 2>>(where);
+          known.place = where;
+          known.tag = tag;
+          known.through = Work(first, {place[0], place[1]});
+          known.strength = 0;
+        }
         const std::uint64_t before = ColoursWord(vertex);
-        if (first == lastFirst && isSamePlace && before == lastBefore) {
-          SetColours(vertex, lastAfter);
+        if (known.strength == perStrength && known.before == before) {
+          SetColours(vertex, known.after);
           continue;
         }
-        KnownPlace* known = nullptr;
-        if (first != lastFirst || !isSamePlace) {
-          lastFirst = first;
-          lastPlace = vertex.position;
-          if (axes == 0) {
-            through = evenFrom[first];
-          } else {
-            known = &Known(first, vertex.position);
-            through = known->through;
-          }
-        }
-        // A corner that another shape shares, in the same colours, comes out as it did.
-        if (known && known->strength == perStrength && known->before == before) {
-          SetColours(vertex, known->after);
-        } else {
-          SeeThrough(vertex, through.keep, through.tint, perStrength);
-        }
-        lastBefore = before;
-        lastAfter = ColoursWord(vertex);
-        if (known) {
-          known->strength = perStrength;
-          known->before = before;
-          known->after = lastAfter;
-        }
+        SeeThrough(vertex, known.through.keep, known.through.tint, perStrength);
+        known.strength = perStrength;
+        known.before = before;
+        known.after = ColoursWord(vertex);
       }
     }
   }
@@ -362,23 +368,6 @@ class DrawList::Settling {
   static void SetColours(Vertex& vertex, std::uint64_t colours) {
     vertex.light = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours));
     vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours >> 32));
-  }
-
-  /// What is known of a place under the veils from `first` on, found or worked out.
-  KnownPlace& Known(std::size_t first, Vec2 place) {
-    // A shade that changes with height alone is the same all along a row.
-    if (axesFrom[first] == 1) place.x = 0;
-    const auto where = std::bit_cast<std::uint64_t>(std::array{place.x, place.y});
-    const std::uint64_t tag = first | std::uint64_t{list.settlings} << 32;
-    const std::uint64_t hash = (where ^ (first * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
-    KnownPlace& known = list.knownPlaces[hash >> (64 - kKnownPlaceBits)];
-    if (known.place != where || known.tag != tag) {
-      known.place = where;
-      known.tag = tag;
-      known.through = Work(first, place);
-      known.strength = 0;
-    }
-    return known;
   }
 
   /// The even veils at the head are worked out once for all places, just as they would be at each.
@@ -398,6 +387,8 @@ class DrawList::Settling {
 
   const DrawList& list;
   std::size_t unsettled;
+  /// What marks the places that this settling found, above the first veil.
+  std::uint64_t settlingTag = 0;
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
   /// What the veils from each on change with, which tells when a corner's place comes out as the one before it.
   std::array<int, kMostUnsettledVeils> axesFrom{};
