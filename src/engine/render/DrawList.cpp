@@ -267,13 +267,23 @@ Color DrawList::Shade::At(Vec2 point) const {
 namespace {
 
 /// A vertex's colours seen through veils that keep `keep` of them and add `tint` for the share that they cover.
+/// Most dark colours are black, which becomes just what is added.
 void SeeThrough(DrawList::Vertex& vertex, float keep, const std::array<float, 3>& tint, float perStrength) {
   const float covers = vertex.light[3] * perStrength;
-  for (std::size_t channel = 0; channel < tint.size(); ++channel) {
-    const float added = tint[channel] * covers;
-    vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
-    vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
+  const std::array added{tint[0] * covers, tint[1] * covers, tint[2] * covers};
+  const auto through = [&](std::uint8_t& colour, std::size_t channel) {
+    colour = Rounded(colour * keep + added[channel]);
+  };
+  through(vertex.light[0], 0);
+  through(vertex.light[1], 1);
+  through(vertex.light[2], 2);
+  if ((std::bit_cast<std::uint32_t>(vertex.dark) & 0x00FFFFFFu) == 0) {
+    vertex.dark = {Rounded(added[0]), Rounded(added[1]), Rounded(added[2]), vertex.dark[3]};
+    return;
   }
+  through(vertex.dark[0], 0);
+  through(vertex.dark[1], 1);
+  through(vertex.dark[2], 2);
 }
 
 }  // namespace
