@@ -828,13 +828,19 @@ bool DrawList::CutAlong(const Shade& veil) {
 }
 
 float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const {
-  std::uint8_t strongest = 0;
-  std::uint8_t alpha = 0;
+  // The most of each byte over the corners first, then of the colours.
+  std::array<std::uint8_t, 4> light{};
+  std::array<std::uint8_t, 3> dark{};
   for (const Vertex& corner : std::span(vertices).subspan(shape.first, shape.corners)) {
-    alpha = std::max(alpha, corner.light[3]);
-    strongest = std::max(
-        {strongest, corner.light[0], corner.light[1], corner.light[2], corner.dark[0], corner.dark[1], corner.dark[2]});
+    for (std::size_t channel = 0; channel < light.size(); ++channel) {
+      light[channel] = std::max(light[channel], corner.light[channel]);
+    }
+    for (std::size_t channel = 0; channel < dark.size(); ++channel) {
+      dark[channel] = std::max(dark[channel], corner.dark[channel]);
+    }
   }
+  const std::uint8_t alpha = light[3];
+  const std::uint8_t strongest = std::max({light[0], light[1], light[2], dark[0], dark[1], dark[2]});
   // Light that adds keeps all of a colour, and is added as the shape covers.
   if (adds) return alpha / 255.0f;
   // Such light may also make a colour stronger, and only a settled veil's shows in the colours.
