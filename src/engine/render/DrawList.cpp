@@ -267,13 +267,23 @@ Color DrawList::Shade::At(Vec2 point) const {
 namespace {
 
 /// A vertex's colours seen through veils that keep `keep` of them and add `tint` for the share that they cover.
+/// Most dark colours are black, which becomes just what is added.
 void SeeThrough(DrawList::Vertex& vertex, float keep, const std::array<float, 3>& tint, float perStrength) {
   const float covers = vertex.light[3] * perStrength;
-  for (std::size_t channel = 0; channel < tint.size(); ++channel) {
-    const float added = tint[channel] * covers;
-    vertex.light[channel] = Rounded(vertex.light[channel] * keep + added);
-    vertex.dark[channel] = Rounded(vertex.dark[channel] * keep + added);
+  const std::array added{tint[0] * covers, tint[1] * covers, tint[2] * covers};
+  const auto through = [&](std::uint8_t& colour, std::size_t channel) {
+    colour = Rounded(colour * keep + added[channel]);
+  };
+  through(vertex.light[0], 0);
+  through(vertex.light[1], 1);
+  through(vertex.light[2], 2);
+  if ((std::bit_cast<std::uint32_t>(vertex.dark) & 0x00FFFFFFu) == 0) {
+    vertex.dark = {Rounded(added[0]), Rounded(added[1]), Rounded(added[2]), vertex.dark[3]};
+    return;
   }
+  through(vertex.dark[0], 0);
+  through(vertex.dark[1], 1);
+  through(vertex.dark[2], 2);
 }
 
 }  // namespace
@@ -818,13 +828,19 @@ bool DrawList::CutAlong(const Shade& veil) {
 }
 
 float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const {
-  std::uint8_t strongest = 0;
-  std::uint8_t alpha = 0;
+  // The most of each byte over the corners first, then of the colours.
+  std::array<std::uint8_t, 4> light{};
+  std::array<std::uint8_t, 3> dark{};
   for (const Vertex& corner : std::span(vertices).subspan(shape.first, shape.corners)) {
-    alpha = std::max(alpha, corner.light[3]);
-    strongest = std::max(
-        {strongest, corner.light[0], corner.light[1], corner.light[2], corner.dark[0], corner.dark[1], corner.dark[2]});
+    for (std::size_t channel = 0; channel < light.size(); ++channel) {
+      light[channel] = std::max(light[channel], corner.light[channel]);
+    }
+    for (std::size_t channel = 0; channel < dark.size(); ++channel) {
+      dark[channel] = std::max(dark[channel], corner.dark[channel]);
+    }
   }
+  const std::uint8_t alpha = light[3];
+  const std::uint8_t strongest = std::max({light[0], light[1], light[2], dark[0], dark[1], dark[2]});
   // Light that adds keeps all of a colour, and is added as the shape covers.
   if (adds) return alpha / 255.0f;
   // Such light may also make a colour stronger, and only a settled veil's shows in the colours.
