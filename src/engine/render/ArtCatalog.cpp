@@ -91,6 +91,19 @@ std::vector<std::vector<Vec2>> RingParts(std::vector<Vec2> outer, std::vector<Ve
   return parts;
 }
 
+bool RingSparesMoreThanInk(const std::vector<std::vector<Vec2>>& parts, const std::vector<Rect>& ink, const Rect& uv) {
+  if (parts.empty() || ink.empty()) return false;
+  float ringShare = 0;
+  for (const std::vector<Vec2>& part : parts) {
+    for (std::size_t corner = 0; corner < part.size(); ++corner) {
+      ringShare += Across(part[corner], part[(corner + 1) % part.size()]) / 2;
+    }
+  }
+  float inkArea = 0;
+  for (const Rect& part : ink) inkArea += std::abs(part.Size().x * part.Size().y);
+  return std::abs(ringShare) < inkArea / std::abs(uv.Size().x * uv.Size().y);
+}
+
 namespace {
 
 Sprite ReadSprite(const std::string& id, const Record& record, const std::vector<ArtPage>& pages) {
@@ -111,6 +124,8 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
   }
   std::vector<Vec2> hull = ReadShares(record, "hull");
   std::vector<std::vector<Vec2>> ringParts = RingParts(hull, ReadShares(record, "hole"));
+  const Rect uv{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+  const bool ringBeforeInk = RingSparesMoreThanInk(ringParts, ink, uv);
   std::optional<Vec2> ramp;
   if (const auto found = record.find("ramp"); found != record.end()) ramp = PairAt(*found, 0);
   std::optional<AlphaGrid> alphaGrid;
@@ -120,7 +135,7 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
   }
   return {.id = id,
           .page = pageIndex,
-          .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
+          .uv = uv,
           .bounds = ReadRect(record.at("bounds")),
           .frame = ReadRect(record.at("frame")),
           .slice = slice,
@@ -132,6 +147,7 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
           .pageSize = pageSize,
           .hull = std::move(hull),
           .ringParts = std::move(ringParts),
+          .ringBeforeInk = ringBeforeInk,
           .cores = ReadShapes(record, "cores"),
           .ink = std::move(ink),
           .softness = record.value<std::uint8_t>("softness", 1)};

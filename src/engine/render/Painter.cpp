@@ -105,6 +105,9 @@ bool ShadeOf(const Sprite* sprite, std::span<const Corner> corners, const Paint&
   return true;
 }
 
+/// Whether a patch shows all of the picture, at its own size or stretched over another rectangle.
+bool ShowsWhole(const Sprite& sprite, const Rect& uv) { return uv.min == sprite.uv.min && uv.max == sprite.uv.max; }
+
 Rect BoundsOf(std::span<const Corner> corners) {
   Rect bounds{corners[0].position, corners[0].position};
   for (const Corner& corner : corners.subspan(1)) {
@@ -338,8 +341,10 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
                         const Paint& paint) {
   // Turned, the parts would show cracks where they meet.
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
-  // A smooth white picture may fold into the colours under it, whole.
-  if (!sprite || sprite->ink.empty() || sprite->alphaGrid || !isUpright) {
+  // A smooth white picture may fold into the colours under it, whole; a ring whose clear middle spares more than its
+  // ink is drawn round that middle.
+  const bool isRing = sprite && sprite->ringBeforeInk && ShowsWhole(*sprite, uv);
+  if (!sprite || sprite->ink.empty() || sprite->alphaGrid || !isUpright || isRing) {
     return DrawQuad(sprite, area, uv, toWorld, paint);
   }
   const Rect bounds = toWorld.Bounds(area);
@@ -369,8 +374,7 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
   // A whole picture drawn large is drawn as the shape round its ink, a ring as the parts round its clear middle.
   const float pixels = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) * area.Size().x * area.Size().y *
                        list.pixelsPerUnit * list.pixelsPerUnit;
-  const bool isWhole = sprite && pixels >= kLeastOutlinedPixels && area.min == sprite->bounds.min &&
-                       area.max == sprite->bounds.max && uv.min == sprite->uv.min && uv.max == sprite->uv.max;
+  const bool isWhole = sprite && pixels >= kLeastOutlinedPixels && ShowsWhole(*sprite, uv);
   const auto drawShape = [&](std::span<const Vec2> shares) {
     hullShape.clear();
     for (const Vec2 share : shares) {

@@ -728,6 +728,67 @@ TEST_F(DrawingTest, ATintedShapeIsRecordedAsDrawingItWithItsColoursWouldBe) {
   for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
 }
 
+TEST_F(DrawingTest, AStretchedRingIsDrawnByItsInkOrRoundItsClearMiddleWhicheverSparesMore) {
+  // A green frame round a clear middle of radius 13 of 32 pixels, over grey, stretched over a tall area as a vignette
+  // is, its ink in four bands round the middle square: drawn whole, by its ink, and in the parts round its middle.
+  constexpr int kSide = 32;
+  constexpr float kInner = 11;
+  Picture ring(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float radius = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(kSide / 2.0f));
+      ring.At(x, y)[1] = 255;
+      ring.At(x, y)[3] = radius > kInner + 2 ? 200 : 0;
+    }
+  }
+  Sprite whole = *Service<ArtCatalog>().AddPicture("vignette", ring);
+  // uv runs from (0, 1) at the lower left to (1, 0); the bands leave out the middle square, a quarter of it.
+  Sprite inked = whole;
+  inked.id = "inked vignette";
+  inked.ink = {{{0, 0}, {1, 0.25f}}, {{0, 0.75f}, {1, 1}}, {{0, 0.25f}, {0.25f, 0.75f}}, {{0.75f, 0.25f}, {1, 0.75f}}};
+  std::vector<Vec2> hole;
+  for (int corner = 0; corner < 16; ++corner) {
+    const float angle = 2 * std::numbers::pi_v<float> * (corner + 0.5f) / 16;
+    hole.push_back(Vec2(0.5f) + kInner / kSide * Vec2(std::cos(angle), std::sin(angle)));
+  }
+  Sprite parted = inked;
+  parted.id = "parted vignette";
+  parted.ringParts = RingParts({}, hole);
+  parted.ringBeforeInk = RingSparesMoreThanInk(parted.ringParts, parted.ink, parted.uv);
+  EXPECT_TRUE(parted.ringBeforeInk);
+  // A band round the edge alone covers less than the parts round the middle.
+  EXPECT_FALSE(RingSparesMoreThanInk(parted.ringParts, {{{0, 0}, {1, 0.25f}}}, parted.uv));
+  Service<ArtCatalog>().Add(inked);
+  Service<ArtCatalog>().Add(parted);
+
+  const Rect view{{0, 0}, {10, 10}};
+  const auto capture = [&](const std::string& id) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 20;  // large enough to be worth parting
+    Painter painter(list);
+    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    painter.DrawStretched(Service<ArtCatalog>().GetSprite(id), {{2, 1}, {8, 9}}, {}, {});
+    return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+  };
+  const auto [wholeOverdraw, expected] = capture("vignette");
+  EXPECT_NEAR(wholeOverdraw, 1.48, 0.01);
+  const double holeShare = 8 * std::sin(std::numbers::pi / 8) * std::pow(kInner / kSide, 2);
+  const auto [inkedOverdraw, byInk] = capture("inked vignette");
+  EXPECT_NEAR(inkedOverdraw, 1 + 0.48 * 0.75, 0.01);
+  const auto [partedOverdraw, byParts] = capture("parted vignette");
+  EXPECT_NEAR(partedOverdraw, 1 + 0.48 * (1 - holeShare), 0.01);
+  for (const Picture* actual : {&byInk, &byParts}) {
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        for (int channel = 0; channel < 3; ++channel) {
+          ASSERT_NEAR(actual->At(x, y)[channel], expected.At(x, y)[channel], 1) << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, ARepeatingTextureIsDrawnOnlyWhereItHasInk) {
   Sprite tile;
   tile.ink = {{{0.25f, 0}, {0.5f, 1}}};
