@@ -99,8 +99,9 @@ void PeakPictures::CountLayers(const DrawList& list, const Triangle& triangle, c
   }
 }
 
-void PeakPictures::Look(const DrawList& list) {
+void PeakPictures::Look(const DrawList& list, double at) {
   pictures.clear();
+  seconds = at;
   overdraw = list.Overdraw();
   grid = glm::ivec2(glm::ceil(list.view.Size() * list.pixelsPerUnit / kCellPixels));
   layers.assign(static_cast<std::size_t>(grid.x) * grid.y, 0);
@@ -180,9 +181,9 @@ std::string PeakPictures::ToJson(std::size_t most) const {
   }
   const double cells = std::max<std::size_t>(layers.size(), 1);
   return fmt::format(
-      R"({{"overdraw":{:.2f},"screens":{:.3f},"in_cores":{:.3f},"under_cores":{:.3f},"under_opaque":{:.3f},)"
+      R"({{"at":{:.2f},"overdraw":{:.2f},"screens":{:.3f},"in_cores":{:.3f},"under_cores":{:.3f},"under_opaque":{:.3f},)"
       R"("pictures":[{}]}})",
-      overdraw, all.screens, all.inCores, underCoresAlone / cells, underEither / cells, fmt::join(rows, ","));
+      seconds, overdraw, all.screens, all.inCores, underCoresAlone / cells, underEither / cells, fmt::join(rows, ","));
 }
 
 }  // namespace pyre

@@ -15,8 +15,8 @@ struct Sprite;
 /// Which pictures cover the most of a frame, and how much of what each covers lies inside its opaque cores.
 class PeakPictures {
  public:
-  /// Takes the place of the frame looked at before.
-  void Look(const DrawList& list);
+  /// Takes the place of the frame looked at before, `seconds` into the play, so that pictures of it can be taken.
+  void Look(const DrawList& list, double seconds = 0);
 
   /// The frame's overdraw; the screens of what lies under opaque cores, and under those or pictures opaque throughout,
   /// which drawing them first would spare; and its `most` pictures by the screens that they fill, with the share of
@@ -44,6 +44,7 @@ class PeakPictures {
   std::vector<std::vector<const Sprite*>> byPage;
   std::map<std::string, Covered> pictures;
   double overdraw = 0;
+  double seconds = 0;
   /// For each cell, the layers drawn in it, and how many of those lay under its last core, and under its last picture
   /// that is opaque throughout.
   glm::ivec2 grid{};

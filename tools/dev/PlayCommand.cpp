@@ -55,7 +55,7 @@ class PlayCommand final : public Command {
         {"--every", &shotSeconds, "Seconds between pictures"},
         {"--pictures", &pictures,
          "With --draw, print a third line: the pictures that fill the most screens in the frame that fills the most, "
-         "the screens of each that lie in its opaque cores, and those under cores drawn after it"},
+         "the screens of each that lie in its opaque cores, and those under cores drawn after it, and when it came"},
         {"--tally", &tally,
          "Print a second line: kind by kind, the kills that the level counts and where they went (killed, escaped "
          "by the bottom, a side or the top, alive at the end)"}};
@@ -84,7 +84,9 @@ class PlayCommand final : public Command {
 
     if (overlays) ShowOverlays();
     if (tally) kills.Begin();
-    if (pictures) drawCost.onBusiest = [&](const DrawList& list) { busiest.Look(list); };
+    if (pictures) {
+      drawCost.onBusiest = [&](const DrawList& list) { busiest.Look(list, playedFrames * Engine::kFrameSeconds); };
+    }
 
     Autopilot pilot(driver);
     pilot.immortal = immortal;
@@ -94,6 +96,7 @@ class PlayCommand final : public Command {
     if (isWorldScore) pilot.patienceSeconds = kWorldScorePatience;
     if (seconds > 0) pilot.patienceSeconds = seconds;
     pilot.afterEachFrame = [&] {
+      ++playedFrames;
       if (!shots.empty()) TakeShotIfDue(driver);
       if (draw) Time::Frame() % kFramesPerDrawSample == 0 ? drawCost.Sample() : drawCost.Count();
       if (tally && GameController::Existing()) kills.Note();
@@ -142,6 +145,7 @@ class PlayCommand final : public Command {
   std::string shots;
   float shotSeconds = 5;
   int frames = 0;
+  int playedFrames = 0;
   bool draw = false;
   DrawCost drawCost;
   bool pictures = false;

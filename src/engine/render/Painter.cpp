@@ -371,10 +371,12 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
 
 void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld,
                        const Paint& paint) {
-  // A whole picture drawn large is drawn as the shape round its ink, a ring as the parts round its clear middle.
+  // A whole picture drawn large is drawn as the shape round its ink, a ring as the parts round its clear middle, also
+  // when stretched, as a vignette over the screen is.
   const float pixels = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) * area.Size().x * area.Size().y *
                        list.pixelsPerUnit * list.pixelsPerUnit;
-  const bool isWhole = sprite && pixels >= kLeastOutlinedPixels && ShowsWhole(*sprite, uv);
+  const bool showsWhole = sprite && pixels >= kLeastOutlinedPixels && ShowsWhole(*sprite, uv);
+  const bool isWhole = showsWhole && area.min == sprite->bounds.min && area.max == sprite->bounds.max;
   const auto drawShape = [&](std::span<const Vec2> shares) {
     hullShape.clear();
     for (const Vec2 share : shares) {
@@ -382,7 +384,7 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
     }
     DrawPolygon(sprite, hullShape, paint);
   };
-  if (isWhole && pixels >= kLeastPartedPixels && !sprite->ringParts.empty()) {
+  if (showsWhole && pixels >= kLeastPartedPixels && !sprite->ringParts.empty()) {
     for (const std::vector<Vec2>& part : sprite->ringParts) drawShape(part);
     return;
   }
