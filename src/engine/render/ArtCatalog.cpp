@@ -91,17 +91,19 @@ std::vector<std::vector<Vec2>> RingParts(std::vector<Vec2> outer, std::vector<Ve
   return parts;
 }
 
-bool RingSparesMoreThanInk(const std::vector<std::vector<Vec2>>& parts, const std::vector<Rect>& ink, const Rect& uv) {
-  if (parts.empty() || ink.empty()) return false;
-  float ringShare = 0;
-  for (const std::vector<Vec2>& part : parts) {
-    for (std::size_t corner = 0; corner < part.size(); ++corner) {
-      ringShare += Across(part[corner], part[(corner + 1) % part.size()]) / 2;
+bool CoversLessThanInk(const std::vector<std::vector<Vec2>>& shapes, const std::vector<Rect>& ink, const Rect& uv) {
+  if (shapes.empty() || ink.empty()) return false;
+  float share = 0;
+  for (const std::vector<Vec2>& shape : shapes) {
+    float twice = 0;
+    for (std::size_t corner = 0; corner < shape.size(); ++corner) {
+      twice += Across(shape[corner], shape[(corner + 1) % shape.size()]);
     }
+    share += std::abs(twice) / 2;
   }
   float inkArea = 0;
   for (const Rect& part : ink) inkArea += std::abs(part.Size().x * part.Size().y);
-  return std::abs(ringShare) < inkArea / std::abs(uv.Size().x * uv.Size().y);
+  return share < inkArea / std::abs(uv.Size().x * uv.Size().y);
 }
 
 namespace {
@@ -125,7 +127,8 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
   std::vector<Vec2> hull = ReadShares(record, "hull");
   std::vector<std::vector<Vec2>> ringParts = RingParts(hull, ReadShares(record, "hole"));
   const Rect uv{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
-  const bool ringBeforeInk = RingSparesMoreThanInk(ringParts, ink, uv);
+  const bool ringBeforeInk = CoversLessThanInk(ringParts, ink, uv);
+  const bool hullBeforeInk = !hull.empty() && CoversLessThanInk({hull}, ink, uv);
   std::optional<Vec2> ramp;
   if (const auto found = record.find("ramp"); found != record.end()) ramp = PairAt(*found, 0);
   std::optional<AlphaGrid> alphaGrid;
@@ -148,6 +151,7 @@ Sprite ReadSprite(const std::string& id, const Record& record, const std::vector
           .hull = std::move(hull),
           .ringParts = std::move(ringParts),
           .ringBeforeInk = ringBeforeInk,
+          .hullBeforeInk = hullBeforeInk,
           .cores = ReadShapes(record, "cores"),
           .ink = std::move(ink),
           .softness = record.value<std::uint8_t>("softness", 1)};

@@ -70,8 +70,10 @@ struct Sprite {
   std::vector<Vec2> hull{};
   /// For a ring, convex shapes between that shape (or its frame) and its clear middle, in shares as for `hull`.
   std::vector<std::vector<Vec2>> ringParts{};
-  /// Its ring parts cover less of it than its ink does: drawn whole and large, it is drawn in them.
+  /// Its ring parts, or the shape round its ink, cover less of it than its ink does: drawn whole and large, it is
+  /// drawn in them, the ring parts also when stretched.
   bool ringBeforeInk = false;
+  bool hullBeforeInk = false;
   /// Convex shapes of up to eight corners each, inside which the picture is opaque as filtering reads it in every copy
   /// of its page, their corners as shares of `bounds` from the lower left, turning as `hull`'s do; empty when none
   /// pays. They may overlap. Drawn without blending, they show what blending would.
@@ -87,9 +89,9 @@ struct Sprite {
 /// neighbouring corners of the clear shape.
 std::vector<std::vector<Vec2>> RingParts(std::vector<Vec2> outer, std::vector<Vec2> hole);
 
-/// Whether the parts cover less than the ink, a share of the page in texture coordinates, of a sprite whose texture
-/// coordinates are `uv`.
-bool RingSparesMoreThanInk(const std::vector<std::vector<Vec2>>& parts, const std::vector<Rect>& ink, const Rect& uv);
+/// Whether convex shapes that do not overlap, in shares of a sprite's bounds, cover less of it than its ink, parts of
+/// the page in texture coordinates, when its texture coordinates are `uv`.
+bool CoversLessThanInk(const std::vector<std::vector<Vec2>>& shapes, const std::vector<Rect>& ink, const Rect& uv);
 
 /// One movable piece of a puppet, or a bare marker when it has no sprite.
 struct PuppetPiece {

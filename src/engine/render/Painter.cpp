@@ -342,9 +342,11 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
   // Turned, the parts would show cracks where they meet.
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
   // A smooth white picture may fold into the colours under it, whole; a ring whose clear middle spares more than its
-  // ink is drawn round that middle.
-  const bool isRing = sprite && sprite->ringBeforeInk && ShowsWhole(*sprite, uv);
-  if (!sprite || sprite->ink.empty() || sprite->alphaGrid || !isUpright || isRing) {
+  // ink is drawn round that middle, and a picture at its own size whose outline spares more, in that.
+  const bool showsWhole = sprite && ShowsWhole(*sprite, uv);
+  const bool isOwnSize = showsWhole && area.min == sprite->bounds.min && area.max == sprite->bounds.max;
+  const bool isDrawnWhole = (showsWhole && sprite->ringBeforeInk) || (isOwnSize && sprite->hullBeforeInk);
+  if (!sprite || sprite->ink.empty() || sprite->alphaGrid || !isUpright || isDrawnWhole) {
     return DrawQuad(sprite, area, uv, toWorld, paint);
   }
   const Rect bounds = toWorld.Bounds(area);

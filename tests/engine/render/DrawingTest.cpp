@@ -754,10 +754,10 @@ TEST_F(DrawingTest, AStretchedRingIsDrawnByItsInkOrRoundItsClearMiddleWhicheverS
   Sprite parted = inked;
   parted.id = "parted vignette";
   parted.ringParts = RingParts({}, hole);
-  parted.ringBeforeInk = RingSparesMoreThanInk(parted.ringParts, parted.ink, parted.uv);
+  parted.ringBeforeInk = CoversLessThanInk(parted.ringParts, parted.ink, parted.uv);
   EXPECT_TRUE(parted.ringBeforeInk);
   // A band round the edge alone covers less than the parts round the middle.
-  EXPECT_FALSE(RingSparesMoreThanInk(parted.ringParts, {{{0, 0}, {1, 0.25f}}}, parted.uv));
+  EXPECT_FALSE(CoversLessThanInk(parted.ringParts, {{{0, 0}, {1, 0.25f}}}, parted.uv));
   Service<ArtCatalog>().Add(inked);
   Service<ArtCatalog>().Add(parted);
 
@@ -818,6 +818,15 @@ TEST_F(DrawingTest, APictureWithClearPartsSkipsThemOnlyWhenDrawnLarge) {
   EXPECT_NEAR(drawnArea(ring, 110 * pixel), 0.5f, 1e-3);
   EXPECT_NEAR(drawnArea(diamond, 40 * pixel), 1, 1e-3);
   EXPECT_NEAR(drawnArea(diamond, 60 * pixel), 0.5f, 1e-3);
+  // With both, drawn large it takes whichever covers less: the diamond over ink in all but a corner, the ink in a
+  // quarter over the diamond.
+  for (const auto& [ink, covered] : {std::pair{Rect{{0, 0}, {0.9f, 1}}, 0.5f}, {Rect{{0, 0}, {0.5f, 0.5f}}, 0.25f}}) {
+    Sprite both = diamond;
+    both.ink = {ink};
+    both.hullBeforeInk = CoversLessThanInk({both.hull}, both.ink, both.uv);
+    EXPECT_NEAR(drawnArea(both, 90 * pixel), 0.5f, 1e-3);
+    EXPECT_NEAR(drawnArea(both, 110 * pixel), covered, 1e-3);
+  }
 }
 
 TEST_F(DrawingTest, AFlashSparesTheShadowAndAShakeMovesOnlyThePicture) {
