@@ -60,6 +60,7 @@ bool Holds(const Rect& outer, const Rect& inner) {
 void DrawList::Clear() {
   vertexCount = 0;
   batchCount = 0;
+  joined.known = false;
   hidesBackground = false;
   unseenPages.clear();
   ForgetVertices();
@@ -100,6 +101,7 @@ void DrawList::Hide(const Rect& shown) {
   if (!Holds(shown, view)) return;
   vertexCount = 0;
   batchCount = 0;
+  joined.known = false;
   hidesBackground = true;
   ForgetVertices();
 }
@@ -539,6 +541,7 @@ DrawList::Batch& DrawList::InsertBatch(std::size_t at, const Material& material,
     footprints.emplace_back();
     shapes.emplace_back();
   }
+  joined.known = false;
   footprints[batchCount].Reset();
   Batch& batch = batches[batchCount];
   static_cast<Material&>(batch) = material;
@@ -948,7 +951,22 @@ std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float
                                bool adds) {
   const float spareArea = kSpareShare * AreaOf(view);
   // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
-  for (std::size_t index = LatestIn(span, adds); index < batchCount; ++index) {
+  const std::size_t latest = LatestIn(span, adds);
+  // A small shape of the same material as the last small one, which may join from where that one looked or later,
+  // goes where it went: the batches in between took nothing since, and a veil that keeps colours at half only makes
+  // them serve that material less. The batch that took it still does, unless a veil kept its colours at half.
+  const bool isSmall = area <= spareArea;
+  if (joined.known && isSmall && !material.bright && latest >= joined.from && latest <= joined.batch &&
+      material == joined.material && IsSame(clip, joined.clip) &&
+      static_cast<const Material&>(batches[joined.batch]) == joined.served) {
+    batches[joined.batch].area += area;
+    return joined.batch;
+  }
+  const auto join = [&](std::size_t index) {
+    joined = {isSmall, material, batches[index], clip, latest, index};
+    return index;
+  };
+  for (std::size_t index = latest; index < batchCount; ++index) {
     Batch& batch = batches[index];
     if (!IsSame(batch.clip, clip)) continue;
     Material& shared = batch;
@@ -956,11 +974,11 @@ std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float
     if (!both || (*both != shared && batch.area > spareArea) || (*both != material && area > spareArea)) continue;
     shared = *both;
     batch.area += area;
-    return index;
+    return join(index);
   }
 
   InsertBatch(batchCount, material, clip).area = area;
-  return batchCount - 1;
+  return join(batchCount - 1);
 }
 
 }  // namespace pyre
