@@ -875,7 +875,7 @@ void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const
   Fan(batch, shape);
 }
 
-void DrawList::Fan(std::size_t batch, const Shape& shape) {
+inline void DrawList::Fan(std::size_t batch, const Shape& shape) {
   // Appended, not resized, which would clear them first.
   std::vector<std::uint32_t>& indices = batches[batch].indices;
   for (std::uint32_t corner = 2; corner < shape.corners; ++corner) {
@@ -893,7 +893,7 @@ void DrawList::Footprint::Reset() {
   highRow = -1;
 }
 
-void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
+inline void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
   const std::uint64_t covering = adds ? 0 : span.columns;
   for (int row = span.low; row <= span.high; ++row) {
     rows[row].any |= span.columns;
@@ -912,7 +912,7 @@ bool DrawList::Footprint::Overlaps(const CellSpan& span, bool adds) const {
   return false;
 }
 
-std::size_t DrawList::LatestIn(const CellSpan& span, bool adds) const {
+inline std::size_t DrawList::LatestIn(const CellSpan& span, bool adds) const {
   for (std::size_t index = batchCount; index-- > 0;) {
     if (footprints[index].Nears(span) && footprints[index].Overlaps(span, adds)) return index;
   }
@@ -934,7 +934,7 @@ double DrawList::Overdraw() const {
   return filled / area(view);
 }
 
-DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
+inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
   const auto cellAt = [](float place, float low, float cellsPerUnit, int cells) {
     const float cell = (place - low) * cellsPerUnit;
     return cell > 0 ? static_cast<int>(std::min(cell, cells - 1.0f)) : 0;
@@ -947,8 +947,8 @@ DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
           width < 0 ? 0 : (~std::uint64_t{0} >> (kColumns - 1 - width)) << left};
 }
 
-std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span,
-                               bool adds) {
+inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span,
+                                      bool adds) {
   const float spareArea = kSpareShare * AreaOf(view);
   // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
   const std::size_t latest = LatestIn(span, adds);
