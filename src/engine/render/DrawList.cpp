@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -48,6 +50,13 @@ bool HasSameColours(const DrawList::Vertex& one, const DrawList::Vertex& other) 
 /// Compared whole, which takes no branch for each side.
 bool IsSame(const Rect& a, const Rect& b) {
   return (a.min.x == b.min.x) & (a.min.y == b.min.y) & (a.max.x == b.max.x) & (a.max.y == b.max.y);
+}
+
+/// Compared as the bytes of its values, a word and a byte, not field by field.
+bool IsSame(const DrawList::Material& a, const DrawList::Material& b) {
+  using Material = DrawList::Material;
+  static_assert(offsetof(Material, showsPlain) == sizeof(int) && offsetof(Material, caps) == sizeof(int) + 4);
+  return std::memcmp(&a, &b, offsetof(Material, caps) + sizeof(bool)) == 0;
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -954,16 +963,15 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
   const std::size_t latest = LatestIn(span, adds);
   // A small shape of the same material as the last small one, which may join from where that one looked or later,
   // goes where it went: the batches in between took nothing since, and a veil that keeps colours at half only makes
-  // them serve that material less. The batch that took it still does, unless a veil kept its colours at half.
+  // them serve that material less. The batch that took it still serves it, unless a veil kept its colours at half.
   const bool isSmall = area <= spareArea;
   if (joined.known && isSmall && !material.bright && latest >= joined.from && latest <= joined.batch &&
-      material == joined.material && IsSame(clip, joined.clip) &&
-      static_cast<const Material&>(batches[joined.batch]) == joined.served) {
+      IsSame(material, joined.material) && IsSame(clip, joined.clip) && !batches[joined.batch].bright) {
     batches[joined.batch].area += area;
     return joined.batch;
   }
   const auto join = [&](std::size_t index) {
-    joined = {isSmall, material, batches[index], clip, latest, index};
+    joined = {isSmall, material, clip, latest, index};
     return index;
   };
   for (std::size_t index = latest; index < batchCount; ++index) {

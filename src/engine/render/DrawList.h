@@ -151,12 +151,10 @@ class DrawList {
   CellSpan SpanOf(const Rect& area) const;
   std::size_t BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span, bool adds);
   /// Where the last small shape went, which a run of shapes of one material mostly follows: none of the batches from
-  /// `from` up to `batch` could take it, and `batch`, which then drew `served`, did. Good while no batch is made or
-  /// dropped.
+  /// `from` up to `batch` could take it, and `batch` did. Good while no batch is made or dropped.
   struct Joined {
     bool known = false;
     Material material;
-    Material served;
     Rect clip;
     std::size_t from = 0;
     std::size_t batch = 0;
