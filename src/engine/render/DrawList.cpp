@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -50,6 +52,13 @@ bool IsSame(const Rect& a, const Rect& b) {
   return (a.min.x == b.min.x) & (a.min.y == b.min.y) & (a.max.x == b.max.x) & (a.max.y == b.max.y);
 }
 
+/// Compared as the bytes of its values, a word and a byte, not field by field.
+bool IsSame(const DrawList::Material& a, const DrawList::Material& b) {
+  using Material = DrawList::Material;
+  static_assert(offsetof(Material, showsPlain) == sizeof(int) && offsetof(Material, caps) == sizeof(int) + 4);
+  return std::memcmp(&a, &b, offsetof(Material, caps) + sizeof(bool)) == 0;
+}
+
 bool Holds(const Rect& outer, const Rect& inner) {
   constexpr float kRoundingError = 1e-3f;
   return outer.Contains(inner.min + kRoundingError) && outer.Contains(inner.max - kRoundingError);
@@ -60,6 +69,7 @@ bool Holds(const Rect& outer, const Rect& inner) {
 void DrawList::Clear() {
   vertexCount = 0;
   batchCount = 0;
+  joined.known = false;
   hidesBackground = false;
   unseenPages.clear();
   ForgetVertices();
@@ -100,6 +110,7 @@ void DrawList::Hide(const Rect& shown) {
   if (!Holds(shown, view)) return;
   vertexCount = 0;
   batchCount = 0;
+  joined.known = false;
   hidesBackground = true;
   ForgetVertices();
 }
@@ -539,6 +550,7 @@ DrawList::Batch& DrawList::InsertBatch(std::size_t at, const Material& material,
     footprints.emplace_back();
     shapes.emplace_back();
   }
+  joined.known = false;
   footprints[batchCount].Reset();
   Batch& batch = batches[batchCount];
   static_cast<Material&>(batch) = material;
@@ -872,7 +884,7 @@ void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const
   Fan(batch, shape);
 }
 
-void DrawList::Fan(std::size_t batch, const Shape& shape) {
+inline void DrawList::Fan(std::size_t batch, const Shape& shape) {
   // Appended, not resized, which would clear them first.
   std::vector<std::uint32_t>& indices = batches[batch].indices;
   for (std::uint32_t corner = 2; corner < shape.corners; ++corner) {
@@ -890,7 +902,7 @@ void DrawList::Footprint::Reset() {
   highRow = -1;
 }
 
-void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
+inline void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
   const std::uint64_t covering = adds ? 0 : span.columns;
   for (int row = span.low; row <= span.high; ++row) {
     rows[row].any |= span.columns;
@@ -909,7 +921,7 @@ bool DrawList::Footprint::Overlaps(const CellSpan& span, bool adds) const {
   return false;
 }
 
-std::size_t DrawList::LatestIn(const CellSpan& span, bool adds) const {
+inline std::size_t DrawList::LatestIn(const CellSpan& span, bool adds) const {
   for (std::size_t index = batchCount; index-- > 0;) {
     if (footprints[index].Nears(span) && footprints[index].Overlaps(span, adds)) return index;
   }
@@ -931,7 +943,7 @@ double DrawList::Overdraw() const {
   return filled / area(view);
 }
 
-DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
+inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
   const auto cellAt = [](float place, float low, float cellsPerUnit, int cells) {
     const float cell = (place - low) * cellsPerUnit;
     return cell > 0 ? static_cast<int>(std::min(cell, cells - 1.0f)) : 0;
@@ -944,11 +956,25 @@ DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
           width < 0 ? 0 : (~std::uint64_t{0} >> (kColumns - 1 - width)) << left};
 }
 
-std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span,
-                               bool adds) {
+inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span,
+                                      bool adds) {
   const float spareArea = kSpareShare * AreaOf(view);
   // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
-  for (std::size_t index = LatestIn(span, adds); index < batchCount; ++index) {
+  const std::size_t latest = LatestIn(span, adds);
+  // A small shape of the same material as the last small one, which may join from where that one looked or later,
+  // goes where it went: the batches in between took nothing since, and a veil that keeps colours at half only makes
+  // them serve that material less. The batch that took it still serves it, unless a veil kept its colours at half.
+  const bool isSmall = area <= spareArea;
+  if (joined.known && isSmall && !material.bright && latest >= joined.from && latest <= joined.batch &&
+      IsSame(material, joined.material) && IsSame(clip, joined.clip) && !batches[joined.batch].bright) {
+    batches[joined.batch].area += area;
+    return joined.batch;
+  }
+  const auto join = [&](std::size_t index) {
+    joined = {isSmall, material, clip, latest, index};
+    return index;
+  };
+  for (std::size_t index = latest; index < batchCount; ++index) {
     Batch& batch = batches[index];
     if (!IsSame(batch.clip, clip)) continue;
     Material& shared = batch;
@@ -956,11 +982,11 @@ std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float
     if (!both || (*both != shared && batch.area > spareArea) || (*both != material && area > spareArea)) continue;
     shared = *both;
     batch.area += area;
-    return index;
+    return join(index);
   }
 
   InsertBatch(batchCount, material, clip).area = area;
-  return batchCount - 1;
+  return join(batchCount - 1);
 }
 
 }  // namespace pyre

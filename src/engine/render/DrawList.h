@@ -150,6 +150,16 @@ class DrawList {
   std::size_t LatestIn(const CellSpan& span, bool adds) const;
   CellSpan SpanOf(const Rect& area) const;
   std::size_t BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span, bool adds);
+  /// Where the last small shape went, which a run of shapes of one material mostly follows: none of the batches from
+  /// `from` up to `batch` could take it, and `batch` did. Good while no batch is made or dropped.
+  struct Joined {
+    bool known = false;
+    Material material;
+    Rect clip;
+    std::size_t from = 0;
+    std::size_t batch = 0;
+  };
+  Joined joined;
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
 

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -119,23 +120,17 @@ Rect BoundsOf(std::span<const Corner> corners) {
 
 bool IsOpen(const Rect& clip) { return clip.min.x < clip.max.x && clip.min.y < clip.max.y; }
 
-/// A vertex's two colours, premultiplied, for a corner's colour under the paint.
-struct VertexColours {
-  std::array<std::uint8_t, 4> light;
-  std::array<std::uint8_t, 4> dark;
-};
+/// Whether two colours are the same to the bit, which takes no branch for each channel. Colours equal but for the
+/// sign of a zero are then worked out again, to the same bytes.
+bool IsSame(const Color& a, const Color& b) {
+  const auto [aLow, aHigh] = std::bit_cast<std::array<std::uint64_t, 2>>(a);
+  const auto [bLow, bHigh] = std::bit_cast<std::array<std::uint64_t, 2>>(b);
+  return ((aLow ^ bLow) | (aHigh ^ bHigh)) == 0;
+}
 
-VertexColours ColoursOf(const Color& color, const Paint& paint) {
-  const Color lit = color * paint.light;
-  const float alpha = std::min(lit.a, 1.0f);
-  const std::array light{ToByte(lit.r * alpha), ToByte(lit.g * alpha), ToByte(lit.b * alpha),
-                         ToByte(paint.additive ? 0 : alpha)};
-  // Most paints leave black black and grey nothing.
-  const bool keepsDark = paint.dark.r <= 0 && paint.dark.g <= 0 && paint.dark.b <= 0 && paint.grey <= 0;
-  if (keepsDark) return {light, {}};
-  return {
-      light,
-      {ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha), ToByte(paint.dark.b * alpha), ToByte(paint.grey)}};
+bool IsSame(const Paint& a, const Paint& b) {
+  return IsSame(a.light, b.light) & IsSame(a.dark, b.dark) &
+         (std::bit_cast<std::uint32_t>(a.grey) == std::bit_cast<std::uint32_t>(b.grey)) & (a.additive == b.additive);
 }
 
 /// Four shares as bytes, as `ToByte` makes each.
@@ -156,7 +151,7 @@ std::array<std::uint8_t, 4> ToBytes(float first, float second, float third, floa
 #endif
 }
 
-/// `ColoursOf`, four channels at a time: the same bytes.
+/// The colours that `WorkOutColours` keeps, four channels at a time: the same bytes.
 Painter::Tint QuickColoursOf(const Color& color, const Paint& paint) {
   const Color lit = color * paint.light;
   const float alpha = std::min(lit.a, 1.0f);
@@ -384,7 +379,7 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
     for (const Vec2 share : shares) {
       hullShape.push_back({toWorld.Point(area.min + share * area.Size()), uv.min + share * uv.Size()});
     }
-    DrawPolygon(sprite, hullShape, paint);
+    Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, hullShape, paint, true);
   };
   if (showsWhole && pixels >= kLeastPartedPixels && !sprite->ringParts.empty()) {
     for (const std::vector<Vec2>& part : sprite->ringParts) drawShape(part);
@@ -397,7 +392,8 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
       {toWorld.Point(area.max), uv.max},
       {toWorld.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}},
   }};
-  DrawPolygon(sprite, corners, paint);
+  // All in white, which the paint colours.
+  Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint, true);
 }
 
 void Painter::DrawPolygon(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
@@ -456,7 +452,23 @@ std::span<const Corner> Painter::ApplyCuts(std::span<const Corner> corners) {
   return cutShape;
 }
 
-void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
+void Painter::WorkOutColours(const Color& color, const Paint& paint) {
+  colours.known = true;
+  colours.color = color;
+  colours.paint = paint;
+  const Color lit = color * paint.light;
+  const float alpha = std::min(lit.a, 1.0f);
+  colours.light = {ToByte(lit.r * alpha), ToByte(lit.g * alpha), ToByte(lit.b * alpha),
+                   ToByte(paint.additive ? 0 : alpha)};
+  // Most paints leave black black and grey nothing.
+  const bool keepsDark = paint.dark.r <= 0 && paint.dark.g <= 0 && paint.dark.b <= 0 && paint.grey <= 0;
+  colours.dark = keepsDark ? std::array<std::uint8_t, 4>{}
+                           : std::array{ToByte(paint.dark.r * alpha), ToByte(paint.dark.g * alpha),
+                                        ToByte(paint.dark.b * alpha), ToByte(paint.grey)};
+}
+
+void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint,
+                     bool isOneColour) {
   if (!cuts.empty()) corners = ApplyCuts(corners);
   if (corners.size() < 3 || paint.light.a <= 0) return;
   const Rect clip = Clip();
@@ -478,11 +490,13 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
       .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
   const Affine& toTexture = TextureMapping(sprite, corners);
   DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
-  // Most shapes have one colour at all their corners, which is then worked out once.
-  VertexColours colours = ColoursOf(corners[0].color, paint);
-  for (std::size_t index = 0; index < corners.size(); ++index) {
-    const Corner& corner = corners[index];
-    if (index > 0 && corner.color != corners[index - 1].color) colours = ColoursOf(corner.color, paint);
+  // Most shapes have one colour at all their corners, which is then worked out once, or not at all when the shape
+  // before had it in the same paint.
+  if (!colours.known || !IsSame(corners[0].color, colours.color) || !IsSame(paint, colours.paint)) {
+    WorkOutColours(corners[0].color, paint);
+  }
+  for (const Corner& corner : corners) {
+    if (!isOneColour && !IsSame(corner.color, colours.color)) WorkOutColours(corner.color, paint);
     const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corner.uv);
     *vertex++ = {corner.position + offset, uv, colours.light, colours.dark};
   }

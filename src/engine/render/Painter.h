@@ -93,7 +93,9 @@ class Painter {
 
   std::span<const Corner> ApplyCuts(std::span<const Corner> corners);
   void DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld, const Paint& paint);
-  void Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint);
+  /// `isOneColour` says that all the corners have the first one's colour.
+  void Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint,
+              bool isOneColour = false);
   /// From the page's coordinates to the texture's, on the copy that suits the shape's size.
   const Affine& TextureMapping(const Sprite* sprite, std::span<const Corner> corners);
   Rect Clip() const;
@@ -103,6 +105,15 @@ class Painter {
   /// `TextureMapping` for a small sprite's shape, given its first corner and those on either side.
   const Affine& SmallTextureMapping(const Sprite& sprite, Vec2 place, Vec2 uv, Vec2 nextPlace, Vec2 nextUv,
                                     Vec2 lastPlace, Vec2 lastUv);
+  /// A corner's colours under a paint, kept for the next corner or shape in that colour and paint, as most are.
+  struct Colours {
+    bool known = false;
+    Color color;
+    Paint paint;
+    std::array<std::uint8_t, 4> light{};
+    std::array<std::uint8_t, 4> dark{};
+  };
+  void WorkOutColours(const Color& color, const Paint& paint);
 
   /// The last page's mapping onto its texture, which a run of shapes from one page shares.
   struct Mapping {
@@ -133,6 +144,7 @@ class Painter {
     std::array<Copy, 3> copies{};
   };
   SmallMappings smallMappings;
+  Colours colours;
 };
 
 }  // namespace pyre

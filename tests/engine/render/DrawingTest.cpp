@@ -164,6 +164,25 @@ TEST_F(DrawingTest, BatchesAcrossWhatItDoesNotOverlap) {
   EXPECT_EQ(DrawOrder(), "aba");
 }
 
+TEST_F(DrawingTest, PicturesOfOnePageInTurnJoinTheEarliestBatchAboveAllTheyOverlap) {
+  // Unit squares drawn in turn, each its page and where it lies across.
+  const std::vector<std::pair<std::vector<std::pair<char, int>>, std::string>> cases{
+      // The last "a" lies over the "b" drawn after the batch that took the "a" before it.
+      {{{'a', -3}, {'b', 0}, {'a', 3}, {'a', 0}}, "aba"},
+      // The second "a" had to start a batch of its own, and the third may join the first batch, under the last "b".
+      {{{'a', -3}, {'b', 0}, {'a', 0}, {'a', -3}, {'b', -3}}, "aba"},
+  };
+  for (const auto& [pictures, order] : cases) {
+    std::string scene = "children: {";
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+      scene += fmt::format("p{}: {{at: [{}, 0], sprite: {}}}, ", index, pictures[index].second, pictures[index].first);
+    }
+    Node* root = Make(scene + "}");
+    EXPECT_EQ(DrawOrder(), order) << scene;
+    root->Destroy();
+  }
+}
+
 TEST_F(DrawingTest, LightsBatchAcrossEachOtherButNotAcrossWhatCovers) {
   Node* root = Make(R"(
 children:
