@@ -288,24 +288,32 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
       .blends = !(sprite.opaque && !paint.additive && isUprightRectangle && paint.light.a >= 1),
       .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
   const Affine& toTexture =
-      SmallTextureMapping(sprite, places[0], uvs[0], places[1], uvs[1], places[count - 1], uvs[count - 1]);
+      SmallTextureMapping(sprite, isOutlined, places[0], uvs[0], places[1], uvs[1], places[count - 1], uvs[count - 1]);
   DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, count).data();
   const Painter::Tint colours = QuickColoursOf(Color::White(), paint);
+  // Kept aside, as the vertices written might be thought to change them.
+  const Vec2 shift = offset;
+  const Affine mapping = toTexture;
   for (std::size_t index = 0; index < count; ++index) {
-    *vertex++ = {places[index] + offset, toTexture.Point(uvs[index]), colours.light, colours.dark};
+    *vertex++ = {places[index] + shift, mapping.Point(uvs[index]), colours.light, colours.dark};
   }
 }
 
-const Affine& Painter::SmallTextureMapping(const Sprite& sprite, Vec2 place, Vec2 uv, Vec2 nextPlace, Vec2 nextUv,
-                                           Vec2 lastPlace, Vec2 lastUv) {
+const Affine& Painter::SmallTextureMapping(const Sprite& sprite, bool isOutlined, Vec2 place, Vec2 uv, Vec2 nextPlace,
+                                           Vec2 nextUv, Vec2 lastPlace, Vec2 lastUv) {
   // As `TextureMapping` and `TexelsPerPixel` work it out from the shape's first corner and those on either side.
   static constexpr Affine kSame;
   if (sprite.repeats) return kSame;
-  const auto along = [&](Vec2 otherPlace, Vec2 otherUv) {
+  // The texels along those sides are the picture's own, and a system's particles mostly show one picture.
+  if (smallTexels.sprite != &sprite || smallTexels.isOutlined != isOutlined) {
+    smallTexels = {&sprite, isOutlined, glm::length((nextUv - uv) * sprite.pageSize),
+                   glm::length((lastUv - uv) * sprite.pageSize)};
+  }
+  const auto along = [&](Vec2 otherPlace, float texels) {
     const float pixels = list.pixelsPerUnit * glm::length(otherPlace - place);
-    return pixels > 0 ? glm::length((otherUv - uv) * sprite.pageSize) / pixels : 0;
+    return pixels > 0 ? texels / pixels : 0;
   };
-  const float texels = std::max(along(nextPlace, nextUv), along(lastPlace, lastUv));
+  const float texels = std::max(along(nextPlace, smallTexels.next), along(lastPlace, smallTexels.last));
   const bool hasCopies = !list.copies || list.copies->Has(sprite.page);
   if (!hasCopies && pageCopies::IsSmall(texels)) list.copies->Want(sprite.page);
   const int copy = hasCopies ? pageCopies::CopyFor(texels) : 0;

@@ -102,9 +102,6 @@ class Painter {
   /// Whether a shape that shows this area of the world covers all the view.
   bool HoldsView(const Rect& shown) const;
 
-  /// `TextureMapping` for a small sprite's shape, given its first corner and those on either side.
-  const Affine& SmallTextureMapping(const Sprite& sprite, Vec2 place, Vec2 uv, Vec2 nextPlace, Vec2 nextUv,
-                                    Vec2 lastPlace, Vec2 lastUv);
   /// A corner's colours under a paint, kept for the next corner or shape in that colour and paint, as most are.
   struct Colours {
     bool known = false;
@@ -114,6 +111,9 @@ class Painter {
     std::array<std::uint8_t, 4> dark{};
   };
   void WorkOutColours(const Color& color, const Paint& paint);
+  /// `TextureMapping` for a small sprite's shape, given its first corner and those on either side.
+  const Affine& SmallTextureMapping(const Sprite& sprite, bool isOutlined, Vec2 place, Vec2 uv, Vec2 nextPlace,
+                                    Vec2 nextUv, Vec2 lastPlace, Vec2 lastUv);
 
   /// The last page's mapping onto its texture, which a run of shapes from one page shares.
   struct Mapping {
@@ -145,6 +145,14 @@ class Painter {
   };
   SmallMappings smallMappings;
   Colours colours;
+  /// The texels along a small sprite's shape from its first corner to those on either side, for the last drawn.
+  struct SmallTexels {
+    const Sprite* sprite = nullptr;
+    bool isOutlined = false;
+    float next = 0;
+    float last = 0;
+  };
+  SmallTexels smallTexels;
 };
 
 }  // namespace pyre
