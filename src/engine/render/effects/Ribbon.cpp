@@ -56,10 +56,10 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
     const Vec2 leg = legAfter(index);
     const Vec2 out = Normalized(leg);
     const float share = distance / length;
-    Rung rung{toWorld.Point(points[index]), Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
-              VAt(distance, length), colors.At(share, Color::White())};
-    rung.tint = Painter::TintOf(rung.color, paint);
-    if (!sprite) rung.edgeTint = Painter::TintOf(EdgeOf(rung.color), paint);
+    const Color color = colors.At(share, Color::White());
+    const Rung rung{toWorld.Point(points[index]),  Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
+                    VAt(distance, length),         color,
+                    Painter::TintOf(color, paint), sprite ? Painter::Tint{} : Painter::TintOf(EdgeOf(color), paint)};
     if (index > 0) DrawBetween(painter, previous, rung, paint);
     previous = rung;
     if (Length(out) > 0) in = out;
