@@ -44,6 +44,7 @@ void BulletController::Build(Fields& fields) {
 
 void BulletController::Bind(Fields&) { BindWaves(); }
 
+// An emitter of one shot has no shot by index: asking for one is refused as unsupported, and fires nothing.
 void BulletController::Shoot(int) { throw GameError("Shoot(index) is not implemented for an emitter of one shot"); }
 
 void BulletController::SetBulletSpeedAndDamagePercent(float bulletSpeed, float _dmgPercent) {

@@ -16,6 +16,29 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A square of green whose alpha is 200 but in a round clear middle, two pixels wider than `inner`.
+Picture GreenRing(int side, float inner) {
+  Picture ring(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float radius = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(side / 2.0f));
+      ring.At(x, y)[1] = 255;
+      ring.At(x, y)[3] = radius > inner + 2 ? 200 : 0;
+    }
+  }
+  return ring;
+}
+
+/// A shape of sixteen corners of radius `inner`, in shares of the picture, round its middle.
+std::vector<Vec2> ClearMiddle(int side, float inner) {
+  std::vector<Vec2> hole;
+  for (int corner = 0; corner < 16; ++corner) {
+    const float angle = 2 * std::numbers::pi_v<float> * (corner + 0.5f) / 16;
+    hole.push_back(Vec2(0.5f) + inner / side * Vec2(std::cos(angle), std::sin(angle)));
+  }
+  return hole;
+}
+
 class DrawingTest : public EngineTest {
  protected:
   /// The sprites "a" to "f" are one unit square, each on a page of its own.
@@ -602,22 +625,11 @@ TEST_F(DrawingTest, ARingIsDrawnAsThePartsRoundItsClearMiddle) {
   // shape of sixteen corners in the middle, two pixels short of the ink, beyond the reach of filtering.
   constexpr int kSide = 32;
   constexpr float kInner = 11;
-  Picture ring(kSide, kSide);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const float radius = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(kSide / 2.0f));
-      ring.At(x, y)[1] = 255;
-      ring.At(x, y)[3] = radius > kInner + 2 ? 200 : 0;
-    }
-  }
+  const Picture ring = GreenRing(kSide, kInner);
   Sprite whole = *Service<ArtCatalog>().AddPicture("ring", ring);
   Sprite parted = whole;
   parted.id = "parted ring";
-  std::vector<Vec2> hole;
-  for (int corner = 0; corner < 16; ++corner) {
-    const float angle = 2 * std::numbers::pi_v<float> * (corner + 0.5f) / 16;
-    hole.push_back(Vec2(0.5f) + kInner / kSide * Vec2(std::cos(angle), std::sin(angle)));
-  }
+  const std::vector<Vec2> hole = ClearMiddle(kSide, kInner);
   parted.ringParts = RingParts({}, hole);
   ASSERT_EQ(parted.ringParts.size(), 16);
   Service<ArtCatalog>().Add(parted);
@@ -752,24 +764,13 @@ TEST_F(DrawingTest, AStretchedRingIsDrawnByItsInkOrRoundItsClearMiddleWhicheverS
   // is, its ink in four bands round the middle square: drawn whole, by its ink, and in the parts round its middle.
   constexpr int kSide = 32;
   constexpr float kInner = 11;
-  Picture ring(kSide, kSide);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const float radius = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(kSide / 2.0f));
-      ring.At(x, y)[1] = 255;
-      ring.At(x, y)[3] = radius > kInner + 2 ? 200 : 0;
-    }
-  }
+  const Picture ring = GreenRing(kSide, kInner);
   Sprite whole = *Service<ArtCatalog>().AddPicture("vignette", ring);
   // uv runs from (0, 1) at the lower left to (1, 0); the bands leave out the middle square, a quarter of it.
   Sprite inked = whole;
   inked.id = "inked vignette";
   inked.ink = {{{0, 0}, {1, 0.25f}}, {{0, 0.75f}, {1, 1}}, {{0, 0.25f}, {0.25f, 0.75f}}, {{0.75f, 0.25f}, {1, 0.75f}}};
-  std::vector<Vec2> hole;
-  for (int corner = 0; corner < 16; ++corner) {
-    const float angle = 2 * std::numbers::pi_v<float> * (corner + 0.5f) / 16;
-    hole.push_back(Vec2(0.5f) + kInner / kSide * Vec2(std::cos(angle), std::sin(angle)));
-  }
+  const std::vector<Vec2> hole = ClearMiddle(kSide, kInner);
   Sprite parted = inked;
   parted.id = "parted vignette";
   parted.ringParts = RingParts({}, hole);
