@@ -781,6 +781,81 @@ float StrayBetween(std::span<const float> lines, std::span<const float> sums, fl
   return within.empty() ? 0 : stray / (high - low);
 }
 
+/// The corners of an upright rectangle in the order of a shape's, two bits each: bit 0 says that a corner lies on the
+/// right, bit 1 on the top.
+using Turn = std::uint8_t;
+
+constexpr std::uint8_t CornerOf(Turn turn, std::size_t index) { return (turn >> (2 * index)) & 3; }
+
+/// How `Split` turns the corners of an upright rectangle that a line crosses, in the parts below and above it: the
+/// walk round it meets two corners on each side and a crossing on each edge between them, which is a corner of both.
+struct Turns {
+  Turn below;
+  Turn above;
+};
+
+constexpr Turns SplitTurn(Turn turn, int axis) {
+  Turns turns{0, 0};
+  int belowCorners = 0;
+  int aboveCorners = 0;
+  const auto add = [](Turn& into, int& count, std::uint8_t corner) {
+    into = static_cast<Turn>(into | corner << (2 * count++));
+  };
+  const auto bit = static_cast<std::uint8_t>(1 << axis);
+  for (std::size_t index = 0; index < 4; ++index) {
+    const std::uint8_t corner = CornerOf(turn, index);
+    const std::uint8_t next = CornerOf(turn, (index + 1) % 4);
+    if ((corner & bit) == 0) {
+      add(turns.below, belowCorners, corner);
+    } else {
+      add(turns.above, aboveCorners, corner);
+    }
+    if ((corner & bit) != (next & bit)) {
+      add(turns.below, belowCorners, corner | bit);
+      add(turns.above, aboveCorners, static_cast<std::uint8_t>(corner & ~bit));
+    }
+  }
+  return turns;
+}
+
+constexpr std::array<std::array<Turns, 256>, 2> kSplitTurns = [] {
+  std::array<std::array<Turns, 256>, 2> table{};
+  for (int axis = 0; axis < 2; ++axis) {
+    for (int turn = 0; turn < 256; ++turn) table[axis][turn] = SplitTurn(static_cast<Turn>(turn), axis);
+  }
+  return table;
+}();
+
+/// The turn of a shape that is an upright rectangle of one colour, wider and higher than nothing, whose corners
+/// follow one another round it; else none.
+std::optional<Turn> TurnOf(std::span<const DrawList::Vertex> corners, Vec2 low, Vec2 high) {
+  if (corners.size() != 4 || !(low.x < high.x) || !(low.y < high.y)) return std::nullopt;
+  Turn turn = 0;
+  unsigned seen = 0;
+  for (std::size_t index = 0; index < 4; ++index) {
+    const DrawList::Vertex& corner = corners[index];
+    const bool isLeft = corner.position.x == low.x;
+    const bool isLow = corner.position.y == low.y;
+    if ((!isLeft && corner.position.x != high.x) || (!isLow && corner.position.y != high.y) ||
+        !HasSameColours(corner, corners[0])) {
+      return std::nullopt;
+    }
+    const auto at = static_cast<std::uint8_t>((isLeft ? 0 : 1) | (isLow ? 0 : 2));
+    turn = static_cast<Turn>(turn | at << (2 * index));
+    seen |= 1u << at;
+  }
+  // Each corner once, and each next to the one before it: not crossed over.
+  const auto isBeside = [&](std::size_t index) {
+    return std::popcount(static_cast<unsigned>(CornerOf(turn, index) ^ CornerOf(turn, (index + 1) % 4))) == 1;
+  };
+  if (seen != 0xF || !isBeside(0) || !isBeside(1) || !isBeside(2) || !isBeside(3)) return std::nullopt;
+  return turn;
+}
+
+bool IsRising(std::span<const float> lines) {
+  return std::ranges::adjacent_find(lines, std::ranges::greater_equal{}) == lines.end();
+}
+
 }  // namespace
 
 bool DrawList::CutAlong(const Shade& veil) {
@@ -819,6 +894,12 @@ bool DrawList::CutAlong(const Shade& veil) {
         continue;
       }
       const std::size_t before = vertexCount;
+      if (const std::optional<Turn> turn = TurnOf(corners, crossed.low, crossed.high);
+          turn && IsRising(crossed.columns) && IsRising(crossed.rows)) {
+        CutRectangle(index, shape.veiled, corners, *turn, crossed.columns, crossed.rows);
+        cutCorners += vertexCount - before;
+        continue;
+      }
       for (std::vector<Vertex>* room : {&rest, &column, &below, &above}) {
         if (room->size() < shape.corners + 4) room->resize(shape.corners + 4);
       }
@@ -873,6 +954,84 @@ void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vert
     corners = high;
   }
   AddPiece(batch, veiled, std::span(part).first(corners));
+}
+
+void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> corners, std::uint8_t turn,
+                            std::span<const float> xs, std::span<const float> ys) {
+  // The parts are the cells of a grid whose crossings are worked out once each, from the same corners and in the same
+  // steps as cutting the rectangle's columns and then each column's rows would take, and given in the same turns.
+  const std::size_t columns = xs.size() + 2;
+  const std::size_t rows = ys.size() + 2;
+  if (grid.size() < columns * rows) grid.resize(columns * rows);
+  Vertex* const cells = grid.data();
+  for (std::size_t index = 0; index < 4; ++index) {
+    const std::uint8_t corner = CornerOf(turn, index);
+    cells[((corner & 2) != 0 ? (rows - 1) * columns : 0) + ((corner & 1) != 0 ? columns - 1 : 0)] = corners[index];
+  }
+  // As `Crossing` works it out from the lower corner, of the same colours as the higher.
+  const auto cross = [](const Vertex& from, const Vertex& to, int axis, float at) {
+    const float share = (at - from.position[axis]) / (to.position[axis] - from.position[axis]);
+    Vertex crossing{from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share,
+                    from.light, from.dark};
+    crossing.position[axis] = at;
+    return crossing;
+  };
+  for (const std::size_t row : {std::size_t{0}, rows - 1}) {
+    Vertex* const line = cells + row * columns;
+    for (std::size_t column = 1; column + 1 < columns; ++column) {
+      line[column] = cross(line[column - 1], line[columns - 1], 0, xs[column - 1]);
+    }
+  }
+  const Vertex* const top = cells + (rows - 1) * columns;
+  for (std::size_t row = 1; row + 1 < rows; ++row) {
+    Vertex* const line = cells + row * columns;
+    const Vertex* const under = line - columns;
+    for (std::size_t column = 0; column < columns; ++column)
+      line[column] = cross(under[column], top[column], 1, ys[row - 1]);
+  }
+
+  // Each part has four corners, drawn as two triangles.
+  const std::size_t parts = (columns - 1) * (rows - 1);
+  auto first = static_cast<std::uint32_t>(vertexCount);
+  vertexCount += 4 * parts;
+  if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+  std::vector<std::uint32_t>& indices = batches[batch].indices;
+  indices.resize(indices.size() + 6 * parts);
+  std::uint32_t* index = indices.data() + indices.size() - 6 * parts;
+  std::vector<Shape>& drawn = shapes[batch];
+  drawn.resize(drawn.size() + parts);
+  Shape* shape = drawn.data() + drawn.size() - parts;
+  Vertex* vertex = vertices.data() + first;
+  const auto add = [&](Turn part, const Vertex* cell) {
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      const std::uint8_t at = CornerOf(part, corner);
+      *vertex++ = cell[(at & 1) + ((at & 2) != 0 ? columns : 0)];
+    }
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
+    index += 6;
+    *shape++ = {first, 4, veiled};
+    first += 4;
+  };
+  Turn rest = turn;
+  for (std::size_t column = 0; column + 1 < columns; ++column) {
+    Turn part = rest;
+    if (column + 2 < columns) {
+      const Turns split = kSplitTurns[0][rest];
+      part = split.below;
+      rest = split.above;
+    }
+    for (std::size_t row = 0; row + 2 < rows; ++row) {
+      const Turns split = kSplitTurns[1][part];
+      add(split.below, cells + row * columns + column);
+      part = split.above;
+    }
+    add(part, cells + (rows - 2) * columns + column);
+  }
 }
 
 void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> piece) {

@@ -190,6 +190,10 @@ class DrawList {
   void CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vertex>& part, std::size_t corners,
                std::span<const float> ys);
   void AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> piece);
+  /// Cuts an upright rectangle of one colour, its corners in the given turn, into the cells of the lines that cross
+  /// it, all rising, just as cutting it part by part would, and draws the parts with a batch.
+  void CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> corners, std::uint8_t turn,
+                    std::span<const float> xs, std::span<const float> ys);
   /// Keeps at half the colours of each batch that this light would take past white.
   void Brighten(const Shade& light);
   /// Whether the light added so far can be capped exactly, as nothing but light lies over it before its last batch.
@@ -257,7 +261,7 @@ class DrawList {
   /// which holds at least four more than the shape being cut, as many as a part of it may have.
   std::vector<Shape> uncut;
   std::vector<float> cutXs, cutYs, bendsX, bendsY;
-  std::vector<Vertex> rest, column, below, above;
+  std::vector<Vertex> rest, column, below, above, grid;
   /// Where light was added, while checking that it can be capped, and the light that is.
   Footprint lit;
   std::vector<Shape> capped;
