@@ -551,6 +551,114 @@ TEST_F(DrawingTest, VeilsCutOnlyTheShapesThatTheirLinesCrossAndEachShapeWhole) {
   EXPECT_NEAR(list.Overdraw(), 1 + (kSquares * 0.04 + 2) / 100, 1e-3);
 }
 
+/// A convex shape cut along each line of `xs` that crosses it and then each part along each line of `ys`, by walking
+/// round it, each crossing worked out from the lower of its two corners: the parts, in the order that they are drawn.
+std::vector<std::vector<DrawList::Vertex>> CutInTurn(const std::vector<DrawList::Vertex>& shape,
+                                                     const std::vector<float>& xs, const std::vector<float>& ys) {
+  using Vertex = DrawList::Vertex;
+  const auto split = [](const std::vector<Vertex>& part, int axis, float at) {
+    std::pair<std::vector<Vertex>, std::vector<Vertex>> halves;
+    for (std::size_t index = 0; index < part.size(); ++index) {
+      const Vertex& corner = part[index];
+      const Vertex& next = part[(index + 1) % part.size()];
+      const float depth = corner.position[axis] - at;
+      const float nextDepth = next.position[axis] - at;
+      if (depth <= 0) halves.first.push_back(corner);
+      if (depth >= 0) halves.second.push_back(corner);
+      if (depth * nextDepth < 0) {
+        const bool isCornerLower =
+            std::pair(corner.position.x, corner.position.y) < std::pair(next.position.x, next.position.y);
+        const Vertex& from = isCornerLower ? corner : next;
+        const Vertex& to = isCornerLower ? next : corner;
+        const float share = (at - from.position[axis]) / (to.position[axis] - from.position[axis]);
+        Vertex crossing{from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share,
+                        from.light, from.dark};
+        crossing.position[axis] = at;
+        halves.first.push_back(crossing);
+        halves.second.push_back(crossing);
+      }
+    }
+    return halves;
+  };
+  const auto crosses = [](const std::vector<Vertex>& part, int axis, float at) {
+    const auto [low, high] = std::ranges::minmax(part, {}, [&](const Vertex& corner) { return corner.position[axis]; });
+    return low.position[axis] < at && at < high.position[axis];
+  };
+  std::vector<std::vector<Vertex>> parts;
+  const auto cutRows = [&](std::vector<Vertex> column) {
+    for (const float y : ys) {
+      if (!crosses(column, 1, y)) continue;
+      auto [below, above] = split(column, 1, y);
+      parts.push_back(below);
+      column = above;
+    }
+    parts.push_back(column);
+  };
+  std::vector<Vertex> rest = shape;
+  for (const float x : xs) {
+    if (!crosses(rest, 0, x)) continue;
+    auto [left, right] = split(rest, 0, x);
+    cutRows(left);
+    rest = right;
+  }
+  cutRows(rest);
+  return parts;
+}
+
+TEST_F(DrawingTest, AnUprightRectangleIsCutAsCuttingItsColumnsAndThenTheirRowsInTurnWould) {
+  // The same parts, corners and texture coordinates, to the bit and in the same order, whichever corner the rectangle
+  // starts from and whichever way it turns: both the ground under it and it are cut so.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  const std::vector<float> xs{1, 2.7f, 4.1f, 6.3f, 9};
+  const std::vector<float> ys{1.5f, 3.3f, 7.9f};
+  DrawList::Shade veil{xs, ys, {}};
+  for (std::size_t crossing = 0; crossing < xs.size() * ys.size(); ++crossing) {
+    const float alpha = crossing % 2 == 0 ? 0.2f : 0.7f;
+    veil.colours.push_back({0.1f * alpha, 0, 0, alpha});
+  }
+  const auto corner = [](Vec2 at, std::array<std::uint8_t, 4> light) {
+    return Vertex{at, at * 0.1f + 0.05f, light, {}};
+  };
+  const std::vector<Vertex> ground{corner({0, 0}, {90, 90, 90, 255}), corner({10, 0}, {90, 90, 90, 255}),
+                                   corner({10, 10}, {90, 90, 90, 255}), corner({0, 10}, {90, 90, 90, 255})};
+  const std::array<Vec2, 4> around{{{0.4f, 2.2f}, {7.3f, 2.2f}, {7.3f, 8.6f}, {0.4f, 8.6f}}};
+  for (int first = 0; first < 4; ++first) {
+    for (const int step : {1, 3}) {
+      std::vector<Vertex> rectangle;
+      for (int index = 0; index < 4; ++index) {
+        rectangle.push_back(corner(around[(first + index * step) % 4], {0, 0, 160, 128}));
+      }
+      DrawList list;
+      list.view = view;
+      list.pixelsPerUnit = 10;
+      std::ranges::copy(ground, list.AddShape({.blends = false}, false, view, view, 4).begin());
+      std::ranges::copy(rectangle, list.AddShape({}, false, view, {around[0], around[2]}, 4).begin());
+      ASSERT_TRUE(list.Veil(veil, view, view));
+
+      std::vector<std::vector<Vertex>> expected = CutInTurn(ground, xs, ys);
+      std::ranges::copy(CutInTurn(rectangle, xs, ys), std::back_inserter(expected));
+      std::vector<std::vector<Vertex>> actual;
+      for (const DrawList::Batch& batch : list.Batches()) {
+        for (std::size_t index = 0; index < batch.indices.size(); index += 6) {
+          actual.emplace_back(list.Vertices().begin() + batch.indices[index],
+                              list.Vertices().begin() + batch.indices[index + 5] + 1);
+        }
+      }
+      const std::string name = fmt::format("from corner {}, turning by {}", first, step);
+      ASSERT_EQ(actual.size(), expected.size()) << name;
+      for (std::size_t part = 0; part < actual.size(); ++part) {
+        ASSERT_EQ(actual[part].size(), expected[part].size()) << name << ", part " << part;
+        for (std::size_t index = 0; index < actual[part].size(); ++index) {
+          const Vertex& have = actual[part][index];
+          const Vertex& want = expected[part][index];
+          EXPECT_EQ(std::memcmp(&have, &want, offsetof(Vertex, light)), 0) << name << ", part " << part;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, AFrameWithMoreToCutThanItsBudgetDrawsItsVeilInstead) {
   // See-through strips across the view, each cut in four by the veil's columns, until the frame's corners run out.
   // Those cut before then look as they did, and the veil is drawn over all.
