@@ -128,10 +128,15 @@ class ShadeWalk {
  public:
   explicit ShadeWalk(const DrawList::Shade& shade) : shade(shade), column(shade.xs), row(shade.ys) { Load(); }
 
-  /// Goes to the cell around a place.
-  void Seek(Vec2 inside) {
-    if (column.Seek(inside.x) | row.Seek(inside.y)) Load();
+  /// Goes to the cell around a place, and says whether it moved.
+  bool Seek(Vec2 inside) {
+    if (!(column.Seek(inside.x) | row.Seek(inside.y))) return false;
+    Load();
+    return true;
   }
+
+  /// The colours at the cell's corners, which no place in it passes by more than rounding.
+  const std::array<Color, 4>& Corners() const { return corners; }
 
   /// The colour at a place in the cell.
   Color At(Vec2 point) const {
@@ -623,11 +628,33 @@ void DrawList::Brighten(const Shade& light) {
     return false;
   };
   ShadeWalk walk(light);
+  // Nor is one that the brightest of the light's cell around it would not take there, with room for rounding; the
+  // light mostly lies along the view's rim.
+  constexpr float kRounding = 1 / 64.0f;
+  std::array<float, 3> cellBrightest{};
+  const auto cellOf = [&] {
+    const auto& [lowLeft, lowRight, highLeft, highRight] = walk.Corners();
+    cellBrightest = {255 * std::max({lowLeft.r, lowRight.r, highLeft.r, highRight.r}),
+                     255 * std::max({lowLeft.g, lowRight.g, highLeft.g, highRight.g}),
+                     255 * std::max({lowLeft.b, lowRight.b, highLeft.b, highRight.b})};
+  };
+  cellOf();
+  const auto mayBeInCell = [&](const Vertex& vertex) {
+    const float covers = vertex.light[3] / 255.0f;
+    for (std::size_t channel = 0; channel < cellBrightest.size(); ++channel) {
+      if (std::max(vertex.light[channel], vertex.dark[channel]) + cellBrightest[channel] * covers >
+          255.5f - kRounding) {
+        return true;
+      }
+    }
+    return false;
+  };
   // A corner that even the brightest would not take past white is not taken there by the light at its place.
   const auto isTakenPastWhite = [&](const Shape& shape) {
     return std::ranges::any_of(CornersOf(shape), [&](const Vertex& vertex) {
       if (!mayBe(vertex)) return false;
-      walk.Seek(vertex.position);
+      if (walk.Seek(vertex.position)) cellOf();
+      if (!mayBeInCell(vertex)) return false;
       const Color colour = walk.At(vertex.position);
       return isPastWhite(vertex, {colour.r, colour.g, colour.b});
     });
