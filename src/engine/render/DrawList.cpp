@@ -1011,7 +1011,7 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
 
 // Out of the way of the short path above, which then goes into the call that adds a shape.
 [[gnu::noinline]] std::size_t DrawList::SearchBatch(const Material& material, const Rect& clip, float area,
-                                                   std::size_t latest) {
+                                                    std::size_t latest) {
   const float spareArea = kSpareShare * AreaOf(view);
   const bool isSmall = area <= spareArea;
   const auto join = [&](std::size_t index) {

@@ -37,7 +37,8 @@ class IndexList {
 
   /// Room for `added` more after the last, to be written at once.
   std::uint32_t* Append(std::size_t added) {
-    if (room.size() - count < added) [[unlikely]] Grow(added);
+    if (room.size() - count < added) [[unlikely]]
+      Grow(added);
     std::uint32_t* first = room.data() + count;
     count += added;
     return first;
