@@ -10,6 +10,10 @@
 
 #include "engine/render/PageCopies.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace pyre {
 namespace {
 
@@ -65,6 +69,8 @@ bool Holds(const Rect& outer, const Rect& inner) {
 }
 
 }  // namespace
+
+void IndexList::Grow(std::size_t added) { room.resize(std::max(2 * room.size(), count + added)); }
 
 void DrawList::Clear() {
   vertexCount = 0;
@@ -1070,15 +1076,18 @@ void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const
   Fan(batch, shape);
 }
 
-inline void DrawList::Fan(std::size_t batch, const Shape& shape) {
-  // Appended, not resized, which would clear them first.
-  std::vector<std::uint32_t>& indices = batches[batch].indices;
-  for (std::uint32_t corner = 2; corner < shape.corners; ++corner) {
-    indices.push_back(shape.first);
-    indices.push_back(shape.first + corner - 1);
-    indices.push_back(shape.first + corner);
-  }
+[[gnu::always_inline]] inline void DrawList::Fan(std::size_t batch, const Shape& shape) {
   shapes[batch].push_back(shape);
+  if (shape.corners < 3) return;
+  const std::uint32_t first = shape.first;
+  const std::uint32_t corners = shape.corners;
+  std::uint32_t* index = batches[batch].indices.Append(3 * std::size_t{corners - 2});
+  for (std::uint32_t corner = first + 2; corner < first + corners; ++corner) {
+    index[0] = first;
+    index[1] = corner - 1;
+    index[2] = corner;
+    index += 3;
+  }
 }
 
 void DrawList::Footprint::Reset() {
@@ -1090,16 +1099,26 @@ void DrawList::Footprint::Reset() {
 
 inline void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
   const std::uint64_t covering = adds ? 0 : span.columns;
+#ifdef __SSE2__
+  // Both words of a row at once.
+  static_assert(sizeof(Row) == 16 && offsetof(Row, covering) == 8);
+  const __m128i added = _mm_set_epi64x(static_cast<long long>(covering), static_cast<long long>(span.columns));
+  for (int row = span.low; row <= span.high; ++row) {
+    auto* words = reinterpret_cast<__m128i*>(&rows[row]);
+    _mm_storeu_si128(words, _mm_or_si128(_mm_loadu_si128(words), added));
+  }
+#else
   for (int row = span.low; row <= span.high; ++row) {
     rows[row].any |= span.columns;
     rows[row].covering |= covering;
   }
+#endif
   anyColumns |= span.columns;
   lowRow = std::min(lowRow, span.low);
   highRow = std::max(highRow, span.high);
 }
 
-bool DrawList::Footprint::Overlaps(const CellSpan& span, bool adds) const {
+inline bool DrawList::Footprint::Overlaps(const CellSpan& span, bool adds) const {
   const int last = std::min(highRow, span.high);
   for (int row = std::max(lowRow, span.low); row <= last; ++row) {
     if ((adds ? rows[row].covering : rows[row].any) & span.columns) return true;
@@ -1130,16 +1149,33 @@ double DrawList::Overdraw() const {
 }
 
 inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
+  const auto columnsOf = [](int left, int right) {
+    const int width = right - left;
+    return width < 0 ? 0 : (~std::uint64_t{0} >> (kColumns - 1 - width)) << left;
+  };
+#ifdef __SSE2__
+  // All four sides at once, to the same cells: what lies below the first is in it, as is what is not a number.
+  static_assert(sizeof(Rect) == 4 * sizeof(float));
+  const __m128 low = _mm_setr_ps(view.min.x, view.min.y, view.min.x, view.min.y);
+  const __m128 high = _mm_setr_ps(view.max.x, view.max.y, view.max.x, view.max.y);
+  const __m128 cellsPerUnit = _mm_div_ps(_mm_setr_ps(kColumns, kRows, kColumns, kRows), _mm_sub_ps(high, low));
+  const __m128 cells = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&area.min.x), low), cellsPerUnit);
+  const __m128 last = _mm_setr_ps(kColumns - 1, kRows - 1, kColumns - 1, kRows - 1);
+  alignas(16) std::array<int, 4> cell;
+  _mm_store_si128(reinterpret_cast<__m128i*>(cell.data()),
+                  _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), last)));
+  return {cell[1], cell[3], columnsOf(cell[0], cell[2])};
+#else
   const auto cellAt = [](float place, float low, float cellsPerUnit, int cells) {
     const float cell = (place - low) * cellsPerUnit;
     return cell > 0 ? static_cast<int>(std::min(cell, cells - 1.0f)) : 0;
   };
   const float columnsPerUnit = kColumns / (view.max.x - view.min.x);
   const float rowsPerUnit = kRows / (view.max.y - view.min.y);
-  const int left = cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns);
-  const int width = cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns) - left;
   return {cellAt(area.min.y, view.min.y, rowsPerUnit, kRows), cellAt(area.max.y, view.min.y, rowsPerUnit, kRows),
-          width < 0 ? 0 : (~std::uint64_t{0} >> (kColumns - 1 - width)) << left};
+          columnsOf(cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns),
+                    cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns))};
+#endif
 }
 
 inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span,
@@ -1156,6 +1192,14 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
     batches[joined.batch].area += area;
     return joined.batch;
   }
+  return SearchBatch(material, clip, area, latest);
+}
+
+// Out of the way of the short path above, which then goes into the call that adds a shape.
+[[gnu::noinline]] std::size_t DrawList::SearchBatch(const Material& material, const Rect& clip, float area,
+                                                    std::size_t latest) {
+  const float spareArea = kSpareShare * AreaOf(view);
+  const bool isSmall = area <= spareArea;
   const auto join = [&](std::size_t index) {
     joined = {isSmall, material, clip, latest, index};
     return index;

@@ -18,6 +18,42 @@ class Held;
 }
 class ShadeReader;
 
+/// The corners of a batch's triangles, three to a triangle. Its room is kept when it is cleared, and a shape's are
+/// written into it as one block, which is not cleared first.
+class IndexList {
+ public:
+  using value_type = std::uint32_t;
+  using const_iterator = const std::uint32_t*;
+  using iterator = const_iterator;
+
+  const std::uint32_t* begin() const { return room.data(); }
+  const std::uint32_t* end() const { return room.data() + count; }
+  const std::uint32_t* data() const { return room.data(); }
+  std::size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  std::uint32_t operator[](std::size_t index) const { return room[index]; }
+  std::uint32_t front() const { return room[0]; }
+  void clear() { count = 0; }
+
+  /// Room for `added` more after the last, to be written at once.
+  std::uint32_t* Append(std::size_t added) {
+    if (room.size() - count < added) [[unlikely]]
+      Grow(added);
+    std::uint32_t* first = room.data() + count;
+    count += added;
+    return first;
+  }
+
+  bool operator==(const IndexList& other) const { return std::ranges::equal(*this, other); }
+
+ private:
+  void Grow(std::size_t added);
+
+  /// The numbers past `count` are left as they were, and never read.
+  std::vector<std::uint32_t> room;
+  std::size_t count = 0;
+};
+
 /// A frame as triangles in few batches, ready for the GPU. Its memory is reused from frame to frame.
 class DrawList {
  public:
@@ -53,7 +89,7 @@ class DrawList {
   struct Batch : Material {
     Rect clip;
     float area = 0;
-    std::vector<std::uint32_t> indices;
+    IndexList indices;
   };
 
   void Clear();
@@ -150,6 +186,8 @@ class DrawList {
   std::size_t LatestIn(const CellSpan& span, bool adds) const;
   CellSpan SpanOf(const Rect& area) const;
   std::size_t BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span, bool adds);
+  /// The earliest batch from `latest` on that serves the material, or a new one after all.
+  std::size_t SearchBatch(const Material& material, const Rect& clip, float area, std::size_t latest);
   /// Where the last small shape went, which a run of shapes of one material mostly follows: none of the batches from
   /// `from` up to `batch` could take it, and `batch` did. Good while no batch is made or dropped.
   struct Joined {

@@ -25,6 +25,8 @@ constexpr float kLeastPartedPixels = 100 * 100;
 constexpr float kLeastOutlinedPixels = 48 * 48;
 /// The most corners of the shape round a picture's ink that a small picture's shape is worked out in place for.
 constexpr std::size_t kMostOutlineCorners = 8;
+/// The most corners of a shape round a picture's ink, or of a part round a ring's middle, that are written in place.
+constexpr std::size_t kMostPlacedCorners = 16;
 
 /// A byte from a share from 0 to 1, rounded; what lies beyond is clamped, the top before rounding, the bottom after.
 std::uint8_t ToByte(float share) {
@@ -110,12 +112,30 @@ bool ShadeOf(const Sprite* sprite, std::span<const Corner> corners, const Paint&
 bool ShowsWhole(const Sprite& sprite, const Rect& uv) { return uv.min == sprite.uv.min && uv.max == sprite.uv.max; }
 
 Rect BoundsOf(std::span<const Corner> corners) {
+#ifndef __SSE2__
   Rect bounds{corners[0].position, corners[0].position};
   for (const Corner& corner : corners.subspan(1)) {
     bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
     bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
   }
   return bounds;
+#else
+  // Both coordinates at once. As `std::min(bounds, place)`, a place is taken only when it lies beyond.
+  const auto placeOf = [](const Corner& corner) {
+    return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&corner.position)));
+  };
+  __m128 low = placeOf(corners[0]);
+  __m128 high = low;
+  for (const Corner& corner : corners.subspan(1)) {
+    const __m128 place = placeOf(corner);
+    low = _mm_min_ps(place, low);
+    high = _mm_max_ps(place, high);
+  }
+  Rect bounds;
+  _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), low);
+  _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), high);
+  return bounds;
+#endif
 }
 
 bool IsOpen(const Rect& clip) { return clip.min.x < clip.max.x && clip.min.y < clip.max.y; }
@@ -383,11 +403,20 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
   const bool showsWhole = sprite && pixels >= kLeastOutlinedPixels && ShowsWhole(*sprite, uv);
   const bool isWhole = showsWhole && area.min == sprite->bounds.min && area.max == sprite->bounds.max;
   const auto drawShape = [&](std::span<const Vec2> shares) {
-    hullShape.clear();
-    for (const Vec2 share : shares) {
-      hullShape.push_back({toWorld.Point(area.min + share * area.Size()), uv.min + share * uv.Size()});
+    // Most shapes have few corners, which are written in room that is not filled first.
+    union Room {
+      Room() {}
+      std::array<Corner, kMostPlacedCorners> corners;
+    } room;
+    if (shares.size() > kMostPlacedCorners) hullShape.resize(shares.size());
+    const std::span<Corner> corners(shares.size() > kMostPlacedCorners ? hullShape.data() : room.corners.data(),
+                                    shares.size());
+    const Vec2 size = area.Size();
+    const Vec2 uvSize = uv.Size();
+    for (std::size_t index = 0; index < shares.size(); ++index) {
+      corners[index] = {toWorld.Point(area.min + shares[index] * size), uv.min + shares[index] * uvSize};
     }
-    Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, hullShape, paint, true);
+    Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint, true);
   };
   if (showsWhole && pixels >= kLeastPartedPixels && !sprite->ringParts.empty()) {
     for (const std::vector<Vec2>& part : sprite->ringParts) drawShape(part);
@@ -503,11 +532,24 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
   if (!colours.known || !IsSame(corners[0].color, colours.color) || !IsSame(paint, colours.paint)) {
     WorkOutColours(corners[0].color, paint);
   }
-  for (const Corner& corner : corners) {
-    if (!isOneColour && !IsSame(corner.color, colours.color)) WorkOutColours(corner.color, paint);
-    const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corner.uv);
-    *vertex++ = {corner.position + offset, uv, colours.light, colours.dark};
+  if (!isOneColour) {
+    for (const Corner& corner : corners) {
+      if (!IsSame(corner.color, colours.color)) WorkOutColours(corner.color, paint);
+      const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corner.uv);
+      *vertex++ = {corner.position + offset, uv, colours.light, colours.dark};
+    }
+    return;
   }
+  // Kept aside, as the vertices written might be thought to change them.
+  const Vec2 shift = offset;
+  const std::array<std::uint8_t, 4> light = colours.light;
+  const std::array<std::uint8_t, 4> dark = colours.dark;
+  if (texture == DrawList::kPlainTexture) {
+    for (const Corner& corner : corners) *vertex++ = {corner.position + shift, pageCopies::kWhiteCorner, light, dark};
+    return;
+  }
+  const Affine mapping = toTexture;
+  for (const Corner& corner : corners) *vertex++ = {corner.position + shift, mapping.Point(corner.uv), light, dark};
 }
 
 const Affine& Painter::TextureMapping(const Sprite* sprite, std::span<const Corner> corners) {
