@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Display.h"
@@ -19,8 +20,15 @@ double Percentile(std::vector<double> values, std::size_t percent) {
 
 }  // namespace
 
-void DrawCost::Sample() {
+Display& DrawCost::ReadyDisplay() {
   Display& display = Service<Display>();
+  // As a window does when it opens, so that the first frame drawn pays for itself alone.
+  if (!std::exchange(warmedUp, true)) display.WarmUpOffscreen();
+  return display;
+}
+
+void DrawCost::Sample() {
+  Display& display = ReadyDisplay();
   const auto start = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
   display.DrawOffscreen();
@@ -35,7 +43,7 @@ void DrawCost::Sample() {
 }
 
 void DrawCost::Count() {
-  Display& display = Service<Display>();
+  Display& display = ReadyDisplay();
   const auto start = std::chrono::steady_clock::now();
   const DrawList& list = display.Record();
   recordMilliseconds.push_back(

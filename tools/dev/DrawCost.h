@@ -7,6 +7,7 @@
 
 namespace pyre {
 
+class Display;
 class DrawList;
 
 /// What drawing costs off screen.
@@ -27,6 +28,7 @@ class DrawCost {
   std::function<void(const DrawList&)> onBusiest;
 
  private:
+  Display& ReadyDisplay();
   void NoteOverdraw(const DrawList& list, double overdraw);
 
   std::vector<double> milliseconds;
@@ -37,6 +39,7 @@ class DrawCost {
   std::size_t mostCalls = 0;
   double mostOverdraw = 0;
   std::size_t mostTextureBytes = 0;
+  bool warmedUp = false;
 };
 
 }  // namespace pyre

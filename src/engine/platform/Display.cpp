@@ -25,6 +25,13 @@ Window& Display::Open(const std::string& title, Window::Mode mode) {
   window.emplace(title, mode);
   gpu.emplace(Service<ArtCatalog>(), Service<Font>());
   list.copies = &gpu->textures.Copies();
+  if (mode != Window::Mode::Offscreen) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    // Behind the splash.
+    gpu->WarmUp();
+  }
   return *window;
 }
 
@@ -48,6 +55,14 @@ void Display::DrawOffscreen() {
   list.pixelsPerUnit = kPixelsPerUnit;
   DrawOffscreen(Record(), kScreenSize, Service<Camera>().background);
   Service<Forecast>().RehearseNext();
+}
+
+void Display::WarmUpOffscreen() {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler driverLeaks;
+#endif
+  if (!gpu) Open("", Window::Mode::Offscreen);
+  gpu->WarmUp(glm::ivec2(kScreenSize));
 }
 
 void Display::KeepUpOffscreen() {

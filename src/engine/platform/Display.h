@@ -24,6 +24,8 @@ class Display : public Object {
   Picture Screenshot();
   /// Draws that picture without fetching it, to see what drawing costs.
   void DrawOffscreen();
+  /// Has the driver make ready for every way of drawing into memory, as opening a window does for the window.
+  void WarmUpOffscreen();
   /// Does what such a drawing does besides the drawing, for the list last recorded: loads the art that it draws, sends
   /// a slice of what was read ahead and rehearses what is expected, as every frame in a window does.
   void KeepUpOffscreen();

@@ -277,6 +277,26 @@ TEST_F(DrawingTest, PlainColourSharesAPagesCallInItsOwnPlace) {
   }
 }
 
+TEST_F(DrawingTest, MakingTheDriverReadyChangesNothingThatIsDrawn) {
+  // Plain colour under a page's picture and light added over both, drawn before and after the empty drawing in every
+  // way: the same bytes.
+  Picture red(32, 32);
+  for (std::size_t at = 0; at < red.bytes.size(); at += Picture::kChannels) red.bytes[at] = red.bytes[at + 3] = 200;
+  const Sprite& page = *Service<ArtCatalog>().AddPicture("red", red);
+  const Sprite& veil = AddBlankVeil();
+  DrawList list;
+  list.view = {{0, 0}, {10, 10}};
+  list.pixelsPerUnit = 10;
+  Painter painter(list);
+  painter.Fill({{0, 0}, {6, 10}}, {}, {.light = {0, 0.5f, 0, 1}});
+  painter.DrawStretched(page, {{2, 2}, {8, 8}}, {}, {});
+  painter.DrawStretched(veil, {{1, 1}, {5, 9}}, {}, {.light = {0, 0, 0.3f, 1}, .additive = true});
+  Display& display = Service<Display>();
+  const Picture before = display.Capture(list, 100, 100, Color::Black());
+  display.WarmUpOffscreen();
+  EXPECT_EQ(display.Capture(list, 100, 100, Color::Black()).bytes, before.bytes);
+}
+
 TEST_F(DrawingTest, AnEvenVeilOverAnOpaqueViewChangesColoursInsteadOfCoveringItAgain) {
   // Red fills the view, a blue square lies in its corner, and a blank picture lies over all, half clear.
   const Sprite& veil = AddBlankVeil();

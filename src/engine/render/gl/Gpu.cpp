@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -152,6 +153,56 @@ Gpu::~Gpu() {
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteBuffers(1, &indexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
+}
+
+void Gpu::WarmUp(std::optional<glm::ivec2> offscreenSize) {
+  if (offscreenSize) BindCaptureTarget(*offscreenSize);
+  // Three corners on one point: a triangle that the driver makes ready for and then finds empty.
+  const std::array<DrawList::Vertex, 3> corners{};
+  const std::array<std::uint32_t, 3> nothing{0, 1, 2};
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(nothing), nothing.data(), GL_STREAM_DRAW);
+  glDisable(GL_SCISSOR_TEST);
+  for (const Program& program : programs) {
+    glUseProgram(program.name);
+    glUniform4f(program.view, 0, 0, 1, 1);
+  }
+  struct Blending {
+    bool blends;
+    GLenum equation;
+  };
+  constexpr Blending kOpaque{false, GL_FUNC_ADD}, kBlended{true, GL_FUNC_ADD}, kCapped{true, GL_MIN};
+  const auto draw = [&](std::initializer_list<Shader> shaders, std::initializer_list<Blending> blendings) {
+    for (const Shader shader : shaders) {
+      glUseProgram(programs[shader].name);
+      for (const Blending& blending : blendings) {
+        blending.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glBlendEquation(blending.equation);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(nothing.size()), GL_UNSIGNED_INT, nullptr);
+      }
+    }
+  };
+  // The driver's code hangs on the shader, the blending and what the texture is: its format, how it wraps and which
+  // of its sides are powers of two. Only plain colour caps.
+  textures.Bind(DrawList::kGlyphTexture);
+  draw({kGlyph}, {kBlended});
+  textures.Bind(DrawList::kPlainTexture);
+  draw({kColour, kTint, kGrey}, {kOpaque, kBlended, kCapped});
+  GLuint page = 0;
+  glGenTextures(1, &page);
+  glBindTexture(GL_TEXTURE_2D, page);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  for (const Textures::Kind& kind : textures.KindsOfPages()) {
+    const GLint wrap = kind.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kind.wideInTwos ? 4 : 3, kind.tallInTwos ? 4 : 3, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    draw({kPicture, kTint, kGrey}, {kOpaque, kBlended});
+  }
+  glFinish();
+  glDeleteTextures(1, &page);
+  if (offscreenSize) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Gpu::Program Gpu::Link(std::string_view fragmentBody, std::string_view fragmentEnd) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,11 @@ class Gpu {
   /// Draws the list into memory instead of the window, and waits until that is done.
   void DrawOffscreen(const DrawList& list, glm::ivec2 size, const Color& background);
   Picture ReadOffscreen();
+
+  /// Draws nothing, once in each way that a list may be drawn, into the window or, given a size, into memory: the
+  /// software renderer builds its code for a way of drawing the first time that it meets it, which takes milliseconds,
+  /// and this lets that happen behind the splash rather than in the first frame to show a glow or a veil.
+  void WarmUp(std::optional<glm::ivec2> offscreenSize = std::nullopt);
 
   Textures textures;
 

@@ -130,6 +130,21 @@ void Textures::BindGlyphs() {
   if (rows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Font::kAtlasSize, rows, GL_RED, GL_UNSIGNED_BYTE, from);
 }
 
+std::set<Textures::Kind> Textures::KindsOfPages() const {
+  const auto inTwos = [](int side) { return (side & (side - 1)) == 0; };
+  const auto kindOf = [&](bool repeats, glm::ivec2 size) { return Kind{repeats, inTwos(size.x), inTwos(size.y)}; };
+  std::set<Kind> kinds{kindOf(false, {1, 1}), kindOf(false, {3, 3})};
+  for (const ArtPage& file : catalog.Pages()) {
+    const glm::ivec2 size(file.width, file.height);
+    if (file.repeats) {
+      kinds.insert(kindOf(true, size));
+      continue;
+    }
+    for (const bool withCopies : {false, true}) kinds.insert(kindOf(false, pageCopies::TextureSize(size, withCopies)));
+  }
+  return kinds;
+}
+
 std::size_t Textures::Bytes() const {
   std::size_t bytes = 0;
   for (std::size_t page = 0; page < pages.size(); ++page) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <future>
+#include <set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,6 +44,18 @@ class Textures {
   /// Binds one of the prepared list's textures, and returns what scales its coordinates: a page without copies is
   /// shorter than the texture that they assume.
   Vec2 Bind(int texture);
+
+  /// What of a page's texture the software renderer builds its code for: whether it repeats, and which of its sides
+  /// are powers of two.
+  struct Kind {
+    bool repeats = false;
+    bool wideInTwos = false;
+    bool tallInTwos = false;
+    auto operator<=>(const Kind&) const = default;
+  };
+  /// Those of the catalog's pages, with their copies and without, and of a picture that comes while the game runs,
+  /// which may be any size.
+  std::set<Kind> KindsOfPages() const;
 
   /// What a list that is drawn here is to name as its `copies`.
   pageCopies::Held& Copies() { return copies; }
