@@ -61,7 +61,6 @@ class Stage {
   /// For each layer, the places in the tree's order of its entries, as they were drawn in the last frame.
   std::vector<std::vector<std::uint32_t>> lastOrders;
   std::vector<const Entry*> reordered;
-  std::vector<Visual*> visuals;
   std::vector<Overlay*> overlays;
   std::int32_t sequence = 0;
 };
