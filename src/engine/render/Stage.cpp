@@ -1,7 +1,6 @@
 #include "engine/render/Stage.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -47,10 +46,35 @@ void Stage::DrawSubtree(Painter& painter, Node& root, const Paint& paint) {
 }
 
 void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) {
-  // Most nodes hand on what they were given; only a group or a tint makes a context of its own. Their renderers are
-  // added once the node's own context is known, as a tint or group may come after them.
-  const Context* context = &outer;
-  std::optional<Context> own;
+  // Most nodes hand on what they were given, and their renderers are added as they are met. A group or a tint makes a
+  // context of its own, for the renderers before it on the node too, which are then added again.
+  const std::size_t firstEntry = entries.size();
+  for (const auto& behaviour : node.Behaviours()) {
+    if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
+    const auto& visual = static_cast<const Visual&>(*behaviour);
+    switch (visual.role) {
+      case Visual::Role::Renderer:
+        AddRenderer(static_cast<const Renderer&>(visual), outer);
+        break;
+      case Visual::Role::Overlay:
+        if (findsOverlays) {
+          entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(firstEntry), entries.end());
+          return AddOverlay(const_cast<Overlay&>(static_cast<const Overlay&>(visual)));
+        }
+        break;
+      case Visual::Role::SortingGroup:
+      case Visual::Role::Tint:
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(firstEntry), entries.end());
+        return CollectInOwnContext(node, outer, findsOverlays);
+    }
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsActive()) Collect(*child, outer, findsOverlays);
+  }
+}
+
+void Stage::CollectInOwnContext(const Node& node, const Context& outer, bool findsOverlays) {
+  Context own = outer;
   bool hasRenderers = false;
   for (const auto& behaviour : node.Behaviours()) {
     if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
@@ -60,13 +84,11 @@ void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) 
         if (findsOverlays) return AddOverlay(const_cast<Overlay&>(static_cast<const Overlay&>(visual)));
         break;
       case Visual::Role::SortingGroup:
-        if (!own) context = &own.emplace(outer);
-        Place(static_cast<const SortedVisual&>(visual), own->key, own->depth);
+        Place(static_cast<const SortedVisual&>(visual), own.key, own.depth);
         break;
       case Visual::Role::Tint:
-        if (!own) context = &own.emplace(outer);
-        own->paint = static_cast<const Tint&>(visual).OwnPaint().Under(own->paint);
-        own->onlyFades = OnlyFades(own->paint);
+        own.paint = static_cast<const Tint&>(visual).OwnPaint().Under(own.paint);
+        own.onlyFades = OnlyFades(own.paint);
         break;
       case Visual::Role::Renderer:
         hasRenderers = true;
@@ -77,11 +99,11 @@ void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) 
     for (const auto& behaviour : node.Behaviours()) {
       if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
       const auto& visual = static_cast<const Visual&>(*behaviour);
-      if (visual.role == Visual::Role::Renderer) AddRenderer(static_cast<const Renderer&>(visual), *context);
+      if (visual.role == Visual::Role::Renderer) AddRenderer(static_cast<const Renderer&>(visual), own);
     }
   }
   for (const auto& child : node.Children()) {
-    if (child->IsActive()) Collect(*child, *context, findsOverlays);
+    if (child->IsActive()) Collect(*child, own, findsOverlays);
   }
 }
 
