@@ -21,7 +21,7 @@ void SpriteRenderer::Draw(Painter& painter, const Paint& paint) const {
   if (size) {
     painter.DrawStretched(*sprite, Area(), PixelsToWorld(), paint);
   } else {
-    painter.DrawSprite(*sprite, PixelsToWorld(), paint);
+    painter.DrawSmallSprite(*sprite, PixelsToWorld(), paint);
   }
 }
 

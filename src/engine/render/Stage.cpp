@@ -1,9 +1,9 @@
 #include "engine/render/Stage.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 namespace pyre {
 namespace {
@@ -46,40 +46,64 @@ void Stage::DrawSubtree(Painter& painter, Node& root, const Paint& paint) {
 }
 
 void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) {
-  // Most nodes hand on what they were given; only a group or a tint makes a context of its own.
-  const Context* context = &outer;
-  std::optional<Context> own;
-  const auto changed = [&]() -> Context& {
-    if (!own) context = &own.emplace(outer);
-    return *own;
-  };
-  visuals.clear();
+  // Most nodes hand on what they were given, and their renderers are added as they are met. A group or a tint makes a
+  // context of its own, for the renderers before it on the node too, which are then added again.
+  const std::size_t firstEntry = entries.size();
   for (const auto& behaviour : node.Behaviours()) {
     if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
-    auto* visual = static_cast<Visual*>(behaviour.get());
-    switch (visual->role) {
-      case Visual::Role::Overlay:
-        if (findsOverlays) return AddOverlay(static_cast<Overlay&>(*visual));
-        break;
-      case Visual::Role::SortingGroup: {
-        Context& placed = changed();
-        Place(static_cast<const SortedVisual&>(*visual), placed.key, placed.depth);
-        break;
-      }
-      case Visual::Role::Tint: {
-        Context& tinted = changed();
-        tinted.paint = static_cast<const Tint&>(*visual).OwnPaint().Under(tinted.paint);
-        tinted.onlyFades = OnlyFades(tinted.paint);
-        break;
-      }
+    const auto& visual = static_cast<const Visual&>(*behaviour);
+    switch (visual.role) {
       case Visual::Role::Renderer:
-        visuals.push_back(visual);
+        AddRenderer(static_cast<const Renderer&>(visual), outer);
+        break;
+      case Visual::Role::Overlay:
+        if (findsOverlays) {
+          entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(firstEntry), entries.end());
+          return AddOverlay(const_cast<Overlay&>(static_cast<const Overlay&>(visual)));
+        }
+        break;
+      case Visual::Role::SortingGroup:
+      case Visual::Role::Tint:
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(firstEntry), entries.end());
+        return CollectInOwnContext(node, outer, findsOverlays);
+    }
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsActive()) Collect(*child, outer, findsOverlays);
+  }
+}
+
+void Stage::CollectInOwnContext(const Node& node, const Context& outer, bool findsOverlays) {
+  Context own = outer;
+  bool hasRenderers = false;
+  for (const auto& behaviour : node.Behaviours()) {
+    if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
+    const auto& visual = static_cast<const Visual&>(*behaviour);
+    switch (visual.role) {
+      case Visual::Role::Overlay:
+        if (findsOverlays) return AddOverlay(const_cast<Overlay&>(static_cast<const Overlay&>(visual)));
+        break;
+      case Visual::Role::SortingGroup:
+        Place(static_cast<const SortedVisual&>(visual), own.key, own.depth);
+        break;
+      case Visual::Role::Tint:
+        own.paint = static_cast<const Tint&>(visual).OwnPaint().Under(own.paint);
+        own.onlyFades = OnlyFades(own.paint);
+        break;
+      case Visual::Role::Renderer:
+        hasRenderers = true;
         break;
     }
   }
-  for (const Visual* visual : visuals) AddRenderer(static_cast<const Renderer&>(*visual), *context);
+  if (hasRenderers) {
+    for (const auto& behaviour : node.Behaviours()) {
+      if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
+      const auto& visual = static_cast<const Visual&>(*behaviour);
+      if (visual.role == Visual::Role::Renderer) AddRenderer(static_cast<const Renderer&>(visual), own);
+    }
+  }
   for (const auto& child : node.Children()) {
-    if (child->IsActive()) Collect(*child, *context, findsOverlays);
+    if (child->IsActive()) Collect(*child, own, findsOverlays);
   }
 }
 
@@ -98,15 +122,19 @@ inline void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
 }
 
 void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
-  Entry& entry = entries.emplace_back(context.key, &renderer);
+  // A particle system with no particles, or a renderer that is all clear, leaves nothing on the list.
+  if (renderer.IsOf(Family::ParticleSystem) && !static_cast<const ParticleSystem&>(renderer).HasParticles()) return;
+  // Those on a shadow layer take only the fade of the tints over them.
+  Paint paint;
+  if (IsShadowLayer(renderer.sortingLayer) || context.onlyFades) {
+    paint = UnderFade(renderer.OwnPaint(), context.paint.light.a);
+  } else {
+    paint = renderer.OwnPaint().Under(context.paint);
+  }
+  if (paint.light.a <= 0) return;
+  Entry& entry = entries.emplace_back(context.key, &renderer, paint);
   int depth = context.depth;
   Place(renderer, entry.key, depth);
-  // Those on a shadow layer take only the fade of the tints over them.
-  if (IsShadowLayer(renderer.sortingLayer) || context.onlyFades) {
-    entry.paint = UnderFade(renderer.OwnPaint(), context.paint.light.a);
-  } else {
-    entry.paint = renderer.OwnPaint().Under(context.paint);
-  }
 }
 
 void Stage::PaintCollected(Painter& painter, bool remembersOrder) {

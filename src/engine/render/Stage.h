@@ -47,6 +47,8 @@ class Stage {
   };
 
   void Collect(const Node& node, const Context& outer, bool findsOverlays);
+  /// `Collect` for a node with a group or a tint, which gives it and those under it a context of their own.
+  void CollectInOwnContext(const Node& node, const Context& outer, bool findsOverlays);
   void AddOverlay(Overlay& overlay);
   void AddRenderer(const Renderer& renderer, const Context& context);
   /// Gives the visual its place under those of the groups in `key`, to `depth`, and moves `depth` past it.
@@ -61,7 +63,6 @@ class Stage {
   /// For each layer, the places in the tree's order of its entries, as they were drawn in the last frame.
   std::vector<std::vector<std::uint32_t>> lastOrders;
   std::vector<const Entry*> reordered;
-  std::vector<Visual*> visuals;
   std::vector<Overlay*> overlays;
   std::int32_t sequence = 0;
 };

@@ -18,15 +18,26 @@ class CanvasPainter {
   explicit CanvasPainter(Painter& painter) : painter(painter), lifted(Service<UiSystem>().LiftedNodes()) {}
 
   void Draw(Node& node, UiLook look) {
-    ForEachElement(node, [&](const UiElement& element) { element.Restyle(look); });
-    if (look.paint.light.a <= 0) return;
-    if (node.Get<WorldAnchor>()) return Service<Stage>().DrawSubtree(painter, node, look.paint);
-    if (const Tint* tint = node.Get<Tint>(); tint && tint->IsEnabled()) {
-      look.paint = Paint{tint->color, tint->darkColor, tint->grey}.Under(look.paint);
+    // One look over the node's behaviours finds its rectangle, tint and anchor as it restyles the look.
+    const RectTransform* rect = nullptr;
+    const Tint* tint = nullptr;
+    bool anchors = false;
+    for (std::size_t index = 0; index < node.Behaviours().size(); ++index) {
+      Behaviour& behaviour = *node.Behaviours()[index];
+      if (behaviour.IsOf(Family::UiElement)) {
+        if (behaviour.IsEnabled()) static_cast<const UiElement&>(behaviour).Restyle(look);
+        anchors = anchors || behaviour.IsOf(Family::WorldAnchor);
+      } else if (!rect && behaviour.IsOf(Family::RectTransform)) {
+        rect = static_cast<const RectTransform*>(&behaviour);
+      } else if (!tint && behaviour.IsOf(Family::Tint)) {
+        tint = static_cast<const Tint*>(&behaviour);
+      }
     }
+    if (look.paint.light.a <= 0) return;
+    if (anchors) return Service<Stage>().DrawSubtree(painter, node, look.paint);
+    if (tint && tint->IsEnabled()) look.paint = Paint{tint->color, tint->darkColor, tint->grey}.Under(look.paint);
 
     const Affine toWorld = look.warp * node.World();
-    const RectTransform* rect = node.Get<RectTransform>();
     const Rect area = rect ? toWorld.Bounds(rect->Area()) : Rect{};
     const bool clips = rect && rect->clips;
     if (clips && !painter.Shows(area)) return;

@@ -134,6 +134,18 @@ children:
   EXPECT_EQ(DrawOrder(), "abcdef");
 }
 
+TEST_F(DrawingTest, AGroupOrATintListedAfterARendererOfItsNodeHoldsItToo) {
+  Make(R"(
+children:
+  loose: { sprite: a }
+  grouped: { sprite: b, sortingGroup: Background }
+  faded: { at: [3, 0], sprite: { art: c, layer: Background }, tint: { color: [1, 1, 1, 0.5] } }
+)");
+  EXPECT_EQ(DrawOrder(), "bca");
+  const DrawList& list = Drawn();
+  EXPECT_THAT(list.Vertices()[list.Batches()[1].indices[0]].light, ElementsAre(128, 128, 128, 128));
+}
+
 TEST_F(DrawingTest, ALayerFarOutOfTheTreesOrderSortsAsOneThatIsNearlyInIt) {
   // Forty overlapping pictures whose orders fall through the tree, each with a shadow in the tree's order but one, and
   // a picture in groups nested deeper than a place in the order has levels.

@@ -47,6 +47,7 @@ class ParticleSystem final : public Renderer {
   void Emit(int count);
 
   std::span<Particle> Particles() { return particles; }
+  bool HasParticles() const { return !particles.empty(); }
   Vec2 WorldPositionOf(const Particle& particle) const;
   float WorldRadiusOf(const Particle& particle) const;
 
