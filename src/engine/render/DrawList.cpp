@@ -1028,9 +1028,7 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
   auto first = static_cast<std::uint32_t>(vertexCount);
   vertexCount += 4 * parts;
   if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
-  std::vector<std::uint32_t>& indices = batches[batch].indices;
-  indices.resize(indices.size() + 6 * parts);
-  std::uint32_t* index = indices.data() + indices.size() - 6 * parts;
+  std::uint32_t* index = batches[batch].indices.Append(6 * parts);
   std::vector<Shape>& drawn = shapes[batch];
   drawn.resize(drawn.size() + parts);
   Shape* shape = drawn.data() + drawn.size() - parts;
