@@ -134,15 +134,10 @@ class ShadeWalk {
  public:
   explicit ShadeWalk(const DrawList::Shade& shade) : shade(shade), column(shade.xs), row(shade.ys) { Load(); }
 
-  /// Goes to the cell around a place, and says whether it moved.
-  bool Seek(Vec2 inside) {
-    if (!(column.Seek(inside.x) | row.Seek(inside.y))) return false;
-    Load();
-    return true;
+  /// Goes to the cell around a place.
+  void Seek(Vec2 inside) {
+    if (column.Seek(inside.x) | row.Seek(inside.y)) Load();
   }
-
-  /// The colours at the cell's corners, which no place in it passes by more than rounding.
-  const std::array<Color, 4>& Corners() const { return corners; }
 
   /// The colour at a place in the cell.
   Color At(Vec2 point) const {
@@ -598,13 +593,103 @@ void Halve(DrawList::Vertex& vertex) {
 
 }  // namespace
 
+namespace {
+
+/// The brightest that light may be over each of a grid of squares of the view, those along its rim reaching out past
+/// it: the brightest at the crossings of the lines on either side of the square and between, as the light is no
+/// brighter between crossings than at them, and as at the last line beyond it. Scaled to bytes.
+class Brightest {
+ public:
+  Brightest(const DrawList::Shade& light, const Rect& view) {
+    const std::size_t columns = light.xs.size();
+    const std::size_t rows = light.ys.size();
+    const auto isRising = [](std::span<const float> lines) {
+      return !std::isnan(lines[0]) &&
+             std::ranges::adjacent_find(lines, [](float a, float b) { return !(a < b); }) == lines.end();
+    };
+    const bool isKnown = rows <= kMostRows && isRising(light.xs) && isRising(light.ys) && view.min.x < view.max.x &&
+                         view.min.y < view.max.y;
+    if (!isKnown) {
+      // Then any corner may be taken past white.
+      for (auto& row : squares) row.fill({kWhite + 1, kWhite + 1, kWhite + 1});
+      return;
+    }
+    low = view.min;
+    perUnit = {kSquares.x / (view.max.x - view.min.x), kSquares.y / (view.max.y - view.min.y)};
+    // The lines on either side of each square's span, and all between them.
+    const auto reach = [](std::span<const float> lines, float from, float to, bool isFirst, bool isLast) {
+      std::size_t first = 0;
+      while (!isFirst && first + 1 < lines.size() && lines[first + 1] <= from) ++first;
+      std::size_t last = lines.size() - 1;
+      while (!isLast && last > 0 && lines[last - 1] >= to) --last;
+      return std::pair(first, std::max(first, last));
+    };
+    const auto edge = [&](int axis, int square) { return view.min[axis] + square / perUnit[axis]; };
+    std::array<std::array<std::array<float, 3>, kSquares.x>, kMostRows> alongRows{};
+    for (int square = 0; square < kSquares.x; ++square) {
+      const auto [first, last] =
+          reach(light.xs, edge(0, square), edge(0, square + 1), square == 0, square + 1 == kSquares.x);
+      for (std::size_t row = 0; row < rows; ++row) {
+        std::array<float, 3> most{};
+        for (std::size_t column = first; column <= last; ++column) {
+          const Color& colour = light.colours[row * columns + column];
+          most = {std::max(most[0], colour.r), std::max(most[1], colour.g), std::max(most[2], colour.b)};
+        }
+        alongRows[row][square] = most;
+      }
+    }
+    for (int square = 0; square < kSquares.y; ++square) {
+      const auto [first, last] =
+          reach(light.ys, edge(1, square), edge(1, square + 1), square == 0, square + 1 == kSquares.y);
+      for (int across = 0; across < kSquares.x; ++across) {
+        std::array<float, 3> most{};
+        for (std::size_t row = first; row <= last; ++row) {
+          const std::array<float, 3>& along = alongRows[row][across];
+          most = {std::max(most[0], along[0]), std::max(most[1], along[1]), std::max(most[2], along[2])};
+        }
+        squares[square][across] = {Steps(most[0]), Steps(most[1]), Steps(most[2])};
+      }
+    }
+  }
+
+  /// Whether the light may take a corner past white where it is, with room for rounding: whether its byte and what
+  /// the light adds to it, both in 65,280ths of a byte, pass 255.5 less a 64th of a byte.
+  bool MayTakePastWhite(const DrawList::Vertex& vertex) const {
+    const Vec2 at = (vertex.position - low) * perUnit;
+    if (!(at.x == at.x && at.y == at.y)) return true;
+    const auto squareOf = [](float place, int squares) {
+      return static_cast<int>(std::min(std::max(0.0f, place), squares - 0.5f));
+    };
+    const std::array<std::uint32_t, 3>& most = squares[squareOf(at.y, kSquares.y)][squareOf(at.x, kSquares.x)];
+    const std::uint32_t covers = vertex.light[3];
+    const auto passes = [&](std::size_t channel) {
+      return std::max(vertex.light[channel], vertex.dark[channel]) * std::uint32_t{65280} + most[channel] * covers >
+             kWhite;
+    };
+    return passes(0) || passes(1) || passes(2);
+  }
+
+ private:
+  /// A share of light as a whole number of 256ths of a byte, rounded up and a step more, at most 2^20.
+  static std::uint32_t Steps(float share) {
+    return static_cast<std::uint32_t>(std::min(std::max(0.0f, share * 255 * 256), kMostSteps)) + 2;
+  }
+  static constexpr float kMostSteps = 1 << 20;
+
+  static constexpr glm::ivec2 kSquares{16, 28};
+  /// 255.5 less a 64th, in 65,280ths of a byte.
+  static constexpr std::uint32_t kWhite = 16678020;
+  static constexpr std::size_t kMostRows = 64;
+  Vec2 low{};
+  Vec2 perUnit{};
+  std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares{};
+};
+
+}  // namespace
+
 void DrawList::Brighten(const Shade& light) {
   // A batch that light would take past white keeps its colours at half from now on. Most corners are far enough
-  // below white that even the light's brightest would not take them past it, which needs no look-up.
-  std::array<float, 3> brightest{};
-  for (const Color& colour : light.colours) {
-    brightest = {std::max(brightest[0], colour.r), std::max(brightest[1], colour.g), std::max(brightest[2], colour.b)};
-  }
+  // below white that even the brightest of the light near them would not take them past it, which needs no look-up.
   const auto isPastWhite = [](const Vertex& vertex, const std::array<float, 3>& tint) {
     const float covers = vertex.light[3] / 255.0f;
     for (std::size_t channel = 0; channel < tint.size(); ++channel) {
@@ -612,55 +697,12 @@ void DrawList::Brighten(const Shade& light) {
     }
     return false;
   };
-  // Whether even the brightest may take a corner past white hangs on its alpha and the stronger of its two bytes of
-  // each channel alone: for each alpha, the least such byte is found once, as `isPastWhite` would find it.
-  std::array<std::array<int, 256>, 3> leastPastWhite{};
-  for (int alpha = 0; alpha < 256; ++alpha) {
-    const float covers = alpha / 255.0f;
-    for (std::size_t channel = 0; channel < brightest.size(); ++channel) {
-      const float added = brightest[channel] * 255 * covers;
-      const auto passes = [&](int strongest) { return strongest + added > 255.5f; };
-      int least = std::clamp(static_cast<int>(255.5f - added), 0, 256);
-      while (least > 0 && passes(least - 1)) --least;
-      while (least < 256 && !passes(least)) ++least;
-      leastPastWhite[channel][alpha] = least;
-    }
-  }
-  const auto mayBe = [&](const Vertex& vertex) {
-    const std::uint8_t alpha = vertex.light[3];
-    for (std::size_t channel = 0; channel < brightest.size(); ++channel) {
-      if (std::max(vertex.light[channel], vertex.dark[channel]) >= leastPastWhite[channel][alpha]) return true;
-    }
-    return false;
-  };
+  const Brightest brightest(light, view);
   ShadeWalk walk(light);
-  // Nor is one that the brightest of the light's cell around it would not take there, with room for rounding; the
-  // light mostly lies along the view's rim.
-  constexpr float kRounding = 1 / 64.0f;
-  std::array<float, 3> cellBrightest{};
-  const auto cellOf = [&] {
-    const auto& [lowLeft, lowRight, highLeft, highRight] = walk.Corners();
-    cellBrightest = {255 * std::max({lowLeft.r, lowRight.r, highLeft.r, highRight.r}),
-                     255 * std::max({lowLeft.g, lowRight.g, highLeft.g, highRight.g}),
-                     255 * std::max({lowLeft.b, lowRight.b, highLeft.b, highRight.b})};
-  };
-  cellOf();
-  const auto mayBeInCell = [&](const Vertex& vertex) {
-    const float covers = vertex.light[3] / 255.0f;
-    for (std::size_t channel = 0; channel < cellBrightest.size(); ++channel) {
-      if (std::max(vertex.light[channel], vertex.dark[channel]) + cellBrightest[channel] * covers >
-          255.5f - kRounding) {
-        return true;
-      }
-    }
-    return false;
-  };
-  // A corner that even the brightest would not take past white is not taken there by the light at its place.
   const auto isTakenPastWhite = [&](const Shape& shape) {
     return std::ranges::any_of(CornersOf(shape), [&](const Vertex& vertex) {
-      if (!mayBe(vertex)) return false;
-      if (walk.Seek(vertex.position)) cellOf();
-      if (!mayBeInCell(vertex)) return false;
+      if (!brightest.MayTakePastWhite(vertex)) return false;
+      walk.Seek(vertex.position);
       const Color colour = walk.At(vertex.position);
       return isPastWhite(vertex, {colour.r, colour.g, colour.b});
     });
@@ -727,6 +769,47 @@ std::span<const float> LinesWithin(std::span<const float> lines, float low, floa
   return {first, std::lower_bound(first, lines.end(), high)};
 }
 
+/// Finds the lines strictly between two places as `LinesWithin` does, for the many shapes that one veil's lines are
+/// looked up for: the lines from each of a few cells over the view are known, so that a look-up starts near its answer.
+class LineFinder {
+ public:
+  LineFinder(std::span<const float> lines, float low, float high) : lines(lines), low(low) {
+    const auto isOutOfOrder = [](float a, float b) { return !(a <= b); };
+    isKnown = !lines.empty() && lines.size() <= std::numeric_limits<std::uint16_t>::max() && !std::isnan(lines[0]) &&
+              std::ranges::adjacent_find(lines, isOutOfOrder) == lines.end() && low < high;
+    if (!isKnown) return;
+    const float width = (high - low) / kCells;
+    perUnit = kCells / (high - low);
+    // Each cell starts after the lines up to half a cell before it, which no place found in it lies before.
+    std::size_t line = 0;
+    for (std::size_t cell = 0; cell < kCells; ++cell) {
+      const float before = low + (static_cast<float>(cell) - 0.5f) * width;
+      while (line < lines.size() && lines[line] <= before) ++line;
+      firstAfter[cell] = static_cast<std::uint16_t>(line);
+    }
+  }
+
+  std::span<const float> Within(float from, float to) const {
+    const float cell = (from - low) * perUnit;
+    if (!isKnown || std::isnan(cell)) return LinesWithin(lines, from, to);
+    std::size_t first = cell < 0 ? 0 : firstAfter[cell < kCells ? static_cast<std::size_t>(cell) : kCells - 1];
+    while (first < lines.size() && lines[first] <= from) ++first;
+    std::size_t last = first;
+    while (last < lines.size() && lines[last] < to) ++last;
+    return lines.subspan(first, last - first);
+  }
+
+  std::span<const float> Lines() const { return lines; }
+
+ private:
+  static constexpr std::size_t kCells = 64;
+  std::span<const float> lines;
+  float low;
+  float perUnit = 0;
+  bool isKnown = false;
+  std::array<std::uint16_t, kCells> firstAfter{};
+};
+
 /// The lines that cut shapes for a veil: those within the view, and its edge in place of all beyond it. Nothing past
 /// the edge is seen, and what lies within it comes out as if cut along them all.
 void CuttingLines(std::span<const float> lines, float low, float high, std::vector<float>& cutting) {
@@ -739,14 +822,14 @@ void CuttingLines(std::span<const float> lines, float low, float high, std::vect
 
 /// The lines of each axis that cross a shape.
 struct Crossed {
-  Crossed(std::span<const DrawList::Vertex> corners, std::span<const float> xs, std::span<const float> ys) {
+  Crossed(std::span<const DrawList::Vertex> corners, const LineFinder& xs, const LineFinder& ys) {
     low = high = corners[0].position;
     for (const DrawList::Vertex& corner : corners.subspan(1)) {
       low = glm::min(low, corner.position);
       high = glm::max(high, corner.position);
     }
-    columns = LinesWithin(xs, low.x, high.x);
-    rows = LinesWithin(ys, low.y, high.y);
+    columns = xs.Within(low.x, high.x);
+    rows = ys.Within(low.y, high.y);
   }
 
   bool IsEmpty() const { return columns.empty() && rows.empty(); }
@@ -803,8 +886,9 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
 
 /// How far the colour worked out from two places on an axis strays at most from a shade that bends at the lines
 /// strictly between them, from the sums of its bends.
-float StrayBetween(std::span<const float> lines, std::span<const float> sums, float low, float high) {
-  const std::span<const float> within = LinesWithin(lines, low, high);
+float StrayBetween(const LineFinder& finder, std::span<const float> sums, float low, float high) {
+  const std::span<const float> lines = finder.Lines();
+  const std::span<const float> within = finder.Within(low, high);
   const auto first = static_cast<std::size_t>(within.data() - lines.data());
   float stray = 0;
   for (std::size_t index = 0; index < within.size(); ++index) {
@@ -900,24 +984,40 @@ bool DrawList::CutAlong(const Shade& veil) {
   CuttingLines(veil.ys, view.min.y, view.max.y, cutYs);
   BendsAlong(veil, 0, bendsX);
   BendsAlong(veil, 1, bendsY);
+  const LineFinder cuttingXs(cutXs, view.min.x, view.max.x);
+  const LineFinder cuttingYs(cutYs, view.min.y, view.max.y);
+  const LineFinder veilXs(veil.xs, view.min.x, view.max.x);
+  const LineFinder veilYs(veil.ys, view.min.y, view.max.y);
 
   // Past the budget, the shapes left are kept whole, and the veil is drawn. Those already cut look as they did.
   bool isWithinBudget = true;
   for (std::size_t index = 0; index < batchCount; ++index) {
     const float strength = batches[index].bright ? 2.0f : 1.0f;
-    uncut.swap(shapes[index]);
-    shapes[index].clear();
-    batches[index].indices.clear();
+    // Most shapes that lines cross are small or faint: across them, the shade bends too little for cutting to show.
+    const auto isKeptWhole = [&](const Shape& shape, const Crossed& crossed) {
+      return crossed.IsEmpty() || !isWithinBudget ||
+             (StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x) +
+              StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y)) *
+                     ShownShare(shape, strength, veil.adds) <=
+                 kUnseenStray;
+    };
+    // The shapes before the first that is cut keep their triangles.
+    std::vector<Shape>& drawn = shapes[index];
+    std::size_t kept = 0;
+    std::size_t keptIndices = 0;
+    for (; kept < drawn.size(); ++kept) {
+      const Shape& shape = drawn[kept];
+      if (!isKeptWhole(shape, Crossed(CornersOf(shape), cuttingXs, cuttingYs))) break;
+      keptIndices += shape.corners < 3 ? 0 : 3 * (shape.corners - 2);
+    }
+    if (kept == drawn.size()) continue;
+    uncut.assign(drawn.begin() + static_cast<std::ptrdiff_t>(kept), drawn.end());
+    drawn.resize(kept);
+    batches[index].indices.Truncate(keptIndices);
     for (const Shape& shape : uncut) {
       const std::span<const Vertex> corners = CornersOf(shape);
-      const Crossed crossed(corners, cutXs, cutYs);
-      // Most shapes that lines cross are small or faint: across them, the shade bends too little for cutting to show.
-      const auto strays = [&] {
-        return (StrayBetween(veil.xs, bendsX, crossed.low.x, crossed.high.x) +
-                StrayBetween(veil.ys, bendsY, crossed.low.y, crossed.high.y)) *
-               ShownShare(shape, strength, veil.adds);
-      };
-      if (crossed.IsEmpty() || !isWithinBudget || strays() <= kUnseenStray) {
+      const Crossed crossed(corners, cuttingXs, cuttingYs);
+      if (isKeptWhole(shape, crossed)) {
         Fan(index, shape);
         continue;
       }
