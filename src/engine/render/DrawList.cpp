@@ -454,7 +454,10 @@ std::optional<Rect> DrawList::Veil(const Shade& veil, const Rect& clip, const Re
   Rect unfolded{};
   if (anyAddedLight && !veil.adds) {
     const std::optional<Rect> uncapped = UncappedLight();
-    if (!uncapped) return std::nullopt;
+    // Where it would be left to be drawn round light, a frame with colours that folded light took past white draws it
+    // over all: outside, those would come out brighter than drawing it over them, which fills them to white first.
+    const auto isBright = [](const Batch& batch) { return batch.bright; };
+    if (!uncapped || (uncapped->Size().x > 0 && std::ranges::any_of(Batches(), isBright))) return std::nullopt;
     unfolded = *uncapped;
   }
   const bool isWhole = unfolded.Size().x <= 0;

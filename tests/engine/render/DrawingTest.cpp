@@ -559,13 +559,15 @@ TEST_F(DrawingTest, LightAddedUnderAFoldedVeilThatDimsIsCappedAsDrawingTheVeilWo
 TEST_F(DrawingTest, AVeilIsDrawnOnlyRoundTheLightThatItCannotCap) {
   // Light fills a light grey ground past white, a see-through square lies over one light in its call, and a veil
   // dims all. It folds but on whole pixels round that light, and round light that crosses those, which would
-  // otherwise be capped in part; the rest of the light is capped. All looks as drawing the veil would.
-  const Sprite& folding = AddBlankVeil();
+  // otherwise be capped in part; the rest of the light is capped. After light over the ground that folded and took it
+  // past white, it is drawn over all. All looks as drawing the veil would.
+  AddBlankVeil();
   struct Case {
     const char* name;
     std::vector<Rect> lights;  ///< The square lies over the first.
     Rect uncapped;             ///< Where light is left uncapped, within a pixel or two.
     float capped;              ///< The screens of light capped.
+    bool isPastWhite = false;  ///< Light over all comes first, after the ground.
   };
   const Case cases[] = {
       {"one light covered", {{{1, 1}, {3, 3}}, {{5, 5}, {9, 9}}}, {{1, 1}, {3, 3}}, 0.16f},
@@ -573,15 +575,21 @@ TEST_F(DrawingTest, AVeilIsDrawnOnlyRoundTheLightThatItCannotCap) {
        {{{1, 1}, {3, 3}}, {{2.5f, 2.5f}, {4.5f, 4.5f}}, {{6, 6}, {9, 9}}},
        {{1, 1}, {4.5f, 4.5f}},
        0.09f},
+      {"after light past white", {{{1, 1}, {3, 3}}, {{5, 5}, {9, 9}}}, {}, 0, true},
   };
   const Rect view{{0, 0}, {10, 10}};
   for (const Case& test : cases) {
-    const auto capture = [&](const Sprite& veil) {
+    // The light over all folds alike in both, and does not quite as drawing it would where the square lies.
+    const auto capture = [&](const std::string& veil) {
       DrawList list;
       list.view = view;
       list.pixelsPerUnit = 10;
       Painter painter(list);
       painter.Fill(view, {}, {.light = {0.8f, 0.8f, 0.8f, 1}});
+      if (test.isPastWhite) {
+        painter.DrawStretched(Service<ArtCatalog>().GetSprite("blank"), view, {},
+                              {.light = {0.5f, 0.4f, 0.3f, 1}, .additive = true});
+      }
       for (const Rect& light : test.lights) {
         painter.Fill(light, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
         if (&light == &test.lights.front()) {
@@ -589,16 +597,21 @@ TEST_F(DrawingTest, AVeilIsDrawnOnlyRoundTheLightThatItCannotCap) {
                        {.light = {0, 0.2f, 0.9f, 0.5f}});
         }
       }
-      painter.DrawStretched(veil, view, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+      painter.DrawStretched(Service<ArtCatalog>().GetSprite(veil), view, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
       return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
     };
-    const auto [drawnOverdraw, expected] = capture(Service<ArtCatalog>().GetSprite("white"));
-    const auto [foldedOverdraw, actual] = capture(folding);
-    const Vec2 least = test.uncapped.Size() + 0.2f;
-    const Vec2 most = test.uncapped.Size() + 0.4f;
-    EXPECT_THAT(foldedOverdraw - (drawnOverdraw - 1 + test.capped),
-                testing::AllOf(testing::Ge(least.x * least.y / 100 - 1e-3), testing::Le(most.x * most.y / 100 + 1e-3)))
-        << test.name;
+    const auto [drawnOverdraw, expected] = capture("white");
+    const auto [foldedOverdraw, actual] = capture("blank");
+    if (test.isPastWhite) {
+      EXPECT_NEAR(foldedOverdraw, drawnOverdraw, 1e-3) << test.name;
+    } else {
+      const Vec2 least = test.uncapped.Size() + 0.2f;
+      const Vec2 most = test.uncapped.Size() + 0.4f;
+      EXPECT_THAT(
+          foldedOverdraw - (drawnOverdraw - 1 + test.capped),
+          testing::AllOf(testing::Ge(least.x * least.y / 100 - 1e-3), testing::Le(most.x * most.y / 100 + 1e-3)))
+          << test.name;
+    }
     int mostApart = 0;
     for (std::size_t byte = 0; byte < actual.bytes.size(); ++byte) {
       mostApart = std::max(mostApart, std::abs(actual.bytes[byte] - expected.bytes[byte]));
