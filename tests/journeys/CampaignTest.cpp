@@ -19,12 +19,13 @@ constexpr int kLevelsInAZone = Helper::LEVEL_OF_A_ZONE;
 constexpr int kLevels = Helper::TOTAL_ZONE * kLevelsInAZone;
 /// Each call costs a software renderer dearly, as does each screen that a frame fills, in the middle of a level.
 constexpr std::size_t kMostDrawCalls = 40;
-constexpr double kMostOverdraw = 4;
+constexpr double kMostOverdraw = 3.75;
 /// A dragon's skill dims the sky, rims it with light and flashes over it, and rain brings gloom and lightning: folded
-/// into the colours under them, light under the dusk capped, these seldom fill the screen again. What is left at a
-/// level's busiest moment is mostly see-through light, drawn round its ink: a skill as it is cast (its rays, the giant
-/// likeness, its flames and their glows), or explosions, many at once when a bomb clears the screen.
-constexpr double kMostPeakOverdraw = 8;
+/// into the colours under them, light under the dusk capped or, where smoke lies over it, the dusk drawn round it
+/// alone, these seldom fill the screen again. What is left at a level's busiest moment is mostly see-through light,
+/// drawn round its ink: a skill as it is cast (its rays, the giant likeness, its flames and their glows), or
+/// explosions, many at once when a bomb clears the screen.
+constexpr double kMostPeakOverdraw = 7.75;
 constexpr int kFramesPerDrawCount = 4;
 
 const LevelController& LayoutOf(int level) {

@@ -439,27 +439,68 @@ void DrawList::Survey() {
   surveyed = vertexCount;
 }
 
-bool DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
+std::optional<Rect> DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
   const auto isGlyph = [](const Batch& batch) { return batch.texture == kGlyphTexture; };
   Survey();
   if (!hidesBackground || !Holds(bounds.Intersection(clip), view) || std::ranges::any_of(Batches(), isGlyph) ||
-      anyGrey || (anyAddedLight && !veil.adds && !CanCapLight()) || !CutAlong(veil)) {
-    return false;
+      anyGrey) {
+    return std::nullopt;
   }
+  Rect unfolded{};
+  if (anyAddedLight && !veil.adds) {
+    const std::optional<Rect> uncapped = UncappedLight();
+    // Where it would be left to be drawn round light, a frame with colours that folded light took past white draws it
+    // over all: outside, those would come out brighter than drawing it over them, which fills them to white first.
+    const auto isBright = [](const Batch& batch) { return batch.bright; };
+    if (!uncapped || (uncapped->Size().x > 0 && std::ranges::any_of(Batches(), isBright))) return std::nullopt;
+    unfolded = *uncapped;
+  }
+  const bool isWhole = unfolded.Size().x <= 0;
+  if (!isWhole) ClearInside(veil, unfolded, cleared);
+  const Shade& folded = isWhole ? veil : cleared;
+  if (!CutAlong(folded)) return std::nullopt;
   // Whether light takes a colour past white hangs on the colours as the veils before it left them.
-  if (veil.adds) {
+  if (folded.adds) {
     Settle();
-    Brighten(veil);
+    Brighten(folded);
   }
   if (veilCount - settledVeils == kMostUnsettledVeils) Settle();
-  veils[veilCount - settledVeils] = veil;
+  veils[veilCount - settledVeils] = folded;
   ++veilCount;
   const auto tints = [](const Color& colour) { return colour.r + colour.g + colour.b > 0; };
-  if (std::ranges::any_of(veil.colours, tints)) {
+  if (std::ranges::any_of(folded.colours, tints)) {
     for (std::size_t index = 0; index < batchCount; ++index) batches[index].recolours = true;
   }
-  if (anyAddedLight && !veil.adds) CapLight(veil);
-  return true;
+  if (anyAddedLight && !folded.adds) CapLight(folded);
+  return unfolded;
+}
+
+void DrawList::ClearInside(const Shade& veil, const Rect& unfolded, Shade& cleared) const {
+  // The rectangle lies on the edges of pixels, whose middles lie half a pixel within them: the veil changes to clear
+  // between its edge and a quarter of a pixel within, where it shows nowhere.
+  const float within = 0.25f / pixelsPerUnit;
+  const auto addLines = [&](const std::vector<float>& own, float low, float high, std::vector<float>& lines) {
+    lines.assign(own.begin(), own.end());
+    lines.insert(lines.end(), {low, low + within, high - within, high});
+    std::ranges::sort(lines);
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  };
+  addLines(veil.xs, unfolded.min.x, unfolded.max.x, cleared.xs);
+  addLines(veil.ys, unfolded.min.y, unfolded.max.y, cleared.ys);
+  cleared.adds = veil.adds;
+  cleared.colours.clear();
+  const Rect clear{unfolded.min + within, unfolded.max - within};
+  ShadeWalk walk(veil);
+  for (const float y : cleared.ys) {
+    for (const float x : cleared.xs) {
+      if (clear.Contains({x, y})) {
+        cleared.colours.push_back({0, 0, 0, 0});
+        continue;
+      }
+      walk.Seek({x, y});
+      cleared.colours.push_back(walk.At({x, y}));
+    }
+  }
 }
 
 std::optional<std::size_t> DrawList::LastLitBatch() {
@@ -469,32 +510,61 @@ std::optional<std::size_t> DrawList::LastLitBatch() {
   return std::nullopt;
 }
 
-DrawList::CellSpan DrawList::SpanOfShape(const Shape& shape) {
+Rect DrawList::BoundsOfShape(const Shape& shape) {
   const std::span<const Vertex> corners = CornersOf(shape);
   Rect bounds{corners[0].position, corners[0].position};
   for (const Vertex& corner : corners.subspan(1)) {
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
   }
-  return SpanOf(bounds);
+  return bounds;
 }
 
-bool DrawList::CanCapLight() {
+std::optional<Rect> DrawList::UncappedLight() {
   // The cap lies right after the last batch that adds light, so it would also cap what was drawn over light before
   // then, which may be darker than the light it hides. Caps themselves only lower the colour, as does the veil.
   const std::optional<std::size_t> last = LastLitBatch();
   lit.Reset();
+  litBounds.clear();
+  std::optional<Rect> covered;
   for (std::size_t index = 0; last && index <= *last; ++index) {
     if (batches[index].caps) continue;
     for (const Shape& shape : shapes[index]) {
-      const CellSpan span = SpanOfShape(shape);
+      const Rect bounds = BoundsOfShape(shape);
+      const CellSpan span = SpanOf(bounds);
       if (AddsLight(shape)) {
         lit.Add(span, false);
+        litBounds.push_back(bounds);
       } else if (lit.Nears(span) && lit.Overlaps(span, false)) {
-        return false;
+        for (const Rect& light : litBounds) {
+          if (light.Overlaps(bounds)) covered = covered ? covered->Union(light) : light;
+        }
       }
     }
   }
-  return true;
+  if (!covered) return Rect{};
+
+  // Light that crosses its edges or lies just beyond them is left uncapped too, so that each light is capped whole or
+  // not at all, and none of it where the veil changes to clear.
+  const float pixel = 1 / pixelsPerUnit;
+  for (bool grew = true; grew;) {
+    grew = false;
+    const Rect reach{covered->min - 2 * pixel, covered->max + 2 * pixel};
+    for (const Rect& light : litBounds) {
+      if (light.Overlaps(reach) && !(covered->Contains(light.min) && covered->Contains(light.max))) {
+        covered = covered->Union(light);
+        grew = true;
+      }
+    }
+  }
+  // At least a pixel beyond all of it, out to the edges of pixels.
+  const auto below = [&](float place, float low) { return low + std::floor((place - pixel - low) / pixel) * pixel; };
+  const auto above = [&](float place, float low) { return low + std::ceil((place + pixel - low) / pixel) * pixel; };
+  const Rect unfolded = Rect{{below(covered->min.x, view.min.x), below(covered->min.y, view.min.y)},
+                             {above(covered->max.x, view.min.x), above(covered->max.y, view.min.y)}}
+                            .Intersection(view);
+  if (unfolded.Size().x <= 0 || unfolded.Size().y <= 0) return Rect{};
+  if (AreaOf(unfolded) > kMostUnfoldedShare * AreaOf(view)) return std::nullopt;
+  return unfolded;
 }
 
 void DrawList::CapLight(const Shade& veil) {

@@ -118,10 +118,15 @@ class DrawList {
 
   /// Lays a see-through colour, or light that adds, over the whole view by changing the colours of all recorded so
   /// far, which costs no pixel but where light was added under a colour that dims. That needs an opaque shape under
-  /// them all, none of them greyed or a glyph, nothing but light over such light before its last batch, and shapes to
-  /// cut along its lines within the frame's budget of corners. Says whether it could; if not, the caller draws the
-  /// colour as a shape.
-  bool Veil(const Shade& veil, const Rect& clip, const Rect& bounds);
+  /// them all, none of them greyed or a glyph, and shapes to cut along its lines within the frame's budget of corners.
+  /// Where something but light lies over such light before its last batch, it changes the colours only outside a
+  /// rectangle round that light, no more than `kMostUnfoldedShare` of the view, which it gives back, on whole pixels;
+  /// the caller draws the colour there as a shape. Gives back an empty rectangle where it changed them all, and
+  /// nothing where it could not; the caller then draws the colour as a shape over all.
+  std::optional<Rect> Veil(const Shade& veil, const Rect& clip, const Rect& bounds);
+  /// The most of the view that a veil may leave to be drawn round light that it cannot cap: past that, cutting all
+  /// along its edges costs more than it spares.
+  static constexpr float kMostUnfoldedShare = 0.5f;
 
   /// Notes that a picture on this page was painted but needs no pixel of its own, like a veil folded into colours.
   void NoteUnseen(int texture);
@@ -236,8 +241,12 @@ class DrawList {
                     std::span<const float> xs, std::span<const float> ys);
   /// Keeps at half the colours of each batch that this light would take past white.
   void Brighten(const Shade& light);
-  /// Whether the light added so far can be capped exactly, as nothing but light lies over it before its last batch.
-  bool CanCapLight();
+  /// Where the light added so far cannot be capped exactly, as something but light lies over it before its last
+  /// batch: an empty rectangle where it can be everywhere, a rectangle on whole pixels round all such light that no
+  /// other light crosses, or nothing where that holds more than `kMostUnfoldedShare` of the view.
+  std::optional<Rect> UncappedLight();
+  /// The veil, but clear inside the rectangle, from a little within its edges, where no pixel's middle lies.
+  void ClearInside(const Shade& veil, const Rect& unfolded, Shade& cleared) const;
   /// Caps the light added under a folded veil that dims at what white becomes through the veil.
   void CapLight(const Shade& veil);
   bool AddsLight(const Shape& shape) { return std::ranges::any_of(CornersOf(shape), IsLight); }
@@ -245,7 +254,7 @@ class DrawList {
     return vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
   }
   std::optional<std::size_t> LastLitBatch();
-  CellSpan SpanOfShape(const Shape& shape);
+  Rect BoundsOfShape(const Shape& shape);
   /// An empty batch drawn after the first `at`, before the rest.
   Batch& InsertBatch(std::size_t at, const Material& material, const Rect& clip);
 
@@ -302,9 +311,12 @@ class DrawList {
   std::vector<Shape> uncut;
   std::vector<float> cutXs, cutYs, bendsX, bendsY;
   std::vector<Vertex> rest, column, below, above, grid;
-  /// Where light was added, while checking that it can be capped, and the light that is.
+  /// Where light was added, while checking that it can be capped, each light's bounds, and the light that is.
   Footprint lit;
+  std::vector<Rect> litBounds;
   std::vector<Shape> capped;
+  /// A veil that folds outside a rectangle left to be drawn.
+  Shade cleared;
 };
 
 }  // namespace pyre

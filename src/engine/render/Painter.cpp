@@ -108,6 +108,19 @@ bool ShadeOf(const Sprite* sprite, std::span<const Corner> corners, const Paint&
   return true;
 }
 
+/// The part of an upright rectangle, as `ShadeOf` reads one, that lies in `area`, its corners in the same order.
+std::array<Corner, 4> PartWithin(std::span<const Corner> corners, const Rect& area) {
+  const Corner& from = corners[0];
+  const Corner& to = corners[2];
+  std::array<Corner, 4> part;
+  for (std::size_t index = 0; index < part.size(); ++index) {
+    const Vec2 place = glm::clamp(corners[index].position, area.min, area.max);
+    const Vec2 share = (place - from.position) / (to.position - from.position);
+    part[index] = {place, from.uv + (to.uv - from.uv) * share, corners[index].color};
+  }
+  return part;
+}
+
 /// Whether a patch shows all of the picture, at its own size or stretched over another rectangle.
 bool ShowsWhole(const Sprite& sprite, const Rect& uv) { return uv.min == sprite.uv.min && uv.max == sprite.uv.max; }
 
@@ -509,14 +522,19 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
   if (!cuts.empty()) corners = ApplyCuts(corners);
   if (corners.size() < 3 || paint.light.a <= 0) return;
   const Rect clip = Clip();
-  const Rect bounds = Moved(BoundsOf(corners), offset);
+  Rect bounds = Moved(BoundsOf(corners), offset);
   if (!IsOpen(clip) || !clip.Overlaps(bounds)) return;
 
-  const Rect shown = bounds.Intersection(clip);
-  if (texture != DrawList::kGlyphTexture && HoldsView(shown) && ShadeOf(sprite, corners, paint, offset, shade) &&
-      list.Veil(shade, clip, bounds)) {
-    list.NoteUnseen(texture);
-    return;
+  std::array<Corner, 4> unfoldedPart;
+  if (texture != DrawList::kGlyphTexture && HoldsView(bounds.Intersection(clip)) &&
+      ShadeOf(sprite, corners, paint, offset, shade)) {
+    if (const std::optional<Rect> unfolded = list.Veil(shade, clip, bounds)) {
+      if (unfolded->Size().x <= 0) return list.NoteUnseen(texture);
+      // It folded but round light that it could not cap, where it is drawn.
+      unfoldedPart = PartWithin(corners, Moved(*unfolded, -offset));
+      corners = unfoldedPart;
+      bounds = *unfolded;
+    }
   }
 
   const DrawList::Material material{

@@ -605,6 +605,70 @@ TEST_F(DrawingTest, LightAddedUnderAFoldedVeilThatDimsIsCappedAsDrawingTheVeilWo
   }
 }
 
+TEST_F(DrawingTest, AVeilIsDrawnOnlyRoundTheLightThatItCannotCap) {
+  // Light fills a light grey ground past white, a see-through square lies over one light in its call, and a veil
+  // dims all. It folds but on whole pixels round that light, and round light that crosses those, which would
+  // otherwise be capped in part; the rest of the light is capped. After light over the ground that folded and took it
+  // past white, it is drawn over all. All looks as drawing the veil would.
+  AddBlankVeil();
+  struct Case {
+    const char* name;
+    std::vector<Rect> lights;  ///< The square lies over the first.
+    Rect uncapped;             ///< Where light is left uncapped, within a pixel or two.
+    float capped;              ///< The screens of light capped.
+    bool isPastWhite = false;  ///< Light over all comes first, after the ground.
+  };
+  const Case cases[] = {
+      {"one light covered", {{{1, 1}, {3, 3}}, {{5, 5}, {9, 9}}}, {{1, 1}, {3, 3}}, 0.16f},
+      {"a light across it",
+       {{{1, 1}, {3, 3}}, {{2.5f, 2.5f}, {4.5f, 4.5f}}, {{6, 6}, {9, 9}}},
+       {{1, 1}, {4.5f, 4.5f}},
+       0.09f},
+      {"after light past white", {{{1, 1}, {3, 3}}, {{5, 5}, {9, 9}}}, {}, 0, true},
+  };
+  const Rect view{{0, 0}, {10, 10}};
+  for (const Case& test : cases) {
+    // The light over all folds alike in both, and does not quite as drawing it would where the square lies.
+    const auto capture = [&](const std::string& veil) {
+      DrawList list;
+      list.view = view;
+      list.pixelsPerUnit = 10;
+      Painter painter(list);
+      painter.Fill(view, {}, {.light = {0.8f, 0.8f, 0.8f, 1}});
+      if (test.isPastWhite) {
+        painter.DrawStretched(Service<ArtCatalog>().GetSprite("blank"), view, {},
+                              {.light = {0.5f, 0.4f, 0.3f, 1}, .additive = true});
+      }
+      for (const Rect& light : test.lights) {
+        painter.Fill(light, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
+        if (&light == &test.lights.front()) {
+          painter.Fill(Rect::Around(light.min + light.Size() / 2.0f, light.Size() / 2.0f), {},
+                       {.light = {0, 0.2f, 0.9f, 0.5f}});
+        }
+      }
+      painter.DrawStretched(Service<ArtCatalog>().GetSprite(veil), view, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+      return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+    };
+    const auto [drawnOverdraw, expected] = capture("white");
+    const auto [foldedOverdraw, actual] = capture("blank");
+    if (test.isPastWhite) {
+      EXPECT_NEAR(foldedOverdraw, drawnOverdraw, 1e-3) << test.name;
+    } else {
+      const Vec2 least = test.uncapped.Size() + 0.2f;
+      const Vec2 most = test.uncapped.Size() + 0.4f;
+      EXPECT_THAT(
+          foldedOverdraw - (drawnOverdraw - 1 + test.capped),
+          testing::AllOf(testing::Ge(least.x * least.y / 100 - 1e-3), testing::Le(most.x * most.y / 100 + 1e-3)))
+          << test.name;
+    }
+    int mostApart = 0;
+    for (std::size_t byte = 0; byte < actual.bytes.size(); ++byte) {
+      mostApart = std::max(mostApart, std::abs(actual.bytes[byte] - expected.bytes[byte]));
+    }
+    EXPECT_LE(mostApart, 2) << test.name;
+  }
+}
+
 TEST_F(DrawingTest, VeilsCutOnlyTheShapesThatTheirLinesCrossAndEachShapeWhole) {
   // The ground is cut into the 16 cells of the lines at 1, 5 and 9, a square across the line at 5 in two, and the
   // squares that lie between lines not at all, nor one across a line too narrow for the veil to bend within it. A
