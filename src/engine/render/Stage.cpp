@@ -46,6 +46,19 @@ void Stage::DrawSubtree(Painter& painter, Node& root, const Paint& paint) {
 }
 
 void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) {
+  if (!AddRenderers(node, outer, findsOverlays)) return;
+  // Most nodes are leaves, a picture or a part of one, whose renderers are all there is to them.
+  for (const auto& child : node.Children()) {
+    if (!child->IsActive()) continue;
+    if (child->Children().empty()) {
+      AddRenderers(*child, outer, findsOverlays);
+    } else {
+      Collect(*child, outer, findsOverlays);
+    }
+  }
+}
+
+[[gnu::always_inline]] inline bool Stage::AddRenderers(const Node& node, const Context& outer, bool findsOverlays) {
   // Most nodes hand on what they were given, and their renderers are added as they are met. A group or a tint makes a
   // context of its own, for the renderers before it on the node too, which are then added again.
   const std::size_t firstEntry = entries.size();
@@ -59,18 +72,18 @@ void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) 
       case Visual::Role::Overlay:
         if (findsOverlays) {
           entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(firstEntry), entries.end());
-          return AddOverlay(const_cast<Overlay&>(static_cast<const Overlay&>(visual)));
+          AddOverlay(const_cast<Overlay&>(static_cast<const Overlay&>(visual)));
+          return false;
         }
         break;
       case Visual::Role::SortingGroup:
       case Visual::Role::Tint:
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(firstEntry), entries.end());
-        return CollectInOwnContext(node, outer, findsOverlays);
+        CollectInOwnContext(node, outer, findsOverlays);
+        return false;
     }
   }
-  for (const auto& child : node.Children()) {
-    if (child->IsActive()) Collect(*child, outer, findsOverlays);
-  }
+  return true;
 }
 
 void Stage::CollectInOwnContext(const Node& node, const Context& outer, bool findsOverlays) {

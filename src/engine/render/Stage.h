@@ -47,6 +47,9 @@ class Stage {
   };
 
   void Collect(const Node& node, const Context& outer, bool findsOverlays);
+  /// Adds the node's renderers in the context that it was given, unless it is an overlay or has a context of its own,
+  /// which are then seen to and leave nothing more to do: false.
+  bool AddRenderers(const Node& node, const Context& outer, bool findsOverlays);
   /// `Collect` for a node with a group or a tint, which gives it and those under it a context of their own.
   void CollectInOwnContext(const Node& node, const Context& outer, bool findsOverlays);
   void AddOverlay(Overlay& overlay);
