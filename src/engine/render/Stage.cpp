@@ -134,7 +134,7 @@ inline void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
   depth = std::min(depth + 1, SortKey::kLevels - 1);
 }
 
-void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
+[[gnu::always_inline]] inline void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
   // A particle system with no particles, or a renderer that is all clear, leaves nothing on the list.
   if (renderer.IsOf(Family::ParticleSystem) && !static_cast<const ParticleSystem&>(renderer).HasParticles()) return;
   // Those on a shadow layer take only the fade of the tints over them.
