@@ -140,9 +140,11 @@ void DrawCost::NoteOverdraw(const DrawList& list, double overdraw) {
 
 std::string DrawCost::ToJson() const {
   return fmt::format(
-      R"({{"draw_ms":{:.1f},"draw_ms_p95":{:.1f},"draw_cpu_ms":{:.1f},"record_ms":{:.3f},"draw_calls":{},)"
+      R"({{"draw_ms":{:.1f},"draw_ms_p95":{:.1f},"draw_ms_max":{:.1f},"draw_cpu_ms":{:.1f},"record_ms":{:.3f},)"
+      R"("draw_calls":{},)"
       R"("overdraw":{:.2f},"overdraw_peak":{:.2f},{}"texture_mb":{}}})",
-      Percentile(milliseconds, 50), Percentile(milliseconds, 95), Percentile(cpuMilliseconds, 50),
+      Percentile(milliseconds, 50), Percentile(milliseconds, 95),
+      milliseconds.empty() ? 0 : std::ranges::max(milliseconds), Percentile(cpuMilliseconds, 50),
       Percentile(recordMilliseconds, 50), mostCalls, Percentile(overdraws, 50), mostOverdraw,
       blocks.empty()
           ? ""

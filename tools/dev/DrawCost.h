@@ -28,7 +28,8 @@ class DrawCost {
   /// It loads art as a frame that is drawn does.
   void Count();
 
-  /// Times are medians unless named otherwise; counts are the highest seen. `overdraw` is in screens, the median of the
+  /// Times are medians unless named otherwise (`draw_ms_max` is the slowest frame drawn, which shows what a first
+  /// time costs); counts are the highest seen. `overdraw` is in screens, the median of the
   /// frames drawn; `overdraw_peak` is the highest of every frame; when counted, `blocks` is the median of
   /// `BlocksShaded` over the frames drawn, and `blocks_peak` their highest.
   std::string ToJson() const;
