@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <span>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -18,7 +22,79 @@ double Percentile(std::vector<double> values, std::size_t percent) {
   return values.empty() ? 0 : values[values.size() * percent / 100];
 }
 
+/// Whether a triangle holds the centre of a pixel: inside or on each edge, which a renderer's rule for shared edges
+/// gives to one side only, so a seam's blocks may count once too often.
+struct Triangle {
+  std::array<glm::dvec2, 3> corners;
+
+  /// How far inside the edge from `corner` a point lies, in units that grow by the edge's length a pixel.
+  double Inside(int corner, glm::dvec2 point) const {
+    const glm::dvec2 from = corners[corner];
+    const glm::dvec2 to = corners[(corner + 1) % 3];
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+  }
+
+  /// How much `Inside` changes between a block's middle and the centre of its farthest pixel.
+  double Reach(int corner, double halfSpan) const {
+    const glm::dvec2 edge = corners[(corner + 1) % 3] - corners[corner];
+    return halfSpan * (std::abs(edge.x) + std::abs(edge.y));
+  }
+};
+
+constexpr int kBlock = 4;
+
 }  // namespace
+
+double BlocksShaded(const DrawList& list, glm::ivec2 size) {
+  const std::span<const DrawList::Vertex> vertices = list.Vertices();
+  const glm::dvec2 scale = glm::dvec2(size) / glm::dvec2(list.view.Size());
+  const auto toPixels = [&](Vec2 point) { return (glm::dvec2(point) - glm::dvec2(list.view.min)) * scale; };
+  std::int64_t touched = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const glm::dvec2 clipLow = glm::max(toPixels(batch.clip.min), glm::dvec2(0));
+    const glm::dvec2 clipHigh = glm::min(toPixels(batch.clip.max), glm::dvec2(size));
+    for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+      Triangle triangle;
+      for (int corner = 0; corner < 3; ++corner) {
+        triangle.corners[corner] = toPixels(vertices[batch.indices[first + corner]].position);
+      }
+      if (triangle.Inside(0, triangle.corners[2]) < 0) std::swap(triangle.corners[1], triangle.corners[2]);
+      if (triangle.Inside(0, triangle.corners[2]) == 0) continue;
+      const auto [least, most] = std::pair{
+          glm::max(glm::min(triangle.corners[0], glm::min(triangle.corners[1], triangle.corners[2])), clipLow),
+          glm::min(glm::max(triangle.corners[0], glm::max(triangle.corners[1], triangle.corners[2])), clipHigh)};
+      if (most.x <= least.x || most.y <= least.y) continue;
+      const glm::ivec2 firstBlock = glm::ivec2(glm::floor(least)) / kBlock;
+      const glm::ivec2 lastBlock = glm::ivec2(glm::ceil(most) - 1.0) / kBlock;
+      for (int row = firstBlock.y; row <= lastBlock.y; ++row) {
+        for (int column = firstBlock.x; column <= lastBlock.x; ++column) {
+          const auto holds = [&](int x, int y) {
+            const glm::dvec2 centre(column * kBlock + x + 0.5, row * kBlock + y + 0.5);
+            if (glm::any(glm::lessThan(centre, least)) || glm::any(glm::greaterThanEqual(centre, most))) return false;
+            return triangle.Inside(0, centre) >= 0 && triangle.Inside(1, centre) >= 0 &&
+                   triangle.Inside(2, centre) >= 0;
+          };
+          // Most blocks lie wholly outside an edge, or wholly inside all three and the clip.
+          const glm::dvec2 middle = glm::dvec2(column, row) * double{kBlock} + kBlock / 2.0;
+          bool outside = false;
+          bool within = glm::all(glm::greaterThanEqual(middle - kBlock / 2.0, least)) &&
+                        glm::all(glm::lessThanEqual(middle + kBlock / 2.0, most));
+          for (int corner = 0; corner < 3; ++corner) {
+            const double inside = triangle.Inside(corner, middle);
+            const double reach = triangle.Reach(corner, (kBlock - 1) / 2.0);
+            outside = outside || inside + reach < 0;
+            within = within && inside - reach >= 0;
+          }
+          if (outside) continue;
+          bool any = within;
+          for (int pixel = 0; pixel < kBlock * kBlock && !any; ++pixel) any = holds(pixel % kBlock, pixel / kBlock);
+          touched += any;
+        }
+      }
+    }
+  }
+  return static_cast<double>(touched) * kBlock * kBlock / (static_cast<double>(size.x) * size.y);
+}
 
 Display& DrawCost::ReadyDisplay() {
   Display& display = Service<Display>();
@@ -37,6 +113,7 @@ void DrawCost::Sample() {
 
   const DrawList& list = display.Record();
   overdraws.push_back(list.Overdraw());
+  if (countsBlocks) blocks.push_back(BlocksShaded(list, glm::ivec2(kScreenSize)));
   NoteOverdraw(list, overdraws.back());
   mostCalls = std::max(mostCalls, list.Batches().size());
   mostTextureBytes = std::max(mostTextureBytes, display.TextureBytes());
@@ -63,10 +140,16 @@ void DrawCost::NoteOverdraw(const DrawList& list, double overdraw) {
 
 std::string DrawCost::ToJson() const {
   return fmt::format(
-      R"({{"draw_ms":{:.1f},"draw_ms_p95":{:.1f},"draw_cpu_ms":{:.1f},"record_ms":{:.3f},"draw_calls":{},)"
-      R"("overdraw":{:.2f},"overdraw_peak":{:.2f},"texture_mb":{}}})",
-      Percentile(milliseconds, 50), Percentile(milliseconds, 95), Percentile(cpuMilliseconds, 50),
-      Percentile(recordMilliseconds, 50), mostCalls, Percentile(overdraws, 50), mostOverdraw, mostTextureBytes >> 20);
+      R"({{"draw_ms":{:.1f},"draw_ms_p95":{:.1f},"draw_ms_max":{:.1f},"draw_cpu_ms":{:.1f},"record_ms":{:.3f},)"
+      R"("draw_calls":{},)"
+      R"("overdraw":{:.2f},"overdraw_peak":{:.2f},{}"texture_mb":{}}})",
+      Percentile(milliseconds, 50), Percentile(milliseconds, 95),
+      milliseconds.empty() ? 0 : std::ranges::max(milliseconds), Percentile(cpuMilliseconds, 50),
+      Percentile(recordMilliseconds, 50), mostCalls, Percentile(overdraws, 50), mostOverdraw,
+      blocks.empty()
+          ? ""
+          : fmt::format(R"("blocks":{:.2f},"blocks_peak":{:.2f},)", Percentile(blocks, 50), std::ranges::max(blocks)),
+      mostTextureBytes >> 20);
 }
 
 }  // namespace pyre

@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace pyre {
 
 class Display;
 class DrawList;
+
+/// The screens of blocks of four by four pixels that the list's triangles touch, each triangle its own, drawn at
+/// `size`: the software renderer shades a block whole for each triangle that holds a pixel of it, so a frame costs
+/// what this counts more nearly than the pixels that it fills. Small shapes and the seams inside a shape between its
+/// triangles make the difference.
+double BlocksShaded(const DrawList& list, glm::ivec2 size);
 
 /// What drawing costs off screen.
 class DrawCost {
@@ -20,9 +28,14 @@ class DrawCost {
   /// It loads art as a frame that is drawn does.
   void Count();
 
-  /// Times are medians unless named otherwise; counts are the highest seen. `overdraw` is in screens, the median of the
-  /// frames drawn; `overdraw_peak` is the highest of every frame.
+  /// Times are medians unless named otherwise (`draw_ms_max` is the slowest frame drawn, which shows what a first
+  /// time costs); counts are the highest seen. `overdraw` is in screens, the median of the
+  /// frames drawn; `overdraw_peak` is the highest of every frame; when counted, `blocks` is the median of
+  /// `BlocksShaded` over the frames drawn, and `blocks_peak` their highest.
   std::string ToJson() const;
+
+  /// Whether to count `BlocksShaded` for each frame drawn, which takes some milliseconds.
+  bool countsBlocks = false;
 
   /// Called with each frame that fills more screens than all before it.
   std::function<void(const DrawList&)> onBusiest;
@@ -36,6 +49,7 @@ class DrawCost {
   /// Of the frames only counted: recording the draw list alone.
   std::vector<double> recordMilliseconds;
   std::vector<double> overdraws;
+  std::vector<double> blocks;
   std::size_t mostCalls = 0;
   double mostOverdraw = 0;
   std::size_t mostTextureBytes = 0;

@@ -56,6 +56,9 @@ class PlayCommand final : public Command {
         {"--pictures", &pictures,
          "With --draw, print a third line: the pictures that fill the most screens in the frame that fills the most, "
          "the screens of each that lie in its opaque cores, and those under cores drawn after it, and when it came"},
+        {"--blocks", &drawCost.countsBlocks,
+         "With --draw, also count the blocks of 4 by 4 pixels that each triangle of a frame drawn touches, which a "
+         "software renderer shades whole, and print their screens: the median of the frames drawn and the most"},
         {"--tally", &tally,
          "Print a second line: kind by kind, the kills that the level counts and where they went (killed, escaped "
          "by the bottom, a side or the top, alive at the end)"}};
