@@ -46,14 +46,18 @@ void Stage::DrawSubtree(Painter& painter, Node& root, const Paint& paint) {
 }
 
 void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) {
-  if (!AddRenderers(node, outer, findsOverlays)) return;
+  if (AddRenderers(node, outer, findsOverlays)) CollectChildren(node, outer, findsOverlays);
+}
+
+[[gnu::always_inline]] inline void Stage::CollectChildren(const Node& node, const Context& context,
+                                                          bool findsOverlays) {
   // Most nodes are leaves, a picture or a part of one, whose renderers are all there is to them.
   for (const auto& child : node.Children()) {
     if (!child->IsActive()) continue;
     if (child->Children().empty()) {
-      AddRenderers(*child, outer, findsOverlays);
+      AddRenderers(*child, context, findsOverlays);
     } else {
-      Collect(*child, outer, findsOverlays);
+      Collect(*child, context, findsOverlays);
     }
   }
 }
@@ -115,9 +119,7 @@ void Stage::CollectInOwnContext(const Node& node, const Context& outer, bool fin
       if (visual.role == Visual::Role::Renderer) AddRenderer(static_cast<const Renderer&>(visual), own);
     }
   }
-  for (const auto& child : node.Children()) {
-    if (child->IsActive()) Collect(*child, own, findsOverlays);
-  }
+  CollectChildren(node, own, findsOverlays);
 }
 
 void Stage::AddOverlay(Overlay& overlay) {

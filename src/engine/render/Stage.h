@@ -50,6 +50,7 @@ class Stage {
   /// Adds the node's renderers in the context that it was given, unless it is an overlay or has a context of its own,
   /// which are then seen to and leave nothing more to do: false.
   bool AddRenderers(const Node& node, const Context& outer, bool findsOverlays);
+  void CollectChildren(const Node& node, const Context& context, bool findsOverlays);
   /// `Collect` for a node with a group or a tint, which gives it and those under it a context of their own.
   void CollectInOwnContext(const Node& node, const Context& outer, bool findsOverlays);
   void AddOverlay(Overlay& overlay);
