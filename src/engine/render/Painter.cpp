@@ -265,7 +265,9 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   if (paint.light.a <= 0) return;
 
   // The shape's corners in the picture's pixels are the picture's own, as are those on the page.
-  SmallShape& shape = SmallShapeOf(sprite, isOutlined);
+  SmallShape& kept = smallShapes[(reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(Sprite)) % smallShapes.size()];
+  SmallShape& shape =
+      kept.sprite == &sprite && kept.isOutlined == isOutlined ? kept : KeepSmallShape(kept, sprite, isOutlined);
   const std::size_t count = shape.count;
   std::array<Vec2, kMostSmallCorners> places;
   for (std::size_t index = 0; index < count; ++index) places[index] = toWorld.Point(shape.corners[index]);
@@ -302,10 +304,7 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   }
 }
 
-Painter::SmallShape& Painter::SmallShapeOf(const Sprite& sprite, bool isOutlined) {
-  // Pictures lie side by side in the catalogue, so those of one system mostly fall in places of their own.
-  SmallShape& shape = smallShapes[(reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(Sprite)) % smallShapes.size()];
-  if (shape.sprite == &sprite && shape.isOutlined == isOutlined) return shape;
+Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined) {
   // As `DrawQuad` places them, and `TextureMapping` and `TexelsPerPixel` measure them.
   const Rect& area = sprite.bounds;
   const Rect& uv = sprite.uv;
@@ -466,9 +465,18 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
                                                       : texture == DrawList::kPlainTexture,
                                     .blends = !HidesItsBounds(sprite, corners, paint),
                                     .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
-  const Affine toTexture = TextureMapping(sprite, corners);
-  DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+  DrawList::Vertex* vertex = nullptr;
   const Vec2 shift = offset;
+  // Plain colour takes no mapping, and all its corners one place on the page.
+  if (!sprite) {
+    vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+      *vertex++ = {corners[index].position + shift, pageCopies::kWhiteCorner, tints[index].light, tints[index].dark};
+    }
+    return;
+  }
+  const Affine toTexture = TextureMapping(sprite, corners);
+  vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
   for (std::size_t index = 0; index < corners.size(); ++index) {
     const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corners[index].uv);
     *vertex++ = {corners[index].position + shift, uv, tints[index].light, tints[index].dark};

@@ -127,7 +127,7 @@ class Painter {
     std::array<bool, 3> isMapped{};
     std::array<std::array<Vec2, kMostSmallCorners>, 3> mapped{};
   };
-  SmallShape& SmallShapeOf(const Sprite& sprite, bool isOutlined);
+  static SmallShape& KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined);
   /// The copy of the page that a small sprite's shape, at these places, is drawn from, as `TextureMapping` picks it;
   /// its corners on that copy's texture.
   std::span<const Vec2> SmallTextureCorners(const Sprite& sprite, SmallShape& shape, std::span<const Vec2> places);
@@ -151,6 +151,7 @@ class Painter {
   /// The colour of a veil being folded into those under it.
   DrawList::Shade shade;
   Mapping mapping;
+  /// Found by the picture's address, at which those of one system seldom share a place.
   std::array<SmallShape, 4> smallShapes;
   Colours colours;
 };
