@@ -455,7 +455,14 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
   if (!cuts.empty()) return Record(texture, sprite, corners, paint);
   if (corners.size() < 3 || paint.light.a <= 0) return;
   const Rect clip = Clip();
-  const Rect bounds = Moved(BoundsOf(corners), offset);
+  // A band's parts have four corners, whose bounds are worked out as for any shape, without a loop.
+  const auto boundsOf = [](std::span<const Corner> shape) {
+    if (shape.size() != 4) return BoundsOf(shape);
+    const Vec2 a = shape[0].position, b = shape[1].position, c = shape[2].position, d = shape[3].position;
+    return Rect{{std::min(std::min(std::min(a.x, b.x), c.x), d.x), std::min(std::min(std::min(a.y, b.y), c.y), d.y)},
+                {std::max(std::max(std::max(a.x, b.x), c.x), d.x), std::max(std::max(std::max(a.y, b.y), c.y), d.y)}};
+  };
+  const Rect bounds = Moved(boundsOf(corners), offset);
   if (!IsOpen(clip) || !clip.Overlaps(bounds)) return;
   if (HoldsView(bounds.Intersection(clip))) return Record(texture, sprite, corners, paint);
 
