@@ -23,8 +23,6 @@ constexpr float kLeastPartedPixels = 100 * 100;
 /// The shape round a picture's ink has only a few more corners than the picture, so it pays from a smaller size: a
 /// flame or a puff of smoke in an explosion.
 constexpr float kLeastOutlinedPixels = 48 * 48;
-/// The most corners of the shape round a picture's ink that a small picture's shape is worked out in place for.
-constexpr std::size_t kMostOutlineCorners = 8;
 /// The most corners of a shape round a picture's ink, or of a part round a ring's middle, that are written in place.
 constexpr std::size_t kMostPlacedCorners = 16;
 
@@ -263,7 +261,6 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   // As `DrawPatch`, `DrawQuad` and `Record` would, step for step, so that the same shape is recorded.
   const Affine& toWorld = pixelsToWorld;
   const Rect& area = sprite.bounds;
-  const Rect& uv = sprite.uv;
   if (!cuts.empty() || !IsOpen(Clip())) return DrawSprite(sprite, pixelsToWorld, paint);
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
   if (isUpright && !sprite.ink.empty() && !sprite.alphaGrid) {
@@ -275,28 +272,18 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   const bool isWhole = pixels >= kLeastOutlinedPixels;
   const bool isOutlined = isWhole && !sprite.hull.empty();
   if ((isWhole && pixels >= kLeastPartedPixels && !sprite.ringParts.empty()) ||
-      (isOutlined && sprite.hull.size() > kMostOutlineCorners)) {
+      (isOutlined && sprite.hull.size() > kMostSmallCorners)) {
     return DrawSprite(sprite, pixelsToWorld, paint);
   }
   if (paint.light.a <= 0) return;
 
-  std::array<Vec2, kMostOutlineCorners> places;
-  std::array<Vec2, kMostOutlineCorners> uvs;
-  std::size_t count = 4;
-  if (isOutlined) {
-    count = sprite.hull.size();
-    for (std::size_t index = 0; index < count; ++index) {
-      const Vec2 share = sprite.hull[index];
-      places[index] = toWorld.Point(area.min + share * area.Size());
-      uvs[index] = uv.min + share * uv.Size();
-    }
-  } else {
-    places[0] = toWorld.Point(area.min);
-    places[1] = toWorld.Point({area.max.x, area.min.y});
-    places[2] = toWorld.Point(area.max);
-    places[3] = toWorld.Point({area.min.x, area.max.y});
-    uvs = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
-  }
+  // The shape's corners in the picture's pixels are the picture's own, as are those on the page.
+  SmallShape& kept = smallShapes[(reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(Sprite)) % smallShapes.size()];
+  SmallShape& shape =
+      kept.sprite == &sprite && kept.isOutlined == isOutlined ? kept : KeepSmallShape(kept, sprite, isOutlined);
+  const std::size_t count = shape.count;
+  std::array<Vec2, kMostSmallCorners> places;
+  for (std::size_t index = 0; index < count; ++index) places[index] = toWorld.Point(shape.corners[index]);
 
   const Rect clip = Clip();
   Rect bounds{places[0], places[0]};
@@ -308,8 +295,8 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   if (!clip.Overlaps(bounds)) return;
   if (HoldsView(bounds.Intersection(clip))) {
     // It may fold into the colours under it.
-    std::array<Corner, kMostOutlineCorners> corners;
-    for (std::size_t index = 0; index < count; ++index) corners[index] = {places[index], uvs[index]};
+    std::array<Corner, kMostSmallCorners> corners;
+    for (std::size_t index = 0; index < count; ++index) corners[index] = {places[index], shape.uvs[index]};
     return Record(sprite.page, &sprite, std::span(corners.data(), count), paint);
   }
 
@@ -317,44 +304,66 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
                                   places[2].y == places[3].y && places[3].x == places[0].x;
   const DrawList::Material material{
       .texture = sprite.page,
-      .showsPlain = !sprite.repeats && pageCopies::HasWhiteCorner(sprite.pageSize),
+      .showsPlain = shape.showsPlain,
       .blends = !(sprite.opaque && !paint.additive && isUprightRectangle && paint.light.a >= 1),
       .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
-  const Affine& toTexture =
-      SmallTextureMapping(sprite, isOutlined, places[0], uvs[0], places[1], uvs[1], places[count - 1], uvs[count - 1]);
+  const std::span<const Vec2> uvs = SmallTextureCorners(sprite, shape, std::span(places.data(), count));
   DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, count).data();
   const Painter::Tint colours = QuickColoursOf(Color::White(), paint);
   // Kept aside, as the vertices written might be thought to change them.
   const Vec2 shift = offset;
-  const Affine mapping = toTexture;
   for (std::size_t index = 0; index < count; ++index) {
-    *vertex++ = {places[index] + shift, mapping.Point(uvs[index]), colours.light, colours.dark};
+    *vertex++ = {places[index] + shift, uvs[index], colours.light, colours.dark};
   }
 }
 
-const Affine& Painter::SmallTextureMapping(const Sprite& sprite, bool isOutlined, Vec2 place, Vec2 uv, Vec2 nextPlace,
-                                           Vec2 nextUv, Vec2 lastPlace, Vec2 lastUv) {
-  // As `TextureMapping` and `TexelsPerPixel` work it out from the shape's first corner and those on either side.
-  static constexpr Affine kSame;
-  if (sprite.repeats) return kSame;
-  // The texels along those sides are the picture's own, and a system's particles mostly show one picture.
-  if (smallTexels.sprite != &sprite || smallTexels.isOutlined != isOutlined) {
-    smallTexels = {&sprite, isOutlined, glm::length((nextUv - uv) * sprite.pageSize),
-                   glm::length((lastUv - uv) * sprite.pageSize)};
+Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined) {
+  // As `DrawQuad` places them, and `TextureMapping` and `TexelsPerPixel` measure them.
+  const Rect& area = sprite.bounds;
+  const Rect& uv = sprite.uv;
+  shape = {.sprite = &sprite,
+           .isOutlined = isOutlined,
+           .showsPlain = !sprite.repeats && pageCopies::HasWhiteCorner(sprite.pageSize)};
+  if (isOutlined) {
+    shape.count = sprite.hull.size();
+    for (std::size_t index = 0; index < shape.count; ++index) {
+      const Vec2 share = sprite.hull[index];
+      shape.corners[index] = area.min + share * area.Size();
+      shape.uvs[index] = uv.min + share * uv.Size();
+    }
+  } else {
+    shape.count = 4;
+    shape.corners = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+    shape.uvs = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
   }
-  const auto along = [&](Vec2 otherPlace, float texels) {
-    const float pixels = list.pixelsPerUnit * glm::length(otherPlace - place);
-    return pixels > 0 ? texels / pixels : 0;
-  };
-  const float texels = std::max(along(nextPlace, smallTexels.next), along(lastPlace, smallTexels.last));
-  const bool hasCopies = !list.copies || list.copies->Has(sprite.page);
-  if (!hasCopies && pageCopies::IsSmall(texels)) list.copies->Want(sprite.page);
-  const int copy = hasCopies ? pageCopies::CopyFor(texels) : 0;
-  // Particles of one system share a page, at sizes that pick its copies by turns.
-  if (sprite.pageSize != smallMappings.pageSize) smallMappings = {sprite.pageSize};
-  SmallMappings::Copy& mapped = smallMappings.copies.at(copy);
-  if (!mapped.isKnown) mapped = {true, pageCopies::ToTexture(sprite.pageSize, copy)};
-  return mapped.toTexture;
+  const std::size_t last = shape.count - 1;
+  shape.next = glm::length((shape.uvs[1] - shape.uvs[0]) * sprite.pageSize);
+  shape.last = glm::length((shape.uvs[last] - shape.uvs[0]) * sprite.pageSize);
+  return shape;
+}
+
+std::span<const Vec2> Painter::SmallTextureCorners(const Sprite& sprite, SmallShape& shape,
+                                                   std::span<const Vec2> places) {
+  // As `TextureMapping` works it out from the shape's first corner and those on either side.
+  int copy = 0;
+  if (!sprite.repeats) {
+    const auto along = [&](Vec2 otherPlace, float texels) {
+      const float pixels = list.pixelsPerUnit * glm::length(otherPlace - places[0]);
+      return pixels > 0 ? texels / pixels : 0;
+    };
+    const float texels = std::max(along(places[1], shape.next), along(places.back(), shape.last));
+    const bool hasCopies = !list.copies || list.copies->Has(sprite.page);
+    if (!hasCopies && pageCopies::IsSmall(texels)) list.copies->Want(sprite.page);
+    copy = hasCopies ? pageCopies::CopyFor(texels) : 0;
+  }
+  std::array<Vec2, kMostSmallCorners>& mapped = shape.mapped.at(copy);
+  if (!shape.isMapped[copy]) {
+    shape.isMapped[copy] = true;
+    static constexpr Affine kSame;
+    const Affine toTexture = sprite.repeats ? kSame : pageCopies::ToTexture(sprite.pageSize, copy);
+    for (std::size_t index = 0; index < shape.count; ++index) mapped[index] = toTexture.Point(shape.uvs[index]);
+  }
+  return std::span(mapped.data(), shape.count);
 }
 
 void Painter::DrawStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Paint& paint,
@@ -459,7 +468,14 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
   if (!cuts.empty()) return Record(texture, sprite, corners, paint);
   if (corners.size() < 3 || paint.light.a <= 0) return;
   const Rect clip = Clip();
-  const Rect bounds = Moved(BoundsOf(corners), offset);
+  // A band's parts have four corners, whose bounds are worked out as for any shape, without a loop.
+  const auto boundsOf = [](std::span<const Corner> shape) {
+    if (shape.size() != 4) return BoundsOf(shape);
+    const Vec2 a = shape[0].position, b = shape[1].position, c = shape[2].position, d = shape[3].position;
+    return Rect{{std::min(std::min(std::min(a.x, b.x), c.x), d.x), std::min(std::min(std::min(a.y, b.y), c.y), d.y)},
+                {std::max(std::max(std::max(a.x, b.x), c.x), d.x), std::max(std::max(std::max(a.y, b.y), c.y), d.y)}};
+  };
+  const Rect bounds = Moved(boundsOf(corners), offset);
   if (!IsOpen(clip) || !clip.Overlaps(bounds)) return;
   if (HoldsView(bounds.Intersection(clip))) return Record(texture, sprite, corners, paint);
 
@@ -469,9 +485,18 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
                                                       : texture == DrawList::kPlainTexture,
                                     .blends = !HidesItsBounds(sprite, corners, paint),
                                     .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
-  const Affine toTexture = TextureMapping(sprite, corners);
-  DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+  DrawList::Vertex* vertex = nullptr;
   const Vec2 shift = offset;
+  // Plain colour takes no mapping, and all its corners one place on the page.
+  if (!sprite) {
+    vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+      *vertex++ = {corners[index].position + shift, pageCopies::kWhiteCorner, tints[index].light, tints[index].dark};
+    }
+    return;
+  }
+  const Affine toTexture = TextureMapping(sprite, corners);
+  vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
   for (std::size_t index = 0; index < corners.size(); ++index) {
     const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corners[index].uv);
     *vertex++ = {corners[index].position + shift, uv, tints[index].light, tints[index].dark};

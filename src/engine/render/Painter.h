@@ -111,9 +111,26 @@ class Painter {
     std::array<std::uint8_t, 4> dark{};
   };
   void WorkOutColours(const Color& color, const Paint& paint);
-  /// `TextureMapping` for a small sprite's shape, given its first corner and those on either side.
-  const Affine& SmallTextureMapping(const Sprite& sprite, bool isOutlined, Vec2 place, Vec2 uv, Vec2 nextPlace,
-                                    Vec2 nextUv, Vec2 lastPlace, Vec2 lastUv);
+  /// What a small sprite's shape takes from its picture alone, kept for the few pictures last drawn, as a system's
+  /// particles show a few: its corners in the picture's pixels and on the page, the texels along its sides from the
+  /// first corner, and its corners on each copy's texture once a shape is drawn from that copy.
+  static constexpr std::size_t kMostSmallCorners = 8;
+  struct SmallShape {
+    const Sprite* sprite = nullptr;
+    bool isOutlined = false;
+    bool showsPlain = false;
+    std::size_t count = 0;
+    float next = 0;
+    float last = 0;
+    std::array<Vec2, kMostSmallCorners> corners{};
+    std::array<Vec2, kMostSmallCorners> uvs{};
+    std::array<bool, 3> isMapped{};
+    std::array<std::array<Vec2, kMostSmallCorners>, 3> mapped{};
+  };
+  static SmallShape& KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined);
+  /// The copy of the page that a small sprite's shape, at these places, is drawn from, as `TextureMapping` picks it;
+  /// its corners on that copy's texture.
+  std::span<const Vec2> SmallTextureCorners(const Sprite& sprite, SmallShape& shape, std::span<const Vec2> places);
 
   /// The last page's mapping onto its texture, which a run of shapes from one page shares.
   struct Mapping {
@@ -134,25 +151,9 @@ class Painter {
   /// The colour of a veil being folded into those under it.
   DrawList::Shade shade;
   Mapping mapping;
-  /// The mappings onto each copy of the page that small sprites were last drawn from.
-  struct SmallMappings {
-    struct Copy {
-      bool isKnown = false;
-      Affine toTexture;
-    };
-    Vec2 pageSize{-1, -1};
-    std::array<Copy, 3> copies{};
-  };
-  SmallMappings smallMappings;
+  /// Found by the picture's address, at which those of one system seldom share a place.
+  std::array<SmallShape, 4> smallShapes;
   Colours colours;
-  /// The texels along a small sprite's shape from its first corner to those on either side, for the last drawn.
-  struct SmallTexels {
-    const Sprite* sprite = nullptr;
-    bool isOutlined = false;
-    float next = 0;
-    float last = 0;
-  };
-  SmallTexels smallTexels;
 };
 
 }  // namespace pyre

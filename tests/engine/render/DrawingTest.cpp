@@ -969,6 +969,51 @@ TEST_F(DrawingTest, ASmallSpriteIsRecordedAsDrawingItWouldBe) {
   for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
 }
 
+TEST_F(DrawingTest, SmallSpritesDrawnInTurnAreRecordedAsDrawingEachWouldBe) {
+  // Six pictures, more than the painter keeps the shapes of, so that some take another's place: from pages with and
+  // without copies, one repeating, with and without the shape round their ink. Each is drawn at sizes that take each
+  // copy of its page, with its outline and without, turned, and in its turn among the others.
+  const Rect frame = Rect::Around({}, Vec2(64));
+  Sprite plain{"plain", 1, {{0, 0.25f}, {0.25f, 0}}, frame, frame, {}};
+  plain.pageSize = {256, 256};
+  Sprite outlined = plain;
+  outlined.hull = {{0.5f, 0}, {1, 0.3f}, {0.8f, 1}, {0.2f, 1}, {0, 0.3f}};
+  Sprite wide = outlined;
+  wide.page = 2;
+  wide.pageSize = {512, 128};
+  wide.uv = {{0.5f, 1}, {0.625f, 0.5f}};
+  Sprite copyless = plain;
+  copyless.page = 3;
+  copyless.pageSize = {8, 8};
+  Sprite tile = plain;
+  tile.page = 4;
+  tile.repeats = true;
+  tile.uv = {{0, 2}, {2, 0}};
+  Sprite diamond = outlined;
+  diamond.page = 5;
+  diamond.hull = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+  const std::vector<Sprite> pictures{plain, outlined, wide, copyless, tile, diamond};
+
+  const auto record = [&](bool small) {
+    auto list = std::make_unique<DrawList>();
+    Painter painter(*list);
+    painter.SetOffset({0.25f, -0.5f});
+    int turn = 0;
+    for (const float pixels : {60.0f, 10.0f, 40.0f, 20.0f}) {
+      for (const Sprite& picture : pictures) {
+        const float degrees = 17.0f * ++turn;
+        const float scale = pixels / 64 / kPixelsPerUnit;
+        const Vec2 across = scale * Vec2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad));
+        const Affine placement{across, {-across.y, across.x}, kField.Centre() + Vec2(turn % 7 - 3, turn % 5 - 2)};
+        const Paint paint{.light = {1, 0.8f, 0.6f, 0.9f}, .additive = turn % 3 == 0};
+        small ? painter.DrawSmallSprite(picture, placement, paint) : painter.DrawSprite(picture, placement, paint);
+      }
+    }
+    return list;
+  };
+  ExpectSameList(*record(true), *record(false), "in turn");
+}
+
 TEST_F(DrawingTest, ATintedShapeIsRecordedAsDrawingItWithItsColoursWouldBe) {
   // Two corners of a band's part fade out, as at its edge.
   Sprite page{"page", 1, {{0, 0.25f}, {0.25f, 0}}, Rect::Around({}, Vec2(64)), Rect::Around({}, Vec2(64)), {}};

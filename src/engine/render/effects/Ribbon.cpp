@@ -49,19 +49,17 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
   for (std::size_t index = 0; index < points.size(); ++index) length += Length(legAfter(index));
   if (length <= 0) return;
 
-  Rung previous;
+  std::array<Rung, 2> rungs;
   Vec2 in{};
   float distance = 0;
   for (std::size_t index = 0; index < points.size(); ++index) {
     const Vec2 leg = legAfter(index);
     const Vec2 out = Normalized(leg);
     const float share = distance / length;
-    const Color color = colors.At(share, Color::White());
-    const Rung rung{toWorld.Point(points[index]),  Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
-                    VAt(distance, length),         color,
-                    Painter::TintOf(color, paint), sprite ? Painter::Tint{} : Painter::TintOf(EdgeOf(color), paint)};
-    if (index > 0) DrawBetween(painter, previous, rung, paint);
-    previous = rung;
+    Rung& rung = rungs[index % 2];
+    Place(rung, toWorld.Point(points[index]), Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
+          VAt(distance, length), colors.At(share, Color::White()), paint);
+    if (index > 0) DrawBetween(painter, rungs[(index + 1) % 2], rung, paint);
     if (Length(out) > 0) in = out;
     distance += Length(leg);
   }
@@ -76,34 +74,47 @@ float Ribbon::VAt(float distance, float length) const {
   return static_cast<float>(std::fmod(Time::Now() * flow, 1.0)) - repeats - textureOffset.x;
 }
 
-void Ribbon::DrawBetween(Painter& painter, const Rung& from, const Rung& to, const Paint& paint) const {
-  // `side` runs from -1 at one edge of the band to 1 at the other.
-  const auto corner = [&](const Rung& rung, float side) {
-    Corner made{rung.centre + rung.halfAcross * side, {0, rung.v}, rung.color};
+void Ribbon::Place(Rung& rung, Vec2 centre, Vec2 halfAcross, float v, const Color& color, const Paint& paint) const {
+  // `side` runs from -1 at one edge of the band to 1 at the other. A sprite's middle is made on either side of 0, as
+  // each of its lanes has it.
+  const float core = sprite ? 0 : kSolidCore;
+  const std::array sides{-1.0f, -core, core, 1.0f};
+  const Painter::Tint tint = Painter::TintOf(color, paint);
+  const Painter::Tint edgeTint = sprite ? tint : Painter::TintOf(EdgeOf(color), paint);
+  for (std::size_t index = 0; index < sides.size(); ++index) {
+    const float side = sides[index];
+    Corner& made = rung.sides[index];
+    made = {centre + halfAcross * side, {0, v}, color};
+    rung.tints[index] = tint;
     const float across = (1 - side) / 2;
     if (!sprite) {
-      if (!(std::abs(side) < 1)) made.color = EdgeOf(made.color);
+      if (!(std::abs(side) < 1)) {
+        made.color = EdgeOf(made.color);
+        rung.tints[index] = edgeTint;
+      }
     } else if (sprite->repeats) {
       made.uv.x = across * textureScale.y + textureOffset.y;
     } else {
       made.uv.x = Lerp(sprite->uv.min.x, sprite->uv.max.x, across * textureScale.y + textureOffset.y);
     }
-    return made;
-  };
-  const auto tintOf = [&](const Rung& rung, float side) {
-    return !sprite && !(std::abs(side) < 1) ? rung.edgeTint : rung.tint;
-  };
-  const auto lane = [&](float low, float high) {
-    const std::array corners{corner(from, low), corner(to, low), corner(to, high), corner(from, high)};
-    const std::array tints{tintOf(from, low), tintOf(to, low), tintOf(to, high), tintOf(from, high)};
+  }
+}
+
+void Ribbon::DrawBetween(Painter& painter, const Rung& from, const Rung& to, const Paint& paint) const {
+  const auto lane = [&](std::size_t low, std::size_t high) {
+    const std::array corners{from.sides[low], to.sides[low], to.sides[high], from.sides[high]};
+    const std::array tints{from.tints[low], to.tints[low], to.tints[high], from.tints[high]};
     painter.DrawTinted(sprite, corners, tints, paint);
   };
-
   // Two lanes even with a sprite: its middle then stays straight where the band tapers.
-  const float core = sprite ? 0 : kSolidCore;
-  lane(-1, -core);
-  if (core > 0) lane(-core, core);
-  lane(core, 1);
+  if (sprite) {
+    lane(0, 1);
+    lane(2, 3);
+  } else {
+    lane(0, 1);
+    lane(1, 2);
+    lane(2, 3);
+  }
 }
 
 }  // namespace pyre

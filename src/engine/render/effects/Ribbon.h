@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/render/Renderer.h"
@@ -33,18 +34,16 @@ class Ribbon : public Renderer {
   void DrawAlong(Painter& painter, std::span<const Vec2> points, const Affine& toWorld, const Paint& paint) const;
 
  private:
-  /// The band where it crosses one point.
+  /// The band where it crosses one point: the corners of its lanes along it, from one edge to the other, and their
+  /// colours under the paint. A plain band has three lanes, whose sides the lanes on either side share; a sprite's
+  /// two lanes meet in its middle.
   struct Rung {
-    Vec2 centre{};
-    Vec2 halfAcross{};
-    float v = 0;
-    Color color;
-    /// Its colour under the paint, and that of its see-through edge.
-    Painter::Tint tint;
-    Painter::Tint edgeTint;
+    std::array<Corner, 4> sides;
+    std::array<Painter::Tint, 4> tints;
   };
 
   float VAt(float distance, float length) const;
+  void Place(Rung& rung, Vec2 centre, Vec2 halfAcross, float v, const Color& color, const Paint& paint) const;
   void DrawBetween(Painter& painter, const Rung& from, const Rung& to, const Paint& paint) const;
 };
 
