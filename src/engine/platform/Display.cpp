@@ -1,5 +1,7 @@
 #include "engine/platform/Display.h"
 
+#include <utility>
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -25,13 +27,8 @@ Window& Display::Open(const std::string& title, Window::Mode mode) {
   window.emplace(title, mode);
   gpu.emplace(Service<ArtCatalog>(), Service<Font>());
   list.copies = &gpu->textures.Copies();
-  if (mode != Window::Mode::Offscreen) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler driverLeaks;
-#endif
-    // Behind the splash.
-    gpu->WarmUp();
-  }
+  // A window makes the driver ready once its first picture shows, so that the splash is not kept waiting for it.
+  isWarm = mode == Window::Mode::Offscreen;
   return *window;
 }
 
@@ -48,6 +45,12 @@ void Display::Present() {
   gpu->textures.Prepare(Record(), std::exchange(sceneChange, Textures::SceneChange::None));
   gpu->Draw(list, viewport, Service<Camera>().background);
   window->Present();
+  if (!std::exchange(isWarm, true)) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    gpu->WarmUp();
+  }
   Service<Forecast>().RehearseNext();
 }
 

@@ -53,6 +53,8 @@ class Display : public Object {
   std::optional<Gpu> gpu;
   DrawList list;
   Textures::SceneChange sceneChange = Textures::SceneChange::None;
+  /// Whether the driver has made ready for every way of drawing into the window.
+  bool isWarm = true;
 };
 
 }  // namespace pyre
