@@ -727,6 +727,47 @@ std::span<const float> LinesWithin(std::span<const float> lines, float low, floa
   return {first, std::lower_bound(first, lines.end(), high)};
 }
 
+/// Finds the lines strictly between two places as `LinesWithin` does, for the many shapes that one veil's lines are
+/// looked up for: the lines from each of a few cells over the view are known, so that a look-up starts near its answer.
+class LineFinder {
+ public:
+  LineFinder(std::span<const float> lines, float low, float high) : lines(lines), low(low) {
+    const auto isOutOfOrder = [](float a, float b) { return !(a <= b); };
+    isKnown = !lines.empty() && lines.size() <= std::numeric_limits<std::uint16_t>::max() && !std::isnan(lines[0]) &&
+              std::ranges::adjacent_find(lines, isOutOfOrder) == lines.end() && low < high;
+    if (!isKnown) return;
+    const float width = (high - low) / kCells;
+    perUnit = kCells / (high - low);
+    // Each cell starts after the lines up to half a cell before it, which no place found in it lies before.
+    std::size_t line = 0;
+    for (std::size_t cell = 0; cell < kCells; ++cell) {
+      const float before = low + (static_cast<float>(cell) - 0.5f) * width;
+      while (line < lines.size() && lines[line] <= before) ++line;
+      firstAfter[cell] = static_cast<std::uint16_t>(line);
+    }
+  }
+
+  std::span<const float> Within(float from, float to) const {
+    const float cell = (from - low) * perUnit;
+    if (!isKnown || std::isnan(cell)) return LinesWithin(lines, from, to);
+    std::size_t first = cell < 0 ? 0 : firstAfter[cell < kCells ? static_cast<std::size_t>(cell) : kCells - 1];
+    while (first < lines.size() && lines[first] <= from) ++first;
+    std::size_t last = first;
+    while (last < lines.size() && lines[last] < to) ++last;
+    return lines.subspan(first, last - first);
+  }
+
+  std::span<const float> Lines() const { return lines; }
+
+ private:
+  static constexpr std::size_t kCells = 64;
+  std::span<const float> lines;
+  float low;
+  float perUnit = 0;
+  bool isKnown = false;
+  std::array<std::uint16_t, kCells> firstAfter{};
+};
+
 /// The lines that cut shapes for a veil: those within the view, and its edge in place of all beyond it. Nothing past
 /// the edge is seen, and what lies within it comes out as if cut along them all.
 void CuttingLines(std::span<const float> lines, float low, float high, std::vector<float>& cutting) {
@@ -739,14 +780,14 @@ void CuttingLines(std::span<const float> lines, float low, float high, std::vect
 
 /// The lines of each axis that cross a shape.
 struct Crossed {
-  Crossed(std::span<const DrawList::Vertex> corners, std::span<const float> xs, std::span<const float> ys) {
+  Crossed(std::span<const DrawList::Vertex> corners, const LineFinder& xs, const LineFinder& ys) {
     low = high = corners[0].position;
     for (const DrawList::Vertex& corner : corners.subspan(1)) {
       low = glm::min(low, corner.position);
       high = glm::max(high, corner.position);
     }
-    columns = LinesWithin(xs, low.x, high.x);
-    rows = LinesWithin(ys, low.y, high.y);
+    columns = xs.Within(low.x, high.x);
+    rows = ys.Within(low.y, high.y);
   }
 
   bool IsEmpty() const { return columns.empty() && rows.empty(); }
@@ -803,8 +844,9 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
 
 /// How far the colour worked out from two places on an axis strays at most from a shade that bends at the lines
 /// strictly between them, from the sums of its bends.
-float StrayBetween(std::span<const float> lines, std::span<const float> sums, float low, float high) {
-  const std::span<const float> within = LinesWithin(lines, low, high);
+float StrayBetween(const LineFinder& finder, std::span<const float> sums, float low, float high) {
+  const std::span<const float> lines = finder.Lines();
+  const std::span<const float> within = finder.Within(low, high);
   const auto first = static_cast<std::size_t>(within.data() - lines.data());
   float stray = 0;
   for (std::size_t index = 0; index < within.size(); ++index) {
@@ -900,24 +942,40 @@ bool DrawList::CutAlong(const Shade& veil) {
   CuttingLines(veil.ys, view.min.y, view.max.y, cutYs);
   BendsAlong(veil, 0, bendsX);
   BendsAlong(veil, 1, bendsY);
+  const LineFinder cuttingXs(cutXs, view.min.x, view.max.x);
+  const LineFinder cuttingYs(cutYs, view.min.y, view.max.y);
+  const LineFinder veilXs(veil.xs, view.min.x, view.max.x);
+  const LineFinder veilYs(veil.ys, view.min.y, view.max.y);
 
   // Past the budget, the shapes left are kept whole, and the veil is drawn. Those already cut look as they did.
   bool isWithinBudget = true;
   for (std::size_t index = 0; index < batchCount; ++index) {
     const float strength = batches[index].bright ? 2.0f : 1.0f;
-    uncut.swap(shapes[index]);
-    shapes[index].clear();
-    batches[index].indices.clear();
+    // Most shapes that lines cross are small or faint: across them, the shade bends too little for cutting to show.
+    const auto isKeptWhole = [&](const Shape& shape, const Crossed& crossed) {
+      return crossed.IsEmpty() || !isWithinBudget ||
+             (StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x) +
+              StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y)) *
+                     ShownShare(shape, strength, veil.adds) <=
+                 kUnseenStray;
+    };
+    // The shapes before the first that is cut keep their triangles.
+    std::vector<Shape>& drawn = shapes[index];
+    std::size_t kept = 0;
+    std::size_t keptIndices = 0;
+    for (; kept < drawn.size(); ++kept) {
+      const Shape& shape = drawn[kept];
+      if (!isKeptWhole(shape, Crossed(CornersOf(shape), cuttingXs, cuttingYs))) break;
+      keptIndices += shape.corners < 3 ? 0 : 3 * (shape.corners - 2);
+    }
+    if (kept == drawn.size()) continue;
+    uncut.assign(drawn.begin() + static_cast<std::ptrdiff_t>(kept), drawn.end());
+    drawn.resize(kept);
+    batches[index].indices.Truncate(keptIndices);
     for (const Shape& shape : uncut) {
       const std::span<const Vertex> corners = CornersOf(shape);
-      const Crossed crossed(corners, cutXs, cutYs);
-      // Most shapes that lines cross are small or faint: across them, the shade bends too little for cutting to show.
-      const auto strays = [&] {
-        return (StrayBetween(veil.xs, bendsX, crossed.low.x, crossed.high.x) +
-                StrayBetween(veil.ys, bendsY, crossed.low.y, crossed.high.y)) *
-               ShownShare(shape, strength, veil.adds);
-      };
-      if (crossed.IsEmpty() || !isWithinBudget || strays() <= kUnseenStray) {
+      const Crossed crossed(corners, cuttingXs, cuttingYs);
+      if (isKeptWhole(shape, crossed)) {
         Fan(index, shape);
         continue;
       }

@@ -34,6 +34,8 @@ class IndexList {
   std::uint32_t operator[](std::size_t index) const { return room[index]; }
   std::uint32_t front() const { return room[0]; }
   void clear() { count = 0; }
+  /// Keeps the first `kept`, as they are.
+  void Truncate(std::size_t kept) { count = std::min(count, kept); }
 
   /// Room for `added` more after the last, to be written at once.
   std::uint32_t* Append(std::size_t added) {
