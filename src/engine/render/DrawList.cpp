@@ -134,15 +134,10 @@ class ShadeWalk {
  public:
   explicit ShadeWalk(const DrawList::Shade& shade) : shade(shade), column(shade.xs), row(shade.ys) { Load(); }
 
-  /// Goes to the cell around a place, and says whether it moved.
-  bool Seek(Vec2 inside) {
-    if (!(column.Seek(inside.x) | row.Seek(inside.y))) return false;
-    Load();
-    return true;
+  /// Goes to the cell around a place.
+  void Seek(Vec2 inside) {
+    if (column.Seek(inside.x) | row.Seek(inside.y)) Load();
   }
-
-  /// The colours at the cell's corners, which no place in it passes by more than rounding.
-  const std::array<Color, 4>& Corners() const { return corners; }
 
   /// The colour at a place in the cell.
   Color At(Vec2 point) const {
@@ -598,13 +593,103 @@ void Halve(DrawList::Vertex& vertex) {
 
 }  // namespace
 
+namespace {
+
+/// The brightest that light may be over each of a grid of squares of the view, those along its rim reaching out past
+/// it: the brightest at the crossings of the lines on either side of the square and between, as the light is no
+/// brighter between crossings than at them, and as at the last line beyond it. Scaled to bytes.
+class Brightest {
+ public:
+  Brightest(const DrawList::Shade& light, const Rect& view) {
+    const std::size_t columns = light.xs.size();
+    const std::size_t rows = light.ys.size();
+    const auto isRising = [](std::span<const float> lines) {
+      return !std::isnan(lines[0]) &&
+             std::ranges::adjacent_find(lines, [](float a, float b) { return !(a < b); }) == lines.end();
+    };
+    const bool isKnown = rows <= kMostRows && isRising(light.xs) && isRising(light.ys) && view.min.x < view.max.x &&
+                         view.min.y < view.max.y;
+    if (!isKnown) {
+      // Then any corner may be taken past white.
+      for (auto& row : squares) row.fill({kWhite + 1, kWhite + 1, kWhite + 1});
+      return;
+    }
+    low = view.min;
+    perUnit = {kSquares.x / (view.max.x - view.min.x), kSquares.y / (view.max.y - view.min.y)};
+    // The lines on either side of each square's span, and all between them.
+    const auto reach = [](std::span<const float> lines, float from, float to, bool isFirst, bool isLast) {
+      std::size_t first = 0;
+      while (!isFirst && first + 1 < lines.size() && lines[first + 1] <= from) ++first;
+      std::size_t last = lines.size() - 1;
+      while (!isLast && last > 0 && lines[last - 1] >= to) --last;
+      return std::pair(first, std::max(first, last));
+    };
+    const auto edge = [&](int axis, int square) { return view.min[axis] + square / perUnit[axis]; };
+    std::array<std::array<std::array<float, 3>, kSquares.x>, kMostRows> alongRows{};
+    for (int square = 0; square < kSquares.x; ++square) {
+      const auto [first, last] =
+          reach(light.xs, edge(0, square), edge(0, square + 1), square == 0, square + 1 == kSquares.x);
+      for (std::size_t row = 0; row < rows; ++row) {
+        std::array<float, 3> most{};
+        for (std::size_t column = first; column <= last; ++column) {
+          const Color& colour = light.colours[row * columns + column];
+          most = {std::max(most[0], colour.r), std::max(most[1], colour.g), std::max(most[2], colour.b)};
+        }
+        alongRows[row][square] = most;
+      }
+    }
+    for (int square = 0; square < kSquares.y; ++square) {
+      const auto [first, last] =
+          reach(light.ys, edge(1, square), edge(1, square + 1), square == 0, square + 1 == kSquares.y);
+      for (int across = 0; across < kSquares.x; ++across) {
+        std::array<float, 3> most{};
+        for (std::size_t row = first; row <= last; ++row) {
+          const std::array<float, 3>& along = alongRows[row][across];
+          most = {std::max(most[0], along[0]), std::max(most[1], along[1]), std::max(most[2], along[2])};
+        }
+        squares[square][across] = {Steps(most[0]), Steps(most[1]), Steps(most[2])};
+      }
+    }
+  }
+
+  /// Whether the light may take a corner past white where it is, with room for rounding: whether its byte and what
+  /// the light adds to it, both in 65,280ths of a byte, pass 255.5 less a 64th of a byte.
+  bool MayTakePastWhite(const DrawList::Vertex& vertex) const {
+    const Vec2 at = (vertex.position - low) * perUnit;
+    if (!(at.x == at.x && at.y == at.y)) return true;
+    const auto squareOf = [](float place, int squares) {
+      return static_cast<int>(std::min(std::max(0.0f, place), squares - 0.5f));
+    };
+    const std::array<std::uint32_t, 3>& most = squares[squareOf(at.y, kSquares.y)][squareOf(at.x, kSquares.x)];
+    const std::uint32_t covers = vertex.light[3];
+    const auto passes = [&](std::size_t channel) {
+      return std::max(vertex.light[channel], vertex.dark[channel]) * std::uint32_t{65280} + most[channel] * covers >
+             kWhite;
+    };
+    return passes(0) || passes(1) || passes(2);
+  }
+
+ private:
+  /// A share of light as a whole number of 256ths of a byte, rounded up and a step more, at most 2^20.
+  static std::uint32_t Steps(float share) {
+    return static_cast<std::uint32_t>(std::min(std::max(0.0f, share * 255 * 256), kMostSteps)) + 2;
+  }
+  static constexpr float kMostSteps = 1 << 20;
+
+  static constexpr glm::ivec2 kSquares{16, 28};
+  /// 255.5 less a 64th, in 65,280ths of a byte.
+  static constexpr std::uint32_t kWhite = 16678020;
+  static constexpr std::size_t kMostRows = 64;
+  Vec2 low{};
+  Vec2 perUnit{};
+  std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares{};
+};
+
+}  // namespace
+
 void DrawList::Brighten(const Shade& light) {
   // A batch that light would take past white keeps its colours at half from now on. Most corners are far enough
-  // below white that even the light's brightest would not take them past it, which needs no look-up.
-  std::array<float, 3> brightest{};
-  for (const Color& colour : light.colours) {
-    brightest = {std::max(brightest[0], colour.r), std::max(brightest[1], colour.g), std::max(brightest[2], colour.b)};
-  }
+  // below white that even the brightest of the light near them would not take them past it, which needs no look-up.
   const auto isPastWhite = [](const Vertex& vertex, const std::array<float, 3>& tint) {
     const float covers = vertex.light[3] / 255.0f;
     for (std::size_t channel = 0; channel < tint.size(); ++channel) {
@@ -612,55 +697,12 @@ void DrawList::Brighten(const Shade& light) {
     }
     return false;
   };
-  // Whether even the brightest may take a corner past white hangs on its alpha and the stronger of its two bytes of
-  // each channel alone: for each alpha, the least such byte is found once, as `isPastWhite` would find it.
-  std::array<std::array<int, 256>, 3> leastPastWhite{};
-  for (int alpha = 0; alpha < 256; ++alpha) {
-    const float covers = alpha / 255.0f;
-    for (std::size_t channel = 0; channel < brightest.size(); ++channel) {
-      const float added = brightest[channel] * 255 * covers;
-      const auto passes = [&](int strongest) { return strongest + added > 255.5f; };
-      int least = std::clamp(static_cast<int>(255.5f - added), 0, 256);
-      while (least > 0 && passes(least - 1)) --least;
-      while (least < 256 && !passes(least)) ++least;
-      leastPastWhite[channel][alpha] = least;
-    }
-  }
-  const auto mayBe = [&](const Vertex& vertex) {
-    const std::uint8_t alpha = vertex.light[3];
-    for (std::size_t channel = 0; channel < brightest.size(); ++channel) {
-      if (std::max(vertex.light[channel], vertex.dark[channel]) >= leastPastWhite[channel][alpha]) return true;
-    }
-    return false;
-  };
+  const Brightest brightest(light, view);
   ShadeWalk walk(light);
-  // Nor is one that the brightest of the light's cell around it would not take there, with room for rounding; the
-  // light mostly lies along the view's rim.
-  constexpr float kRounding = 1 / 64.0f;
-  std::array<float, 3> cellBrightest{};
-  const auto cellOf = [&] {
-    const auto& [lowLeft, lowRight, highLeft, highRight] = walk.Corners();
-    cellBrightest = {255 * std::max({lowLeft.r, lowRight.r, highLeft.r, highRight.r}),
-                     255 * std::max({lowLeft.g, lowRight.g, highLeft.g, highRight.g}),
-                     255 * std::max({lowLeft.b, lowRight.b, highLeft.b, highRight.b})};
-  };
-  cellOf();
-  const auto mayBeInCell = [&](const Vertex& vertex) {
-    const float covers = vertex.light[3] / 255.0f;
-    for (std::size_t channel = 0; channel < cellBrightest.size(); ++channel) {
-      if (std::max(vertex.light[channel], vertex.dark[channel]) + cellBrightest[channel] * covers >
-          255.5f - kRounding) {
-        return true;
-      }
-    }
-    return false;
-  };
-  // A corner that even the brightest would not take past white is not taken there by the light at its place.
   const auto isTakenPastWhite = [&](const Shape& shape) {
     return std::ranges::any_of(CornersOf(shape), [&](const Vertex& vertex) {
-      if (!mayBe(vertex)) return false;
-      if (walk.Seek(vertex.position)) cellOf();
-      if (!mayBeInCell(vertex)) return false;
+      if (!brightest.MayTakePastWhite(vertex)) return false;
+      walk.Seek(vertex.position);
       const Color colour = walk.At(vertex.position);
       return isPastWhite(vertex, {colour.r, colour.g, colour.b});
     });
