@@ -399,6 +399,55 @@ TEST_F(DrawingTest, FoldedLightKeepsColoursAtHalfOnlyWhereItTakesThemPastWhite) 
   }
 }
 
+TEST_F(DrawingTest, LightThatChangesOverTheViewKeepsAtHalfJustTheShapesThatItTakesPastWhiteWhereTheyLie) {
+  // Squares of strong colours, each in a call of its own, under light that is faint in the middle of the view and
+  // strong along its rim: those that the light where they lie takes past white keep their colours at half, and those
+  // that only the brightest light elsewhere would take there do not.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  DrawList::Shade light{{0, 2.5f, 5, 7.5f, 10}, {0, 5, 10}, {}, true};
+  for (const float row : {0.6f, 0.1f, 0.5f}) {
+    for (const float column : {1.0f, 0.4f, 0.0f, 0.3f, 0.7f}) {
+      light.colours.push_back({row * column, 0.8f * row * column, 0.5f * column, 0});
+    }
+  }
+  DrawList list;
+  list.view = view;
+  list.pixelsPerUnit = 10;
+  const auto fill = [&](const Rect& area, bool blends, std::array<std::uint8_t, 4> colour) {
+    const std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
+    const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+    for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {places[corner], {}, colour, {}};
+  };
+  fill(view, false, {0, 0, 0, 255});
+  std::vector<bool> expected;
+  std::uint32_t seed = 7;
+  const auto next = [&](std::uint32_t range) { return ((seed = seed * 1664525 + 1013904223) >> 8) % range; };
+  for (int square = 0; square < 120; ++square) {
+    const Vec2 low(square % 4 * 2.5f + 0.2f + next(150) / 100.0f, square / 4 % 2 * 5 + 0.2f + next(430) / 100.0f);
+    const std::array<std::uint8_t, 4> colour{static_cast<std::uint8_t>(100 + next(156)),
+                                             static_cast<std::uint8_t>(100 + next(156)),
+                                             static_cast<std::uint8_t>(next(256)), static_cast<std::uint8_t>(255)};
+    // Each in a clip of its own, so in a batch of its own.
+    fill({low, low + 0.3f + square * 1e-4f}, true, colour);
+    const auto isPastWhite = [&](Vec2 corner) {
+      const Color added = light.At(corner);
+      return colour[0] + added.r * 255 > 255.5f || colour[1] + added.g * 255 > 255.5f ||
+             colour[2] + added.b * 255 > 255.5f;
+    };
+    expected.push_back(isPastWhite(low) || isPastWhite({low.x + 0.3f + square * 1e-4f, low.y}) ||
+                       isPastWhite(low + 0.3f + square * 1e-4f) || isPastWhite({low.x, low.y + 0.3f + square * 1e-4f}));
+  }
+  ASSERT_TRUE(list.Veil(light, view, view));
+
+  std::vector<bool> actual;
+  for (const DrawList::Batch& batch : list.Batches().subspan(1)) actual.push_back(batch.bright);
+  EXPECT_EQ(actual, expected);
+  EXPECT_FALSE(list.Batches()[0].bright);
+  EXPECT_GT(std::ranges::count(expected, true), 10);
+  EXPECT_GT(std::ranges::count(expected, false), 10);
+}
+
 TEST_F(DrawingTest, AVeilThatFadesUpwardsChangesColoursAsDrawingItWould) {
   // A white picture fades from opaque at its foot to a fifth at its head, and lies over a grey ground, with see-through
   // squares low and high. Folded into their colours, it must look as it does drawn over them.
