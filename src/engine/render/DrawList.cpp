@@ -1033,7 +1033,8 @@ std::optional<Turn> TurnOf(std::span<const DrawList::Vertex> corners, Vec2 low, 
   }
   // Each corner once, and each next to the one before it: not crossed over.
   const auto isBeside = [&](std::size_t index) {
-    return std::popcount(static_cast<unsigned>(CornerOf(turn, index) ^ CornerOf(turn, (index + 1) % 4))) == 1;
+    const unsigned apart = CornerOf(turn, index) ^ CornerOf(turn, (index + 1) % 4);
+    return apart == 1 || apart == 2;
   };
   if (seen != 0xF || !isBeside(0) || !isBeside(1) || !isBeside(2) || !isBeside(3)) return std::nullopt;
   return turn;
@@ -1124,10 +1125,13 @@ bool DrawList::CutAlong(const Shade& veil) {
 }
 
 float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const {
-  // The most of each byte over the corners first, then of the colours.
+  // The most of each byte over the corners first, then of the colours. Most shapes have one colour, their first.
+  const std::span<const Vertex> corners = std::span(vertices).subspan(shape.first, shape.corners);
+  const bool isOneColour =
+      std::ranges::all_of(corners.subspan(1), [&](const Vertex& corner) { return HasSameColours(corner, corners[0]); });
   std::array<std::uint8_t, 4> light{};
   std::array<std::uint8_t, 3> dark{};
-  for (const Vertex& corner : std::span(vertices).subspan(shape.first, shape.corners)) {
+  for (const Vertex& corner : isOneColour ? corners.first(1) : corners) {
     for (std::size_t channel = 0; channel < light.size(); ++channel) {
       light[channel] = std::max(light[channel], corner.light[channel]);
     }
@@ -1203,11 +1207,24 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
   drawn.resize(drawn.size() + parts);
   Shape* shape = drawn.data() + drawn.size() - parts;
   Vertex* vertex = vertices.data() + first;
-  const auto add = [&](Turn part, const Vertex* cell) {
+  // Where each corner of a part lies in the grid from its low left, for the turn of the last part.
+  Turn known = turn;
+  std::array<std::size_t, 4> offsets{};
+  const auto offsetsOf = [&](Turn part) {
+    known = part;
     for (std::size_t corner = 0; corner < 4; ++corner) {
       const std::uint8_t at = CornerOf(part, corner);
-      *vertex++ = cell[(at & 1) + ((at & 2) != 0 ? columns : 0)];
+      offsets[corner] = (at & 1) + ((at & 2) != 0 ? columns : 0);
     }
+  };
+  offsetsOf(turn);
+  const auto add = [&](Turn part, const Vertex* cell) {
+    if (part != known) offsetsOf(part);
+    vertex[0] = cell[offsets[0]];
+    vertex[1] = cell[offsets[1]];
+    vertex[2] = cell[offsets[2]];
+    vertex[3] = cell[offsets[3]];
+    vertex += 4;
     index[0] = first;
     index[1] = first + 1;
     index[2] = first + 2;
@@ -1226,12 +1243,15 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
       part = split.below;
       rest = split.above;
     }
-    for (std::size_t row = 0; row + 2 < rows; ++row) {
-      const Turns split = kSplitTurns[1][part];
-      add(split.below, cells + row * columns + column);
-      part = split.above;
+    for (std::size_t row = 0; row + 1 < rows; ++row) {
+      Turn piece = part;
+      if (row + 2 < rows) {
+        const Turns split = kSplitTurns[1][part];
+        piece = split.below;
+        part = split.above;
+      }
+      add(piece, cells + row * columns + column);
     }
-    add(part, cells + (rows - 2) * columns + column);
   }
 }
 
