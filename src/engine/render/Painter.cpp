@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -400,6 +401,7 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
   if (!Shows(bounds)) return;
   // An opaque tile scrolls in several parts, which together hide all under them.
   if (sprite->opaque && !paint.additive && paint.light.a >= 1 && cuts.empty()) {
+    SpoilKeeping();
     list.Cover(Moved(bounds, offset).Intersection(Clip()));
   }
 
@@ -435,9 +437,30 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
                                     shares.size());
     const Vec2 size = area.Size();
     const Vec2 uvSize = uv.Size();
+#ifndef __SSE2__
     for (std::size_t index = 0; index < shares.size(); ++index) {
       corners[index] = {toWorld.Point(area.min + shares[index] * size), uv.min + shares[index] * uvSize};
     }
+#else
+    // A corner's place and texel, each both coordinates at once, in the same sums.
+    static_assert(offsetof(Corner, uv) == sizeof(Vec2) && offsetof(Corner, color) == 2 * sizeof(Vec2));
+    const __m128 scale = _mm_setr_ps(size.x, size.y, uvSize.x, uvSize.y);
+    const __m128 start = _mm_setr_ps(area.min.x, area.min.y, uv.min.x, uv.min.y);
+    const __m128 across = _mm_setr_ps(toWorld.x.x, toWorld.x.y, 0, 0);
+    const __m128 up = _mm_setr_ps(toWorld.y.x, toWorld.y.y, 0, 0);
+    const __m128 origin = _mm_setr_ps(toWorld.origin.x, toWorld.origin.y, 0, 0);
+    const __m128 white = _mm_set1_ps(1);
+    for (std::size_t index = 0; index < shares.size(); ++index) {
+      const __m128 share = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&shares[index])));
+      const __m128 local = _mm_add_ps(start, _mm_mul_ps(share, scale));
+      const __m128 x = _mm_shuffle_ps(local, local, _MM_SHUFFLE(0, 0, 0, 0));
+      const __m128 y = _mm_shuffle_ps(local, local, _MM_SHUFFLE(1, 1, 1, 1));
+      const __m128 place = _mm_add_ps(origin, _mm_add_ps(_mm_mul_ps(across, x), _mm_mul_ps(up, y)));
+      float* corner = &corners[index].position.x;
+      _mm_storeu_ps(corner, _mm_shuffle_ps(place, local, _MM_SHUFFLE(3, 2, 1, 0)));
+      _mm_storeu_ps(corner + 4, white);
+    }
+#endif
     Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint, true);
   };
   if (showsWhole && pixels >= kLeastPartedPixels && !sprite->ringParts.empty()) {
@@ -553,6 +576,8 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
   std::array<Corner, 4> unfoldedPart;
   if (texture != DrawList::kGlyphTexture && HoldsView(bounds.Intersection(clip)) &&
       ShadeOf(sprite, corners, paint, offset, shade)) {
+    // What may fold into the colours under it changes them, and is not kept.
+    SpoilKeeping();
     if (const std::optional<Rect> unfolded = list.Veil(shade, clip, bounds)) {
       if (unfolded->Size().x <= 0) return list.NoteUnseen(texture);
       // It folded but round light that it could not cap, where it is drawn.
@@ -592,7 +617,30 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
     return;
   }
   const Affine mapping = toTexture;
+#ifndef __SSE2__
   for (const Corner& corner : corners) *vertex++ = {corner.position + shift, mapping.Point(corner.uv), light, dark};
+#else
+  // A corner's place and texel, each both coordinates at once, in the sums that `Affine::Point` makes.
+  static_assert(offsetof(Corner, uv) == sizeof(Vec2) && offsetof(DrawList::Vertex, uv) == sizeof(Vec2) &&
+                offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+  const __m128 moved = _mm_setr_ps(shift.x, shift.y, 0, 0);
+  const __m128 across = _mm_setr_ps(mapping.x.x, mapping.x.y, 0, 0);
+  const __m128 up = _mm_setr_ps(mapping.y.x, mapping.y.y, 0, 0);
+  const __m128 origin = _mm_setr_ps(mapping.origin.x, mapping.origin.y, 0, 0);
+  std::array<std::uint8_t, 8> bytes;
+  std::memcpy(bytes.data(), light.data(), 4);
+  std::memcpy(bytes.data() + 4, dark.data(), 4);
+  const auto both = std::bit_cast<std::uint64_t>(bytes);
+  for (const Corner& corner : corners) {
+    const __m128 placeAndUv = _mm_loadu_ps(&corner.position.x);
+    const __m128 u = _mm_shuffle_ps(placeAndUv, placeAndUv, _MM_SHUFFLE(2, 2, 2, 2));
+    const __m128 v = _mm_shuffle_ps(placeAndUv, placeAndUv, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128 texel = _mm_add_ps(origin, _mm_add_ps(_mm_mul_ps(across, u), _mm_mul_ps(up, v)));
+    _mm_storeu_ps(&vertex->position.x, _mm_movelh_ps(_mm_add_ps(placeAndUv, moved), texel));
+    std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(DrawList::Vertex, light), &both, sizeof both);
+    ++vertex;
+  }
+#endif
 }
 
 const Affine& Painter::TextureMapping(const Sprite* sprite, std::span<const Corner> corners) {
@@ -606,6 +654,51 @@ const Affine& Painter::TextureMapping(const Sprite* sprite, std::span<const Corn
     mapping = {sprite->pageSize, copy, pageCopies::ToTexture(sprite->pageSize, copy)};
   }
   return mapping.toTexture;
+}
+
+std::array<float, 11> Painter::KeptState() const {
+  const Rect clip = Clip();
+  return {offset.x,        offset.y,        clip.min.x,      clip.min.y,      clip.max.x,        clip.max.y,
+          list.view.min.x, list.view.min.y, list.view.max.x, list.view.max.y, list.pixelsPerUnit};
+}
+
+bool Painter::HasCopies(std::span<const int> pages) const {
+  return !list.copies || std::ranges::all_of(pages, [&](int page) { return list.copies->Has(page); });
+}
+
+void Painter::StartKeeping(Kept& kept) {
+  // It holds nothing until all of it is kept.
+  kept.holds = false;
+  if (keeping || !cuts.empty()) return;
+  keeping = &kept;
+  spoilt = false;
+  kept.state = KeptState();
+  kept.copies = list.copies;
+  list.StartKeeping(kept.shapes);
+}
+
+void Painter::StopKeeping(Kept& kept) {
+  if (keeping != &kept) return;
+  keeping = nullptr;
+  if (!list.StopKeeping() || spoilt) return;
+  // Drawn from a page that lacks its smaller copies, a shape may ask for them, which drawing it again would not.
+  kept.pages.clear();
+  for (const DrawList::Kept::Shape& shape : kept.shapes.shapes) {
+    const int page = shape.material.texture;
+    if (page >= 0 && std::ranges::find(kept.pages, page) == kept.pages.end()) kept.pages.push_back(page);
+  }
+  kept.holds = HasCopies(kept.pages);
+}
+
+bool Painter::DrawKept(const Kept& kept) {
+  // Compared as bits: a zero of the other sign might be drawn otherwise.
+  const std::array<float, 11> state = KeptState();
+  if (!kept.holds || !cuts.empty() || kept.copies != list.copies ||
+      std::memcmp(state.data(), kept.state.data(), sizeof state) != 0 || !HasCopies(kept.pages)) {
+    return false;
+  }
+  list.AddKept(kept.shapes);
+  return true;
 }
 
 void Painter::PushClip(const Rect& worldArea) {
