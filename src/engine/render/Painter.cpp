@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -592,7 +593,30 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
     return;
   }
   const Affine mapping = toTexture;
+#ifndef __SSE2__
   for (const Corner& corner : corners) *vertex++ = {corner.position + shift, mapping.Point(corner.uv), light, dark};
+#else
+  // A corner's place and texel, each both coordinates at once, in the sums that `Affine::Point` makes.
+  static_assert(offsetof(Corner, uv) == sizeof(Vec2) && offsetof(DrawList::Vertex, uv) == sizeof(Vec2) &&
+                offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+  const __m128 moved = _mm_setr_ps(shift.x, shift.y, 0, 0);
+  const __m128 across = _mm_setr_ps(mapping.x.x, mapping.x.y, 0, 0);
+  const __m128 up = _mm_setr_ps(mapping.y.x, mapping.y.y, 0, 0);
+  const __m128 origin = _mm_setr_ps(mapping.origin.x, mapping.origin.y, 0, 0);
+  std::array<std::uint8_t, 8> bytes;
+  std::memcpy(bytes.data(), light.data(), 4);
+  std::memcpy(bytes.data() + 4, dark.data(), 4);
+  const auto both = std::bit_cast<std::uint64_t>(bytes);
+  for (const Corner& corner : corners) {
+    const __m128 placeAndUv = _mm_loadu_ps(&corner.position.x);
+    const __m128 u = _mm_shuffle_ps(placeAndUv, placeAndUv, _MM_SHUFFLE(2, 2, 2, 2));
+    const __m128 v = _mm_shuffle_ps(placeAndUv, placeAndUv, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128 texel = _mm_add_ps(origin, _mm_add_ps(_mm_mul_ps(across, u), _mm_mul_ps(up, v)));
+    _mm_storeu_ps(&vertex->position.x, _mm_movelh_ps(_mm_add_ps(placeAndUv, moved), texel));
+    std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(DrawList::Vertex, light), &both, sizeof both);
+    ++vertex;
+  }
+#endif
 }
 
 const Affine& Painter::TextureMapping(const Sprite* sprite, std::span<const Corner> corners) {
