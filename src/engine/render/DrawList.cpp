@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/render/PageCopies.h"
 
@@ -73,6 +74,7 @@ bool Holds(const Rect& outer, const Rect& inner) {
 void IndexList::Grow(std::size_t added) { room.resize(std::max(2 * room.size(), count + added)); }
 
 void DrawList::Clear() {
+  keeping = nullptr;
   vertexCount = 0;
   batchCount = 0;
   joined.known = false;
@@ -92,6 +94,9 @@ void DrawList::ForgetVertices() {
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
                                                const Rect& bounds, std::size_t corners) {
+  if (keeping) [[unlikely]] {
+    keeping->shapes.push_back({material, adds, clip, bounds, static_cast<std::uint32_t>(corners)});
+  }
   const Rect shown = bounds.Intersection(clip);
   if (!material.blends) Hide(shown);
 
@@ -106,6 +111,36 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   return std::span(vertices).subspan(first, corners);
 }
 
+void DrawList::StartKeeping(Kept& kept) {
+  kept.shapes.clear();
+  kept.vertices.clear();
+  keeping = &kept;
+  keptFrom = vertexCount;
+  keepsAll = true;
+}
+
+bool DrawList::StopKeeping() {
+  Kept& kept = *std::exchange(keeping, nullptr);
+  std::size_t corners = 0;
+  for (const Kept::Shape& shape : kept.shapes) corners += shape.corners;
+  if (!keepsAll || vertexCount - keptFrom != corners) {
+    kept.shapes.clear();
+    return false;
+  }
+  const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(keptFrom);
+  kept.vertices.assign(first, first + static_cast<std::ptrdiff_t>(corners));
+  return true;
+}
+
+void DrawList::AddKept(const Kept& kept) {
+  const Vertex* vertex = kept.vertices.data();
+  for (const Kept::Shape& shape : kept.shapes) {
+    const std::span<Vertex> corners = AddShape(shape.material, shape.adds, shape.clip, shape.bounds, shape.corners);
+    std::copy_n(vertex, corners.size(), corners.begin());
+    vertex += corners.size();
+  }
+}
+
 void DrawList::Cover(const Rect& shown) {
   if (!Holds(shown, view)) return;
   for (const Batch& batch : Batches()) NoteUnseen(batch.texture);
@@ -114,6 +149,7 @@ void DrawList::Cover(const Rect& shown) {
 
 void DrawList::Hide(const Rect& shown) {
   if (!Holds(shown, view)) return;
+  keepsAll = false;
   vertexCount = 0;
   batchCount = 0;
   joined.known = false;

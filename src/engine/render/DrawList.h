@@ -101,6 +101,25 @@ class DrawList {
   std::span<Vertex> AddShape(const Material& material, bool adds, const Rect& clip, const Rect& bounds,
                              std::size_t corners);
 
+  /// Shapes as they were added, with their vertices, to be added again just so.
+  struct Kept {
+    struct Shape {
+      Material material;
+      bool adds;
+      Rect clip;
+      Rect bounds;
+      std::uint32_t corners;
+    };
+    std::vector<Shape> shapes;
+    std::vector<Vertex> vertices;
+  };
+  /// Notes the shapes added from now on, with their vertices once written, into `kept` until `StopKeeping`, which says
+  /// whether it holds them all: not when all before was dropped meanwhile.
+  void StartKeeping(Kept& kept);
+  bool StopKeeping();
+  /// Adds the kept shapes again, as they were added.
+  void AddKept(const Kept& kept);
+
   /// Says that an opaque picture is about to cover `shown`, perhaps in many shapes. If that holds the view, all
   /// before it is dropped, though their pages still count as drawn.
   void Cover(const Rect& shown);
@@ -205,6 +224,10 @@ class DrawList {
     std::size_t batch = 0;
   };
   Joined joined;
+  /// Where the shapes being kept go, and where their vertices start while all is kept.
+  Kept* keeping = nullptr;
+  std::size_t keptFrom = 0;
+  bool keepsAll = false;
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
 

@@ -401,6 +401,7 @@ void Painter::DrawPatch(const Sprite* sprite, const Rect& area, const Rect& uv, 
   if (!Shows(bounds)) return;
   // An opaque tile scrolls in several parts, which together hide all under them.
   if (sprite->opaque && !paint.additive && paint.light.a >= 1 && cuts.empty()) {
+    SpoilKeeping();
     list.Cover(Moved(bounds, offset).Intersection(Clip()));
   }
 
@@ -554,6 +555,8 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
   std::array<Corner, 4> unfoldedPart;
   if (texture != DrawList::kGlyphTexture && HoldsView(bounds.Intersection(clip)) &&
       ShadeOf(sprite, corners, paint, offset, shade)) {
+    // What may fold into the colours under it changes them, and is not kept.
+    SpoilKeeping();
     if (const std::optional<Rect> unfolded = list.Veil(shade, clip, bounds)) {
       if (unfolded->Size().x <= 0) return list.NoteUnseen(texture);
       // It folded but round light that it could not cap, where it is drawn.
@@ -630,6 +633,51 @@ const Affine& Painter::TextureMapping(const Sprite* sprite, std::span<const Corn
     mapping = {sprite->pageSize, copy, pageCopies::ToTexture(sprite->pageSize, copy)};
   }
   return mapping.toTexture;
+}
+
+std::array<float, 11> Painter::KeptState() const {
+  const Rect clip = Clip();
+  return {offset.x,        offset.y,        clip.min.x,      clip.min.y,      clip.max.x,        clip.max.y,
+          list.view.min.x, list.view.min.y, list.view.max.x, list.view.max.y, list.pixelsPerUnit};
+}
+
+bool Painter::HasCopies(std::span<const int> pages) const {
+  return !list.copies || std::ranges::all_of(pages, [&](int page) { return list.copies->Has(page); });
+}
+
+void Painter::StartKeeping(Kept& kept) {
+  // It holds nothing until all of it is kept.
+  kept.holds = false;
+  if (keeping || !cuts.empty()) return;
+  keeping = &kept;
+  spoilt = false;
+  kept.state = KeptState();
+  kept.copies = list.copies;
+  list.StartKeeping(kept.shapes);
+}
+
+void Painter::StopKeeping(Kept& kept) {
+  if (keeping != &kept) return;
+  keeping = nullptr;
+  if (!list.StopKeeping() || spoilt) return;
+  // Drawn from a page that lacks its smaller copies, a shape may ask for them, which drawing it again would not.
+  kept.pages.clear();
+  for (const DrawList::Kept::Shape& shape : kept.shapes.shapes) {
+    const int page = shape.material.texture;
+    if (page >= 0 && std::ranges::find(kept.pages, page) == kept.pages.end()) kept.pages.push_back(page);
+  }
+  kept.holds = HasCopies(kept.pages);
+}
+
+bool Painter::DrawKept(const Kept& kept) {
+  // Compared as bits: a zero of the other sign might be drawn otherwise.
+  const std::array<float, 11> state = KeptState();
+  if (!kept.holds || !cuts.empty() || kept.copies != list.copies ||
+      std::memcmp(state.data(), kept.state.data(), sizeof state) != 0 || !HasCopies(kept.pages)) {
+    return false;
+  }
+  list.AddKept(kept.shapes);
+  return true;
 }
 
 void Painter::PushClip(const Rect& worldArea) {

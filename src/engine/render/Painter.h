@@ -85,6 +85,25 @@ class Painter {
   /// Moves all that is drawn from now on; this is how the camera pans and shakes.
   void SetOffset(Vec2 worldOffset) { offset = worldOffset; }
 
+  /// What was drawn between `StartKeeping` and `StopKeeping`, to be drawn again just so by `DrawKept` for as long as
+  /// the caller draws the same and the painter is as it was: its place, clip and view, and the copies of the pages.
+  class Kept {
+   private:
+    friend class Painter;
+    DrawList::Kept shapes;
+    /// The offset, the clip, the view and its pixels per unit.
+    std::array<float, 11> state{};
+    const pageCopies::Held* copies = nullptr;
+    std::vector<int> pages;
+    bool holds = false;
+  };
+  /// Notes all that is drawn from now on, until `StopKeeping`, into `kept`. Nothing is kept that starts under a cut or
+  /// inside another keeping, or in which something folds into the colours under it or covers the view.
+  void StartKeeping(Kept& kept);
+  void StopKeeping(Kept& kept);
+  /// Draws again what `kept` holds, if it was drawn as the painter is now; else says that it could not.
+  bool DrawKept(const Kept& kept);
+
  private:
   struct Cut {
     Vec2 point;
@@ -139,8 +158,17 @@ class Painter {
     Affine toTexture;
   };
 
+  /// What the painter's state is now, as `Kept` holds it.
+  std::array<float, 11> KeptState() const;
+  /// Whether it has the smaller copies of each page, or needs none.
+  bool HasCopies(std::span<const int> pages) const;
+  /// Keeps nothing from what is being drawn.
+  void SpoilKeeping() { spoilt = true; }
+
   static constexpr int kMaxClipDepth = 16;
   DrawList& list;
+  Kept* keeping = nullptr;
+  bool spoilt = false;
   std::array<Rect, kMaxClipDepth> clips{};
   int clipDepth = 0;
   Vec2 offset{};

@@ -1,5 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include <cstring>
+#include <utility>
+
 #include "engine/ui/Canvas.h"
 
 namespace pyre {
@@ -88,9 +91,43 @@ void Image::Draw(Painter& painter, const Affine& toWorld, const Paint& outer) {
   const Pass pass{painter, toWorld, PictureArea(), grey ? GreyedOut(paint) : paint};
   if (!painter.Shows(toWorld.Bounds(pass.area))) return;
 
+  // Drawn as before, it hands the painter the shapes that it made then.
+  Drawn now = DrawnFrom(pass);
+  if (!(now == drawn) || !painter.DrawKept(drawn.shapes)) {
+    now.shapes = std::move(drawn.shapes);
+    drawn = std::move(now);
+    painter.StartKeeping(drawn.shapes);
+    DrawShapes(pass);
+    painter.StopKeeping(drawn.shapes);
+  }
+  // The shine moves with the clock.
+  if (fill >= 1 && shineEvery > 0 && pass.paint.grey == 0) DrawShine(pass);
+}
+
+Image::Drawn Image::DrawnFrom(const Pass& pass) const {
+  const Rect& area = pass.area;
+  const Affine& place = pass.toWorld;
+  const Paint& paint = pass.paint;
+  return {
+      .look = {area.min.x,   area.min.y,     area.max.x,     area.max.y,    place.x.x,     place.x.y,     place.y.x,
+               place.y.y,    place.origin.x, place.origin.y, paint.light.r, paint.light.g, paint.light.b, paint.light.a,
+               paint.dark.r, paint.dark.g,   paint.dark.b,   paint.dark.a,  paint.grey,    fill,          borderScale},
+      .sprite = sprite,
+      .fillFrom = fillFrom,
+      .plain = plain,
+      .additive = paint.additive,
+      .shapes = {}};
+}
+
+bool Image::Drawn::operator==(const Drawn& other) const {
+  // Compared as bits: a zero of the other sign might be drawn otherwise.
+  return std::memcmp(look.data(), other.look.data(), sizeof look) == 0 && sprite == other.sprite &&
+         fillFrom == other.fillFrom && plain == other.plain && additive == other.additive;
+}
+
+void Image::DrawShapes(const Pass& pass) const {
   if (fill >= 1) {
     DrawWhole(pass);
-    if (shineEvery > 0 && pass.paint.grey == 0) DrawShine(pass);
   } else if (fillFrom == FillFrom::Clockwise || fillFrom == FillFrom::CounterClockwise) {
     DrawRing(pass);
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/ArtCatalog.h"
 #include "engine/ui/UiElement.h"
 
@@ -40,6 +42,22 @@ class Image final : public Graphic {
   void DrawRing(const Pass& pass) const;
   void DrawShine(Pass pass) const;
 
+  /// What the picture was last drawn from, which while it holds draws again what it drew then.
+  struct Drawn {
+    /// Where, in which paint and how much of it: all that its shapes were made from but its picture and ways.
+    std::array<float, 21> look{};
+    const Sprite* sprite = nullptr;
+    FillFrom fillFrom = FillFrom::Left;
+    bool plain = false;
+    bool additive = false;
+    Painter::Kept shapes;
+
+    bool operator==(const Drawn& other) const;
+  };
+  Drawn DrawnFrom(const Pass& pass) const;
+  void DrawShapes(const Pass& pass) const;
+
+  Drawn drawn;
   const Sprite* sprite = nullptr;
   FillFrom fillFrom = FillFrom::Left;
   float fill = 1;

@@ -123,5 +123,76 @@ TEST_F(UiDrawingTest, AStillTextIsDrawnAsAfreshAndEachChangeShowsInTheFrameItIsM
   }
 }
 
+TEST_F(UiDrawingTest, AStillPictureIsDrawnAsAfreshAndEachChangeShowsInTheFrameItIsMade) {
+  // A sliced button inside a clipping panel, and a bar part filled, over a plain backing.
+  const std::string pictures =
+      "panel: {rect: {size: [400, 300], clip: true}, children: {"
+      "backing: {rect: {size: [300, 200]}, image: {color: 20304080}},"
+      "button: {rect: {size: [240, 90]}, image: {sprite: ui/button-blue}},"
+      "bar: {rect: {at: [0, -80], size: [200, 30]}, image: {sprite: ui/bar-green, fill: 0.6}}}}";
+  const auto drawn = [] {
+    const DrawList list = Record();
+    std::vector<std::uint8_t> bytes(list.Vertices().size_bytes());
+    std::memcpy(bytes.data(), list.Vertices().data(), bytes.size());
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const auto* indices = reinterpret_cast<const std::uint8_t*>(batch.indices.data());
+      const auto* clip = reinterpret_cast<const std::uint8_t*>(&batch.clip);
+      bytes.push_back(static_cast<std::uint8_t>(batch.texture));
+      bytes.insert(bytes.end(), clip, clip + sizeof batch.clip);
+      bytes.insert(bytes.end(), indices, indices + batch.indices.size() * sizeof(std::uint32_t));
+    }
+    return bytes;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"nothing", [] {}},
+      {"colour",
+       [] {
+         The<Image>("button").SetColor({1, 0.5f, 0, 1});
+       }},
+      {"fill", [] { The<Image>("bar").SetFill(0.3f); }},
+      {"picture", [] { The<Image>("button").SetSprite("ui/button-red"); }},
+      {"fade", [] { The<Image>("backing").SetAlpha(0.25f); }},
+      {"grey", [] { The<Image>("button").SetGrey(true); }},
+      {"place",
+       [] {
+         The("button").GetNode()->SetLocalPosition({30, 20});
+       }},
+      {"size",
+       [] {
+         The("bar").SetSize({150, 30});
+       }},
+      {"clip",
+       [] {
+         The("panel").SetSize({200, 300});
+       }},
+      {"over the whole view",
+       [] {
+         The("panel").SetSize({2000, 3000});
+         The("backing").SetSize({2000, 3000});
+         The<Image>("backing").SetColor(Color::White());
+       }},
+      {"switched off", [] { The("bar").GetNode()->SetActive(false); }},
+  };
+  for (const auto& [name, change] : changes) {
+    Node* kept = Show(pictures);
+    const std::vector<std::uint8_t> still = drawn();
+    ASSERT_EQ(drawn(), still) << name;
+    change();
+    Step();
+    const std::vector<std::uint8_t> changed = drawn();
+    EXPECT_EQ(changed == still, std::string_view(name) == "nothing") << name;
+    EXPECT_EQ(drawn(), changed) << name << " and still again";
+    kept->Destroy();
+    Step();
+
+    Node* fresh = Show(pictures);
+    change();
+    Step();
+    EXPECT_EQ(drawn(), changed) << name << " drawn afresh";
+    fresh->Destroy();
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace pyre

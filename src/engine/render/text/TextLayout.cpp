@@ -177,11 +177,15 @@ void TextLayout::DrawPass(Painter& painter, const Rect& box, const Affine& pixel
   Font& font = Service<Font>();
   // A still text draws the corners that it worked out the last time.
   if (kept.Holds(font.Placing(), box, pixelsToWorld, pass)) {
+    if (painter.DrawKept(kept.shapes)) return;
+    painter.StartKeeping(kept.shapes);
     for (const std::array<Corner, 4>& corners : kept.glyphs) painter.DrawGlyph(corners, pass.edge, pass.paint);
+    painter.StopKeeping(kept.shapes);
     return;
   }
   kept.placing = 0;
   kept.glyphs.clear();
+  painter.StartKeeping(kept.shapes);
   for (std::size_t line = 0; line < lines.size(); ++line) {
     Vec2 pen = LineOrigin(line, box) - Vec2(0, pass.fall * fontSize);
     for (std::size_t at = lines[line].begin; at < lines[line].end; ++at) {
@@ -207,6 +211,7 @@ void TextLayout::DrawPass(Painter& painter, const Rect& box, const Affine& pixel
       pen.x += letter.advance * fontSize;
     }
   }
+  painter.StopKeeping(kept.shapes);
   kept.placing = font.Placing();
   kept.box = box;
   kept.pixelsToWorld = pixelsToWorld;

@@ -102,6 +102,8 @@ class TextLayout {
     Affine pixelsToWorld;
     Pass pass;
     std::vector<std::array<Corner, 4>> glyphs;
+    /// What drawing them made, which the painter takes again while it is as it was.
+    Painter::Kept shapes;
 
     bool Holds(std::uint64_t fontPlacing, const Rect& box, const Affine& pixelsToWorld, const Pass& pass) const;
   };
