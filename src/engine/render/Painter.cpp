@@ -437,9 +437,30 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
                                     shares.size());
     const Vec2 size = area.Size();
     const Vec2 uvSize = uv.Size();
+#ifndef __SSE2__
     for (std::size_t index = 0; index < shares.size(); ++index) {
       corners[index] = {toWorld.Point(area.min + shares[index] * size), uv.min + shares[index] * uvSize};
     }
+#else
+    // A corner's place and texel, each both coordinates at once, in the same sums.
+    static_assert(offsetof(Corner, uv) == sizeof(Vec2) && offsetof(Corner, color) == 2 * sizeof(Vec2));
+    const __m128 scale = _mm_setr_ps(size.x, size.y, uvSize.x, uvSize.y);
+    const __m128 start = _mm_setr_ps(area.min.x, area.min.y, uv.min.x, uv.min.y);
+    const __m128 across = _mm_setr_ps(toWorld.x.x, toWorld.x.y, 0, 0);
+    const __m128 up = _mm_setr_ps(toWorld.y.x, toWorld.y.y, 0, 0);
+    const __m128 origin = _mm_setr_ps(toWorld.origin.x, toWorld.origin.y, 0, 0);
+    const __m128 white = _mm_set1_ps(1);
+    for (std::size_t index = 0; index < shares.size(); ++index) {
+      const __m128 share = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&shares[index])));
+      const __m128 local = _mm_add_ps(start, _mm_mul_ps(share, scale));
+      const __m128 x = _mm_shuffle_ps(local, local, _MM_SHUFFLE(0, 0, 0, 0));
+      const __m128 y = _mm_shuffle_ps(local, local, _MM_SHUFFLE(1, 1, 1, 1));
+      const __m128 place = _mm_add_ps(origin, _mm_add_ps(_mm_mul_ps(across, x), _mm_mul_ps(up, y)));
+      float* corner = &corners[index].position.x;
+      _mm_storeu_ps(corner, _mm_shuffle_ps(place, local, _MM_SHUFFLE(3, 2, 1, 0)));
+      _mm_storeu_ps(corner + 4, white);
+    }
+#endif
     Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint, true);
   };
   if (showsWhole && pixels >= kLeastPartedPixels && !sprite->ringParts.empty()) {
