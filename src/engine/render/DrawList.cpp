@@ -141,16 +141,16 @@ class ShadeWalk {
 
   /// The colour at a place in the cell.
   Color At(Vec2 point) const {
+    const DrawList::Four colour = FourAt(point);
+    return {colour[0], colour[1], colour[2], colour[3]};
+  }
+
+  /// The same, as four channels.
+  DrawList::Four FourAt(Vec2 point) const {
     const float across = column.ShareOf(point.x);
     const float up = row.ShareOf(point.y);
-    const auto mix = [&](float lowLeft, float lowRight, float highLeft, float highRight) {
-      const float low = lowLeft + (lowRight - lowLeft) * across;
-      return low + (highLeft + (highRight - highLeft) * across - low) * up;
-    };
-    return {mix(corners[0].r, corners[1].r, corners[2].r, corners[3].r),
-            mix(corners[0].g, corners[1].g, corners[2].g, corners[3].g),
-            mix(corners[0].b, corners[1].b, corners[2].b, corners[3].b),
-            mix(corners[0].a, corners[1].a, corners[2].a, corners[3].a)};
+    const DrawList::Four low = lowLeft + lowAcross * across;
+    return low + (highLeft + highAcross * across - low) * up;
   }
 
  private:
@@ -194,16 +194,21 @@ class ShadeWalk {
   };
 
   void Load() {
-    const auto colourAt = [&](std::size_t y, std::size_t x) { return shade.colours[y * shade.xs.size() + x]; };
-    corners = {colourAt(row.low, column.low), colourAt(row.low, column.high), colourAt(row.high, column.low),
-               colourAt(row.high, column.high)};
+    const auto colourAt = [&](std::size_t y, std::size_t x) {
+      const Color& colour = shade.colours[y * shade.xs.size() + x];
+      return DrawList::Four{colour.r, colour.g, colour.b, colour.a};
+    };
+    lowLeft = colourAt(row.low, column.low);
+    lowAcross = colourAt(row.low, column.high) - lowLeft;
+    highLeft = colourAt(row.high, column.low);
+    highAcross = colourAt(row.high, column.high) - highLeft;
   }
 
   const DrawList::Shade& shade;
   Axis column;
   Axis row;
-  /// Low left, low right, high left, high right.
-  std::array<Color, 4> corners;
+  /// The colours at the cell's left corners, and how they change to the right ones.
+  DrawList::Four lowLeft, lowAcross, highLeft, highAcross;
 };
 
 }  // namespace
@@ -212,11 +217,13 @@ class ShadeWalk {
 /// axis between two lines (a ramp), which take no walk over a grid and come out as the walk would give them.
 class ShadeReader {
  public:
+  using Four = DrawList::Four;
+
   explicit ShadeReader(const DrawList::Shade& shade) {
     const std::vector<Color>& colours = shade.colours;
     if (std::ranges::all_of(colours, [&](const Color& colour) { return colour == colours.front(); })) {
       kind = Kind::Even;
-      low = colours.front();
+      low = FourOf(colours.front());
     } else if (shade.xs.size() == 1 && shade.ys.size() == 2) {
       kind = Kind::Ramp;
       SetRamp(1, shade.ys, colours[0], colours[1]);
@@ -234,7 +241,7 @@ class ShadeReader {
     return kind == Kind::Ramp && axis == 1 ? 1 : 2;
   }
 
-  Color At(Vec2 point) {
+  Four At(Vec2 point) {
     switch (kind) {
       case Kind::Even:
         return low;
@@ -242,27 +249,27 @@ class ShadeReader {
         const float at = point[axis];
         if (at <= from) return low;
         if (at >= to) return high;
-        const float share = Clamp01((at - from) * perUnit);
-        return {low.r + (high.r - low.r) * share, low.g + (high.g - low.g) * share, low.b + (high.b - low.b) * share,
-                low.a + (high.a - low.a) * share};
+        return low + (high - low) * Clamp01((at - from) * perUnit);
       }
       case Kind::Grid:
         break;
     }
     walk->Seek(point);
-    return walk->At(point);
+    return walk->FourAt(point);
   }
 
  private:
   enum class Kind { Even, Ramp, Grid };
+
+  static Four FourOf(const Color& colour) { return Four{colour.r, colour.g, colour.b, colour.a}; }
 
   void SetRamp(int along, std::span<const float> lines, const Color& first, const Color& second) {
     axis = along;
     from = lines[0];
     to = lines[1];
     perUnit = 1 / (to - from);
-    low = first;
-    high = second;
+    low = FourOf(first);
+    high = FourOf(second);
   }
 
   Kind kind = Kind::Grid;
@@ -270,8 +277,8 @@ class ShadeReader {
   float from = 0;
   float to = 0;
   float perUnit = 0;
-  Color low;
-  Color high;
+  Four low{};
+  Four high{};
   std::optional<ShadeWalk> walk;
 };
 
@@ -280,30 +287,6 @@ Color DrawList::Shade::At(Vec2 point) const {
   walk.Seek(point);
   return walk.At(point);
 }
-
-namespace {
-
-/// A vertex's colours seen through veils that keep `keep` of them and add `tint` for the share that they cover.
-/// Most dark colours are black, which becomes just what is added.
-void SeeThrough(DrawList::Vertex& vertex, float keep, const std::array<float, 3>& tint, float perStrength) {
-  const float covers = vertex.light[3] * perStrength;
-  const std::array added{tint[0] * covers, tint[1] * covers, tint[2] * covers};
-  const auto through = [&](std::uint8_t& colour, std::size_t channel) {
-    colour = Rounded(colour * keep + added[channel]);
-  };
-  through(vertex.light[0], 0);
-  through(vertex.light[1], 1);
-  through(vertex.light[2], 2);
-  if ((std::bit_cast<std::uint32_t>(vertex.dark) & 0x00FFFFFFu) == 0) {
-    vertex.dark = {Rounded(added[0]), Rounded(added[1]), Rounded(added[2]), vertex.dark[3]};
-    return;
-  }
-  through(vertex.dark[0], 0);
-  through(vertex.dark[1], 1);
-  through(vertex.dark[2], 2);
-}
-
-}  // namespace
 
 class DrawList::Settling {
  public:
@@ -353,10 +336,10 @@ class DrawList::Settling {
             SetColours(vertex, lastAfter);
             continue;
           }
-          SeeThrough(vertex, through.keep, through.tint, perStrength);
           lastFirst = first;
           lastBefore = before;
-          lastAfter = ColoursWord(vertex);
+          lastAfter = SeeThrough(before, through, perStrength);
+          SetColours(vertex, lastAfter);
         }
         continue;
       }
@@ -380,15 +363,46 @@ class DrawList::Settling {
           SetColours(vertex, known.after);
           continue;
         }
-        SeeThrough(vertex, known.through.keep, known.through.tint, perStrength);
         known.strength = perStrength;
         known.before = before;
-        known.after = ColoursWord(vertex);
+        known.after = SeeThrough(before, known.through, perStrength);
+        SetColours(vertex, known.after);
       }
     }
   }
 
  private:
+  /// Both colours of a corner, as one word from the first byte of its light, seen through veils that keep some of them
+  /// and add their tint for the share that the corner covers. Its alpha and greyness stay.
+  static std::uint64_t SeeThrough(std::uint64_t colours, const Through& through, float perStrength) {
+    const Four added = through.tint * (static_cast<float>((colours >> 24) & 0xFF) * perStrength);
+    const auto seen = [&](std::uint64_t bytes) {
+      return Four{static_cast<float>(bytes & 0xFF), static_cast<float>((bytes >> 8) & 0xFF),
+                  static_cast<float>((bytes >> 16) & 0xFF), static_cast<float>((bytes >> 24) & 0xFF)} *
+                 through.keep +
+             added;
+    };
+#ifdef __SSE2__
+    // As `Rounded`, four channels at a time: the lesser of each and 255, then half up.
+    const auto rounded = [](Four channels) {
+      return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(channels, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    };
+    const __m128i both = _mm_packs_epi32(rounded(seen(colours)), rounded(seen(colours >> 32)));
+    std::uint64_t result = 0;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&result), _mm_packus_epi16(both, both));
+    return result;
+#else
+    const Four light = seen(colours);
+    const Four dark = seen(colours >> 32);
+    std::array<std::uint8_t, 8> bytes{};
+    for (std::size_t channel = 0; channel < 4; ++channel) {
+      bytes[channel] = Rounded(light[channel]);
+      bytes[4 + channel] = Rounded(dark[channel]);
+    }
+    return std::bit_cast<std::uint64_t>(bytes);
+#endif
+  }
+
   static std::uint64_t ColoursWord(const Vertex& vertex) {
     return std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
   }
@@ -405,11 +419,10 @@ class DrawList::Settling {
   }
 
   [[gnu::always_inline]] void Fold(Through& through, std::size_t veil, Vec2 place) {
-    const Color colour = readers[veil]->At(place);
-    const float kept = list.veils[veil].adds ? 1 : 1 - colour.a;
-    through.keep *= kept;
-    through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
-                    through.tint[2] * kept + colour.b};
+    const Four colour = readers[veil]->At(place);
+    const float kept = list.veils[veil].adds ? 1 : 1 - colour[3];
+    through.keep *= Four{kept, kept, kept, 1};
+    through.tint = through.tint * kept + colour * Four{1, 1, 1, 0};
   }
 
   const DrawList& list;

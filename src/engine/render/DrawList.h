@@ -66,6 +66,9 @@ class DrawList {
   /// a busy battle. Past them, a veil costs less drawn than folded.
   static constexpr std::size_t kMostCutCorners = 24000;
 
+  /// The four channels of a colour, worked out at once where the machine can, each just as it would be on its own.
+  using Four = float __attribute__((vector_size(16)));
+
   struct Vertex {
     Vec2 position;
     Vec2 uv;
@@ -285,9 +288,10 @@ class DrawList {
   mutable std::uint32_t settledVeils = 0;
   std::array<Shade, kMostUnsettledVeils> veils;
   /// What the veils from one on make of a colour at a place: c becomes c keep + tint for the share that it covers.
+  /// The last channel of each is the alpha's, which they keep whole and add nothing to.
   struct Through {
-    float keep = 1;
-    std::array<float, 3> tint{};
+    Four keep = {1, 1, 1, 1};
+    Four tint = {};
   };
   /// The veils' work at places already settled this time, found by place and the first veil: most corners are shared
   /// by shapes side by side, or by the parts that cutting made. A place that another takes is worked out again.
