@@ -376,28 +376,26 @@ class DrawList::Settling {
   /// and add their tint for the share that the corner covers. Its alpha and greyness stay.
   static std::uint64_t SeeThrough(std::uint64_t colours, const Through& through, float perStrength) {
     const Four added = through.tint * (static_cast<float>((colours >> 24) & 0xFF) * perStrength);
-    const auto seen = [&](std::uint64_t bytes) {
-      return Four{static_cast<float>(bytes & 0xFF), static_cast<float>((bytes >> 8) & 0xFF),
-                  static_cast<float>((bytes >> 16) & 0xFF), static_cast<float>((bytes >> 24) & 0xFF)} *
-                 through.keep +
-             added;
-    };
 #ifdef __SSE2__
-    // As `Rounded`, four channels at a time: the lesser of each and 255, then half up.
-    const auto rounded = [](Four channels) {
-      return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(channels, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    // Both colours at once, each byte widened to a channel, and back as `Rounded` makes each: the lesser of it and
+    // 255, then half up.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&colours)), zero);
+    const auto seen = [&](__m128i channels) {
+      const Four channel = _mm_cvtepi32_ps(channels) * through.keep + added;
+      return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(channel, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
     };
-    const __m128i both = _mm_packs_epi32(rounded(seen(colours)), rounded(seen(colours >> 32)));
+    const __m128i both = _mm_packs_epi32(seen(_mm_unpacklo_epi16(words, zero)), seen(_mm_unpackhi_epi16(words, zero)));
     std::uint64_t result = 0;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(&result), _mm_packus_epi16(both, both));
     return result;
 #else
-    const Four light = seen(colours);
-    const Four dark = seen(colours >> 32);
-    std::array<std::uint8_t, 8> bytes{};
-    for (std::size_t channel = 0; channel < 4; ++channel) {
-      bytes[channel] = Rounded(light[channel]);
-      bytes[4 + channel] = Rounded(dark[channel]);
+    auto bytes = std::bit_cast<std::array<std::uint8_t, 8>>(colours);
+    for (const std::size_t first : {0, 4}) {
+      const Four channels{static_cast<float>(bytes[first]), static_cast<float>(bytes[first + 1]),
+                          static_cast<float>(bytes[first + 2]), static_cast<float>(bytes[first + 3])};
+      const Four seen = channels * through.keep + added;
+      for (std::size_t channel = 0; channel < 4; ++channel) bytes[first + channel] = Rounded(seen[channel]);
     }
     return std::bit_cast<std::uint64_t>(bytes);
 #endif
