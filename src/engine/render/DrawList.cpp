@@ -345,27 +345,26 @@ class DrawList::Settling {
       }
       // A shade that changes with height alone is the same all along a row, as at its start.
       const std::uint64_t placeBits = axesFrom[first] == 1 ? 0xFFFFFFFF00000000ull : ~std::uint64_t{0};
-      const std::uint64_t tag = first | settlingTag;
-      const std::uint64_t firstBits = first * 0xC2B2AE3D27D4EB4Full;
+      const std::uint64_t key = first | std::uint64_t{list.batches[index].bright} << 8;
+      const std::uint64_t tag = key | settlingTag;
+      const std::uint64_t keyBits = key * 0xC2B2AE3D27D4EB4Full;
       for (Vertex& vertex : corners) {
-        const std::uint64_t where =
-            std::bit_cast<std::uint64_t>(std::array{vertex.position.x, vertex.position.y}) & placeBits;
-        KnownPlace& known = list.knownPlaces[((where ^ firstBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
-        if (known.place != where || known.tag != tag) {
+        const std::uint64_t where = PlaceWord(vertex) & placeBits;
+        KnownPlace& known = list.knownPlaces[((where ^ keyBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
+        const std::uint64_t before = ColoursWord(vertex);
+        if (known.place == where && known.tag == tag) [[likely]] {
+          if (known.before != before) {
+            known.before = before;
+            known.after = SeeThrough(before, known.through, perStrength);
+          }
+        } else {
           const auto place = std::bit_cast<std::array<float, 2>>(where);
           known.place = where;
           known.tag = tag;
           known.through = Work(first, {place[0], place[1]});
-          known.strength = 0;
+          known.before = before;
+          known.after = SeeThrough(before, known.through, perStrength);
         }
-        const std::uint64_t before = ColoursWord(vertex);
-        if (known.strength == perStrength && known.before == before) {
-          SetColours(vertex, known.after);
-          continue;
-        }
-        known.strength = perStrength;
-        known.before = before;
-        known.after = SeeThrough(before, known.through, perStrength);
         SetColours(vertex, known.after);
       }
     }
@@ -401,10 +400,26 @@ class DrawList::Settling {
 #endif
   }
 
+  /// Both coordinates of a corner's place in a word.
+  static std::uint64_t PlaceWord(const Vertex& vertex) {
+    return std::bit_cast<std::uint64_t>(std::array{vertex.position.x, vertex.position.y});
+  }
+  /// Both colours of a corner in a word, the light's first byte lowest, read and written at once where they lie so.
+  static constexpr bool kColoursLieAsWord = std::endian::native == std::endian::little &&
+                                            offsetof(Vertex, dark) == offsetof(Vertex, light) + sizeof(Vertex::light);
   static std::uint64_t ColoursWord(const Vertex& vertex) {
+    if constexpr (kColoursLieAsWord) {
+      std::uint64_t colours = 0;
+      std::memcpy(&colours, vertex.light.data(), sizeof colours);
+      return colours;
+    }
     return std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
   }
   static void SetColours(Vertex& vertex, std::uint64_t colours) {
+    if constexpr (kColoursLieAsWord) {
+      std::memcpy(vertex.light.data(), &colours, sizeof colours);
+      return;
+    }
     vertex.light = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours));
     vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours >> 32));
   }

@@ -293,16 +293,15 @@ class DrawList {
     Four keep = {1, 1, 1, 1};
     Four tint = {};
   };
-  /// The veils' work at places already settled this time, found by place and the first veil: most corners are shared
-  /// by shapes side by side, or by the parts that cutting made. A place that another takes is worked out again.
+  /// The veils' work at places already settled this time, found by place, the first veil and the strength of the
+  /// batch's colours: most corners are shared by shapes side by side, or by the parts that cutting made. A place that
+  /// another takes is worked out again.
   struct KnownPlace {
     std::uint64_t place = 0;  ///< Both coordinates in a word.
-    /// The first veil, and above it the settling that found it: those of others are stale.
+    /// The first veil and the strength, and above them the settling that found it: those of others are stale.
     std::uint64_t tag = 0;
     Through through;
-    /// The last corner settled here: its colours before and after, both colours in a word, and its batch's strength,
-    /// which is 0 until a corner is.
-    float strength = 0;
+    /// The last corner settled here: its colours before and after, both colours in a word.
     std::uint64_t before = 0;
     std::uint64_t after = 0;
   };
