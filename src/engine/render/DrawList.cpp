@@ -291,7 +291,10 @@ Color DrawList::Shade::At(Vec2 point) const {
 class DrawList::Settling {
  public:
   explicit Settling(const DrawList& list) : list(list), unsettled(list.veilCount - list.settledVeils) {
-    for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(list.veils[veil]);
+    for (std::size_t veil = 0; veil < unsettled; ++veil) {
+      readers[veil].emplace(list.veils[veil]);
+      dims[veil] = list.veils[veil].adds ? 0 : 1;
+    }
     for (std::size_t veil = unsettled; veil-- > 0;) {
       axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
     }
@@ -374,6 +377,8 @@ class DrawList::Settling {
   /// Both colours of a corner, as one word from the first byte of its light, seen through veils that keep some of them
   /// and add their tint for the share that the corner covers. Its alpha and greyness stay.
   static std::uint64_t SeeThrough(std::uint64_t colours, const Through& through, float perStrength) {
+    // Alpha and greyness, the last byte of each colour, stay as they are.
+    constexpr std::uint64_t kKept = 0xFF000000FF000000ull;
     const Four added = through.tint * (static_cast<float>((colours >> 24) & 0xFF) * perStrength);
 #ifdef __SSE2__
     // Both colours at once, each byte widened to a channel, and back as `Rounded` makes each: the lesser of it and
@@ -387,17 +392,16 @@ class DrawList::Settling {
     const __m128i both = _mm_packs_epi32(seen(_mm_unpacklo_epi16(words, zero)), seen(_mm_unpackhi_epi16(words, zero)));
     std::uint64_t result = 0;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(&result), _mm_packus_epi16(both, both));
-    return result;
 #else
     auto bytes = std::bit_cast<std::array<std::uint8_t, 8>>(colours);
     for (const std::size_t first : {0, 4}) {
-      const Four channels{static_cast<float>(bytes[first]), static_cast<float>(bytes[first + 1]),
-                          static_cast<float>(bytes[first + 2]), static_cast<float>(bytes[first + 3])};
-      const Four seen = channels * through.keep + added;
-      for (std::size_t channel = 0; channel < 4; ++channel) bytes[first + channel] = Rounded(seen[channel]);
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        bytes[first + channel] = Rounded(bytes[first + channel] * through.keep + added[channel]);
+      }
     }
-    return std::bit_cast<std::uint64_t>(bytes);
+    const auto result = std::bit_cast<std::uint64_t>(bytes);
 #endif
+    return (result & ~kKept) | (colours & kKept);
   }
 
   /// Both coordinates of a corner's place in a word.
@@ -433,9 +437,9 @@ class DrawList::Settling {
 
   [[gnu::always_inline]] void Fold(Through& through, std::size_t veil, Vec2 place) {
     const Four colour = readers[veil]->At(place);
-    const float kept = list.veils[veil].adds ? 1 : 1 - colour[3];
-    through.keep *= Four{kept, kept, kept, 1};
-    through.tint = through.tint * kept + colour * Four{1, 1, 1, 0};
+    const float kept = 1 - colour[3] * dims[veil];
+    through.keep *= kept;
+    through.tint = through.tint * kept + colour;
   }
 
   const DrawList& list;
@@ -443,6 +447,8 @@ class DrawList::Settling {
   /// What marks the places that this settling found, above the first veil.
   std::uint64_t settlingTag = 0;
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
+  /// 1 for a veil that dims what it keeps of a colour by its alpha, 0 for light that adds.
+  std::array<float, kMostUnsettledVeils> dims{};
   /// What the veils from each on change with, which tells when a corner's place comes out as the one before it.
   std::array<int, kMostUnsettledVeils> axesFrom{};
   /// The first veil from each on that is not even, and what the even ones before it do.

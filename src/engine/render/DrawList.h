@@ -288,10 +288,10 @@ class DrawList {
   mutable std::uint32_t settledVeils = 0;
   std::array<Shade, kMostUnsettledVeils> veils;
   /// What the veils from one on make of a colour at a place: c becomes c keep + tint for the share that it covers.
-  /// The last channel of each is the alpha's, which they keep whole and add nothing to.
+  /// The tint's last channel is of no use: alpha and greyness stay.
   struct Through {
-    Four keep = {1, 1, 1, 1};
     Four tint = {};
+    float keep = 1;
   };
   /// The veils' work at places already settled this time, found by place, the first veil and the strength of the
   /// batch's colours: most corners are shared by shapes side by side, or by the parts that cutting made. A place that
