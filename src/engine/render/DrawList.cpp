@@ -310,17 +310,17 @@ class DrawList::Settling {
     settlingTag = std::uint64_t{++list.settlings} << 32;
   }
 
-  /// The first of the unsettled veils that lies over a shape; past the last, none does.
-  std::size_t FirstOver(const Shape& shape) const {
-    return std::max(shape.veiled, list.settledVeils) - list.settledVeils;
-  }
-
   /// Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
   /// for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
   /// lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
   /// several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
   void SettleBatch(std::size_t index) {
-    const float perStrength = list.batches[index].bright ? 0.5f : 1.0f;
+    // What the loops read is held here, as writing a corner might, for all the compiler knows, change the list.
+    const bool isBright = list.batches[index].bright;
+    const float perStrength = isBright ? 0.5f : 1.0f;
+    const std::uint32_t settled = list.settledVeils;
+    Vertex* const vertices = list.vertices.data();
+    KnownPlace* const places = list.knownPlaces.data();
     // Colours are kept as words, both of a corner's in one. Under even veils, most corners follow one of the same
     // colours; under others, most share their place with a corner of a shape beside them or of another part of a
     // cut shape, in the same colours.
@@ -328,9 +328,10 @@ class DrawList::Settling {
     std::uint64_t lastBefore = 0;
     std::uint64_t lastAfter = 0;
     for (const Shape& shape : list.shapes[index]) {
-      const std::size_t first = FirstOver(shape);
+      // The first of the unsettled veils that lies over the shape; past the last, none does.
+      const std::size_t first = std::max(shape.veiled, settled) - settled;
       if (first >= unsettled) continue;
-      const std::span<Vertex> corners = std::span(list.vertices).subspan(shape.first, shape.corners);
+      const std::span<Vertex> corners(vertices + shape.first, shape.corners);
       if (axesFrom[first] == 0) {
         const Through& through = evenFrom[first];
         for (Vertex& vertex : corners) {
@@ -348,12 +349,12 @@ class DrawList::Settling {
       }
       // A shade that changes with height alone is the same all along a row, as at its start.
       const std::uint64_t placeBits = axesFrom[first] == 1 ? 0xFFFFFFFF00000000ull : ~std::uint64_t{0};
-      const std::uint64_t key = first | std::uint64_t{list.batches[index].bright} << 8;
+      const std::uint64_t key = first | std::uint64_t{isBright} << 8;
       const std::uint64_t tag = key | settlingTag;
       const std::uint64_t keyBits = key * 0xC2B2AE3D27D4EB4Full;
       for (Vertex& vertex : corners) {
         const std::uint64_t where = PlaceWord(vertex) & placeBits;
-        KnownPlace& known = list.knownPlaces[((where ^ keyBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
+        KnownPlace& known = places[((where ^ keyBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
         const std::uint64_t before = ColoursWord(vertex);
         if (known.place == where && known.tag == tag) [[likely]] {
           if (known.before != before) {
