@@ -149,8 +149,9 @@ class ShadeWalk {
   DrawList::Four FourAt(Vec2 point) const {
     const float across = column.ShareOf(point.x);
     const float up = row.ShareOf(point.y);
-    const DrawList::Four low = lowLeft + lowAcross * across;
-    return low + (highLeft + highAcross * across - low) * up;
+    const auto& [lowLeft, lowRight, highLeft, highRight] = corners;
+    const DrawList::Four low = lowLeft + (lowRight - lowLeft) * across;
+    return low + (highLeft + (highRight - highLeft) * across - low) * up;
   }
 
  private:
@@ -198,17 +199,15 @@ class ShadeWalk {
       const Color& colour = shade.colours[y * shade.xs.size() + x];
       return DrawList::Four{colour.r, colour.g, colour.b, colour.a};
     };
-    lowLeft = colourAt(row.low, column.low);
-    lowAcross = colourAt(row.low, column.high) - lowLeft;
-    highLeft = colourAt(row.high, column.low);
-    highAcross = colourAt(row.high, column.high) - highLeft;
+    corners = {colourAt(row.low, column.low), colourAt(row.low, column.high), colourAt(row.high, column.low),
+               colourAt(row.high, column.high)};
   }
 
   const DrawList::Shade& shade;
   Axis column;
   Axis row;
-  /// The colours at the cell's left corners, and how they change to the right ones.
-  DrawList::Four lowLeft, lowAcross, highLeft, highAcross;
+  /// Low left, low right, high left, high right.
+  std::array<DrawList::Four, 4> corners;
 };
 
 }  // namespace
