@@ -327,9 +327,10 @@ class DrawList::Settling {
     std::uint64_t lastBefore = 0;
     std::uint64_t lastAfter = 0;
     for (const Shape& shape : list.shapes[index]) {
-      // The first of the unsettled veils that lies over the shape; past the last, none does.
+      // The first of the unsettled veils that lies over the shape. A batch draws its shapes in the order that they
+      // came, so those under none of them end it.
       const std::size_t first = std::max(shape.veiled, settled) - settled;
-      if (first >= unsettled) continue;
+      if (first >= unsettled) break;
       const std::span<Vertex> corners(vertices + shape.first, shape.corners);
       if (axesFrom[first] == 0) {
         const Through& through = evenFrom[first];
