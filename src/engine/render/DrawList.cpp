@@ -177,16 +177,17 @@ class ShadeWalk {
 
   /// The colour at a place in the cell.
   Color At(Vec2 point) const {
+    const DrawList::Four colour = FourAt(point);
+    return {colour[0], colour[1], colour[2], colour[3]};
+  }
+
+  /// The same, as four channels.
+  DrawList::Four FourAt(Vec2 point) const {
     const float across = column.ShareOf(point.x);
     const float up = row.ShareOf(point.y);
-    const auto mix = [&](float lowLeft, float lowRight, float highLeft, float highRight) {
-      const float low = lowLeft + (lowRight - lowLeft) * across;
-      return low + (highLeft + (highRight - highLeft) * across - low) * up;
-    };
-    return {mix(corners[0].r, corners[1].r, corners[2].r, corners[3].r),
-            mix(corners[0].g, corners[1].g, corners[2].g, corners[3].g),
-            mix(corners[0].b, corners[1].b, corners[2].b, corners[3].b),
-            mix(corners[0].a, corners[1].a, corners[2].a, corners[3].a)};
+    const auto& [lowLeft, lowRight, highLeft, highRight] = corners;
+    const DrawList::Four low = lowLeft + (lowRight - lowLeft) * across;
+    return low + (highLeft + (highRight - highLeft) * across - low) * up;
   }
 
  private:
@@ -230,7 +231,10 @@ class ShadeWalk {
   };
 
   void Load() {
-    const auto colourAt = [&](std::size_t y, std::size_t x) { return shade.colours[y * shade.xs.size() + x]; };
+    const auto colourAt = [&](std::size_t y, std::size_t x) {
+      const Color& colour = shade.colours[y * shade.xs.size() + x];
+      return DrawList::Four{colour.r, colour.g, colour.b, colour.a};
+    };
     corners = {colourAt(row.low, column.low), colourAt(row.low, column.high), colourAt(row.high, column.low),
                colourAt(row.high, column.high)};
   }
@@ -239,7 +243,7 @@ class ShadeWalk {
   Axis column;
   Axis row;
   /// Low left, low right, high left, high right.
-  std::array<Color, 4> corners;
+  std::array<DrawList::Four, 4> corners;
 };
 
 }  // namespace
@@ -248,11 +252,13 @@ class ShadeWalk {
 /// axis between two lines (a ramp), which take no walk over a grid and come out as the walk would give them.
 class ShadeReader {
  public:
+  using Four = DrawList::Four;
+
   explicit ShadeReader(const DrawList::Shade& shade) {
     const std::vector<Color>& colours = shade.colours;
     if (std::ranges::all_of(colours, [&](const Color& colour) { return colour == colours.front(); })) {
       kind = Kind::Even;
-      low = colours.front();
+      low = FourOf(colours.front());
     } else if (shade.xs.size() == 1 && shade.ys.size() == 2) {
       kind = Kind::Ramp;
       SetRamp(1, shade.ys, colours[0], colours[1]);
@@ -270,7 +276,7 @@ class ShadeReader {
     return kind == Kind::Ramp && axis == 1 ? 1 : 2;
   }
 
-  Color At(Vec2 point) {
+  Four At(Vec2 point) {
     switch (kind) {
       case Kind::Even:
         return low;
@@ -278,27 +284,27 @@ class ShadeReader {
         const float at = point[axis];
         if (at <= from) return low;
         if (at >= to) return high;
-        const float share = Clamp01((at - from) * perUnit);
-        return {low.r + (high.r - low.r) * share, low.g + (high.g - low.g) * share, low.b + (high.b - low.b) * share,
-                low.a + (high.a - low.a) * share};
+        return low + (high - low) * Clamp01((at - from) * perUnit);
       }
       case Kind::Grid:
         break;
     }
     walk->Seek(point);
-    return walk->At(point);
+    return walk->FourAt(point);
   }
 
  private:
   enum class Kind { Even, Ramp, Grid };
+
+  static Four FourOf(const Color& colour) { return Four{colour.r, colour.g, colour.b, colour.a}; }
 
   void SetRamp(int along, std::span<const float> lines, const Color& first, const Color& second) {
     axis = along;
     from = lines[0];
     to = lines[1];
     perUnit = 1 / (to - from);
-    low = first;
-    high = second;
+    low = FourOf(first);
+    high = FourOf(second);
   }
 
   Kind kind = Kind::Grid;
@@ -306,8 +312,8 @@ class ShadeReader {
   float from = 0;
   float to = 0;
   float perUnit = 0;
-  Color low;
-  Color high;
+  Four low{};
+  Four high{};
   std::optional<ShadeWalk> walk;
 };
 
@@ -317,34 +323,13 @@ Color DrawList::Shade::At(Vec2 point) const {
   return walk.At(point);
 }
 
-namespace {
-
-/// A vertex's colours seen through veils that keep `keep` of them and add `tint` for the share that they cover.
-/// Most dark colours are black, which becomes just what is added.
-void SeeThrough(DrawList::Vertex& vertex, float keep, const std::array<float, 3>& tint, float perStrength) {
-  const float covers = vertex.light[3] * perStrength;
-  const std::array added{tint[0] * covers, tint[1] * covers, tint[2] * covers};
-  const auto through = [&](std::uint8_t& colour, std::size_t channel) {
-    colour = Rounded(colour * keep + added[channel]);
-  };
-  through(vertex.light[0], 0);
-  through(vertex.light[1], 1);
-  through(vertex.light[2], 2);
-  if ((std::bit_cast<std::uint32_t>(vertex.dark) & 0x00FFFFFFu) == 0) {
-    vertex.dark = {Rounded(added[0]), Rounded(added[1]), Rounded(added[2]), vertex.dark[3]};
-    return;
-  }
-  through(vertex.dark[0], 0);
-  through(vertex.dark[1], 1);
-  through(vertex.dark[2], 2);
-}
-
-}  // namespace
-
 class DrawList::Settling {
  public:
   explicit Settling(const DrawList& list) : list(list), unsettled(list.veilCount - list.settledVeils) {
-    for (std::size_t veil = 0; veil < unsettled; ++veil) readers[veil].emplace(list.veils[veil]);
+    for (std::size_t veil = 0; veil < unsettled; ++veil) {
+      readers[veil].emplace(list.veils[veil]);
+      dims[veil] = list.veils[veil].adds ? 0 : 1;
+    }
     for (std::size_t veil = unsettled; veil-- > 0;) {
       axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
     }
@@ -360,17 +345,17 @@ class DrawList::Settling {
     settlingTag = std::uint64_t{++list.settlings} << 32;
   }
 
-  /// The first of the unsettled veils that lies over a shape; past the last, none does.
-  std::size_t FirstOver(const Shape& shape) const {
-    return std::max(shape.veiled, list.settledVeils) - list.settledVeils;
-  }
-
   /// Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
   /// for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
   /// lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
   /// several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
   void SettleBatch(std::size_t index) {
-    const float perStrength = list.batches[index].bright ? 0.5f : 1.0f;
+    // What the loops read is held here, as writing a corner might, for all the compiler knows, change the list.
+    const bool isBright = list.batches[index].bright;
+    const float perStrength = isBright ? 0.5f : 1.0f;
+    const std::uint32_t settled = list.settledVeils;
+    Vertex* const vertices = list.vertices.data();
+    KnownPlace* const places = list.knownPlaces.data();
     // Colours are kept as words, both of a corner's in one. Under even veils, most corners follow one of the same
     // colours; under others, most share their place with a corner of a shape beside them or of another part of a
     // cut shape, in the same colours.
@@ -378,9 +363,11 @@ class DrawList::Settling {
     std::uint64_t lastBefore = 0;
     std::uint64_t lastAfter = 0;
     for (const Shape& shape : list.shapes[index]) {
-      const std::size_t first = FirstOver(shape);
-      if (first >= unsettled) continue;
-      const std::span<Vertex> corners = std::span(list.vertices).subspan(shape.first, shape.corners);
+      // The first of the unsettled veils that lies over the shape. A batch draws its shapes in the order that they
+      // came, so those under none of them end it.
+      const std::size_t first = std::max(shape.veiled, settled) - settled;
+      if (first >= unsettled) break;
+      const std::span<Vertex> corners(vertices + shape.first, shape.corners);
       if (axesFrom[first] == 0) {
         const Through& through = evenFrom[first];
         for (Vertex& vertex : corners) {
@@ -389,46 +376,91 @@ class DrawList::Settling {
             SetColours(vertex, lastAfter);
             continue;
           }
-          SeeThrough(vertex, through.keep, through.tint, perStrength);
           lastFirst = first;
           lastBefore = before;
-          lastAfter = ColoursWord(vertex);
+          lastAfter = SeeThrough(before, through, perStrength);
+          SetColours(vertex, lastAfter);
         }
         continue;
       }
       // A shade that changes with height alone is the same all along a row, as at its start.
       const std::uint64_t placeBits = axesFrom[first] == 1 ? 0xFFFFFFFF00000000ull : ~std::uint64_t{0};
-      const std::uint64_t tag = first | settlingTag;
-      const std::uint64_t firstBits = first * 0xC2B2AE3D27D4EB4Full;
+      const std::uint64_t key = first | std::uint64_t{isBright} << 8;
+      const std::uint64_t tag = key | settlingTag;
+      const std::uint64_t keyBits = key * 0xC2B2AE3D27D4EB4Full;
       for (Vertex& vertex : corners) {
-        const std::uint64_t where =
-            std::bit_cast<std::uint64_t>(std::array{vertex.position.x, vertex.position.y}) & placeBits;
-        KnownPlace& known = list.knownPlaces[((where ^ firstBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
-        if (known.place != where || known.tag != tag) {
+        const std::uint64_t where = PlaceWord(vertex) & placeBits;
+        KnownPlace& known = places[((where ^ keyBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
+        const std::uint64_t before = ColoursWord(vertex);
+        if (known.place == where && known.tag == tag) [[likely]] {
+          if (known.before != before) {
+            known.before = before;
+            known.after = SeeThrough(before, known.through, perStrength);
+          }
+        } else {
           const auto place = std::bit_cast<std::array<float, 2>>(where);
           known.place = where;
           known.tag = tag;
           known.through = Work(first, {place[0], place[1]});
-          known.strength = 0;
+          known.before = before;
+          known.after = SeeThrough(before, known.through, perStrength);
         }
-        const std::uint64_t before = ColoursWord(vertex);
-        if (known.strength == perStrength && known.before == before) {
-          SetColours(vertex, known.after);
-          continue;
-        }
-        SeeThrough(vertex, known.through.keep, known.through.tint, perStrength);
-        known.strength = perStrength;
-        known.before = before;
-        known.after = ColoursWord(vertex);
+        SetColours(vertex, known.after);
       }
     }
   }
 
  private:
+  /// Both colours of a corner, as one word from the first byte of its light, seen through veils that keep some of them
+  /// and add their tint for the share that the corner covers. Its alpha and greyness stay.
+  static std::uint64_t SeeThrough(std::uint64_t colours, const Through& through, float perStrength) {
+    // Alpha and greyness, the last byte of each colour, stay as they are.
+    constexpr std::uint64_t kKept = 0xFF000000FF000000ull;
+    const Four added = through.tint * (static_cast<float>((colours >> 24) & 0xFF) * perStrength);
+#ifdef __SSE2__
+    // Both colours at once, each byte widened to a channel, and back as `Rounded` makes each: the lesser of it and
+    // 255, then half up.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&colours)), zero);
+    const auto seen = [&](__m128i channels) {
+      const Four channel = _mm_cvtepi32_ps(channels) * through.keep + added;
+      return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(channel, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    };
+    const __m128i both = _mm_packs_epi32(seen(_mm_unpacklo_epi16(words, zero)), seen(_mm_unpackhi_epi16(words, zero)));
+    std::uint64_t result = 0;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&result), _mm_packus_epi16(both, both));
+#else
+    auto bytes = std::bit_cast<std::array<std::uint8_t, 8>>(colours);
+    for (const std::size_t first : {0, 4}) {
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        bytes[first + channel] = Rounded(bytes[first + channel] * through.keep + added[channel]);
+      }
+    }
+    const auto result = std::bit_cast<std::uint64_t>(bytes);
+#endif
+    return (result & ~kKept) | (colours & kKept);
+  }
+
+  /// Both coordinates of a corner's place in a word.
+  static std::uint64_t PlaceWord(const Vertex& vertex) {
+    return std::bit_cast<std::uint64_t>(std::array{vertex.position.x, vertex.position.y});
+  }
+  /// Both colours of a corner in a word, the light's first byte lowest, read and written at once where they lie so.
+  static constexpr bool kColoursLieAsWord = std::endian::native == std::endian::little &&
+                                            offsetof(Vertex, dark) == offsetof(Vertex, light) + sizeof(Vertex::light);
   static std::uint64_t ColoursWord(const Vertex& vertex) {
+    if constexpr (kColoursLieAsWord) {
+      std::uint64_t colours = 0;
+      std::memcpy(&colours, vertex.light.data(), sizeof colours);
+      return colours;
+    }
     return std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
   }
   static void SetColours(Vertex& vertex, std::uint64_t colours) {
+    if constexpr (kColoursLieAsWord) {
+      std::memcpy(vertex.light.data(), &colours, sizeof colours);
+      return;
+    }
     vertex.light = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours));
     vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours >> 32));
   }
@@ -441,11 +473,10 @@ class DrawList::Settling {
   }
 
   [[gnu::always_inline]] void Fold(Through& through, std::size_t veil, Vec2 place) {
-    const Color colour = readers[veil]->At(place);
-    const float kept = list.veils[veil].adds ? 1 : 1 - colour.a;
+    const Four colour = readers[veil]->At(place);
+    const float kept = 1 - colour[3] * dims[veil];
     through.keep *= kept;
-    through.tint = {through.tint[0] * kept + colour.r, through.tint[1] * kept + colour.g,
-                    through.tint[2] * kept + colour.b};
+    through.tint = through.tint * kept + colour;
   }
 
   const DrawList& list;
@@ -453,6 +484,8 @@ class DrawList::Settling {
   /// What marks the places that this settling found, above the first veil.
   std::uint64_t settlingTag = 0;
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
+  /// 1 for a veil that dims what it keeps of a colour by its alpha, 0 for light that adds.
+  std::array<float, kMostUnsettledVeils> dims{};
   /// What the veils from each on change with, which tells when a corner's place comes out as the one before it.
   std::array<int, kMostUnsettledVeils> axesFrom{};
   /// The first veil from each on that is not even, and what the even ones before it do.

@@ -66,6 +66,9 @@ class DrawList {
   /// a busy battle. Past them, a veil costs less drawn than folded.
   static constexpr std::size_t kMostCutCorners = 24000;
 
+  /// The four channels of a colour, worked out at once where the machine can, each just as it would be on its own.
+  using Four = float __attribute__((vector_size(16)));
+
   struct Vertex {
     Vec2 position;
     Vec2 uv;
@@ -308,20 +311,20 @@ class DrawList {
   mutable std::uint32_t settledVeils = 0;
   std::array<Shade, kMostUnsettledVeils> veils;
   /// What the veils from one on make of a colour at a place: c becomes c keep + tint for the share that it covers.
+  /// The tint's last channel is of no use: alpha and greyness stay.
   struct Through {
+    Four tint = {};
     float keep = 1;
-    std::array<float, 3> tint{};
   };
-  /// The veils' work at places already settled this time, found by place and the first veil: most corners are shared
-  /// by shapes side by side, or by the parts that cutting made. A place that another takes is worked out again.
+  /// The veils' work at places already settled this time, found by place, the first veil and the strength of the
+  /// batch's colours: most corners are shared by shapes side by side, or by the parts that cutting made. A place that
+  /// another takes is worked out again.
   struct KnownPlace {
     std::uint64_t place = 0;  ///< Both coordinates in a word.
-    /// The first veil, and above it the settling that found it: those of others are stale.
+    /// The first veil and the strength, and above them the settling that found it: those of others are stale.
     std::uint64_t tag = 0;
     Through through;
-    /// The last corner settled here: its colours before and after, both colours in a word, and its batch's strength,
-    /// which is 0 until a corner is.
-    float strength = 0;
+    /// The last corner settled here: its colours before and after, both colours in a word.
     std::uint64_t before = 0;
     std::uint64_t after = 0;
   };
