@@ -1304,23 +1304,18 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
     *shape++ = {first, 4, veiled};
     first += 4;
   };
+  // The turn of the next part along an axis, leaving in `rest` that of what is left beyond it; the last part keeps it.
+  const auto next = [](int axis, Turn& rest, bool isLast) {
+    if (isLast) return rest;
+    const Turns split = kSplitTurns[axis][rest];
+    rest = split.above;
+    return split.below;
+  };
   Turn rest = turn;
   for (std::size_t column = 0; column + 1 < columns; ++column) {
-    Turn part = rest;
-    if (column + 2 < columns) {
-      const Turns split = kSplitTurns[0][rest];
-      part = split.below;
-      rest = split.above;
-    }
-    for (std::size_t row = 0; row + 1 < rows; ++row) {
-      Turn piece = part;
-      if (row + 2 < rows) {
-        const Turns split = kSplitTurns[1][part];
-        piece = split.below;
-        part = split.above;
-      }
-      add(piece, cells + row * columns + column);
-    }
+    Turn part = next(0, rest, column + 2 == columns);
+    for (std::size_t row = 0; row + 1 < rows; ++row)
+      add(next(1, part, row + 2 == rows), cells + row * columns + column);
   }
 }
 
