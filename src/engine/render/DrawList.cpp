@@ -362,24 +362,34 @@ class DrawList::Settling {
     std::size_t lastFirst = unsettled;
     std::uint64_t lastBefore = 0;
     std::uint64_t lastAfter = 0;
-    for (const Shape& shape : list.shapes[index]) {
+    const std::vector<Shape>& shapes = list.shapes[index];
+    const Shape* shape = shapes.data();
+    const Shape* const end = shape + shapes.size();
+    const auto firstOf = [&](const Shape& one) -> std::size_t { return std::max(one.veiled, settled) - settled; };
+    while (shape != end) {
       // The first of the unsettled veils that lies over the shape. A batch draws its shapes in the order that they
       // came, so those under none of them end it.
-      const std::size_t first = std::max(shape.veiled, settled) - settled;
+      const std::size_t first = firstOf(*shape);
       if (first >= unsettled) break;
-      const std::span<Vertex> corners(vertices + shape.first, shape.corners);
+      // The shapes after it under the same veils whose corners follow its own, as the parts that cutting makes do,
+      // are settled with it as one run of corners.
+      Vertex* const from = vertices + shape->first;
+      Vertex* to = from + shape->corners;
+      for (++shape; shape != end && vertices + shape->first == to && firstOf(*shape) == first; ++shape) {
+        to += shape->corners;
+      }
       if (axesFrom[first] == 0) {
         const Through& through = evenFrom[first];
-        for (Vertex& vertex : corners) {
-          const std::uint64_t before = ColoursWord(vertex);
+        for (Vertex* vertex = from; vertex != to; ++vertex) {
+          const std::uint64_t before = ColoursWord(*vertex);
           if (first == lastFirst && before == lastBefore) {
-            SetColours(vertex, lastAfter);
+            SetColours(*vertex, lastAfter);
             continue;
           }
           lastFirst = first;
           lastBefore = before;
           lastAfter = SeeThrough(before, through, perStrength);
-          SetColours(vertex, lastAfter);
+          SetColours(*vertex, lastAfter);
         }
         continue;
       }
@@ -388,10 +398,10 @@ class DrawList::Settling {
       const std::uint64_t key = first | std::uint64_t{isBright} << 8;
       const std::uint64_t tag = key | settlingTag;
       const std::uint64_t keyBits = key * 0xC2B2AE3D27D4EB4Full;
-      for (Vertex& vertex : corners) {
-        const std::uint64_t where = PlaceWord(vertex) & placeBits;
+      for (Vertex* vertex = from; vertex != to; ++vertex) {
+        const std::uint64_t where = PlaceWord(*vertex) & placeBits;
         KnownPlace& known = places[((where ^ keyBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
-        const std::uint64_t before = ColoursWord(vertex);
+        const std::uint64_t before = ColoursWord(*vertex);
         if (known.place == where && known.tag == tag) [[likely]] {
           if (known.before != before) {
             known.before = before;
@@ -405,7 +415,7 @@ class DrawList::Settling {
           known.before = before;
           known.after = SeeThrough(before, known.through, perStrength);
         }
-        SetColours(vertex, known.after);
+        SetColours(*vertex, known.after);
       }
     }
   }
