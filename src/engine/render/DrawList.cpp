@@ -342,7 +342,7 @@ class DrawList::Settling {
       for (std::size_t veil = first; veil < unevenFrom[first]; ++veil) Fold(evenFrom[first], veil, {});
     }
     if (list.knownPlaces.empty()) list.knownPlaces.resize(std::size_t{1} << kKnownPlaceBits);
-    settlingTag = std::uint64_t{++list.settlings} << 32;
+    settlingTag = TagOf(list, unsettled);
   }
 
   /// Seen through a veil, a colour c becomes c (1 - a) + veil; so does what each shape adds to what lies under it,
@@ -421,6 +421,34 @@ class DrawList::Settling {
   }
 
  private:
+  /// Bit for bit, as the same bits make the same work at every place.
+  static bool IsSame(const Shade& one, const Shade& other) {
+    const auto same = [](const auto& these, const auto& those) {
+      return these.size() == those.size() &&
+             std::memcmp(these.data(), those.data(), these.size() * sizeof(these[0])) == 0;
+    };
+    return one.adds == other.adds && same(one.xs, other.xs) && same(one.ys, other.ys) &&
+           same(one.colours, other.colours);
+  }
+
+  /// The mark of the places found under the veils not yet settled: that of a settling of the same veils not long
+  /// ago, whose places still hold, or a new one, in place of the oldest kept.
+  static std::uint64_t TagOf(const DrawList& list, std::size_t unsettled) {
+    for (const KnownVeils& known : list.knownVeils) {
+      if (known.count != unsettled) continue;
+      bool isSame = true;
+      for (std::size_t veil = 0; veil < unsettled && isSame; ++veil) {
+        isSame = IsSame(known.veils[veil], list.veils[veil]);
+      }
+      if (isSame) return known.tag;
+    }
+    KnownVeils& oldest = list.knownVeils[list.settlings % list.knownVeils.size()];
+    oldest.count = static_cast<std::uint32_t>(unsettled);
+    std::copy_n(list.veils.begin(), unsettled, oldest.veils.begin());
+    oldest.tag = std::uint64_t{++list.settlings} << 32;
+    return oldest.tag;
+  }
+
   /// Both colours of a corner, as one word from the first byte of its light, seen through veils that keep some of them
   /// and add their tint for the share that the corner covers. Its alpha and greyness stay.
   static std::uint64_t SeeThrough(std::uint64_t colours, const Through& through, float perStrength) {
@@ -491,7 +519,7 @@ class DrawList::Settling {
 
   const DrawList& list;
   std::size_t unsettled;
-  /// What marks the places that this settling found, above the first veil.
+  /// What marks the places found under these veils, above the first veil.
   std::uint64_t settlingTag = 0;
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
   /// 1 for a veil that dims what it keeps of a colour by its alpha, 0 for light that adds.

@@ -316,12 +316,13 @@ class DrawList {
     Four tint = {};
     float keep = 1;
   };
-  /// The veils' work at places already settled this time, found by place, the first veil and the strength of the
-  /// batch's colours: most corners are shared by shapes side by side, or by the parts that cutting made. A place that
-  /// another takes is worked out again.
+  /// The veils' work at places already settled under the same veils, found by place, the first veil and the strength
+  /// of the batch's colours: most corners are shared by shapes side by side, or by the parts that cutting made, and the
+  /// crossings of a veil's lines by the frames that fold it. A place that another takes is worked out again.
   struct KnownPlace {
     std::uint64_t place = 0;  ///< Both coordinates in a word.
-    /// The first veil and the strength, and above them the settling that found it: those of others are stale.
+    /// The first veil and the strength, and above them the mark of the veils that it was found under: those of
+    /// others are stale.
     std::uint64_t tag = 0;
     Through through;
     /// The last corner settled here: its colours before and after, both colours in a word.
@@ -332,6 +333,15 @@ class DrawList {
   class Settling;
   mutable std::vector<KnownPlace> knownPlaces;
   mutable std::uint32_t settlings = 0;
+  /// The veils of the last few settlings, each with the mark of the places that it found. Most frames fold the same
+  /// veils as one of the frames before them, a dark level's shade or a skill's dusk, whose work at a place is then
+  /// known already.
+  struct KnownVeils {
+    std::array<Shade, kMostUnsettledVeils> veils;
+    std::uint32_t count = 0;
+    std::uint64_t tag = 0;
+  };
+  mutable std::array<KnownVeils, 4> knownVeils;
   /// Room for cutting, kept from frame to frame. A part's corners are written from the start of the room for it,
   /// which holds at least four more than the shape being cut, as many as a part of it may have.
   std::vector<Shape> uncut;

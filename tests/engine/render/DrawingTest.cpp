@@ -565,6 +565,63 @@ TEST_F(DrawingTest, SeveralVeilsFoldedInOneFrameLookAsDrawingThemInTurnWould) {
   ExpectAlike(actual, expected, "three veils");
 }
 
+TEST_F(DrawingTest, AListDrawnFrameAfterFrameFoldsEachFramesVeilsAsAFreshListWould) {
+  // A list keeps the veils' work at places from one frame to the next while the veils stay the same. Frames follow
+  // one another with the same ground and squares under a smooth veil that changes in one way, or not at all, from
+  // the frame before, and each must come out byte for byte as a list that never drew would make it.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  DrawList::Shade smooth{{1, 5, 9}, {1, 5, 9}, {}};
+  for (int crossing = 0; crossing < 9; ++crossing) {
+    const float alpha = 0.3f + 0.05f * crossing;
+    smooth.colours.push_back({0.1f * (crossing % 3) * alpha, 0.05f * alpha, 0.2f * alpha, alpha});
+  }
+  DrawList::Shade recoloured = smooth;
+  recoloured.colours[4] = {0, 0.1f, 0, 0.2f};
+  DrawList::Shade moved = smooth;
+  moved.ys[1] = 5.5f;
+  DrawList::Shade light = smooth;
+  light.adds = true;
+  const DrawList::Shade even{{0}, {0}, {{0.1f, 0, 0.1f, 0.5f}}};
+
+  const auto draw = [&](DrawList& list, std::span<const DrawList::Shade* const> veils) {
+    list.Clear();
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    const auto fill = [&](const Rect& area, bool blends, std::array<std::uint8_t, 4> colour) {
+      const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+      std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
+      for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {places[corner], {}, colour, {}};
+    };
+    fill(view, false, {120, 90, 60, 255});
+    fill({{0.5f, 0.5f}, {3.5f, 2.5f}}, true, {0, 0, 128, 128});
+    fill({{4.2f, 6.1f}, {8.7f, 9.3f}}, true, {40, 160, 0, 200});
+    for (const DrawList::Shade* veil : veils) ASSERT_TRUE(list.Veil(*veil, view, view));
+  };
+  struct Frame {
+    const char* name;
+    std::vector<const DrawList::Shade*> veils;
+  };
+  const Frame frames[] = {
+      {"the first", {&smooth}},
+      {"the same again", {&smooth}},
+      {"a crossing recoloured", {&recoloured}},
+      {"the first again", {&smooth}},
+      {"a line moved", {&moved}},
+      {"as light that adds", {&light}},
+      {"with an even veil over it", {&smooth, &even}},
+      {"with an even veil under it", {&even, &smooth}},
+      {"the first once more", {&smooth}},
+  };
+  DrawList list;
+  for (const Frame& frame : frames) {
+    draw(list, frame.veils);
+    DrawList fresh;
+    draw(fresh, frame.veils);
+    ExpectSameList(list, fresh, frame.name);
+  }
+}
+
 TEST_F(DrawingTest, LightAddedUnderAFoldedVeilThatDimsIsCappedAsDrawingTheVeilWould) {
   // Light fills much of a light grey ground past white, and a smooth veil dims all. Folded, the light is capped at what
   // white becomes through the veil, which costs the light's area again instead of the view's; what lies over the light
