@@ -328,7 +328,8 @@ class DrawList::Settling {
   explicit Settling(const DrawList& list) : list(list), unsettled(list.veilCount - list.settledVeils) {
     for (std::size_t veil = 0; veil < unsettled; ++veil) {
       readers[veil].emplace(list.veils[veil]);
-      dims[veil] = list.veils[veil].adds ? 0 : 1;
+      const float dim = list.veils[veil].adds ? 0 : 1;
+      dims[veil] = Four{dim, dim, dim, 0};
     }
     for (std::size_t veil = unsettled; veil-- > 0;) {
       axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
@@ -340,6 +341,7 @@ class DrawList::Settling {
     }
     for (std::size_t first = 0; first < unsettled; ++first) {
       for (std::size_t veil = first; veil < unevenFrom[first]; ++veil) Fold(evenFrom[first], veil, {});
+      evenFrom[first] = WorkedOut(evenFrom[first]);
     }
     if (list.knownPlaces.empty()) list.knownPlaces.resize(std::size_t{1} << kKnownPlaceBits);
     settlingTag = TagOf(list, unsettled);
@@ -452,31 +454,35 @@ class DrawList::Settling {
   /// Both colours of a corner, as one word from the first byte of its light, seen through veils that keep some of them
   /// and add their tint for the share that the corner covers. Its alpha and greyness stay.
   static std::uint64_t SeeThrough(std::uint64_t colours, const Through& through, float perStrength) {
+#ifdef __SSE2__
+    // Both colours at once, each byte widened to a channel, and back as `Rounded` makes each: the lesser of it and
+    // 255, then half up. Alpha and greyness come back as they were, kept whole and tinted by nothing.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&colours)), zero);
+    const Four light = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+    const Four dark = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
+    // The share that the corner covers, its light's alpha, in every channel.
+    const Four added = through.tint * (Four{light[3], light[3], light[3], light[3]} * perStrength);
+    const auto seen = [&](Four channels) {
+      const Four channel = channels * through.keep + added;
+      return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(channel, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    };
+    const __m128i both = _mm_packs_epi32(seen(light), seen(dark));
+    std::uint64_t result = 0;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&result), _mm_packus_epi16(both, both));
+    return result;
+#else
     // Alpha and greyness, the last byte of each colour, stay as they are.
     constexpr std::uint64_t kKept = 0xFF000000FF000000ull;
     const Four added = through.tint * (static_cast<float>((colours >> 24) & 0xFF) * perStrength);
-#ifdef __SSE2__
-    // Both colours at once, each byte widened to a channel, and back as `Rounded` makes each: the lesser of it and
-    // 255, then half up.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&colours)), zero);
-    const auto seen = [&](__m128i channels) {
-      const Four channel = _mm_cvtepi32_ps(channels) * through.keep + added;
-      return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(channel, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
-    };
-    const __m128i both = _mm_packs_epi32(seen(_mm_unpacklo_epi16(words, zero)), seen(_mm_unpackhi_epi16(words, zero)));
-    std::uint64_t result = 0;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(&result), _mm_packus_epi16(both, both));
-#else
     auto bytes = std::bit_cast<std::array<std::uint8_t, 8>>(colours);
     for (const std::size_t first : {0, 4}) {
       for (std::size_t channel = 0; channel < 3; ++channel) {
-        bytes[first + channel] = Rounded(bytes[first + channel] * through.keep + added[channel]);
+        bytes[first + channel] = Rounded(bytes[first + channel] * through.keep[channel] + added[channel]);
       }
     }
-    const auto result = std::bit_cast<std::uint64_t>(bytes);
+    return (std::bit_cast<std::uint64_t>(bytes) & ~kKept) | (colours & kKept);
 #endif
-    return (result & ~kKept) | (colours & kKept);
   }
 
   /// Both coordinates of a corner's place in a word.
@@ -507,14 +513,22 @@ class DrawList::Settling {
   Through Work(std::size_t first, Vec2 place) {
     Through through = evenFrom[first];
     for (std::size_t veil = unevenFrom[first]; veil < unsettled; ++veil) Fold(through, veil, place);
-    return through;
+    return WorkedOut(through);
   }
 
+  /// The last channel keeps all of a colour through each veil, as 1 less its alpha times nothing.
   [[gnu::always_inline]] void Fold(Through& through, std::size_t veil, Vec2 place) {
     const Four colour = readers[veil]->At(place);
-    const float kept = 1 - colour[3] * dims[veil];
+    const Four kept = 1 - Four{colour[3], colour[3], colour[3], colour[3]} * dims[veil];
     through.keep *= kept;
     through.tint = through.tint * kept + colour;
+  }
+
+  /// Tints nothing in the last channel.
+  static Through WorkedOut(Through through) {
+    using Mask = std::int32_t __attribute__((vector_size(16)));
+    through.tint = std::bit_cast<Four>(std::bit_cast<Mask>(through.tint) & Mask{-1, -1, -1, 0});
+    return through;
   }
 
   const DrawList& list;
@@ -522,8 +536,9 @@ class DrawList::Settling {
   /// What marks the places found under these veils, above the first veil.
   std::uint64_t settlingTag = 0;
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
-  /// 1 for a veil that dims what it keeps of a colour by its alpha, 0 for light that adds.
-  std::array<float, kMostUnsettledVeils> dims{};
+  /// 1 for a veil that dims what it keeps of a colour by its alpha, 0 for light that adds, in the first three
+  /// channels; 0 in the last.
+  std::array<Four, kMostUnsettledVeils> dims{};
   /// What the veils from each on change with, which tells when a corner's place comes out as the one before it.
   std::array<int, kMostUnsettledVeils> axesFrom{};
   /// The first veil from each on that is not even, and what the even ones before it do.

@@ -310,11 +310,12 @@ class DrawList {
   std::uint32_t veilCount = 0;
   mutable std::uint32_t settledVeils = 0;
   std::array<Shade, kMostUnsettledVeils> veils;
-  /// What the veils from one on make of a colour at a place: c becomes c keep + tint for the share that it covers.
-  /// The tint's last channel is of no use: alpha and greyness stay.
+  /// What the veils from one on make of a colour at a place: c becomes c keep + tint for the share that it covers,
+  /// keeping the same share of each of its first three channels. Alpha and greyness stay: once the veils are worked
+  /// out, the last channel keeps all and takes no tint.
   struct Through {
     Four tint = {};
-    float keep = 1;
+    Four keep = {1, 1, 1, 1};
   };
   /// The veils' work at places already settled under the same veils, found by place, the first veil and the strength
   /// of the batch's colours: most corners are shared by shapes side by side, or by the parts that cutting made, and the
