@@ -751,10 +751,16 @@ class Brightest {
     if (!isKnown) {
       // Then any corner may be taken past white.
       for (auto& row : squares) row.fill({kWhite + 1, kWhite + 1, kWhite + 1});
+      constexpr auto kAny = static_cast<float>(kWhite + 1);
+      roughly.fill(DrawList::Four{kAny, kAny, kAny, 0});
       return;
     }
     low = view.min;
     perUnit = {kSquares.x / (view.max.x - view.min.x), kSquares.y / (view.max.y - view.min.y)};
+#ifdef __SSE2__
+    lowPlace = _mm_setr_ps(low.x, low.y, 0, 0);
+    placePerUnit = _mm_setr_ps(perUnit.x, perUnit.y, 0, 0);
+#endif
     // The lines on either side of each square's span, and all between them.
     const auto reach = [](std::span<const float> lines, float from, float to, bool isFirst, bool isLast) {
       std::size_t first = 0;
@@ -764,7 +770,8 @@ class Brightest {
       return std::pair(first, std::max(first, last));
     };
     const auto edge = [&](int axis, int square) { return view.min[axis] + square / perUnit[axis]; };
-    std::array<std::array<std::array<float, 3>, kSquares.x>, kMostRows> alongRows{};
+    // Only the rows that the light has are written and read.
+    std::array<std::array<std::array<float, 3>, kSquares.x>, kMostRows> alongRows;
     for (int square = 0; square < kSquares.x; ++square) {
       const auto [first, last] =
           reach(light.xs, edge(0, square), edge(0, square + 1), square == 0, square + 1 == kSquares.x);
@@ -786,7 +793,10 @@ class Brightest {
           const std::array<float, 3>& along = alongRows[row][across];
           most = {std::max(most[0], along[0]), std::max(most[1], along[1]), std::max(most[2], along[2])};
         }
-        squares[square][across] = {Steps(most[0]), Steps(most[1]), Steps(most[2])};
+        const std::array<std::uint32_t, 3> steps{Steps(most[0]), Steps(most[1]), Steps(most[2])};
+        squares[square][across] = steps;
+        roughly[square * kSquares.x + across] =
+            DrawList::Four{static_cast<float>(steps[0]), static_cast<float>(steps[1]), static_cast<float>(steps[2]), 0};
       }
     }
   }
@@ -794,12 +804,35 @@ class Brightest {
   /// Whether the light may take a corner past white where it is, with room for rounding: whether its byte and what
   /// the light adds to it, both in 65,280ths of a byte, pass 255.5 less a 64th of a byte.
   bool MayTakePastWhite(const DrawList::Vertex& vertex) const {
+#ifdef __SSE2__
+    // Both coordinates at once, and then all three channels at once in floats, which come within `kRoughness` of the
+    // sums in whole numbers: only the corners that come near white are summed again exactly, as most lie far below.
+    static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+    const __m128 place = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&vertex.position)));
+    const __m128 at = _mm_mul_ps(_mm_sub_ps(place, lowPlace), placePerUnit);
+    if (_mm_movemask_ps(_mm_cmpunord_ps(at, at)) != 0) return true;
+    const __m128i square = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), lastSquare));
+    const int across = _mm_cvtsi128_si32(square);
+    const int row = _mm_cvtsi128_si32(_mm_shuffle_epi32(square, 1));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(vertex.light.data())), zero);
+    // Each channel's byte of the light or the dark, whichever is more; the alpha's, which `roughly` takes no light to,
+    // stays below white.
+    const __m128i strongest = _mm_unpacklo_epi16(_mm_max_epi16(bytes, _mm_srli_si128(bytes, 8)), zero);
+    const DrawList::Four sums = _mm_cvtepi32_ps(strongest) * 65280.0f +
+                                roughly[row * kSquares.x + across] * static_cast<float>(vertex.light[3]);
+    if (_mm_movemask_ps(_mm_cmpgt_ps(sums, _mm_set1_ps(kWhite - kRoughness))) == 0) return false;
+#else
     const Vec2 at = (vertex.position - low) * perUnit;
     if (!(at.x == at.x && at.y == at.y)) return true;
     const auto squareOf = [](float place, int squares) {
       return static_cast<int>(std::min(std::max(0.0f, place), squares - 0.5f));
     };
-    const std::array<std::uint32_t, 3>& most = squares[squareOf(at.y, kSquares.y)][squareOf(at.x, kSquares.x)];
+    const int row = squareOf(at.y, kSquares.y);
+    const int across = squareOf(at.x, kSquares.x);
+#endif
+    const std::array<std::uint32_t, 3>& most = squares[row][across];
     const std::uint32_t covers = vertex.light[3];
     const auto passes = [&](std::size_t channel) {
       return std::max(vertex.light[channel], vertex.dark[channel]) * std::uint32_t{65280} + most[channel] * covers >
@@ -819,9 +852,21 @@ class Brightest {
   /// 255.5 less a 64th, in 65,280ths of a byte.
   static constexpr std::uint32_t kWhite = 16678020;
   static constexpr std::size_t kMostRows = 64;
+  /// How far the sums in floats may lie below those in whole numbers: a byte's part is exact, and the light's, below
+  /// 2^28 where it is known, and their sum each stray by at most 16.
+  static constexpr float kRoughness = 128;
   Vec2 low{};
   Vec2 perUnit{};
-  std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares{};
+#ifdef __SSE2__
+  /// The same, and the middle of the last square of each axis, as the machine reads them.
+  __m128 lowPlace = _mm_setzero_ps();
+  __m128 placePerUnit = _mm_setzero_ps();
+  __m128 lastSquare = _mm_setr_ps(kSquares.x - 0.5f, kSquares.y - 0.5f, 0, 0);
+#endif
+  /// Both are filled before they are read.
+  std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares;
+  /// The same, as floats, row after row, with none for the alpha.
+  std::array<DrawList::Four, kSquares.x * kSquares.y> roughly;
 };
 
 }  // namespace
