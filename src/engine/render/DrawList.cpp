@@ -1174,17 +1174,23 @@ bool DrawList::CutAlong(const Shade& veil) {
   const LineFinder veilXs(veil.xs, view.min.x, view.max.x);
   const LineFinder veilYs(veil.ys, view.min.y, view.max.y);
 
+  // Light that adds, not yet settled, may make a colour stronger, and a veil that dims shows all of its stray then, as
+  // only a settled veil's shows in the colours.
+  const auto isLight = [](const Shade& shade) { return shade.adds; };
+  const bool showsAll = !veil.adds && std::ranges::any_of(std::span(veils).first(veilCount - settledVeils), isLight);
+
   // Past the budget, the shapes left are kept whole, and the veil is drawn. Those already cut look as they did.
   bool isWithinBudget = true;
   for (std::size_t index = 0; index < batchCount; ++index) {
     const float strength = batches[index].bright ? 2.0f : 1.0f;
     // Most shapes that lines cross are small or faint: across them, the shade bends too little for cutting to show.
+    // None shows more than twice the stray, and where that stays within a step its colours need no look.
     const auto isKeptWhole = [&](const Shape& shape, const Crossed& crossed) {
-      return crossed.IsEmpty() || !isWithinBudget ||
-             (StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x) +
-              StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y)) *
-                     ShownShare(shape, strength, veil.adds) <=
-                 kUnseenStray;
+      if (crossed.IsEmpty() || !isWithinBudget) return true;
+      const float stray = StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x) +
+                          StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y);
+      if (stray * 2 <= kUnseenStray) return true;
+      return stray * (showsAll ? 1.0f : ShownShare(shape, strength, veil.adds)) <= kUnseenStray;
     };
     // The shapes before the first that is cut keep their triangles.
     std::vector<Shape>& drawn = shapes[index];
@@ -1239,8 +1245,20 @@ bool DrawList::CutAlong(const Shade& veil) {
 }
 
 float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const {
-  // The most of each byte over the corners first, then of the colours. Most shapes have one colour, their first.
+  // The most of each byte over the corners first, both colours at once, then of the colours.
   const std::span<const Vertex> corners = std::span(vertices).subspan(shape.first, shape.corners);
+#ifdef __SSE2__
+  static_assert(offsetof(Vertex, dark) == offsetof(Vertex, light) + 4);
+  __m128i most = _mm_setzero_si128();
+  for (const Vertex& corner : corners) {
+    most = _mm_max_epu8(most, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner.light.data())));
+  }
+  std::array<std::uint8_t, 8> bytes;
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes.data()), most);
+  const std::array<std::uint8_t, 4> light{bytes[0], bytes[1], bytes[2], bytes[3]};
+  const std::array<std::uint8_t, 3> dark{bytes[4], bytes[5], bytes[6]};
+#else
+  // Most shapes have one colour, their first.
   const bool isOneColour =
       std::ranges::all_of(corners.subspan(1), [&](const Vertex& corner) { return HasSameColours(corner, corners[0]); });
   std::array<std::uint8_t, 4> light{};
@@ -1253,13 +1271,11 @@ float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const 
       dark[channel] = std::max(dark[channel], corner.dark[channel]);
     }
   }
+#endif
   const std::uint8_t alpha = light[3];
-  const std::uint8_t strongest = std::max({light[0], light[1], light[2], dark[0], dark[1], dark[2]});
   // Light that adds keeps all of a colour, and is added as the shape covers.
   if (adds) return alpha / 255.0f;
-  // Such light may also make a colour stronger, and only a settled veil's shows in the colours.
-  const auto isLight = [](const Shade& veil) { return veil.adds; };
-  if (std::ranges::any_of(std::span(veils).first(veilCount - settledVeils), isLight)) return 1;
+  const std::uint8_t strongest = std::max({light[0], light[1], light[2], dark[0], dark[1], dark[2]});
   return std::max<float>(alpha, strength * strongest) / 255;
 }
 
