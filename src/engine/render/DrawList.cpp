@@ -1305,26 +1305,37 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
     const std::uint8_t corner = CornerOf(turn, index);
     cells[((corner & 2) != 0 ? (rows - 1) * columns : 0) + ((corner & 1) != 0 ? columns - 1 : 0)] = corners[index];
   }
-  // As `Crossing` works it out from the lower corner, of the same colours as the higher.
-  const auto cross = [](const Vertex& from, const Vertex& to, int axis, float at) {
+  // As `Crossing` works it out from the lower corner, of the same colours as the higher: the place and the texel in
+  // the same sums, both coordinates of each at once where the machine can.
+  static_assert(offsetof(Vertex, position) == 0 && offsetof(Vertex, uv) == sizeof(Vec2));
+  const std::array<std::uint8_t, 4> light = corners[0].light;
+  const std::array<std::uint8_t, 4> dark = corners[0].dark;
+  const auto cross = [&](const Vertex& from, const Vertex& to, int axis, float at, Vertex& crossing) {
     const float share = (at - from.position[axis]) / (to.position[axis] - from.position[axis]);
-    Vertex crossing{from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share,
-                    from.light, from.dark};
+#ifdef __SSE2__
+    const __m128 low = _mm_loadu_ps(&from.position.x);
+    const __m128 high = _mm_loadu_ps(&to.position.x);
+    _mm_storeu_ps(&crossing.position.x, _mm_add_ps(low, _mm_mul_ps(_mm_sub_ps(high, low), _mm_set1_ps(share))));
+#else
+    crossing.position = from.position + (to.position - from.position) * share;
+    crossing.uv = from.uv + (to.uv - from.uv) * share;
+#endif
     crossing.position[axis] = at;
-    return crossing;
+    crossing.light = light;
+    crossing.dark = dark;
   };
   for (const std::size_t row : {std::size_t{0}, rows - 1}) {
     Vertex* const line = cells + row * columns;
     for (std::size_t column = 1; column + 1 < columns; ++column) {
-      line[column] = cross(line[column - 1], line[columns - 1], 0, xs[column - 1]);
+      cross(line[column - 1], line[columns - 1], 0, xs[column - 1], line[column]);
     }
   }
   const Vertex* const top = cells + (rows - 1) * columns;
   for (std::size_t row = 1; row + 1 < rows; ++row) {
     Vertex* const line = cells + row * columns;
     const Vertex* const under = line - columns;
-    for (std::size_t column = 0; column < columns; ++column)
-      line[column] = cross(under[column], top[column], 1, ys[row - 1]);
+    const float at = ys[row - 1];
+    for (std::size_t column = 0; column < columns; ++column) cross(under[column], top[column], 1, at, line[column]);
   }
 
   // Each part has four corners, drawn as two triangles.
