@@ -1344,9 +1344,9 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
   vertexCount += 4 * parts;
   if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
   std::uint32_t* index = batches[batch].indices.Append(6 * parts);
+  // The batch's shapes take the parts as they come, in room made at once, not cleared first.
   std::vector<Shape>& drawn = shapes[batch];
-  drawn.resize(drawn.size() + parts);
-  Shape* shape = drawn.data() + drawn.size() - parts;
+  if (drawn.capacity() - drawn.size() < parts) drawn.reserve(std::max(drawn.size() + parts, 2 * drawn.capacity()));
   Vertex* vertex = vertices.data() + first;
   // Where each corner of a part lies in the grid from its low left, for the turn of the last part.
   Turn known = turn;
@@ -1373,7 +1373,7 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
     index[4] = first + 2;
     index[5] = first + 3;
     index += 6;
-    *shape++ = {first, 4, veiled};
+    drawn.push_back({first, 4, veiled});
     first += 4;
   };
   // The turn of the next part along an axis, leaving in `rest` that of what is left beyond it; the last part keeps it.
