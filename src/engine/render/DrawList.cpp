@@ -1348,23 +1348,13 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
   std::vector<Shape>& drawn = shapes[batch];
   if (drawn.capacity() - drawn.size() < parts) drawn.reserve(std::max(drawn.size() + parts, 2 * drawn.capacity()));
   Vertex* vertex = vertices.data() + first;
-  // Where each corner of a part lies in the grid from its low left, for the turn of the last part.
-  Turn known = turn;
-  std::array<std::size_t, 4> offsets{};
-  const auto offsetsOf = [&](Turn part) {
-    known = part;
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-      const std::uint8_t at = CornerOf(part, corner);
-      offsets[corner] = (at & 1) + ((at & 2) != 0 ? columns : 0);
-    }
-  };
-  offsetsOf(turn);
+  // Where each corner of a part lies in the grid from its low left, by the corner that it is.
+  const std::array<std::size_t, 4> offsets{0, 1, columns, columns + 1};
   const auto add = [&](Turn part, const Vertex* cell) {
-    if (part != known) offsetsOf(part);
-    vertex[0] = cell[offsets[0]];
-    vertex[1] = cell[offsets[1]];
-    vertex[2] = cell[offsets[2]];
-    vertex[3] = cell[offsets[3]];
+    vertex[0] = cell[offsets[CornerOf(part, 0)]];
+    vertex[1] = cell[offsets[CornerOf(part, 1)]];
+    vertex[2] = cell[offsets[CornerOf(part, 2)]];
+    vertex[3] = cell[offsets[CornerOf(part, 3)]];
     vertex += 4;
     index[0] = first;
     index[1] = first + 1;
