@@ -1007,11 +1007,27 @@ void CuttingLines(std::span<const float> lines, float low, float high, std::vect
 /// The lines of each axis that cross a shape.
 struct Crossed {
   Crossed(std::span<const DrawList::Vertex> corners, const LineFinder& xs, const LineFinder& ys) {
+#ifdef __SSE2__
+    // Both coordinates at once, each compared as `glm::min` and `glm::max` compare them.
+    const auto placeOf = [](const DrawList::Vertex& corner) {
+      return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&corner.position)));
+    };
+    __m128 lowest = placeOf(corners[0]);
+    __m128 highest = lowest;
+    for (const DrawList::Vertex& corner : corners.subspan(1)) {
+      const __m128 place = placeOf(corner);
+      lowest = _mm_min_ps(place, lowest);
+      highest = _mm_max_ps(place, highest);
+    }
+    _mm_storel_pi(reinterpret_cast<__m64*>(&low), lowest);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&high), highest);
+#else
     low = high = corners[0].position;
     for (const DrawList::Vertex& corner : corners.subspan(1)) {
       low = glm::min(low, corner.position);
       high = glm::max(high, corner.position);
     }
+#endif
     columns = xs.Within(low.x, high.x);
     rows = ys.Within(low.y, high.y);
   }
