@@ -804,10 +804,16 @@ class Brightest {
     if (!isKnown) {
       // Then any corner may be taken past white.
       for (auto& row : squares) row.fill({kWhite + 1, kWhite + 1, kWhite + 1});
+      constexpr auto kAny = static_cast<float>(kWhite + 1);
+      roughly.fill(DrawList::Four{kAny, kAny, kAny, 0});
       return;
     }
     low = view.min;
     perUnit = {kSquares.x / (view.max.x - view.min.x), kSquares.y / (view.max.y - view.min.y)};
+#ifdef __SSE2__
+    lowPlace = _mm_setr_ps(low.x, low.y, 0, 0);
+    placePerUnit = _mm_setr_ps(perUnit.x, perUnit.y, 0, 0);
+#endif
     // The lines on either side of each square's span, and all between them.
     const auto reach = [](std::span<const float> lines, float from, float to, bool isFirst, bool isLast) {
       std::size_t first = 0;
@@ -817,7 +823,8 @@ class Brightest {
       return std::pair(first, std::max(first, last));
     };
     const auto edge = [&](int axis, int square) { return view.min[axis] + square / perUnit[axis]; };
-    std::array<std::array<std::array<float, 3>, kSquares.x>, kMostRows> alongRows{};
+    // Only the rows that the light has are written and read.
+    std::array<std::array<std::array<float, 3>, kSquares.x>, kMostRows> alongRows;
     for (int square = 0; square < kSquares.x; ++square) {
       const auto [first, last] =
           reach(light.xs, edge(0, square), edge(0, square + 1), square == 0, square + 1 == kSquares.x);
@@ -839,7 +846,10 @@ class Brightest {
           const std::array<float, 3>& along = alongRows[row][across];
           most = {std::max(most[0], along[0]), std::max(most[1], along[1]), std::max(most[2], along[2])};
         }
-        squares[square][across] = {Steps(most[0]), Steps(most[1]), Steps(most[2])};
+        const std::array<std::uint32_t, 3> steps{Steps(most[0]), Steps(most[1]), Steps(most[2])};
+        squares[square][across] = steps;
+        roughly[square * kSquares.x + across] =
+            DrawList::Four{static_cast<float>(steps[0]), static_cast<float>(steps[1]), static_cast<float>(steps[2]), 0};
       }
     }
   }
@@ -847,12 +857,35 @@ class Brightest {
   /// Whether the light may take a corner past white where it is, with room for rounding: whether its byte and what
   /// the light adds to it, both in 65,280ths of a byte, pass 255.5 less a 64th of a byte.
   bool MayTakePastWhite(const DrawList::Vertex& vertex) const {
+#ifdef __SSE2__
+    // Both coordinates at once, and then all three channels at once in floats, which come within `kRoughness` of the
+    // sums in whole numbers: only the corners that come near white are summed again exactly, as most lie far below.
+    static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+    const __m128 place = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&vertex.position)));
+    const __m128 at = _mm_mul_ps(_mm_sub_ps(place, lowPlace), placePerUnit);
+    if (_mm_movemask_ps(_mm_cmpunord_ps(at, at)) != 0) return true;
+    const __m128i square = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), lastSquare));
+    const int across = _mm_cvtsi128_si32(square);
+    const int row = _mm_cvtsi128_si32(_mm_shuffle_epi32(square, 1));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(vertex.light.data())), zero);
+    // Each channel's byte of the light or the dark, whichever is more; the alpha's, which `roughly` takes no light to,
+    // stays below white.
+    const __m128i strongest = _mm_unpacklo_epi16(_mm_max_epi16(bytes, _mm_srli_si128(bytes, 8)), zero);
+    const DrawList::Four sums = _mm_cvtepi32_ps(strongest) * 65280.0f +
+                                roughly[row * kSquares.x + across] * static_cast<float>(vertex.light[3]);
+    if (_mm_movemask_ps(_mm_cmpgt_ps(sums, _mm_set1_ps(kWhite - kRoughness))) == 0) return false;
+#else
     const Vec2 at = (vertex.position - low) * perUnit;
     if (!(at.x == at.x && at.y == at.y)) return true;
     const auto squareOf = [](float place, int squares) {
       return static_cast<int>(std::min(std::max(0.0f, place), squares - 0.5f));
     };
-    const std::array<std::uint32_t, 3>& most = squares[squareOf(at.y, kSquares.y)][squareOf(at.x, kSquares.x)];
+    const int row = squareOf(at.y, kSquares.y);
+    const int across = squareOf(at.x, kSquares.x);
+#endif
+    const std::array<std::uint32_t, 3>& most = squares[row][across];
     const std::uint32_t covers = vertex.light[3];
     const auto passes = [&](std::size_t channel) {
       return std::max(vertex.light[channel], vertex.dark[channel]) * std::uint32_t{65280} + most[channel] * covers >
@@ -872,9 +905,21 @@ class Brightest {
   /// 255.5 less a 64th, in 65,280ths of a byte.
   static constexpr std::uint32_t kWhite = 16678020;
   static constexpr std::size_t kMostRows = 64;
+  /// How far the sums in floats may lie below those in whole numbers: a byte's part is exact, and the light's, below
+  /// 2^28 where it is known, and their sum each stray by at most 16.
+  static constexpr float kRoughness = 128;
   Vec2 low{};
   Vec2 perUnit{};
-  std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares{};
+#ifdef __SSE2__
+  /// The same, and the middle of the last square of each axis, as the machine reads them.
+  __m128 lowPlace = _mm_setzero_ps();
+  __m128 placePerUnit = _mm_setzero_ps();
+  __m128 lastSquare = _mm_setr_ps(kSquares.x - 0.5f, kSquares.y - 0.5f, 0, 0);
+#endif
+  /// Both are filled before they are read.
+  std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares;
+  /// The same, as floats, row after row, with none for the alpha.
+  std::array<DrawList::Four, kSquares.x * kSquares.y> roughly;
 };
 
 }  // namespace
@@ -1015,11 +1060,27 @@ void CuttingLines(std::span<const float> lines, float low, float high, std::vect
 /// The lines of each axis that cross a shape.
 struct Crossed {
   Crossed(std::span<const DrawList::Vertex> corners, const LineFinder& xs, const LineFinder& ys) {
+#ifdef __SSE2__
+    // Both coordinates at once, each compared as `glm::min` and `glm::max` compare them.
+    const auto placeOf = [](const DrawList::Vertex& corner) {
+      return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&corner.position)));
+    };
+    __m128 lowest = placeOf(corners[0]);
+    __m128 highest = lowest;
+    for (const DrawList::Vertex& corner : corners.subspan(1)) {
+      const __m128 place = placeOf(corner);
+      lowest = _mm_min_ps(place, lowest);
+      highest = _mm_max_ps(place, highest);
+    }
+    _mm_storel_pi(reinterpret_cast<__m64*>(&low), lowest);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&high), highest);
+#else
     low = high = corners[0].position;
     for (const DrawList::Vertex& corner : corners.subspan(1)) {
       low = glm::min(low, corner.position);
       high = glm::max(high, corner.position);
     }
+#endif
     columns = xs.Within(low.x, high.x);
     rows = ys.Within(low.y, high.y);
   }
@@ -1182,17 +1243,23 @@ bool DrawList::CutAlong(const Shade& veil) {
   const LineFinder veilXs(veil.xs, view.min.x, view.max.x);
   const LineFinder veilYs(veil.ys, view.min.y, view.max.y);
 
+  // Light that adds, not yet settled, may make a colour stronger, and a veil that dims shows all of its stray then, as
+  // only a settled veil's shows in the colours.
+  const auto isLight = [](const Shade& shade) { return shade.adds; };
+  const bool showsAll = !veil.adds && std::ranges::any_of(std::span(veils).first(veilCount - settledVeils), isLight);
+
   // Past the budget, the shapes left are kept whole, and the veil is drawn. Those already cut look as they did.
   bool isWithinBudget = true;
   for (std::size_t index = 0; index < batchCount; ++index) {
     const float strength = batches[index].bright ? 2.0f : 1.0f;
     // Most shapes that lines cross are small or faint: across them, the shade bends too little for cutting to show.
+    // None shows more than twice the stray, and where that stays within a step its colours need no look.
     const auto isKeptWhole = [&](const Shape& shape, const Crossed& crossed) {
-      return crossed.IsEmpty() || !isWithinBudget ||
-             (StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x) +
-              StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y)) *
-                     ShownShare(shape, strength, veil.adds) <=
-                 kUnseenStray;
+      if (crossed.IsEmpty() || !isWithinBudget) return true;
+      const float stray = StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x) +
+                          StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y);
+      if (stray * 2 <= kUnseenStray) return true;
+      return stray * (showsAll ? 1.0f : ShownShare(shape, strength, veil.adds)) <= kUnseenStray;
     };
     // The shapes before the first that is cut keep their triangles.
     std::vector<Shape>& drawn = shapes[index];
@@ -1247,8 +1314,20 @@ bool DrawList::CutAlong(const Shade& veil) {
 }
 
 float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const {
-  // The most of each byte over the corners first, then of the colours. Most shapes have one colour, their first.
+  // The most of each byte over the corners first, both colours at once, then of the colours.
   const std::span<const Vertex> corners = std::span(vertices).subspan(shape.first, shape.corners);
+#ifdef __SSE2__
+  static_assert(offsetof(Vertex, dark) == offsetof(Vertex, light) + 4);
+  __m128i most = _mm_setzero_si128();
+  for (const Vertex& corner : corners) {
+    most = _mm_max_epu8(most, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner.light.data())));
+  }
+  std::array<std::uint8_t, 8> bytes;
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes.data()), most);
+  const std::array<std::uint8_t, 4> light{bytes[0], bytes[1], bytes[2], bytes[3]};
+  const std::array<std::uint8_t, 3> dark{bytes[4], bytes[5], bytes[6]};
+#else
+  // Most shapes have one colour, their first.
   const bool isOneColour =
       std::ranges::all_of(corners.subspan(1), [&](const Vertex& corner) { return HasSameColours(corner, corners[0]); });
   std::array<std::uint8_t, 4> light{};
@@ -1261,13 +1340,11 @@ float DrawList::ShownShare(const Shape& shape, float strength, bool adds) const 
       dark[channel] = std::max(dark[channel], corner.dark[channel]);
     }
   }
+#endif
   const std::uint8_t alpha = light[3];
-  const std::uint8_t strongest = std::max({light[0], light[1], light[2], dark[0], dark[1], dark[2]});
   // Light that adds keeps all of a colour, and is added as the shape covers.
   if (adds) return alpha / 255.0f;
-  // Such light may also make a colour stronger, and only a settled veil's shows in the colours.
-  const auto isLight = [](const Shade& veil) { return veil.adds; };
-  if (std::ranges::any_of(std::span(veils).first(veilCount - settledVeils), isLight)) return 1;
+  const std::uint8_t strongest = std::max({light[0], light[1], light[2], dark[0], dark[1], dark[2]});
   return std::max<float>(alpha, strength * strongest) / 255;
 }
 
@@ -1297,26 +1374,37 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
     const std::uint8_t corner = CornerOf(turn, index);
     cells[((corner & 2) != 0 ? (rows - 1) * columns : 0) + ((corner & 1) != 0 ? columns - 1 : 0)] = corners[index];
   }
-  // As `Crossing` works it out from the lower corner, of the same colours as the higher.
-  const auto cross = [](const Vertex& from, const Vertex& to, int axis, float at) {
+  // As `Crossing` works it out from the lower corner, of the same colours as the higher: the place and the texel in
+  // the same sums, both coordinates of each at once where the machine can.
+  static_assert(offsetof(Vertex, position) == 0 && offsetof(Vertex, uv) == sizeof(Vec2));
+  const std::array<std::uint8_t, 4> light = corners[0].light;
+  const std::array<std::uint8_t, 4> dark = corners[0].dark;
+  const auto cross = [&](const Vertex& from, const Vertex& to, int axis, float at, Vertex& crossing) {
     const float share = (at - from.position[axis]) / (to.position[axis] - from.position[axis]);
-    Vertex crossing{from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share,
-                    from.light, from.dark};
+#ifdef __SSE2__
+    const __m128 low = _mm_loadu_ps(&from.position.x);
+    const __m128 high = _mm_loadu_ps(&to.position.x);
+    _mm_storeu_ps(&crossing.position.x, _mm_add_ps(low, _mm_mul_ps(_mm_sub_ps(high, low), _mm_set1_ps(share))));
+#else
+    crossing.position = from.position + (to.position - from.position) * share;
+    crossing.uv = from.uv + (to.uv - from.uv) * share;
+#endif
     crossing.position[axis] = at;
-    return crossing;
+    crossing.light = light;
+    crossing.dark = dark;
   };
   for (const std::size_t row : {std::size_t{0}, rows - 1}) {
     Vertex* const line = cells + row * columns;
     for (std::size_t column = 1; column + 1 < columns; ++column) {
-      line[column] = cross(line[column - 1], line[columns - 1], 0, xs[column - 1]);
+      cross(line[column - 1], line[columns - 1], 0, xs[column - 1], line[column]);
     }
   }
   const Vertex* const top = cells + (rows - 1) * columns;
   for (std::size_t row = 1; row + 1 < rows; ++row) {
     Vertex* const line = cells + row * columns;
     const Vertex* const under = line - columns;
-    for (std::size_t column = 0; column < columns; ++column)
-      line[column] = cross(under[column], top[column], 1, ys[row - 1]);
+    const float at = ys[row - 1];
+    for (std::size_t column = 0; column < columns; ++column) cross(under[column], top[column], 1, at, line[column]);
   }
 
   // Each part has four corners, drawn as two triangles.
@@ -1325,27 +1413,17 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
   vertexCount += 4 * parts;
   if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
   std::uint32_t* index = batches[batch].indices.Append(6 * parts);
+  // The batch's shapes take the parts as they come, in room made at once, not cleared first.
   std::vector<Shape>& drawn = shapes[batch];
-  drawn.resize(drawn.size() + parts);
-  Shape* shape = drawn.data() + drawn.size() - parts;
+  if (drawn.capacity() - drawn.size() < parts) drawn.reserve(std::max(drawn.size() + parts, 2 * drawn.capacity()));
   Vertex* vertex = vertices.data() + first;
-  // Where each corner of a part lies in the grid from its low left, for the turn of the last part.
-  Turn known = turn;
-  std::array<std::size_t, 4> offsets{};
-  const auto offsetsOf = [&](Turn part) {
-    known = part;
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-      const std::uint8_t at = CornerOf(part, corner);
-      offsets[corner] = (at & 1) + ((at & 2) != 0 ? columns : 0);
-    }
-  };
-  offsetsOf(turn);
+  // Where each corner of a part lies in the grid from its low left, by the corner that it is.
+  const std::array<std::size_t, 4> offsets{0, 1, columns, columns + 1};
   const auto add = [&](Turn part, const Vertex* cell) {
-    if (part != known) offsetsOf(part);
-    vertex[0] = cell[offsets[0]];
-    vertex[1] = cell[offsets[1]];
-    vertex[2] = cell[offsets[2]];
-    vertex[3] = cell[offsets[3]];
+    vertex[0] = cell[offsets[CornerOf(part, 0)]];
+    vertex[1] = cell[offsets[CornerOf(part, 1)]];
+    vertex[2] = cell[offsets[CornerOf(part, 2)]];
+    vertex[3] = cell[offsets[CornerOf(part, 3)]];
     vertex += 4;
     index[0] = first;
     index[1] = first + 1;
@@ -1354,7 +1432,7 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
     index[4] = first + 2;
     index[5] = first + 3;
     index += 6;
-    *shape++ = {first, 4, veiled};
+    drawn.push_back({first, 4, veiled});
     first += 4;
   };
   // The turn of the next part along an axis, leaving in `rest` that of what is left beyond it; the last part keeps it.

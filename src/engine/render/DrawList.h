@@ -254,7 +254,8 @@ class DrawList {
   /// whole. Says whether it could within the frame's budget of corners.
   bool CutAlong(const Shade& veil);
   /// How much of a stray in a veil's colour or alpha may show in a shape's colours, as drawn: as much as its strongest
-  /// colour or its alpha, which no veil that dims makes stronger, or for light that adds, as much as it covers.
+  /// colour or its alpha, which no veil that dims makes stronger, or for light that adds, as much as it covers. At most
+  /// twice the stray, where the batch's colours are at half.
   float ShownShare(const Shape& shape, float strength, bool adds) const;
   /// Cuts a part of a shape, its first `corners` in `part`, along the rows that cross it, and draws the parts with a
   /// batch.
