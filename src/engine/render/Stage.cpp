@@ -1,6 +1,7 @@
 #include "engine/render/Stage.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -62,7 +63,7 @@ void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) 
 [[gnu::always_inline]] inline bool Stage::AddRenderers(const Node& node, const Context& outer, bool findsOverlays) {
   // Most nodes hand on what they were given, and their renderers are added as they are met. A group or a tint makes a
   // context of its own, for the renderers before it on the node too, which are then added again.
-  const std::size_t firstEntry = entries.size();
+  const std::size_t firstEntry = entryCount;
   for (const auto& behaviour : node.Behaviours()) {
     if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
     const auto& visual = static_cast<const Visual&>(*behaviour);
@@ -136,12 +137,19 @@ inline void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
 [[gnu::always_inline]] inline void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
   // A particle system with no particles, or a renderer that is all clear, leaves nothing on the list.
   if (renderer.IsOf(Family::ParticleSystem) && !static_cast<const ParticleSystem&>(renderer).HasParticles()) return;
+  if (entryCount == entries.size()) [[unlikely]]
+    entries.resize(2 * entryCount + 64);
+  Entry& entry = entries[entryCount];
   // Those on a shadow layer take only the fade of the tints over them.
-  const Paint paint = context.onlyFades || IsShadowLayer(renderer.sortingLayer)
-                          ? UnderFade(renderer.OwnPaint(), context.paint.light.a)
-                          : renderer.OwnPaint().Under(context.paint);
-  if (paint.light.a <= 0) return;
-  Entry& entry = entries.emplace_back(context.key, &renderer, paint);
+  if (context.onlyFades || IsShadowLayer(renderer.sortingLayer)) {
+    entry.paint = UnderFade(renderer.OwnPaint(), context.paint.light.a);
+  } else {
+    entry.paint = renderer.OwnPaint().Under(context.paint);
+  }
+  if (entry.paint.light.a <= 0) return;
+  ++entryCount;
+  entry.key = context.key;
+  entry.renderer = &renderer;
   int depth = context.depth;
   Place(renderer, entry.key, depth);
   const auto layer = static_cast<std::size_t>(entry.key.layer);
@@ -153,26 +161,25 @@ inline void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
 }
 
 inline void Stage::DropEntries(std::size_t first) {
-  if (first == entries.size()) return;
-  for (std::size_t at = first; at < entries.size(); ++at) {
+  for (std::size_t at = first; at < entryCount; ++at) {
     const auto layer = static_cast<std::size_t>(entries[at].key.layer);
     if (layer < kLayers) --layerCounts[layer];
   }
-  entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
+  entryCount = first;
 }
 
 void Stage::PaintCollected(Painter& painter, bool remembersOrder) {
   SortCollected(remembersOrder);
   for (const Entry* entry : sorted) Guard(entry->renderer, [&] { entry->renderer->Draw(painter, entry->paint); });
-  entries.clear();
+  entryCount = 0;
   layerCounts = {};
   unlayered = false;
 }
 
 void Stage::SortCollected(bool remembersOrder) {
-  sorted.resize(entries.size());
+  sorted.resize(entryCount);
   if (unlayered) [[unlikely]] {
-    for (std::size_t at = 0; at < entries.size(); ++at) sorted[at] = &entries[at];
+    for (std::size_t at = 0; at < entryCount; ++at) sorted[at] = &entries[at];
     std::ranges::sort(sorted, [](const Entry* a, const Entry* b) { return a->key < b->key; });
     return;
   }
@@ -189,7 +196,7 @@ void Stage::SortCollected(bool remembersOrder) {
       lastPosition[layer] = lastPositions[layer].data();
     }
   }
-  for (Entry& entry : entries) {
+  for (Entry& entry : std::span(entries.data(), entryCount)) {
     const auto layer = static_cast<std::size_t>(entry.key.layer);
     const std::uint32_t* positions = lastPosition[layer];
     sorted[starts[layer] + (positions ? positions[entry.place] : entry.place)] = &entry;

@@ -43,7 +43,7 @@ class Stage {
 
   struct Entry {
     SortKey key;
-    const Renderer* renderer;
+    const Renderer* renderer = nullptr;
     Paint paint;
     /// Its place among those of its layer, in the order of the tree.
     std::uint32_t place = 0;
@@ -67,7 +67,9 @@ class Stage {
   /// Puts the entries in the order of their keys into `sorted`.
   void SortCollected(bool remembersOrder);
 
+  /// The first `entryCount` are this walk's; the room is kept from frame to frame, and each entry written whole.
   std::vector<Entry> entries;
+  std::size_t entryCount = 0;
   /// How many entries each layer has so far, which numbers their places as they come.
   std::array<std::uint32_t, kLayers> layerCounts{};
   /// Whether an entry lies on no layer that is known, so that all are sorted as one.
