@@ -16,6 +16,13 @@ void SpriteRenderer::Bind(Fields& fields) {
   fields.Optional("worldOffset", worldOffset);
 }
 
+// Inlined where a frame draws, as the call cost about as much as the work.
+[[gnu::always_inline]] inline Affine SpriteRenderer::PixelsToWorld() const {
+  const Affine& world = GetNode()->World();
+  return {world.x * (flipX ? -kUnitsPerPixel : kUnitsPerPixel), world.y * (flipY ? -kUnitsPerPixel : kUnitsPerPixel),
+          world.origin + worldOffset};
+}
+
 void SpriteRenderer::Draw(Painter& painter, const Paint& paint) const {
   if (!sprite) return;
   if (size) {
@@ -28,12 +35,6 @@ void SpriteRenderer::Draw(Painter& painter, const Paint& paint) const {
 std::optional<Rect> SpriteRenderer::Bounds() const {
   if (!sprite) return std::nullopt;
   return PixelsToWorld().Bounds(size ? Area() : sprite->bounds);
-}
-
-Affine SpriteRenderer::PixelsToWorld() const {
-  const Affine& world = GetNode()->World();
-  return {world.x * (flipX ? -kUnitsPerPixel : kUnitsPerPixel), world.y * (flipY ? -kUnitsPerPixel : kUnitsPerPixel),
-          world.origin + worldOffset};
 }
 
 Rect SpriteRenderer::Area() const {

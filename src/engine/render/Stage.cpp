@@ -1,15 +1,13 @@
 #include "engine/render/Stage.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
 
 namespace pyre {
 namespace {
-
-/// The layers, from the first to the last, `UI`.
-constexpr std::size_t kLayers = static_cast<std::size_t>(SortingLayer::UI) + 1;
 
 bool IsShadowLayer(SortingLayer layer) {
   return layer == SortingLayer::Shadows || layer == SortingLayer::GroundShadows;
@@ -65,7 +63,7 @@ void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) 
 [[gnu::always_inline]] inline bool Stage::AddRenderers(const Node& node, const Context& outer, bool findsOverlays) {
   // Most nodes hand on what they were given, and their renderers are added as they are met. A group or a tint makes a
   // context of its own, for the renderers before it on the node too, which are then added again.
-  const std::size_t firstEntry = entries.size();
+  const std::size_t firstEntry = entryCount;
   for (const auto& behaviour : node.Behaviours()) {
     if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
     const auto& visual = static_cast<const Visual&>(*behaviour);
@@ -75,14 +73,14 @@ void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) 
         break;
       case Visual::Role::Overlay:
         if (findsOverlays) {
-          entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(firstEntry), entries.end());
+          DropEntries(firstEntry);
           AddOverlay(const_cast<Overlay&>(static_cast<const Overlay&>(visual)));
           return false;
         }
         break;
       case Visual::Role::SortingGroup:
       case Visual::Role::Tint:
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(firstEntry), entries.end());
+        DropEntries(firstEntry);
         CollectInOwnContext(node, outer, findsOverlays);
         return false;
     }
@@ -139,49 +137,69 @@ inline void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
 [[gnu::always_inline]] inline void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
   // A particle system with no particles, or a renderer that is all clear, leaves nothing on the list.
   if (renderer.IsOf(Family::ParticleSystem) && !static_cast<const ParticleSystem&>(renderer).HasParticles()) return;
+  if (entryCount == entries.size()) [[unlikely]]
+    entries.resize(2 * entryCount + 64);
+  Entry& entry = entries[entryCount];
   // Those on a shadow layer take only the fade of the tints over them.
-  Paint paint;
-  if (IsShadowLayer(renderer.sortingLayer) || context.onlyFades) {
-    paint = UnderFade(renderer.OwnPaint(), context.paint.light.a);
+  if (context.onlyFades || IsShadowLayer(renderer.sortingLayer)) {
+    entry.paint = UnderFade(renderer.OwnPaint(), context.paint.light.a);
   } else {
-    paint = renderer.OwnPaint().Under(context.paint);
+    entry.paint = renderer.OwnPaint().Under(context.paint);
   }
-  if (paint.light.a <= 0) return;
-  Entry& entry = entries.emplace_back(context.key, &renderer, paint);
+  if (entry.paint.light.a <= 0) return;
+  ++entryCount;
+  entry.key = context.key;
+  entry.renderer = &renderer;
   int depth = context.depth;
   Place(renderer, entry.key, depth);
+  const auto layer = static_cast<std::size_t>(entry.key.layer);
+  if (layer < kLayers) [[likely]] {
+    entry.place = layerCounts[layer]++;
+  } else {
+    unlayered = true;
+  }
+}
+
+inline void Stage::DropEntries(std::size_t first) {
+  for (std::size_t at = first; at < entryCount; ++at) {
+    const auto layer = static_cast<std::size_t>(entries[at].key.layer);
+    if (layer < kLayers) --layerCounts[layer];
+  }
+  entryCount = first;
 }
 
 void Stage::PaintCollected(Painter& painter, bool remembersOrder) {
   SortCollected(remembersOrder);
   for (const Entry* entry : sorted) Guard(entry->renderer, [&] { entry->renderer->Draw(painter, entry->paint); });
-  entries.clear();
+  entryCount = 0;
+  layerCounts = {};
+  unlayered = false;
 }
 
 void Stage::SortCollected(bool remembersOrder) {
-  const auto before = [](const Entry* a, const Entry* b) { return a->key < b->key; };
-  sorted.clear();
-  // The entries come in the order of the tree. They are parted by layer, and each layer is put in the order that it
-  // had in the last frame, if that still holds, or else in order by moving the few that are out of it, which inside a
-  // layer are mostly few. No two keys are equal, so each way gives the order that sorting them all would.
-  std::array<std::size_t, kLayers + 1> starts{};
-  for (const Entry& entry : entries) {
-    const auto layer = static_cast<std::size_t>(entry.key.layer);
-    if (layer >= kLayers) {
-      for (const Entry& each : entries) sorted.push_back(&each);
-      std::ranges::sort(sorted, before);
-      return;
-    }
-    ++starts[layer + 1];
+  sorted.resize(entryCount);
+  if (unlayered) [[unlikely]] {
+    for (std::size_t at = 0; at < entryCount; ++at) sorted[at] = &entries[at];
+    std::ranges::sort(sorted, [](const Entry* a, const Entry* b) { return a->key < b->key; });
+    return;
   }
-  for (std::size_t layer = 1; layer <= kLayers; ++layer) starts[layer] += starts[layer - 1];
-  sorted.resize(entries.size());
-  std::array<std::size_t, kLayers> next{};
-  std::copy_n(starts.begin(), kLayers, next.begin());
-  for (Entry& entry : entries) {
+  // The entries come in the order of the tree, each numbered among those of its layer as it came. Each layer is put in
+  // the order that it had in the last frame, if it has as many entries and that still holds, or else in the tree's
+  // order, which inside a layer is mostly the order of drawing already, and sorted by moving the few that are out of
+  // it. No two keys are equal, so each way gives the order that sorting them all would.
+  std::array<std::size_t, kLayers + 1> starts{};
+  std::array<const std::uint32_t*, kLayers> lastPosition{};
+  for (std::size_t layer = 0; layer < kLayers; ++layer) {
+    const std::uint32_t count = layerCounts[layer];
+    starts[layer + 1] = starts[layer] + count;
+    if (remembersOrder && count >= 2 && lastPositions[layer].size() == count) {
+      lastPosition[layer] = lastPositions[layer].data();
+    }
+  }
+  for (Entry& entry : std::span(entries.data(), entryCount)) {
     const auto layer = static_cast<std::size_t>(entry.key.layer);
-    entry.place = static_cast<std::uint32_t>(next[layer] - starts[layer]);
-    sorted[next[layer]++] = &entry;
+    const std::uint32_t* positions = lastPosition[layer];
+    sorted[starts[layer] + (positions ? positions[entry.place] : entry.place)] = &entry;
   }
 
   const auto sameLayerBefore = [](const Entry* a, const Entry* b) {
@@ -190,22 +208,19 @@ void Stage::SortCollected(bool remembersOrder) {
     }
     return false;
   };
-  if (remembersOrder) lastOrders.resize(kLayers);
   for (std::size_t layer = 0; layer < kLayers; ++layer) {
     const auto first = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer]);
     const auto last = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer + 1]);
     const auto count = static_cast<std::size_t>(last - first);
     if (count < 2) continue;
-    if (remembersOrder && lastOrders[layer].size() == count) {
-      const std::vector<std::uint32_t>& order = lastOrders[layer];
+    if (lastPosition[layer]) {
       std::size_t held = 1;
-      while (held < count && sameLayerBefore(first[order[held - 1]], first[order[held]])) ++held;
-      if (held == count) {
-        reordered.resize(count);
-        for (std::size_t at = 0; at < count; ++at) reordered[at] = first[order[at]];
-        std::ranges::copy(reordered, first);
-        continue;
-      }
+      while (held < count && sameLayerBefore(first[held - 1], first[held])) ++held;
+      // Drawn as in the last frame, where each place keeps its position.
+      if (held == count) continue;
+      reordered.resize(count);
+      for (auto at = first; at != last; ++at) reordered[(*at)->place] = *at;
+      std::ranges::copy(reordered, first);
     }
     // Past this many moves a layer is far from its order, and sorting it costs less.
     std::ptrdiff_t moves = 4 * (last - first) + 16;
@@ -221,9 +236,10 @@ void Stage::SortCollected(bool remembersOrder) {
       }
     }
     if (remembersOrder) {
-      std::vector<std::uint32_t>& order = lastOrders[layer];
-      order.resize(count);
-      for (std::size_t at = 0; at < count; ++at) order[at] = first[static_cast<std::ptrdiff_t>(at)]->place;
+      std::vector<std::uint32_t>& positions = lastPositions[layer];
+      positions.resize(count);
+      for (std::size_t at = 0; at < count; ++at)
+        positions[first[static_cast<std::ptrdiff_t>(at)]->place] = static_cast<std::uint32_t>(at);
     }
   }
 }

@@ -20,6 +20,9 @@ class Stage {
   void DrawSubtree(Painter& painter, Node& root, const Paint& paint = {});
 
  private:
+  /// The layers, from the first to the last, `UI`.
+  static constexpr std::size_t kLayers = static_cast<std::size_t>(SortingLayer::UI) + 1;
+
   /// A place in the drawing order: the layer, then an order and a tree position for each level of grouping.
   struct SortKey {
     static constexpr int kLevels = 4;
@@ -40,7 +43,7 @@ class Stage {
 
   struct Entry {
     SortKey key;
-    const Renderer* renderer;
+    const Renderer* renderer = nullptr;
     Paint paint;
     /// Its place among those of its layer, in the order of the tree.
     std::uint32_t place = 0;
@@ -55,6 +58,8 @@ class Stage {
   void CollectInOwnContext(const Node& node, const Context& outer, bool findsOverlays);
   void AddOverlay(Overlay& overlay);
   void AddRenderer(const Renderer& renderer, const Context& context);
+  /// Takes back the entries from `first` on, the last added.
+  void DropEntries(std::size_t first);
   /// Gives the visual its place under those of the groups in `key`, to `depth`, and moves `depth` past it.
   void Place(const SortedVisual& visual, SortKey& key, int& depth);
   /// `remembersOrder` for the world's walk, which keeps each layer's order for the next frame to try first.
@@ -62,10 +67,16 @@ class Stage {
   /// Puts the entries in the order of their keys into `sorted`.
   void SortCollected(bool remembersOrder);
 
+  /// The first `entryCount` are this walk's; the room is kept from frame to frame, and each entry written whole.
   std::vector<Entry> entries;
+  std::size_t entryCount = 0;
+  /// How many entries each layer has so far, which numbers their places as they come.
+  std::array<std::uint32_t, kLayers> layerCounts{};
+  /// Whether an entry lies on no layer that is known, so that all are sorted as one.
+  bool unlayered = false;
   std::vector<const Entry*> sorted;
-  /// For each layer, the places in the tree's order of its entries, as they were drawn in the last frame.
-  std::vector<std::vector<std::uint32_t>> lastOrders;
+  /// For each layer, where each place in the tree's order of its entries was drawn among them in the last frame.
+  std::array<std::vector<std::uint32_t>, kLayers> lastPositions;
   std::vector<const Entry*> reordered;
   std::vector<Overlay*> overlays;
   std::int32_t sequence = 0;

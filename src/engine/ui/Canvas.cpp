@@ -38,8 +38,8 @@ class CanvasPainter {
     if (tint && tint->IsEnabled()) look.paint = Paint{tint->color, tint->darkColor, tint->grey}.Under(look.paint);
 
     const Affine toWorld = look.warp * node.World();
-    const Rect area = rect ? toWorld.Bounds(rect->Area()) : Rect{};
     const bool clips = rect && rect->clips;
+    const Rect area = clips ? toWorld.Bounds(rect->Area()) : Rect{};
     if (clips && !painter.Shows(area)) return;
 
     ForEachElement(node, [&](UiElement& element) { element.Draw(painter, toWorld, look.paint); });

@@ -89,13 +89,14 @@ void Image::Draw(Painter& painter, const Affine& toWorld, const Paint& outer) {
   if ((!sprite && !plain) || fill <= 0 || color.a <= 0) return;
   const Paint paint = Paint{.light = color, .additive = additive}.Under(outer);
   const Pass pass{painter, toWorld, PictureArea(), grey ? GreyedOut(paint) : paint};
-  if (!painter.Shows(toWorld.Bounds(pass.area))) return;
-
-  // Drawn as before, it hands the painter the shapes that it made then.
-  Drawn now = DrawnFrom(pass);
-  if (!(now == drawn) || !painter.DrawKept(drawn.shapes)) {
-    now.shapes = std::move(drawn.shapes);
-    drawn = std::move(now);
+  // Drawn as before, it lies where it lay and hands the painter the shapes that it made then.
+  const Look now = LookOf(pass);
+  const bool same = now == drawn.look;
+  const Rect bounds = same ? drawn.bounds : toWorld.Bounds(pass.area);
+  if (!painter.Shows(bounds)) return;
+  if (!same || !painter.DrawKept(drawn.shapes)) {
+    drawn.look = now;
+    drawn.bounds = bounds;
     painter.StartKeeping(drawn.shapes);
     DrawShapes(pass);
     painter.StopKeeping(drawn.shapes);
@@ -104,24 +105,23 @@ void Image::Draw(Painter& painter, const Affine& toWorld, const Paint& outer) {
   if (fill >= 1 && shineEvery > 0 && pass.paint.grey == 0) DrawShine(pass);
 }
 
-Image::Drawn Image::DrawnFrom(const Pass& pass) const {
+Image::Look Image::LookOf(const Pass& pass) const {
   const Rect& area = pass.area;
   const Affine& place = pass.toWorld;
   const Paint& paint = pass.paint;
-  return {
-      .look = {area.min.x,   area.min.y,     area.max.x,     area.max.y,    place.x.x,     place.x.y,     place.y.x,
-               place.y.y,    place.origin.x, place.origin.y, paint.light.r, paint.light.g, paint.light.b, paint.light.a,
-               paint.dark.r, paint.dark.g,   paint.dark.b,   paint.dark.a,  paint.grey,    fill,          borderScale},
-      .sprite = sprite,
-      .fillFrom = fillFrom,
-      .plain = plain,
-      .additive = paint.additive,
-      .shapes = {}};
+  return {.numbers = {area.min.x,    area.min.y,    area.max.x,     area.max.y,     place.x.x,     place.x.y,
+                      place.y.x,     place.y.y,     place.origin.x, place.origin.y, paint.light.r, paint.light.g,
+                      paint.light.b, paint.light.a, paint.dark.r,   paint.dark.g,   paint.dark.b,  paint.dark.a,
+                      paint.grey,    fill,          borderScale},
+          .sprite = sprite,
+          .fillFrom = fillFrom,
+          .plain = plain,
+          .additive = paint.additive};
 }
 
-bool Image::Drawn::operator==(const Drawn& other) const {
+bool Image::Look::operator==(const Look& other) const {
   // Compared as bits: a zero of the other sign might be drawn otherwise.
-  return std::memcmp(look.data(), other.look.data(), sizeof look) == 0 && sprite == other.sprite &&
+  return std::memcmp(numbers.data(), other.numbers.data(), sizeof numbers) == 0 && sprite == other.sprite &&
          fillFrom == other.fillFrom && plain == other.plain && additive == other.additive;
 }
 

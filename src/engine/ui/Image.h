@@ -42,19 +42,25 @@ class Image final : public Graphic {
   void DrawRing(const Pass& pass) const;
   void DrawShine(Pass pass) const;
 
-  /// What the picture was last drawn from, which while it holds draws again what it drew then.
-  struct Drawn {
-    /// Where, in which paint and how much of it: all that its shapes were made from but its picture and ways.
-    std::array<float, 21> look{};
+  /// What the picture was drawn from: where, in which paint and how much of it, which while it holds draws again what
+  /// it drew then.
+  struct Look {
+    /// All that its shapes were made from but its picture and ways.
+    std::array<float, 21> numbers{};
     const Sprite* sprite = nullptr;
     FillFrom fillFrom = FillFrom::Left;
     bool plain = false;
     bool additive = false;
-    Painter::Kept shapes;
 
-    bool operator==(const Drawn& other) const;
+    bool operator==(const Look& other) const;
   };
-  Drawn DrawnFrom(const Pass& pass) const;
+  struct Drawn {
+    Look look;
+    /// The world area of its picture, which the look gives.
+    Rect bounds;
+    Painter::Kept shapes;
+  };
+  Look LookOf(const Pass& pass) const;
   void DrawShapes(const Pass& pass) const;
 
   Drawn drawn;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/data/Fields.h"
@@ -53,14 +54,14 @@ void TextLayout::Set(std::string_view newText, const TextFormat& newFormat, Vec2
 
 bool TextLayout::KeptCoat::Holds(std::uint64_t fontPlacing, const Rect& newBox, const Affine& newPixelsToWorld,
                                  const Pass& newPass) const {
-  const auto samePaint = [](const Paint& a, const Paint& b) {
-    return a.light == b.light && a.dark == b.dark && a.grey == b.grey && a.additive == b.additive;
-  };
-  return placing == fontPlacing && box.min == newBox.min && box.max == newBox.max &&
-         pixelsToWorld.x == newPixelsToWorld.x && pixelsToWorld.y == newPixelsToWorld.y &&
-         pixelsToWorld.origin == newPixelsToWorld.origin && samePaint(pass.paint, newPass.paint) &&
-         pass.top == newPass.top && pass.bottom == newPass.bottom && pass.edge == newPass.edge &&
-         pass.fall == newPass.fall && pass.obeysTags == newPass.obeysTags;
+  // Compared as bits, a few words at a time: a zero of the other sign might be drawn otherwise.
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const Paint& paint = pass.paint;
+  const Paint& newPaint = newPass.paint;
+  return placing == fontPlacing && same(box, newBox) && same(pixelsToWorld, newPixelsToWorld) &&
+         same(paint.light, newPaint.light) && same(paint.dark, newPaint.dark) && same(paint.grey, newPaint.grey) &&
+         paint.additive == newPaint.additive && same(pass.top, newPass.top) && same(pass.bottom, newPass.bottom) &&
+         same(pass.edge, newPass.edge) && same(pass.fall, newPass.fall) && pass.obeysTags == newPass.obeysTags;
 }
 
 void TextLayout::ReadLetters() {
