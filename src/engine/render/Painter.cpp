@@ -183,8 +183,9 @@ std::array<std::uint8_t, 4> ToBytes(float first, float second, float third, floa
 #endif
 }
 
-/// The colours that `WorkOutColours` keeps, four channels at a time: the same bytes.
-Painter::Tint QuickColoursOf(const Color& color, const Paint& paint) {
+/// The colours that `WorkOutColours` keeps, four channels at a time: the same bytes. Made in place, the light of a
+/// picture's white corners is the paint's own.
+[[gnu::always_inline]] inline Painter::Tint QuickColoursOf(const Color& color, const Paint& paint) {
   const Color lit = color * paint.light;
   const float alpha = std::min(lit.a, 1.0f);
   const auto light = ToBytes(lit.r * alpha, lit.g * alpha, lit.b * alpha, paint.additive ? 0 : alpha);
@@ -411,8 +412,9 @@ Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sp
   return shape;
 }
 
-std::span<const Vec2> Painter::SmallTextureCorners(const Sprite& sprite, SmallShape& shape,
-                                                   std::span<const Vec2> places) {
+[[gnu::always_inline]] inline std::span<const Vec2> Painter::SmallTextureCorners(const Sprite& sprite,
+                                                                                 SmallShape& shape,
+                                                                                 std::span<const Vec2> places) {
   // As `TextureMapping` works it out from the shape's first corner and those on either side.
   int copy = 0;
   if (!sprite.repeats) {
@@ -581,9 +583,23 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
   // Plain colour takes no mapping, and all its corners one place on the page.
   if (!sprite) {
     vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+#ifndef __SSE2__
     for (std::size_t index = 0; index < corners.size(); ++index) {
       *vertex++ = {corners[index].position + shift, pageCopies::kWhiteCorner, tints[index].light, tints[index].dark};
     }
+#else
+    // A corner's place, moved, and the page's white corner as one write, which adds that corner to nothing; its
+    // colours as another.
+    static_assert(offsetof(DrawList::Vertex, uv) == sizeof(Vec2) && sizeof(Tint) == 8 &&
+                  offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+    const __m128 moved = _mm_setr_ps(shift.x, shift.y, pageCopies::kWhiteCorner.x, pageCopies::kWhiteCorner.y);
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+      const __m128 place = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&corners[index].position)));
+      _mm_storeu_ps(&vertex->position.x, _mm_add_ps(place, moved));
+      std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(DrawList::Vertex, light), &tints[index], sizeof(Tint));
+      ++vertex;
+    }
+#endif
     return;
   }
   const Affine toTexture = TextureMapping(sprite, corners);
@@ -782,7 +798,7 @@ bool Painter::Shows(const Rect& worldArea) const {
   return IsOpen(clip) && clip.Overlaps(Moved(worldArea, offset));
 }
 
-bool Painter::HoldsView(const Rect& shown) const {
+inline bool Painter::HoldsView(const Rect& shown) const {
   constexpr float kRoundingError = 1e-3f;
   return shown.Contains(list.view.min + kRoundingError) && shown.Contains(list.view.max - kRoundingError);
 }
