@@ -16,10 +16,16 @@ Color EdgeOf(Color color) {
   return color;
 }
 
+/// Whether a vector's length is above 0, without taking the root.
+bool HasLength(Vec2 vector) { return glm::dot(vector, vector) > 0; }
+
 /// Across the band, one unit wide along both legs, where `in` turns into `out`. Either may be zero at an end.
 Vec2 Mitre(Vec2 in, Vec2 out) {
-  const Vec2 leg = Length(out) > 0 ? out : in;
-  const Vec2 middle = Length(in + out) > 0.01f ? Normalized(in + out) : leg;
+  const Vec2 leg = HasLength(out) ? out : in;
+  // Long enough, the sum is normalized as `Normalized` would.
+  const Vec2 both = in + out;
+  const float length = Length(both);
+  const Vec2 middle = length > 0.01f ? both / length : leg;
   return Vec2(-middle.y, middle.x) / std::max(glm::dot(middle, leg), 1 / kMitreLimit);
 }
 
@@ -60,7 +66,7 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
     Place(rung, toWorld.Point(points[index]), Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
           VAt(distance, length), colors.At(share, Color::White()), paint);
     if (index > 0) DrawBetween(painter, rungs[(index + 1) % 2], rung, paint);
-    if (Length(out) > 0) in = out;
+    if (HasLength(out)) in = out;
     distance += Length(leg);
   }
 }
