@@ -266,17 +266,21 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   if (!cuts.empty() || !IsOpen(Clip())) return DrawSprite(sprite, pixelsToWorld, paint);
   // A picture drawn whole, in its ring parts or the shape round its ink, is never parted by its ink.
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
-  if (isUpright && !sprite.ink.empty() && !sprite.alphaGrid && !sprite.ringBeforeInk && !sprite.hullBeforeInk) {
+  if (!sprite.ink.empty() && isUpright && !sprite.alphaGrid && !sprite.ringBeforeInk && !sprite.hullBeforeInk) {
     const Vec2 shown = toWorld.Bounds(area).Size() * list.pixelsPerUnit;
     if (shown.x * shown.y >= kLeastPartedPixels) return DrawSprite(sprite, pixelsToWorld, paint);
   }
-  const float pixels = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) * area.Size().x * area.Size().y *
-                       list.pixelsPerUnit * list.pixelsPerUnit;
-  const bool isWhole = pixels >= kLeastOutlinedPixels;
-  const bool isOutlined = isWhole && !sprite.hull.empty();
-  if ((isWhole && pixels >= kLeastPartedPixels && !sprite.ringParts.empty()) ||
-      (isOutlined && sprite.hull.size() > kMostSmallCorners)) {
-    return DrawSprite(sprite, pixelsToWorld, paint);
+  // Its size on screen matters only to a picture with a shape round its ink or ring parts.
+  bool isOutlined = false;
+  if (!sprite.hull.empty() || !sprite.ringParts.empty()) {
+    const float pixels = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) * area.Size().x *
+                         area.Size().y * list.pixelsPerUnit * list.pixelsPerUnit;
+    const bool isWhole = pixels >= kLeastOutlinedPixels;
+    isOutlined = isWhole && !sprite.hull.empty();
+    if ((isWhole && pixels >= kLeastPartedPixels && !sprite.ringParts.empty()) ||
+        (isOutlined && sprite.hull.size() > kMostSmallCorners)) {
+      return DrawSprite(sprite, pixelsToWorld, paint);
+    }
   }
   if (paint.light.a <= 0) return;
 
