@@ -568,9 +568,21 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
   // A band's parts have four corners, whose bounds are worked out as for any shape, without a loop.
   const auto boundsOf = [](std::span<const Corner> shape) {
     if (shape.size() != 4) return BoundsOf(shape);
+#ifndef __SSE2__
     const Vec2 a = shape[0].position, b = shape[1].position, c = shape[2].position, d = shape[3].position;
     return Rect{{std::min(std::min(std::min(a.x, b.x), c.x), d.x), std::min(std::min(std::min(a.y, b.y), c.y), d.y)},
                 {std::max(std::max(std::max(a.x, b.x), c.x), d.x), std::max(std::max(std::max(a.y, b.y), c.y), d.y)}};
+#else
+    // Both coordinates at once; as `std::min(bounds, place)`, a place is taken only when it lies beyond.
+    const auto placeOf = [&](std::size_t index) {
+      return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&shape[index].position)));
+    };
+    const __m128 a = placeOf(0), b = placeOf(1), c = placeOf(2), d = placeOf(3);
+    Rect bounds;
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), _mm_min_ps(d, _mm_min_ps(c, _mm_min_ps(b, a))));
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), _mm_max_ps(d, _mm_max_ps(c, _mm_max_ps(b, a))));
+    return bounds;
+#endif
   };
   const Rect bounds = Moved(boundsOf(corners), offset);
   if (!IsOpen(clip) || !clip.Overlaps(bounds)) return;

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "engine/platform/Display.h"
@@ -1081,6 +1082,34 @@ TEST_F(DrawingTest, ATintedShapeIsRecordedAsDrawingItWithItsColoursWouldBe) {
     return list;
   };
   for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
+}
+
+TEST_F(DrawingTest, AColourMadeClearTakesOneTintUnderAPaintWhateverItWas) {
+  // A plain band's edges are its colours made clear, whose tint it works out once for all of them.
+  constexpr float kInfinite = std::numeric_limits<float>::infinity();
+  const float kNothing = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Color> colours{{1, 0.5f, 0.25f, 0.8f},
+                                   {3, 2, 1, 1},
+                                   {-1, 0, -0.0f, -0.5f},
+                                   {kInfinite, 1, 1, kInfinite},
+                                   {1, kNothing, 1, kNothing}};
+  const std::vector<Paint> paints{
+      {},
+      {.additive = true},
+      {.light = {2, 1, 0.5f, 0.5f}, .dark = {0.2f, 0, 0, 1}, .grey = 0.3f},
+      {.light = {kInfinite, 1, 1, kInfinite}, .dark = {kInfinite, 0, 0, 1}},
+  };
+  for (std::size_t paint = 0; paint < paints.size(); ++paint) {
+    Color clear = Color::White();
+    clear.a *= 0;
+    const Painter::Tint expected = Painter::TintOf(clear, paints[paint]);
+    for (Color colour : colours) {
+      colour.a *= 0;
+      const Painter::Tint tint = Painter::TintOf(colour, paints[paint]);
+      EXPECT_EQ(tint.light, expected.light) << "paint " << paint << ", red " << colour.r;
+      EXPECT_EQ(tint.dark, expected.dark) << "paint " << paint << ", red " << colour.r;
+    }
+  }
 }
 
 TEST_F(DrawingTest, AStretchedRingIsDrawnByItsInkOrRoundItsClearMiddleWhicheverSparesMore) {
