@@ -183,8 +183,9 @@ std::array<std::uint8_t, 4> ToBytes(float first, float second, float third, floa
 #endif
 }
 
-/// The colours that `WorkOutColours` keeps, four channels at a time: the same bytes.
-Painter::Tint QuickColoursOf(const Color& color, const Paint& paint) {
+/// The colours that `WorkOutColours` keeps, four channels at a time: the same bytes. Made in place, the light of a
+/// picture's white corners is the paint's own.
+[[gnu::always_inline]] inline Painter::Tint QuickColoursOf(const Color& color, const Paint& paint) {
   const Color lit = color * paint.light;
   const float alpha = std::min(lit.a, 1.0f);
   const auto light = ToBytes(lit.r * alpha, lit.g * alpha, lit.b * alpha, paint.additive ? 0 : alpha);
@@ -263,18 +264,23 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   const Affine& toWorld = pixelsToWorld;
   const Rect& area = sprite.bounds;
   if (!cuts.empty() || !IsOpen(Clip())) return DrawSprite(sprite, pixelsToWorld, paint);
+  // A picture drawn whole, in its ring parts or the shape round its ink, is never parted by its ink.
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
-  if (isUpright && !sprite.ink.empty() && !sprite.alphaGrid) {
+  if (!sprite.ink.empty() && isUpright && !sprite.alphaGrid && !sprite.ringBeforeInk && !sprite.hullBeforeInk) {
     const Vec2 shown = toWorld.Bounds(area).Size() * list.pixelsPerUnit;
     if (shown.x * shown.y >= kLeastPartedPixels) return DrawSprite(sprite, pixelsToWorld, paint);
   }
-  const float pixels = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) * area.Size().x * area.Size().y *
-                       list.pixelsPerUnit * list.pixelsPerUnit;
-  const bool isWhole = pixels >= kLeastOutlinedPixels;
-  const bool isOutlined = isWhole && !sprite.hull.empty();
-  if ((isWhole && pixels >= kLeastPartedPixels && !sprite.ringParts.empty()) ||
-      (isOutlined && sprite.hull.size() > kMostSmallCorners)) {
-    return DrawSprite(sprite, pixelsToWorld, paint);
+  // Its size on screen matters only to a picture with a shape round its ink or ring parts.
+  bool isOutlined = false;
+  if (!sprite.hull.empty() || !sprite.ringParts.empty()) {
+    const float pixels = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) * area.Size().x *
+                         area.Size().y * list.pixelsPerUnit * list.pixelsPerUnit;
+    const bool isWhole = pixels >= kLeastOutlinedPixels;
+    isOutlined = isWhole && !sprite.hull.empty();
+    if ((isWhole && pixels >= kLeastPartedPixels && !sprite.ringParts.empty()) ||
+        (isOutlined && sprite.hull.size() > kMostSmallCorners)) {
+      return DrawSprite(sprite, pixelsToWorld, paint);
+    }
   }
   if (paint.light.a <= 0) return;
 
@@ -284,14 +290,47 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
       kept.sprite == &sprite && kept.isOutlined == isOutlined ? kept : KeepSmallShape(kept, sprite, isOutlined);
   const std::size_t count = shape.count;
   std::array<Vec2, kMostSmallCorners> places;
+  Rect bounds;
+#ifndef __SSE2__
   for (std::size_t index = 0; index < count; ++index) places[index] = toWorld.Point(shape.corners[index]);
-
-  const Rect clip = Clip();
-  Rect bounds{places[0], places[0]};
+  bounds = {places[0], places[0]};
   for (std::size_t index = 1; index < count; ++index) {
     bounds.min = {std::min(bounds.min.x, places[index].x), std::min(bounds.min.y, places[index].y)};
     bounds.max = {std::max(bounds.max.x, places[index].x), std::max(bounds.max.y, places[index].y)};
   }
+#else
+  // Two corners at a time, each in the sums that `Affine::Point` makes, and the bounds as `BoundsOf` finds them. An
+  // odd shape's last corner is kept twice, which leaves its bounds as they are.
+  {
+    const __m128 across = _mm_setr_ps(toWorld.x.x, toWorld.x.y, toWorld.x.x, toWorld.x.y);
+    const __m128 up = _mm_setr_ps(toWorld.y.x, toWorld.y.y, toWorld.y.x, toWorld.y.y);
+    const __m128 origin = _mm_setr_ps(toWorld.origin.x, toWorld.origin.y, toWorld.origin.x, toWorld.origin.y);
+    const auto placeTwo = [&](std::size_t index) {
+      const __m128 pair = _mm_loadu_ps(&shape.corners[index].x);
+      const __m128 xs = _mm_shuffle_ps(pair, pair, _MM_SHUFFLE(2, 2, 0, 0));
+      const __m128 ys = _mm_shuffle_ps(pair, pair, _MM_SHUFFLE(3, 3, 1, 1));
+      const __m128 placed = _mm_add_ps(origin, _mm_add_ps(_mm_mul_ps(across, xs), _mm_mul_ps(up, ys)));
+      _mm_storeu_ps(&places[index].x, placed);
+      return placed;
+    };
+    const __m128 first = placeTwo(0);
+    const __m128 second = _mm_movehl_ps(first, first);
+    __m128 low = _mm_min_ps(second, first);
+    __m128 high = _mm_max_ps(second, first);
+    for (std::size_t index = 2; index < count; index += 2) {
+      const __m128 placed = placeTwo(index);
+      low = _mm_min_ps(placed, low);
+      high = _mm_max_ps(placed, high);
+      const __m128 next = _mm_movehl_ps(placed, placed);
+      low = _mm_min_ps(next, low);
+      high = _mm_max_ps(next, high);
+    }
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), low);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), high);
+  }
+#endif
+
+  const Rect clip = Clip();
   bounds = Moved(bounds, offset);
   if (!clip.Overlaps(bounds)) return;
   if (HoldsView(bounds.Intersection(clip))) {
@@ -313,18 +352,48 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   const Painter::Tint colours = QuickColoursOf(Color::White(), paint);
   // Kept aside, as the vertices written might be thought to change them.
   const Vec2 shift = offset;
+#ifndef __SSE2__
   for (std::size_t index = 0; index < count; ++index) {
     *vertex++ = {places[index] + shift, uvs[index], colours.light, colours.dark};
   }
+#else
+  // A corner's place and texel as one write, its colours as another.
+  static_assert(offsetof(DrawList::Vertex, uv) == sizeof(Vec2) &&
+                offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+  std::array<std::uint8_t, 8> bytes;
+  std::memcpy(bytes.data(), colours.light.data(), 4);
+  std::memcpy(bytes.data() + 4, colours.dark.data(), 4);
+  const auto both = std::bit_cast<std::uint64_t>(bytes);
+  const __m128 moved = _mm_setr_ps(shift.x, shift.y, shift.x, shift.y);
+  const auto write = [&](__m128 placeAndUv) {
+    _mm_storeu_ps(&vertex->position.x, placeAndUv);
+    std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(DrawList::Vertex, light), &both, sizeof both);
+    ++vertex;
+  };
+  std::size_t index = 0;
+  for (; index + 1 < count; index += 2) {
+    const __m128 placed = _mm_add_ps(_mm_loadu_ps(&places[index].x), moved);
+    const __m128 texels = _mm_loadu_ps(&uvs[index].x);
+    write(_mm_movelh_ps(placed, texels));
+    write(_mm_movehl_ps(texels, placed));
+  }
+  if (index < count) {
+    const __m128 placed =
+        _mm_add_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&places[index]))), moved);
+    const __m128 texel = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&uvs[index])));
+    write(_mm_movelh_ps(placed, texel));
+  }
+#endif
 }
 
 Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined) {
   // As `DrawQuad` places them, and `TextureMapping` and `TexelsPerPixel` measure them.
   const Rect& area = sprite.bounds;
   const Rect& uv = sprite.uv;
-  shape = {.sprite = &sprite,
-           .isOutlined = isOutlined,
-           .showsPlain = !sprite.repeats && pageCopies::HasWhiteCorner(sprite.pageSize)};
+  shape.sprite = &sprite;
+  shape.isOutlined = isOutlined;
+  shape.showsPlain = !sprite.repeats && pageCopies::HasWhiteCorner(sprite.pageSize);
+  shape.isMapped = {};
   if (isOutlined) {
     shape.count = sprite.hull.size();
     for (std::size_t index = 0; index < shape.count; ++index) {
@@ -332,10 +401,14 @@ Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sp
       shape.corners[index] = area.min + share * area.Size();
       shape.uvs[index] = uv.min + share * uv.Size();
     }
+    // An odd shape's last corner twice, so that its corners can be placed two at a time.
+    if (shape.count % 2 != 0) shape.corners[shape.count] = shape.corners[shape.count - 1];
   } else {
     shape.count = 4;
-    shape.corners = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
-    shape.uvs = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
+    const std::array<Vec2, 4> corners{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+    const std::array<Vec2, 4> uvs{uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
+    std::ranges::copy(corners, shape.corners.begin());
+    std::ranges::copy(uvs, shape.uvs.begin());
   }
   const std::size_t last = shape.count - 1;
   shape.next = glm::length((shape.uvs[1] - shape.uvs[0]) * sprite.pageSize);
@@ -343,8 +416,9 @@ Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sp
   return shape;
 }
 
-std::span<const Vec2> Painter::SmallTextureCorners(const Sprite& sprite, SmallShape& shape,
-                                                   std::span<const Vec2> places) {
+[[gnu::always_inline]] inline std::span<const Vec2> Painter::SmallTextureCorners(const Sprite& sprite,
+                                                                                 SmallShape& shape,
+                                                                                 std::span<const Vec2> places) {
   // As `TextureMapping` works it out from the shape's first corner and those on either side.
   int copy = 0;
   if (!sprite.repeats) {
@@ -494,9 +568,21 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
   // A band's parts have four corners, whose bounds are worked out as for any shape, without a loop.
   const auto boundsOf = [](std::span<const Corner> shape) {
     if (shape.size() != 4) return BoundsOf(shape);
+#ifndef __SSE2__
     const Vec2 a = shape[0].position, b = shape[1].position, c = shape[2].position, d = shape[3].position;
     return Rect{{std::min(std::min(std::min(a.x, b.x), c.x), d.x), std::min(std::min(std::min(a.y, b.y), c.y), d.y)},
                 {std::max(std::max(std::max(a.x, b.x), c.x), d.x), std::max(std::max(std::max(a.y, b.y), c.y), d.y)}};
+#else
+    // Both coordinates at once; as `std::min(bounds, place)`, a place is taken only when it lies beyond.
+    const auto placeOf = [&](std::size_t index) {
+      return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&shape[index].position)));
+    };
+    const __m128 a = placeOf(0), b = placeOf(1), c = placeOf(2), d = placeOf(3);
+    Rect bounds;
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), _mm_min_ps(d, _mm_min_ps(c, _mm_min_ps(b, a))));
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), _mm_max_ps(d, _mm_max_ps(c, _mm_max_ps(b, a))));
+    return bounds;
+#endif
   };
   const Rect bounds = Moved(boundsOf(corners), offset);
   if (!IsOpen(clip) || !clip.Overlaps(bounds)) return;
@@ -513,9 +599,23 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
   // Plain colour takes no mapping, and all its corners one place on the page.
   if (!sprite) {
     vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+#ifndef __SSE2__
     for (std::size_t index = 0; index < corners.size(); ++index) {
       *vertex++ = {corners[index].position + shift, pageCopies::kWhiteCorner, tints[index].light, tints[index].dark};
     }
+#else
+    // A corner's place, moved, and the page's white corner as one write, which adds that corner to nothing; its
+    // colours as another.
+    static_assert(offsetof(DrawList::Vertex, uv) == sizeof(Vec2) && sizeof(Tint) == 8 &&
+                  offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+    const __m128 moved = _mm_setr_ps(shift.x, shift.y, pageCopies::kWhiteCorner.x, pageCopies::kWhiteCorner.y);
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+      const __m128 place = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&corners[index].position)));
+      _mm_storeu_ps(&vertex->position.x, _mm_add_ps(place, moved));
+      std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(DrawList::Vertex, light), &tints[index], sizeof(Tint));
+      ++vertex;
+    }
+#endif
     return;
   }
   const Affine toTexture = TextureMapping(sprite, corners);
@@ -714,7 +814,7 @@ bool Painter::Shows(const Rect& worldArea) const {
   return IsOpen(clip) && clip.Overlaps(Moved(worldArea, offset));
 }
 
-bool Painter::HoldsView(const Rect& shown) const {
+inline bool Painter::HoldsView(const Rect& shown) const {
   constexpr float kRoundingError = 1e-3f;
   return shown.Contains(list.view.min + kRoundingError) && shown.Contains(list.view.max - kRoundingError);
 }

@@ -130,21 +130,23 @@ class Painter {
     std::array<std::uint8_t, 4> dark{};
   };
   void WorkOutColours(const Color& color, const Paint& paint);
-  /// What a small sprite's shape takes from its picture alone, kept for the few pictures last drawn, as a system's
-  /// particles show a few: its corners in the picture's pixels and on the page, the texels along its sides from the
-  /// first corner, and its corners on each copy's texture once a shape is drawn from that copy.
-  static constexpr std::size_t kMostSmallCorners = 8;
+  /// What a small sprite's shape takes from its picture alone, kept for the pictures last drawn, as a frame's particles
+  /// and bullets show a few dozen: its corners in the picture's pixels and on the page, the texels along its sides from
+  /// the first corner, and its corners on each copy's texture once a shape is drawn from that copy. The shape round a
+  /// picture's ink has up to eight corners, and four more where the picture's edges cut it.
+  static constexpr std::size_t kMostSmallCorners = 12;
+  /// Only the picture is set before it is first kept: all else is written then, so that a painter starts at once.
   struct SmallShape {
     const Sprite* sprite = nullptr;
-    bool isOutlined = false;
-    bool showsPlain = false;
-    std::size_t count = 0;
-    float next = 0;
-    float last = 0;
-    std::array<Vec2, kMostSmallCorners> corners{};
-    std::array<Vec2, kMostSmallCorners> uvs{};
-    std::array<bool, 3> isMapped{};
-    std::array<std::array<Vec2, kMostSmallCorners>, 3> mapped{};
+    bool isOutlined;
+    bool showsPlain;
+    std::size_t count;
+    float next;
+    float last;
+    std::array<Vec2, kMostSmallCorners> corners;
+    std::array<Vec2, kMostSmallCorners> uvs;
+    std::array<bool, 3> isMapped;
+    std::array<std::array<Vec2, kMostSmallCorners>, 3> mapped;
   };
   static SmallShape& KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined);
   /// The copy of the page that a small sprite's shape, at these places, is drawn from, as `TextureMapping` picks it;
@@ -179,8 +181,8 @@ class Painter {
   /// The colour of a veil being folded into those under it.
   DrawList::Shade shade;
   Mapping mapping;
-  /// Found by the picture's address, at which those of one system seldom share a place.
-  std::array<SmallShape, 4> smallShapes;
+  /// Found by the picture's address, at which those drawn in one frame seldom share a place.
+  std::array<SmallShape, 32> smallShapes;
   Colours colours;
 };
 

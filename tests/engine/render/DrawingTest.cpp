@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "engine/platform/Display.h"
@@ -979,6 +980,21 @@ TEST_F(DrawingTest, ASmallSpriteIsRecordedAsDrawingItWouldBe) {
   inked.ink = {{{0, 0}, {0.5f, 1}}};
   Sprite ring = plain;
   ring.ringParts = RingParts({}, {{0.3f, 0.3f}, {0.7f, 0.3f}, {0.7f, 0.7f}, {0.3f, 0.7f}});
+  // Ink drawn whole in the shape round it, as it covers less; shapes round the ink of twelve corners, as where the
+  // picture's edges cut one of eight, and of more.
+  Sprite inkedWhole = inked;
+  inkedWhole.hull = outlined.hull;
+  inkedWhole.hullBeforeInk = true;
+  const auto roundOf = [&](int corners) {
+    Sprite round = plain;
+    for (int corner = 0; corner < corners; ++corner) {
+      const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(corner) / static_cast<float>(corners);
+      round.hull.push_back({0.5f + 0.5f * std::cos(turn), 0.5f + 0.5f * std::sin(turn)});
+    }
+    return round;
+  };
+  const Sprite twelve = roundOf(12);
+  const Sprite thirteen = roundOf(13);
   const Sprite& blank = AddBlankVeil();
 
   const auto turned = [](float pixels, float degrees, Vec2 at) {
@@ -1001,6 +1017,9 @@ TEST_F(DrawingTest, ASmallSpriteIsRecordedAsDrawingItWouldBe) {
       {"plain and turned", plain, turned(20, 75, middle)},
       {"upright, with ink, large", inked, turned(120, 0, middle)},
       {"upright, with ink, small", inked, turned(80, 0, middle)},
+      {"upright, with ink, large, drawn in the shape round it", inkedWhole, turned(120, 0, middle)},
+      {"outlined in twelve corners", twelve, turned(60, 30, middle)},
+      {"outlined in more corners", thirteen, turned(60, 30, middle)},
       {"a ring drawn large", ring, turned(120, 10, middle)},
       {"a ring drawn small", ring, turned(70, 10, middle)},
       {"cut", outlined, turned(60, 30, middle), {}, true},
@@ -1027,9 +1046,10 @@ TEST_F(DrawingTest, ASmallSpriteIsRecordedAsDrawingItWouldBe) {
 }
 
 TEST_F(DrawingTest, SmallSpritesDrawnInTurnAreRecordedAsDrawingEachWouldBe) {
-  // Six pictures, more than the painter keeps the shapes of, so that some take another's place: from pages with and
-  // without copies, one repeating, with and without the shape round their ink. Each is drawn at sizes that take each
-  // copy of its page, with its outline and without, turned, and in its turn among the others.
+  // Seven kinds of picture, from pages with and without copies, one repeating, with and without the shape round their
+  // ink, of up to twelve corners, five pictures of each: more than the painter keeps the shapes of, so that some take
+  // another's place. Each is drawn at sizes that take each copy of its page, with its outline and without, turned, and
+  // in its turn among the others.
   const Rect frame = Rect::Around({}, Vec2(64));
   Sprite plain{"plain", 1, {{0, 0.25f}, {0.25f, 0}}, frame, frame, {}};
   plain.pageSize = {256, 256};
@@ -1049,7 +1069,14 @@ TEST_F(DrawingTest, SmallSpritesDrawnInTurnAreRecordedAsDrawingEachWouldBe) {
   Sprite diamond = outlined;
   diamond.page = 5;
   diamond.hull = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
-  const std::vector<Sprite> pictures{plain, outlined, wide, copyless, tile, diamond};
+  Sprite cut = outlined;
+  cut.page = 6;
+  cut.hull = {{0.2f, 0}, {0.8f, 0}, {1, 0.1f}, {1, 0.5f},     {0.95f, 0.8f}, {0.9f, 1},
+              {0.1f, 1}, {0, 0.9f}, {0, 0.6f}, {0.02f, 0.3f}, {0.05f, 0.1f}, {0.1f, 0.02f}};
+  std::vector<Sprite> pictures;
+  for (int round = 0; round < 5; ++round) {
+    pictures.insert(pictures.end(), {plain, outlined, wide, copyless, tile, diamond, cut});
+  }
 
   const auto record = [&](bool small) {
     auto list = std::make_unique<DrawList>();
@@ -1112,6 +1139,34 @@ TEST_F(DrawingTest, ATintedShapeIsRecordedAsDrawingItWithItsColoursWouldBe) {
     return list;
   };
   for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
+}
+
+TEST_F(DrawingTest, AColourMadeClearTakesOneTintUnderAPaintWhateverItWas) {
+  // A plain band's edges are its colours made clear, whose tint it works out once for all of them.
+  constexpr float kInfinite = std::numeric_limits<float>::infinity();
+  const float kNothing = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Color> colours{{1, 0.5f, 0.25f, 0.8f},
+                                   {3, 2, 1, 1},
+                                   {-1, 0, -0.0f, -0.5f},
+                                   {kInfinite, 1, 1, kInfinite},
+                                   {1, kNothing, 1, kNothing}};
+  const std::vector<Paint> paints{
+      {},
+      {.additive = true},
+      {.light = {2, 1, 0.5f, 0.5f}, .dark = {0.2f, 0, 0, 1}, .grey = 0.3f},
+      {.light = {kInfinite, 1, 1, kInfinite}, .dark = {kInfinite, 0, 0, 1}},
+  };
+  for (std::size_t paint = 0; paint < paints.size(); ++paint) {
+    Color clear = Color::White();
+    clear.a *= 0;
+    const Painter::Tint expected = Painter::TintOf(clear, paints[paint]);
+    for (Color colour : colours) {
+      colour.a *= 0;
+      const Painter::Tint tint = Painter::TintOf(colour, paints[paint]);
+      EXPECT_EQ(tint.light, expected.light) << "paint " << paint << ", red " << colour.r;
+      EXPECT_EQ(tint.dark, expected.dark) << "paint " << paint << ", red " << colour.r;
+    }
+  }
 }
 
 TEST_F(DrawingTest, AStretchedRingIsDrawnByItsInkOrRoundItsClearMiddleWhicheverSparesMore) {

@@ -16,10 +16,16 @@ Color EdgeOf(Color color) {
   return color;
 }
 
+/// Whether a vector's length is above 0, without taking the root.
+bool HasLength(Vec2 vector) { return glm::dot(vector, vector) > 0; }
+
 /// Across the band, one unit wide along both legs, where `in` turns into `out`. Either may be zero at an end.
 Vec2 Mitre(Vec2 in, Vec2 out) {
-  const Vec2 leg = Length(out) > 0 ? out : in;
-  const Vec2 middle = Length(in + out) > 0.01f ? Normalized(in + out) : leg;
+  const Vec2 leg = HasLength(out) ? out : in;
+  // Long enough, the sum is normalized as `Normalized` would.
+  const Vec2 both = in + out;
+  const float length = Length(both);
+  const Vec2 middle = length > 0.01f ? both / length : leg;
   return Vec2(-middle.y, middle.x) / std::max(glm::dot(middle, leg), 1 / kMitreLimit);
 }
 
@@ -49,6 +55,8 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
   for (std::size_t index = 0; index < points.size(); ++index) length += Length(legAfter(index));
   if (length <= 0) return;
 
+  // A plain band is clear at its edges, which leaves their colours under the paint the same whatever the colour.
+  const Painter::Tint edgeTint = Painter::TintOf(EdgeOf(Color::White()), paint);
   std::array<Rung, 2> rungs;
   Vec2 in{};
   float distance = 0;
@@ -58,9 +66,9 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
     const float share = distance / length;
     Rung& rung = rungs[index % 2];
     Place(rung, toWorld.Point(points[index]), Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
-          VAt(distance, length), colors.At(share, Color::White()), paint);
+          VAt(distance, length), colors.At(share, Color::White()), paint, edgeTint);
     if (index > 0) DrawBetween(painter, rungs[(index + 1) % 2], rung, paint);
-    if (Length(out) > 0) in = out;
+    if (HasLength(out)) in = out;
     distance += Length(leg);
   }
 }
@@ -74,13 +82,13 @@ float Ribbon::VAt(float distance, float length) const {
   return static_cast<float>(std::fmod(Time::Now() * flow, 1.0)) - repeats - textureOffset.x;
 }
 
-void Ribbon::Place(Rung& rung, Vec2 centre, Vec2 halfAcross, float v, const Color& color, const Paint& paint) const {
+void Ribbon::Place(Rung& rung, Vec2 centre, Vec2 halfAcross, float v, const Color& color, const Paint& paint,
+                   const Painter::Tint& edgeTint) const {
   // `side` runs from -1 at one edge of the band to 1 at the other. A sprite's middle is made on either side of 0, as
   // each of its lanes has it.
   const float core = sprite ? 0 : kSolidCore;
   const std::array sides{-1.0f, -core, core, 1.0f};
   const Painter::Tint tint = Painter::TintOf(color, paint);
-  const Painter::Tint edgeTint = sprite ? tint : Painter::TintOf(EdgeOf(color), paint);
   for (std::size_t index = 0; index < sides.size(); ++index) {
     const float side = sides[index];
     Corner& made = rung.sides[index];

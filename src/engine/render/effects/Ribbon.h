@@ -43,7 +43,9 @@ class Ribbon : public Renderer {
   };
 
   float VAt(float distance, float length) const;
-  void Place(Rung& rung, Vec2 centre, Vec2 halfAcross, float v, const Color& color, const Paint& paint) const;
+  /// `edgeTint` is the colours of a plain band's edges under the paint.
+  void Place(Rung& rung, Vec2 centre, Vec2 halfAcross, float v, const Color& color, const Paint& paint,
+             const Painter::Tint& edgeTint) const;
   void DrawBetween(Painter& painter, const Rung& from, const Rung& to, const Paint& paint) const;
 };
 
