@@ -1137,11 +1137,43 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
   for (std::size_t line = 0; line < lines.size(); ++line) sums[line + 1] += sums[line];
 }
 
+/// A veil's own lines of one axis, for the shapes that its cutting lines cross. Within the view those are the same
+/// lines, so that where a shape lies inside it, the veil's lines that cross it are those that cut it.
+class VeilLines {
+ public:
+  VeilLines(std::span<const float> lines, std::span<const float> cutting, float low, float high)
+      : finder(lines, low, high), cutting(cutting), low(low), high(high) {
+    const auto isOutOfOrder = [](float a, float b) { return !(a <= b); };
+    isKnown = !lines.empty() && !std::isnan(lines[0]) && std::ranges::adjacent_find(lines, isOutOfOrder) == lines.end();
+    // The cutting lines start with the view's edge where the veil has lines before it, then its own within the view.
+    if (isKnown) {
+      shift = (std::ranges::upper_bound(lines, low) - lines.begin()) - (lines.front() < low ? 1 : 0);
+    }
+  }
+
+  /// Those strictly between two places, given the cutting lines there.
+  std::span<const float> Within(float from, float to, std::span<const float> cut) const {
+    if (isKnown && from > low && to < high) return Lines().subspan(cut.data() - cutting.data() + shift, cut.size());
+    return finder.Within(from, to);
+  }
+
+  std::span<const float> Lines() const { return finder.Lines(); }
+
+ private:
+  LineFinder finder;
+  std::span<const float> cutting;
+  float low;
+  float high;
+  bool isKnown = false;
+  std::ptrdiff_t shift = 0;
+};
+
 /// How far the colour worked out from two places on an axis strays at most from a shade that bends at the lines
-/// strictly between them, from the sums of its bends.
-float StrayBetween(const LineFinder& finder, std::span<const float> sums, float low, float high) {
-  const std::span<const float> lines = finder.Lines();
-  const std::span<const float> within = finder.Within(low, high);
+/// strictly between them, from the sums of its bends; `cut`, the cutting lines between them.
+float StrayBetween(const VeilLines& veil, std::span<const float> sums, float low, float high,
+                   std::span<const float> cut) {
+  const std::span<const float> lines = veil.Lines();
+  const std::span<const float> within = veil.Within(low, high, cut);
   const auto first = static_cast<std::size_t>(within.data() - lines.data());
   float stray = 0;
   for (std::size_t index = 0; index < within.size(); ++index) {
@@ -1240,8 +1272,8 @@ bool DrawList::CutAlong(const Shade& veil) {
   BendsAlong(veil, 1, bendsY);
   const LineFinder cuttingXs(cutXs, view.min.x, view.max.x);
   const LineFinder cuttingYs(cutYs, view.min.y, view.max.y);
-  const LineFinder veilXs(veil.xs, view.min.x, view.max.x);
-  const LineFinder veilYs(veil.ys, view.min.y, view.max.y);
+  const VeilLines veilXs(veil.xs, cutXs, view.min.x, view.max.x);
+  const VeilLines veilYs(veil.ys, cutYs, view.min.y, view.max.y);
 
   // Light that adds, not yet settled, may make a colour stronger, and a veil that dims shows all of its stray then, as
   // only a settled veil's shows in the colours.
@@ -1256,8 +1288,8 @@ bool DrawList::CutAlong(const Shade& veil) {
     // None shows more than twice the stray, and where that stays within a step its colours need no look.
     const auto isKeptWhole = [&](const Shape& shape, const Crossed& crossed) {
       if (crossed.IsEmpty() || !isWithinBudget) return true;
-      const float stray = StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x) +
-                          StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y);
+      const float stray = StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x, crossed.columns) +
+                          StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y, crossed.rows);
       if (stray * 2 <= kUnseenStray) return true;
       return stray * (showsAll ? 1.0f : ShownShare(shape, strength, veil.adds)) <= kUnseenStray;
     };
