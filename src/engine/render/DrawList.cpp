@@ -823,16 +823,25 @@ class Brightest {
       return std::pair(first, std::max(first, last));
     };
     const auto edge = [&](int axis, int square) { return view.min[axis] + square / perUnit[axis]; };
-    // Only the rows that the light has are written and read.
-    std::array<std::array<std::array<float, 3>, kSquares.x>, kMostRows> alongRows;
+    // The most of each channel, all three at once, each as `std::max` keeps it. Only the rows that the light has are
+    // written and read.
+    using Four = DrawList::Four;
+    const auto greater = [](Four most, Four colour) {
+#ifdef __SSE2__
+      return Four(_mm_max_ps(colour, most));
+#else
+      return Four(most < colour ? colour : most);
+#endif
+    };
+    std::array<std::array<Four, kSquares.x>, kMostRows> alongRows;
     for (int square = 0; square < kSquares.x; ++square) {
       const auto [first, last] =
           reach(light.xs, edge(0, square), edge(0, square + 1), square == 0, square + 1 == kSquares.x);
       for (std::size_t row = 0; row < rows; ++row) {
-        std::array<float, 3> most{};
+        Four most{};
         for (std::size_t column = first; column <= last; ++column) {
           const Color& colour = light.colours[row * columns + column];
-          most = {std::max(most[0], colour.r), std::max(most[1], colour.g), std::max(most[2], colour.b)};
+          most = greater(most, Four{colour.r, colour.g, colour.b, 0});
         }
         alongRows[row][square] = most;
       }
@@ -841,15 +850,22 @@ class Brightest {
       const auto [first, last] =
           reach(light.ys, edge(1, square), edge(1, square + 1), square == 0, square + 1 == kSquares.y);
       for (int across = 0; across < kSquares.x; ++across) {
-        std::array<float, 3> most{};
-        for (std::size_t row = first; row <= last; ++row) {
-          const std::array<float, 3>& along = alongRows[row][across];
-          most = {std::max(most[0], along[0]), std::max(most[1], along[1]), std::max(most[2], along[2])};
-        }
+        Four most{};
+        for (std::size_t row = first; row <= last; ++row) most = greater(most, alongRows[row][across]);
+#ifdef __SSE2__
+        // As `Steps` makes each.
+        const __m128 scaled = _mm_min_ps(_mm_set1_ps(kMostSteps), _mm_max_ps(most * 255.0f * 256.0f, _mm_setzero_ps()));
+        const __m128i steps = _mm_add_epi32(_mm_cvttps_epi32(scaled), _mm_setr_epi32(2, 2, 2, 0));
+        std::array<std::uint32_t, 4> each;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(each.data()), steps);
+        squares[square][across] = {each[0], each[1], each[2]};
+        roughly[square * kSquares.x + across] = _mm_cvtepi32_ps(steps);
+#else
         const std::array<std::uint32_t, 3> steps{Steps(most[0]), Steps(most[1]), Steps(most[2])};
         squares[square][across] = steps;
         roughly[square * kSquares.x + across] =
-            DrawList::Four{static_cast<float>(steps[0]), static_cast<float>(steps[1]), static_cast<float>(steps[2]), 0};
+            Four{static_cast<float>(steps[0]), static_cast<float>(steps[1]), static_cast<float>(steps[2]), 0};
+#endif
       }
     }
   }
