@@ -889,9 +889,11 @@ class Brightest {
     // Each channel's byte of the light or the dark, whichever is more; the alpha's, which `roughly` takes no light to,
     // stays below white.
     const __m128i strongest = _mm_unpacklo_epi16(_mm_max_epi16(bytes, _mm_srli_si128(bytes, 8)), zero);
-    const DrawList::Four sums = _mm_cvtepi32_ps(strongest) * 65280.0f +
-                                roughly[row * kSquares.x + across] * static_cast<float>(vertex.light[3]);
-    if (_mm_movemask_ps(_mm_cmpgt_ps(sums, _mm_set1_ps(kWhite - kRoughness))) == 0) return false;
+    const __m128 coverage =
+        _mm_cvtepi32_ps(_mm_shuffle_epi32(_mm_unpacklo_epi16(bytes, zero), _MM_SHUFFLE(3, 3, 3, 3)));
+    const DrawList::Four sums =
+        _mm_cvtepi32_ps(strongest) * kByteSteps + roughly[row * kSquares.x + across] * DrawList::Four(coverage);
+    if (_mm_movemask_ps(_mm_cmpgt_ps(sums, kNearWhite)) == 0) return false;
 #else
     const Vec2 at = (vertex.position - low) * perUnit;
     if (!(at.x == at.x && at.y == at.y)) return true;
@@ -931,6 +933,10 @@ class Brightest {
   __m128 lowPlace = _mm_setzero_ps();
   __m128 placePerUnit = _mm_setzero_ps();
   __m128 lastSquare = _mm_setr_ps(kSquares.x - 0.5f, kSquares.y - 0.5f, 0, 0);
+  /// A byte in 65,280ths, and where the sums in floats come near white.
+  static constexpr DrawList::Four kByteSteps{65280, 65280, 65280, 65280};
+  static constexpr DrawList::Four kNearWhite{kWhite - kRoughness, kWhite - kRoughness, kWhite - kRoughness,
+                                             kWhite - kRoughness};
 #endif
   /// Both are filled before they are read.
   std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares;
