@@ -776,9 +776,20 @@ void Halve(DrawList::Vertex& vertex) {
   constexpr std::uint64_t kColours = 0x00FFFFFF00FFFFFFull;
   constexpr std::uint64_t kHighBits = 0x007F7F7F007F7F7Full;
   constexpr std::uint64_t kLowBits = 0x0001010100010101ull;
-  const std::uint64_t both =
-      std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
-  const std::uint64_t kept = (both & ~kColours) | (((both >> 1) & kHighBits) + (both & kLowBits));
+  const auto halve = [](std::uint64_t both) {
+    return (both & ~kColours) | (((both >> 1) & kHighBits) + (both & kLowBits));
+  };
+  // Read and written at once where they lie so.
+  if constexpr (std::endian::native == std::endian::little &&
+                offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4) {
+    std::uint64_t both = 0;
+    std::memcpy(&both, vertex.light.data(), sizeof both);
+    both = halve(both);
+    std::memcpy(vertex.light.data(), &both, sizeof both);
+    return;
+  }
+  const std::uint64_t kept = halve(std::bit_cast<std::uint32_t>(vertex.light) |
+                                   std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32);
   vertex.light = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept));
   vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept >> 32));
 }
