@@ -1050,19 +1050,22 @@ class LineFinder {
     if (!isKnown) return;
     const float width = (high - low) / kCells;
     perUnit = kCells / (high - low);
-    // Each cell starts after the lines up to half a cell before it, which no place found in it lies before.
+    // Each cell starts after the lines up to half a cell before it, which no place found in it lies before; a place
+    // before the first starts from the first line.
     std::size_t line = 0;
     for (std::size_t cell = 0; cell < kCells; ++cell) {
       const float before = low + (static_cast<float>(cell) - 0.5f) * width;
       while (line < lines.size() && lines[line] <= before) ++line;
-      firstAfter[cell] = static_cast<std::uint16_t>(line);
+      firstAfter[cell + 1] = static_cast<std::uint16_t>(line);
     }
   }
 
   std::span<const float> Within(float from, float to) const {
+    // Not a number where the lines are not known.
     const float cell = (from - low) * perUnit;
-    if (!isKnown || std::isnan(cell)) return LinesWithin(lines, from, to);
-    std::size_t first = cell < 0 ? 0 : firstAfter[cell < kCells ? static_cast<std::size_t>(cell) : kCells - 1];
+    if (std::isnan(cell)) return LinesWithin(lines, from, to);
+    // What rounding moves a place to the next cell lies past the half of a cell that it starts after.
+    std::size_t first = firstAfter[static_cast<std::size_t>(std::min(std::max(cell + 1, 0.0f), float{kCells}))];
     while (first < lines.size() && lines[first] <= from) ++first;
     std::size_t last = first;
     while (last < lines.size() && lines[last] < to) ++last;
@@ -1075,9 +1078,10 @@ class LineFinder {
   static constexpr std::size_t kCells = 64;
   std::span<const float> lines;
   float low;
-  float perUnit = 0;
+  float perUnit = std::numeric_limits<float>::quiet_NaN();
   bool isKnown = false;
-  std::array<std::uint16_t, kCells> firstAfter{};
+  /// From before the first cell on.
+  std::array<std::uint16_t, kCells + 1> firstAfter{};
 };
 
 /// The lines that cut shapes for a veil: those within the view, and its edge in place of all beyond it. Nothing past
