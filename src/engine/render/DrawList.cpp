@@ -776,9 +776,20 @@ void Halve(DrawList::Vertex& vertex) {
   constexpr std::uint64_t kColours = 0x00FFFFFF00FFFFFFull;
   constexpr std::uint64_t kHighBits = 0x007F7F7F007F7F7Full;
   constexpr std::uint64_t kLowBits = 0x0001010100010101ull;
-  const std::uint64_t both =
-      std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
-  const std::uint64_t kept = (both & ~kColours) | (((both >> 1) & kHighBits) + (both & kLowBits));
+  const auto halve = [](std::uint64_t both) {
+    return (both & ~kColours) | (((both >> 1) & kHighBits) + (both & kLowBits));
+  };
+  // Read and written at once where they lie so.
+  if constexpr (std::endian::native == std::endian::little &&
+                offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4) {
+    std::uint64_t both = 0;
+    std::memcpy(&both, vertex.light.data(), sizeof both);
+    both = halve(both);
+    std::memcpy(vertex.light.data(), &both, sizeof both);
+    return;
+  }
+  const std::uint64_t kept = halve(std::bit_cast<std::uint32_t>(vertex.light) |
+                                   std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32);
   vertex.light = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept));
   vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept >> 32));
 }
@@ -823,16 +834,25 @@ class Brightest {
       return std::pair(first, std::max(first, last));
     };
     const auto edge = [&](int axis, int square) { return view.min[axis] + square / perUnit[axis]; };
-    // Only the rows that the light has are written and read.
-    std::array<std::array<std::array<float, 3>, kSquares.x>, kMostRows> alongRows;
+    // The most of each channel, all three at once, each as `std::max` keeps it. Only the rows that the light has are
+    // written and read.
+    using Four = DrawList::Four;
+    const auto greater = [](Four most, Four colour) {
+#ifdef __SSE2__
+      return Four(_mm_max_ps(colour, most));
+#else
+      return Four(most < colour ? colour : most);
+#endif
+    };
+    std::array<std::array<Four, kSquares.x>, kMostRows> alongRows;
     for (int square = 0; square < kSquares.x; ++square) {
       const auto [first, last] =
           reach(light.xs, edge(0, square), edge(0, square + 1), square == 0, square + 1 == kSquares.x);
       for (std::size_t row = 0; row < rows; ++row) {
-        std::array<float, 3> most{};
+        Four most{};
         for (std::size_t column = first; column <= last; ++column) {
           const Color& colour = light.colours[row * columns + column];
-          most = {std::max(most[0], colour.r), std::max(most[1], colour.g), std::max(most[2], colour.b)};
+          most = greater(most, Four{colour.r, colour.g, colour.b, 0});
         }
         alongRows[row][square] = most;
       }
@@ -841,15 +861,22 @@ class Brightest {
       const auto [first, last] =
           reach(light.ys, edge(1, square), edge(1, square + 1), square == 0, square + 1 == kSquares.y);
       for (int across = 0; across < kSquares.x; ++across) {
-        std::array<float, 3> most{};
-        for (std::size_t row = first; row <= last; ++row) {
-          const std::array<float, 3>& along = alongRows[row][across];
-          most = {std::max(most[0], along[0]), std::max(most[1], along[1]), std::max(most[2], along[2])};
-        }
+        Four most{};
+        for (std::size_t row = first; row <= last; ++row) most = greater(most, alongRows[row][across]);
+#ifdef __SSE2__
+        // As `Steps` makes each.
+        const __m128 scaled = _mm_min_ps(_mm_set1_ps(kMostSteps), _mm_max_ps(most * 255.0f * 256.0f, _mm_setzero_ps()));
+        const __m128i steps = _mm_add_epi32(_mm_cvttps_epi32(scaled), _mm_setr_epi32(2, 2, 2, 0));
+        std::array<std::uint32_t, 4> each;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(each.data()), steps);
+        squares[square][across] = {each[0], each[1], each[2]};
+        roughly[square * kSquares.x + across] = _mm_cvtepi32_ps(steps);
+#else
         const std::array<std::uint32_t, 3> steps{Steps(most[0]), Steps(most[1]), Steps(most[2])};
         squares[square][across] = steps;
         roughly[square * kSquares.x + across] =
-            DrawList::Four{static_cast<float>(steps[0]), static_cast<float>(steps[1]), static_cast<float>(steps[2]), 0};
+            Four{static_cast<float>(steps[0]), static_cast<float>(steps[1]), static_cast<float>(steps[2]), 0};
+#endif
       }
     }
   }
@@ -873,9 +900,11 @@ class Brightest {
     // Each channel's byte of the light or the dark, whichever is more; the alpha's, which `roughly` takes no light to,
     // stays below white.
     const __m128i strongest = _mm_unpacklo_epi16(_mm_max_epi16(bytes, _mm_srli_si128(bytes, 8)), zero);
-    const DrawList::Four sums = _mm_cvtepi32_ps(strongest) * 65280.0f +
-                                roughly[row * kSquares.x + across] * static_cast<float>(vertex.light[3]);
-    if (_mm_movemask_ps(_mm_cmpgt_ps(sums, _mm_set1_ps(kWhite - kRoughness))) == 0) return false;
+    const __m128 coverage =
+        _mm_cvtepi32_ps(_mm_shuffle_epi32(_mm_unpacklo_epi16(bytes, zero), _MM_SHUFFLE(3, 3, 3, 3)));
+    const DrawList::Four sums =
+        _mm_cvtepi32_ps(strongest) * kByteSteps + roughly[row * kSquares.x + across] * DrawList::Four(coverage);
+    if (_mm_movemask_ps(_mm_cmpgt_ps(sums, kNearWhite)) == 0) return false;
 #else
     const Vec2 at = (vertex.position - low) * perUnit;
     if (!(at.x == at.x && at.y == at.y)) return true;
@@ -915,6 +944,10 @@ class Brightest {
   __m128 lowPlace = _mm_setzero_ps();
   __m128 placePerUnit = _mm_setzero_ps();
   __m128 lastSquare = _mm_setr_ps(kSquares.x - 0.5f, kSquares.y - 0.5f, 0, 0);
+  /// A byte in 65,280ths, and where the sums in floats come near white.
+  static constexpr DrawList::Four kByteSteps{65280, 65280, 65280, 65280};
+  static constexpr DrawList::Four kNearWhite{kWhite - kRoughness, kWhite - kRoughness, kWhite - kRoughness,
+                                             kWhite - kRoughness};
 #endif
   /// Both are filled before they are read.
   std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares;
@@ -1017,19 +1050,22 @@ class LineFinder {
     if (!isKnown) return;
     const float width = (high - low) / kCells;
     perUnit = kCells / (high - low);
-    // Each cell starts after the lines up to half a cell before it, which no place found in it lies before.
+    // Each cell starts after the lines up to half a cell before it, which no place found in it lies before; a place
+    // before the first starts from the first line.
     std::size_t line = 0;
     for (std::size_t cell = 0; cell < kCells; ++cell) {
       const float before = low + (static_cast<float>(cell) - 0.5f) * width;
       while (line < lines.size() && lines[line] <= before) ++line;
-      firstAfter[cell] = static_cast<std::uint16_t>(line);
+      firstAfter[cell + 1] = static_cast<std::uint16_t>(line);
     }
   }
 
   std::span<const float> Within(float from, float to) const {
+    // Not a number where the lines are not known.
     const float cell = (from - low) * perUnit;
-    if (!isKnown || std::isnan(cell)) return LinesWithin(lines, from, to);
-    std::size_t first = cell < 0 ? 0 : firstAfter[cell < kCells ? static_cast<std::size_t>(cell) : kCells - 1];
+    if (std::isnan(cell)) return LinesWithin(lines, from, to);
+    // What rounding moves a place to the next cell lies past the half of a cell that it starts after.
+    std::size_t first = firstAfter[static_cast<std::size_t>(std::min(std::max(cell + 1, 0.0f), float{kCells}))];
     while (first < lines.size() && lines[first] <= from) ++first;
     std::size_t last = first;
     while (last < lines.size() && lines[last] < to) ++last;
@@ -1042,9 +1078,10 @@ class LineFinder {
   static constexpr std::size_t kCells = 64;
   std::span<const float> lines;
   float low;
-  float perUnit = 0;
+  float perUnit = std::numeric_limits<float>::quiet_NaN();
   bool isKnown = false;
-  std::array<std::uint16_t, kCells> firstAfter{};
+  /// From before the first cell on.
+  std::array<std::uint16_t, kCells + 1> firstAfter{};
 };
 
 /// The lines that cut shapes for a veil: those within the view, and its edge in place of all beyond it. Nothing past
@@ -1137,11 +1174,43 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
   for (std::size_t line = 0; line < lines.size(); ++line) sums[line + 1] += sums[line];
 }
 
+/// A veil's own lines of one axis, for the shapes that its cutting lines cross. Within the view those are the same
+/// lines, so that where a shape lies inside it, the veil's lines that cross it are those that cut it.
+class VeilLines {
+ public:
+  VeilLines(std::span<const float> lines, std::span<const float> cutting, float low, float high)
+      : finder(lines, low, high), cutting(cutting), low(low), high(high) {
+    const auto isOutOfOrder = [](float a, float b) { return !(a <= b); };
+    isKnown = !lines.empty() && !std::isnan(lines[0]) && std::ranges::adjacent_find(lines, isOutOfOrder) == lines.end();
+    // The cutting lines start with the view's edge where the veil has lines before it, then its own within the view.
+    if (isKnown) {
+      shift = (std::ranges::upper_bound(lines, low) - lines.begin()) - (lines.front() < low ? 1 : 0);
+    }
+  }
+
+  /// Those strictly between two places, given the cutting lines there.
+  std::span<const float> Within(float from, float to, std::span<const float> cut) const {
+    if (isKnown && from > low && to < high) return Lines().subspan(cut.data() - cutting.data() + shift, cut.size());
+    return finder.Within(from, to);
+  }
+
+  std::span<const float> Lines() const { return finder.Lines(); }
+
+ private:
+  LineFinder finder;
+  std::span<const float> cutting;
+  float low;
+  float high;
+  bool isKnown = false;
+  std::ptrdiff_t shift = 0;
+};
+
 /// How far the colour worked out from two places on an axis strays at most from a shade that bends at the lines
-/// strictly between them, from the sums of its bends.
-float StrayBetween(const LineFinder& finder, std::span<const float> sums, float low, float high) {
-  const std::span<const float> lines = finder.Lines();
-  const std::span<const float> within = finder.Within(low, high);
+/// strictly between them, from the sums of its bends; `cut`, the cutting lines between them.
+float StrayBetween(const VeilLines& veil, std::span<const float> sums, float low, float high,
+                   std::span<const float> cut) {
+  const std::span<const float> lines = veil.Lines();
+  const std::span<const float> within = veil.Within(low, high, cut);
   const auto first = static_cast<std::size_t>(within.data() - lines.data());
   float stray = 0;
   for (std::size_t index = 0; index < within.size(); ++index) {
@@ -1240,8 +1309,8 @@ bool DrawList::CutAlong(const Shade& veil) {
   BendsAlong(veil, 1, bendsY);
   const LineFinder cuttingXs(cutXs, view.min.x, view.max.x);
   const LineFinder cuttingYs(cutYs, view.min.y, view.max.y);
-  const LineFinder veilXs(veil.xs, view.min.x, view.max.x);
-  const LineFinder veilYs(veil.ys, view.min.y, view.max.y);
+  const VeilLines veilXs(veil.xs, cutXs, view.min.x, view.max.x);
+  const VeilLines veilYs(veil.ys, cutYs, view.min.y, view.max.y);
 
   // Light that adds, not yet settled, may make a colour stronger, and a veil that dims shows all of its stray then, as
   // only a settled veil's shows in the colours.
@@ -1256,8 +1325,8 @@ bool DrawList::CutAlong(const Shade& veil) {
     // None shows more than twice the stray, and where that stays within a step its colours need no look.
     const auto isKeptWhole = [&](const Shape& shape, const Crossed& crossed) {
       if (crossed.IsEmpty() || !isWithinBudget) return true;
-      const float stray = StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x) +
-                          StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y);
+      const float stray = StrayBetween(veilXs, bendsX, crossed.low.x, crossed.high.x, crossed.columns) +
+                          StrayBetween(veilYs, bendsY, crossed.low.y, crossed.high.y, crossed.rows);
       if (stray * 2 <= kUnseenStray) return true;
       return stray * (showsAll ? 1.0f : ShownShare(shape, strength, veil.adds)) <= kUnseenStray;
     };
