@@ -57,6 +57,17 @@ bool IsSame(const Rect& a, const Rect& b) {
   return (a.min.x == b.min.x) & (a.min.y == b.min.y) & (a.max.x == b.max.x) & (a.max.y == b.max.y);
 }
 
+/// Whether two rectangles hold the same bits, compared at once. Such are the same but where one is not a number.
+bool HasSameBits(const Rect& a, const Rect& b) {
+#ifdef __SSE2__
+  const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&a.min.x)),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.min.x)));
+  return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+  return std::memcmp(&a, &b, sizeof(Rect)) == 0;
+#endif
+}
+
 /// Compared as the bytes of its values, a word and a byte, not field by field.
 bool IsSame(const DrawList::Material& a, const DrawList::Material& b) {
   using Material = DrawList::Material;
@@ -1534,6 +1545,16 @@ void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const
   const std::uint32_t first = shape.first;
   const std::uint32_t corners = shape.corners;
   std::uint32_t* index = batches[batch].indices.Append(3 * std::size_t{corners - 2});
+  // Most shapes are quads, whose two triangles are written at once.
+  if (corners == 4) {
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
+    return;
+  }
   for (std::uint32_t corner = first + 2; corner < first + corners; ++corner) {
     index[0] = first;
     index[1] = corner - 1;
@@ -1639,8 +1660,11 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
   // goes where it went: the batches in between took nothing since, and a veil that keeps colours at half only makes
   // them serve that material less. The batch that took it still serves it, unless a veil kept its colours at half.
   const bool isSmall = area <= spareArea;
+  // The clip of a run is mostly the very same, to the bit; one equal to it otherwise, as a zero of the other sign,
+  // still joins.
   if (joined.known && isSmall && !material.bright && latest >= joined.from && latest <= joined.batch &&
-      IsSame(material, joined.material) && IsSame(clip, joined.clip) && !batches[joined.batch].bright) {
+      IsSame(material, joined.material) && (HasSameBits(clip, joined.clip) || IsSame(clip, joined.clip)) &&
+      !batches[joined.batch].bright) {
     batches[joined.batch].area += area;
     return joined.batch;
   }
@@ -1652,8 +1676,9 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
                                                     std::size_t latest) {
   const float spareArea = kSpareShare * AreaOf(view);
   const bool isSmall = area <= spareArea;
+  // A clip that is not a number is the same as none, not even as itself.
   const auto join = [&](std::size_t index) {
-    joined = {isSmall, material, clip, latest, index};
+    joined = {isSmall && IsSame(clip, clip), material, clip, latest, index};
     return index;
   };
   for (std::size_t index = latest; index < batchCount; ++index) {

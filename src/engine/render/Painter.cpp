@@ -524,16 +524,30 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
     const __m128 up = _mm_setr_ps(toWorld.y.x, toWorld.y.y, 0, 0);
     const __m128 origin = _mm_setr_ps(toWorld.origin.x, toWorld.origin.y, 0, 0);
     const __m128 white = _mm_set1_ps(1);
-    for (std::size_t index = 0; index < shares.size(); ++index) {
+    const auto place = [&](std::size_t index) {
       const __m128 share = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&shares[index])));
       const __m128 local = _mm_add_ps(start, _mm_mul_ps(share, scale));
       const __m128 x = _mm_shuffle_ps(local, local, _MM_SHUFFLE(0, 0, 0, 0));
       const __m128 y = _mm_shuffle_ps(local, local, _MM_SHUFFLE(1, 1, 1, 1));
-      const __m128 place = _mm_add_ps(origin, _mm_add_ps(_mm_mul_ps(across, x), _mm_mul_ps(up, y)));
+      const __m128 point = _mm_add_ps(origin, _mm_add_ps(_mm_mul_ps(across, x), _mm_mul_ps(up, y)));
       float* corner = &corners[index].position.x;
-      _mm_storeu_ps(corner, _mm_shuffle_ps(place, local, _MM_SHUFFLE(3, 2, 1, 0)));
+      _mm_storeu_ps(corner, _mm_shuffle_ps(point, local, _MM_SHUFFLE(3, 2, 1, 0)));
       _mm_storeu_ps(corner + 4, white);
+      return point;
+    };
+    if (shares.empty()) return;
+    // The bounds as the corners are placed, as `BoundsOf` finds them.
+    __m128 low = place(0);
+    __m128 high = low;
+    for (std::size_t index = 1; index < shares.size(); ++index) {
+      const __m128 point = place(index);
+      low = _mm_min_ps(point, low);
+      high = _mm_max_ps(point, high);
     }
+    Rect bounds;
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), low);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), high);
+    return Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint, true, &bounds);
 #endif
     Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint, true);
   };
@@ -666,14 +680,21 @@ void Painter::WorkOutColours(const Color& color, const Paint& paint) {
 }
 
 void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint,
-                     bool isOneColour) {
-  if (!cuts.empty()) corners = ApplyCuts(corners);
+                     bool isOneColour, const Rect* cornersBounds) {
+  if (!cuts.empty()) {
+    corners = ApplyCuts(corners);
+    cornersBounds = nullptr;
+  }
   if (corners.size() < 3 || paint.light.a <= 0) return;
   const Rect clip = Clip();
-  Rect bounds = Moved(BoundsOf(corners), offset);
+  Rect bounds = Moved(cornersBounds ? *cornersBounds : BoundsOf(corners), offset);
   if (!IsOpen(clip) || !clip.Overlaps(bounds)) return;
 
-  std::array<Corner, 4> unfoldedPart;
+  // Written only when it is drawn.
+  union Part {
+    Part() {}
+    std::array<Corner, 4> corners;
+  } unfoldedPart;
   if (texture != DrawList::kGlyphTexture && HoldsView(bounds.Intersection(clip)) &&
       ShadeOf(sprite, corners, paint, offset, shade)) {
     // What may fold into the colours under it changes them, and is not kept.
@@ -681,8 +702,8 @@ void Painter::Record(int texture, const Sprite* sprite, std::span<const Corner> 
     if (const std::optional<Rect> unfolded = list.Veil(shade, clip, bounds)) {
       if (unfolded->Size().x <= 0) return list.NoteUnseen(texture);
       // It folded but round light that it could not cap, where it is drawn.
-      unfoldedPart = PartWithin(corners, Moved(*unfolded, -offset));
-      corners = unfoldedPart;
+      unfoldedPart.corners = PartWithin(corners, Moved(*unfolded, -offset));
+      corners = unfoldedPart.corners;
       bounds = *unfolded;
     }
   }

@@ -112,9 +112,10 @@ class Painter {
 
   std::span<const Corner> ApplyCuts(std::span<const Corner> corners);
   void DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, const Affine& toWorld, const Paint& paint);
-  /// `isOneColour` says that all the corners have the first one's colour.
+  /// `isOneColour` says that all the corners have the first one's colour; `cornersBounds`, where given, are the
+  /// corners' bounds, as `BoundsOf` finds them.
   void Record(int texture, const Sprite* sprite, std::span<const Corner> corners, const Paint& paint,
-              bool isOneColour = false);
+              bool isOneColour = false, const Rect* cornersBounds = nullptr);
   /// From the page's coordinates to the texture's, on the copy that suits the shape's size.
   const Affine& TextureMapping(const Sprite* sprite, std::span<const Corner> corners);
   Rect Clip() const;
