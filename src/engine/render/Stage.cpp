@@ -138,8 +138,10 @@ inline void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
 [[gnu::always_inline]] inline void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
   // A particle system with no particles, or a renderer that is all clear, leaves nothing on the list.
   if (renderer.IsOf(Family::ParticleSystem) && !static_cast<const ParticleSystem&>(renderer).HasParticles()) return;
-  if (entryCount == entries.size()) [[unlikely]]
-    entries.resize(2 * entryCount + 64);
+  if (entryCount == entryRoom) [[unlikely]] {
+    entryRoom = 2 * entryCount + 64;
+    entries.resize(entryRoom);
+  }
   Entry& entry = entries[entryCount];
   // Those on a shadow layer take only the fade of the tints over them.
   if (context.onlyFades || IsShadowLayer(renderer.sortingLayer)) {

@@ -70,6 +70,8 @@ class Stage {
   /// The first `entryCount` are this walk's; the room is kept from frame to frame, and each entry written whole.
   std::vector<Entry> entries;
   std::size_t entryCount = 0;
+  /// `entries.size()`, at hand.
+  std::size_t entryRoom = 0;
   /// How many entries each layer has so far, which numbers their places as they come.
   std::array<std::uint32_t, kLayers> layerCounts{};
   /// Whether an entry lies on no layer that is known, so that all are sorted as one.
