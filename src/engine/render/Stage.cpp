@@ -216,18 +216,24 @@ void Stage::SortCollected(bool remembersOrder) {
     const auto last = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer + 1]);
     const auto count = static_cast<std::size_t>(last - first);
     if (count < 2) continue;
+    // Where the layer first leaves the order: mostly nowhere.
+    const auto outOfOrder = [&] {
+      auto at = first + 1;
+      while (at != last && sameLayerBefore(*(at - 1), *at)) ++at;
+      return at;
+    };
+    auto from = outOfOrder();
     if (lastPosition[layer]) {
-      std::size_t held = 1;
-      while (held < count && sameLayerBefore(first[held - 1], first[held])) ++held;
       // Drawn as in the last frame, where each place keeps its position.
-      if (held == count) continue;
+      if (from == last) continue;
       reordered.resize(count);
       for (auto at = first; at != last; ++at) reordered[(*at)->place] = *at;
       std::ranges::copy(reordered, first);
+      from = outOfOrder();
     }
     // Past this many moves a layer is far from its order, and sorting it costs less.
     std::ptrdiff_t moves = 4 * (last - first) + 16;
-    for (auto at = first; at != last; ++at) {
+    for (auto at = from; at != last; ++at) {
       const Entry* entry = *at;
       auto hole = at;
       for (; hole != first && sameLayerBefore(entry, *(hole - 1)); --hole) *hole = *(hole - 1);
