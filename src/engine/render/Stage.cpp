@@ -29,7 +29,8 @@ Paint UnderFade(const Paint& own, float alpha) {
 void Stage::Draw(Painter& painter) {
   overlays.clear();
   sequence = 0;
-  Collect(SceneRoot(), {}, true);
+  findsOverlays = true;
+  Collect(SceneRoot(), {});
   painter.SetOffset(Service<Camera>().shakeOffset);
   PaintCollected(painter, true);
 
@@ -39,28 +40,28 @@ void Stage::Draw(Painter& painter) {
 
 void Stage::DrawSubtree(Painter& painter, Node& root, const Paint& paint) {
   if (!root.IsActive()) return;
-  Collect(root, {.key = {}, .paint = paint, .onlyFades = OnlyFades(paint)}, false);
+  findsOverlays = false;
+  Collect(root, {.key = {}, .paint = paint, .onlyFades = OnlyFades(paint)});
   PaintCollected(painter, false);
 }
 
-void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) {
-  if (AddRenderers(node, outer, findsOverlays)) CollectChildren(node, outer, findsOverlays);
+void Stage::Collect(const Node& node, const Context& outer) {
+  if (AddRenderers(node, outer)) CollectChildren(node, outer);
 }
 
-[[gnu::always_inline]] inline void Stage::CollectChildren(const Node& node, const Context& context,
-                                                          bool findsOverlays) {
+[[gnu::always_inline]] inline void Stage::CollectChildren(const Node& node, const Context& context) {
   // Most nodes are leaves, a picture or a part of one, whose renderers are all there is to them.
   for (const auto& child : node.Children()) {
     if (!child->IsActive()) continue;
     if (child->Children().empty()) {
-      AddRenderers(*child, context, findsOverlays);
+      AddRenderers(*child, context);
     } else {
-      Collect(*child, context, findsOverlays);
+      Collect(*child, context);
     }
   }
 }
 
-[[gnu::always_inline]] inline bool Stage::AddRenderers(const Node& node, const Context& outer, bool findsOverlays) {
+[[gnu::always_inline]] inline bool Stage::AddRenderers(const Node& node, const Context& outer) {
   // Most nodes hand on what they were given, and their renderers are added as they are met. A group or a tint makes a
   // context of its own, for the renderers before it on the node too, which are then added again.
   const std::size_t firstEntry = entryCount;
@@ -81,14 +82,14 @@ void Stage::Collect(const Node& node, const Context& outer, bool findsOverlays) 
       case Visual::Role::SortingGroup:
       case Visual::Role::Tint:
         DropEntries(firstEntry);
-        CollectInOwnContext(node, outer, findsOverlays);
+        CollectInOwnContext(node, outer);
         return false;
     }
   }
   return true;
 }
 
-void Stage::CollectInOwnContext(const Node& node, const Context& outer, bool findsOverlays) {
+void Stage::CollectInOwnContext(const Node& node, const Context& outer) {
   Context own = outer;
   bool hasRenderers = false;
   for (const auto& behaviour : node.Behaviours()) {
@@ -117,7 +118,7 @@ void Stage::CollectInOwnContext(const Node& node, const Context& outer, bool fin
       if (visual.role == Visual::Role::Renderer) AddRenderer(static_cast<const Renderer&>(visual), own);
     }
   }
-  CollectChildren(node, own, findsOverlays);
+  CollectChildren(node, own);
 }
 
 void Stage::AddOverlay(Overlay& overlay) {
@@ -137,8 +138,10 @@ inline void Stage::Place(const SortedVisual& visual, SortKey& key, int& depth) {
 [[gnu::always_inline]] inline void Stage::AddRenderer(const Renderer& renderer, const Context& context) {
   // A particle system with no particles, or a renderer that is all clear, leaves nothing on the list.
   if (renderer.IsOf(Family::ParticleSystem) && !static_cast<const ParticleSystem&>(renderer).HasParticles()) return;
-  if (entryCount == entries.size()) [[unlikely]]
-    entries.resize(2 * entryCount + 64);
+  if (entryCount == entryRoom) [[unlikely]] {
+    entryRoom = 2 * entryCount + 64;
+    entries.resize(entryRoom);
+  }
   Entry& entry = entries[entryCount];
   // Those on a shadow layer take only the fade of the tints over them.
   if (context.onlyFades || IsShadowLayer(renderer.sortingLayer)) {
@@ -213,18 +216,24 @@ void Stage::SortCollected(bool remembersOrder) {
     const auto last = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer + 1]);
     const auto count = static_cast<std::size_t>(last - first);
     if (count < 2) continue;
+    // Where the layer first leaves the order: mostly nowhere.
+    const auto outOfOrder = [&] {
+      auto at = first + 1;
+      while (at != last && sameLayerBefore(*(at - 1), *at)) ++at;
+      return at;
+    };
+    auto from = outOfOrder();
     if (lastPosition[layer]) {
-      std::size_t held = 1;
-      while (held < count && sameLayerBefore(first[held - 1], first[held])) ++held;
       // Drawn as in the last frame, where each place keeps its position.
-      if (held == count) continue;
+      if (from == last) continue;
       reordered.resize(count);
       for (auto at = first; at != last; ++at) reordered[(*at)->place] = *at;
       std::ranges::copy(reordered, first);
+      from = outOfOrder();
     }
     // Past this many moves a layer is far from its order, and sorting it costs less.
     std::ptrdiff_t moves = 4 * (last - first) + 16;
-    for (auto at = first; at != last; ++at) {
+    for (auto at = from; at != last; ++at) {
       const Entry* entry = *at;
       auto hole = at;
       for (; hole != first && sameLayerBefore(entry, *(hole - 1)); --hole) *hole = *(hole - 1);

@@ -49,13 +49,13 @@ class Stage {
     std::uint32_t place = 0;
   };
 
-  void Collect(const Node& node, const Context& outer, bool findsOverlays);
+  void Collect(const Node& node, const Context& outer);
   /// Adds the node's renderers in the context that it was given, unless it is an overlay or has a context of its own,
   /// which are then seen to and leave nothing more to do: false.
-  bool AddRenderers(const Node& node, const Context& outer, bool findsOverlays);
-  void CollectChildren(const Node& node, const Context& context, bool findsOverlays);
+  bool AddRenderers(const Node& node, const Context& outer);
+  void CollectChildren(const Node& node, const Context& context);
   /// `Collect` for a node with a group or a tint, which gives it and those under it a context of their own.
-  void CollectInOwnContext(const Node& node, const Context& outer, bool findsOverlays);
+  void CollectInOwnContext(const Node& node, const Context& outer);
   void AddOverlay(Overlay& overlay);
   void AddRenderer(const Renderer& renderer, const Context& context);
   /// Takes back the entries from `first` on, the last added.
@@ -70,6 +70,8 @@ class Stage {
   /// The first `entryCount` are this walk's; the room is kept from frame to frame, and each entry written whole.
   std::vector<Entry> entries;
   std::size_t entryCount = 0;
+  /// `entries.size()`, at hand.
+  std::size_t entryRoom = 0;
   /// How many entries each layer has so far, which numbers their places as they come.
   std::array<std::uint32_t, kLayers> layerCounts{};
   /// Whether an entry lies on no layer that is known, so that all are sorted as one.
@@ -79,6 +81,8 @@ class Stage {
   std::array<std::vector<std::uint32_t>, kLayers> lastPositions;
   std::vector<const Entry*> reordered;
   std::vector<Overlay*> overlays;
+  /// Whether this walk takes overlays out to draw them after the world; a walk under one draws them with the rest.
+  bool findsOverlays = true;
   std::int32_t sequence = 0;
 };
 
