@@ -194,9 +194,7 @@ float ParticleSystem::SizeOf(const Particle& particle) const {
 }
 
 Affine ParticleSystem::PlacementOf(const Particle& particle, const Sprite& sprite) const {
-  const float turn = particle.angle + (recipe.alignToMotion ? HeadingOf(particle.velocity) : 0);
-  // Unturned, as many are, it points up: the sine of a zero is that zero.
-  const Vec2 up = turn == 0 ? Vec2(-turn, 1) : DirectionOf(turn);
+  const Vec2 up = DirectionOf(particle.angle + (recipe.alignToMotion ? HeadingOf(particle.velocity) : 0));
   Vec2 scale = recipe.aspect * (SizeOf(particle) / sprite.frame.Size().x);
   if (recipe.stretch != 0) scale.y *= 1 + recipe.stretch * Length(particle.velocity);
   const Affine placement{Vec2(up.y, -up.x) * scale.x, up * scale.y, particle.position};
