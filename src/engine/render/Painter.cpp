@@ -40,7 +40,7 @@ bool IsUprightRectangle(std::span<const Corner> corners) {
          corners[3].position.x == corners[0].position.x;
 }
 
-bool HidesItsBounds(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
+inline bool HidesItsBounds(const Sprite* sprite, std::span<const Corner> corners, const Paint& paint) {
   const auto isSolid = [&](const Corner& corner) { return corner.color.a * paint.light.a >= 1; };
   return (!sprite || sprite->opaque) && !paint.additive && IsUprightRectangle(corners) &&
          std::ranges::all_of(corners, isSolid);
@@ -435,7 +435,11 @@ Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sp
   if (!shape.isMapped[copy]) {
     shape.isMapped[copy] = true;
     static constexpr Affine kSame;
-    const Affine toTexture = sprite.repeats ? kSame : pageCopies::ToTexture(sprite.pageSize, copy);
+    // From the last page's mapping, which `TextureMapping` keeps too, as a frame's pictures come from a few pages.
+    if (!sprite.repeats && (sprite.pageSize != mapping.pageSize || copy != mapping.copy)) {
+      mapping = {sprite.pageSize, copy, pageCopies::ToTexture(sprite.pageSize, copy)};
+    }
+    const Affine toTexture = sprite.repeats ? kSame : mapping.toTexture;
     for (std::size_t index = 0; index < shape.count; ++index) mapped[index] = toTexture.Point(shape.uvs[index]);
   }
   return std::span(mapped.data(), shape.count);
