@@ -1276,12 +1276,46 @@ constexpr std::array<std::array<Turns, 256>, 2> kSplitTurns = [] {
   return table;
 }();
 
+/// Whether a turn names each corner once, each next to the one before it: not crossed over.
+constexpr std::array<bool, 256> kGoesRound = [] {
+  std::array<bool, 256> table{};
+  for (int turn = 0; turn < 256; ++turn) {
+    unsigned seen = 0;
+    bool isBeside = true;
+    for (std::size_t index = 0; index < 4; ++index) {
+      seen |= 1u << CornerOf(static_cast<Turn>(turn), index);
+      const unsigned apart =
+          CornerOf(static_cast<Turn>(turn), index) ^ CornerOf(static_cast<Turn>(turn), (index + 1) % 4);
+      isBeside &= apart == 1 || apart == 2;
+    }
+    table[turn] = seen == 0xF && isBeside;
+  }
+  return table;
+}();
+
 /// The turn of a shape that is an upright rectangle of one colour, wider and higher than nothing, whose corners
 /// follow one another round it; else none.
 std::optional<Turn> TurnOf(std::span<const DrawList::Vertex> corners, Vec2 low, Vec2 high) {
   if (corners.size() != 4 || !(low.x < high.x) || !(low.y < high.y)) return std::nullopt;
   Turn turn = 0;
-  unsigned seen = 0;
+#ifdef __SSE2__
+  // Both coordinates of each corner at once: each must lie on a side, its colours as the first corner's.
+  static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+  const __m128 lowest = _mm_setr_ps(low.x, low.y, 0, 0);
+  const __m128 highest = _mm_setr_ps(high.x, high.y, 0, 0);
+  std::uint64_t colours = 0;
+  std::memcpy(&colours, corners[0].light.data(), sizeof colours);
+  for (std::size_t index = 0; index < 4; ++index) {
+    const DrawList::Vertex& corner = corners[index];
+    const __m128 place = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&corner.position)));
+    const int isLow = _mm_movemask_ps(_mm_cmpeq_ps(place, lowest)) & 3;
+    const int isHigh = _mm_movemask_ps(_mm_cmpeq_ps(place, highest)) & 3;
+    std::uint64_t own = 0;
+    std::memcpy(&own, corner.light.data(), sizeof own);
+    if ((isLow | isHigh) != 3 || own != colours) return std::nullopt;
+    turn = static_cast<Turn>(turn | (~isLow & 3) << (2 * index));
+  }
+#else
   for (std::size_t index = 0; index < 4; ++index) {
     const DrawList::Vertex& corner = corners[index];
     const bool isLeft = corner.position.x == low.x;
@@ -1290,16 +1324,10 @@ std::optional<Turn> TurnOf(std::span<const DrawList::Vertex> corners, Vec2 low, 
         !HasSameColours(corner, corners[0])) {
       return std::nullopt;
     }
-    const auto at = static_cast<std::uint8_t>((isLeft ? 0 : 1) | (isLow ? 0 : 2));
-    turn = static_cast<Turn>(turn | at << (2 * index));
-    seen |= 1u << at;
+    turn = static_cast<Turn>(turn | ((isLeft ? 0 : 1) | (isLow ? 0 : 2)) << (2 * index));
   }
-  // Each corner once, and each next to the one before it: not crossed over.
-  const auto isBeside = [&](std::size_t index) {
-    const unsigned apart = CornerOf(turn, index) ^ CornerOf(turn, (index + 1) % 4);
-    return apart == 1 || apart == 2;
-  };
-  if (seen != 0xF || !isBeside(0) || !isBeside(1) || !isBeside(2) || !isBeside(3)) return std::nullopt;
+#endif
+  if (!kGoesRound[turn]) return std::nullopt;
   return turn;
 }
 
