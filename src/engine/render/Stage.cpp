@@ -91,7 +91,10 @@ void Stage::Collect(const Node& node, const Context& outer) {
 
 void Stage::CollectInOwnContext(const Node& node, const Context& outer) {
   Context own = outer;
-  bool hasRenderers = false;
+  // The node's renderers take the context that all its groups and tints make, wherever they are listed.
+  constexpr std::size_t kMostHeld = 8;
+  std::array<const Renderer*, kMostHeld> renderers;
+  std::size_t rendererCount = 0;
   for (const auto& behaviour : node.Behaviours()) {
     if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
     const auto& visual = static_cast<const Visual&>(*behaviour);
@@ -107,11 +110,14 @@ void Stage::CollectInOwnContext(const Node& node, const Context& outer) {
         own.onlyFades = OnlyFades(own.paint);
         break;
       case Visual::Role::Renderer:
-        hasRenderers = true;
+        if (rendererCount < kMostHeld) renderers[rendererCount] = &static_cast<const Renderer&>(visual);
+        ++rendererCount;
         break;
     }
   }
-  if (hasRenderers) {
+  if (rendererCount <= kMostHeld) {
+    for (std::size_t at = 0; at < rendererCount; ++at) AddRenderer(*renderers[at], own);
+  } else {
     for (const auto& behaviour : node.Behaviours()) {
       if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
       const auto& visual = static_cast<const Visual&>(*behaviour);

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <array>
+
 #include "engine/motion/Ease.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Stage.h"
@@ -18,14 +20,23 @@ class CanvasPainter {
   explicit CanvasPainter(Painter& painter) : painter(painter), lifted(Service<UiSystem>().LiftedNodes()) {}
 
   void Draw(Node& node, UiLook look) {
-    // One look over the node's behaviours finds its rectangle, tint and anchor as it restyles the look.
+    // One look over the node's behaviours finds its rectangle, tint, anchor and the elements to draw as it restyles
+    // the look.
     const RectTransform* rect = nullptr;
     const Tint* tint = nullptr;
     bool anchors = false;
+    constexpr std::size_t kMostHeld = 4;
+    std::array<UiElement*, kMostHeld> elements;
+    std::size_t elementCount = 0;
     for (std::size_t index = 0; index < node.Behaviours().size(); ++index) {
       Behaviour& behaviour = *node.Behaviours()[index];
       if (behaviour.IsOf(Family::UiElement)) {
-        if (behaviour.IsEnabled()) static_cast<const UiElement&>(behaviour).Restyle(look);
+        if (behaviour.IsEnabled()) {
+          auto& element = static_cast<UiElement&>(behaviour);
+          element.Restyle(look);
+          if (elementCount < kMostHeld) elements[elementCount] = &element;
+          ++elementCount;
+        }
         anchors = anchors || behaviour.IsOf(Family::WorldAnchor);
       } else if (!rect && behaviour.IsOf(Family::RectTransform)) {
         rect = static_cast<const RectTransform*>(&behaviour);
@@ -42,7 +53,11 @@ class CanvasPainter {
     const Rect area = clips ? toWorld.Bounds(rect->Area()) : Rect{};
     if (clips && !painter.Shows(area)) return;
 
-    ForEachElement(node, [&](UiElement& element) { element.Draw(painter, toWorld, look.paint); });
+    if (elementCount <= kMostHeld) {
+      for (std::size_t at = 0; at < elementCount; ++at) elements[at]->Draw(painter, toWorld, look.paint);
+    } else {
+      ForEachElement(node, [&](UiElement& element) { element.Draw(painter, toWorld, look.paint); });
+    }
     if (clips) painter.PushClip(area);
     DrawChildren(node, look);
     if (clips) painter.PopClip();
