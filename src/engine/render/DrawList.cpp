@@ -101,6 +101,8 @@ void DrawList::ForgetVertices() {
   cutCorners = 0;
   veilCount = 0;
   settledVeils = 0;
+  whitened.clear();
+  whitenedAreas.clear();
 }
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
@@ -582,20 +584,21 @@ std::optional<Rect> DrawList::Veil(const Shade& veil, const Rect& clip, const Re
   Rect unfolded{};
   if (anyAddedLight && !veil.adds) {
     const std::optional<Rect> uncapped = UncappedLight();
-    // Where it would be left to be drawn round light, a frame with colours that folded light took past white draws it
-    // over all: outside, those would come out brighter than drawing it over them, which fills them to white first.
-    const auto isBright = [](const Batch& batch) { return batch.bright; };
-    if (!uncapped || (uncapped->Size().x > 0 && std::ranges::any_of(Batches(), isBright))) return std::nullopt;
+    if (!uncapped) return std::nullopt;
     unfolded = *uncapped;
   }
   const bool isWhole = unfolded.Size().x <= 0;
   if (!isWhole) ClearInside(veil, unfolded, cleared);
   const Shade& folded = isWhole ? veil : cleared;
+  // Colours that folded light took past white are first capped at white, which the veil then dims with the rest.
+  if (!folded.adds) CapWhitened();
   if (!CutAlong(folded)) return std::nullopt;
   // Whether light takes a colour past white hangs on the colours as the veils before it left them.
   if (folded.adds) {
     Settle();
     Brighten(folded);
+    const auto isBright = [](const Batch& batch) { return batch.bright; };
+    if (std::ranges::any_of(Batches(), isBright)) NoteWhitened(folded);
   }
   if (veilCount - settledVeils == kMostUnsettledVeils) Settle();
   veils[veilCount - settledVeils] = folded;
@@ -753,7 +756,82 @@ void DrawList::CapLight(const Shade& veil) {
   }
 }
 
+void DrawList::NoteWhitened(const Shade& light) {
+  // The light is even or changes linearly between its lines, so over a cell between them it is brightest at a corner.
+  // Where even that adds less than a step, capping would not show.
+  const auto linesOver = [](std::span<const float> own, float low, float high, std::vector<float>& lines) {
+    lines.assign({low});
+    for (const float line : own) {
+      if (line > low && line < high) lines.push_back(line);
+    }
+    lines.push_back(high);
+  };
+  linesOver(light.xs, view.min.x, view.max.x, whitenedXs);
+  linesOver(light.ys, view.min.y, view.max.y, whitenedYs);
+  whitenedLight.clear();
+  ShadeWalk walk(light);
+  for (const float y : whitenedYs) {
+    for (const float x : whitenedXs) {
+      walk.Seek({x, y});
+      const Color colour = walk.At({x, y});
+      whitenedLight.push_back(std::max({colour.r, colour.g, colour.b}));
+    }
+  }
+  // Cells side by side make one rectangle, and one over another with the same sides grows it.
+  const std::size_t first = whitenedAreas.size();
+  const std::size_t columns = whitenedXs.size();
+  const auto add = [&](const Rect& area) {
+    for (Rect& below : std::span(whitenedAreas).subspan(first)) {
+      if (below.min.x == area.min.x && below.max.x == area.max.x && below.max.y == area.min.y) {
+        below.max.y = area.max.y;
+        return;
+      }
+    }
+    whitenedAreas.push_back(area);
+  };
+  for (std::size_t row = 0; row + 1 < whitenedYs.size(); ++row) {
+    std::optional<float> from;
+    for (std::size_t column = 0; column + 1 < columns; ++column) {
+      const float* low = &whitenedLight[row * columns + column];
+      const float* high = low + columns;
+      const bool shows = !(std::max({low[0], low[1], high[0], high[1]}) <= kUnseenStray);
+      if (shows && !from) from = whitenedXs[column];
+      if (from && !shows) add({{*from, whitenedYs[row]}, {whitenedXs[column], whitenedYs[row + 1]}});
+      if (!shows) from.reset();
+    }
+    if (from) add({{*from, whitenedYs[row]}, {whitenedXs.back(), whitenedYs[row + 1]}});
+  }
+  // The cap follows all drawn so far, and all veils folded after the light dim it.
+  if (whitenedAreas.size() > first) whitened.push_back({batchCount, veilCount + 1, first});
+}
+
+void DrawList::CapWhitened() {
+  for (std::size_t index = 0; index < whitened.size(); ++index) {
+    const Whitened light = whitened[index];
+    const std::size_t end = index + 1 < whitened.size() ? whitened[index + 1].first : whitenedAreas.size();
+    // The veils settled since, but for none that dims, were light: then more is capped than drawing would, and only
+    // where that light took colours past white too.
+    const std::uint32_t veiled = std::max(light.veiled, settledVeils);
+    InsertBatch(light.over, {.texture = kPlainTexture, .caps = true}, view);
+    for (const Rect& area : std::span(whitenedAreas).subspan(light.first, end - light.first)) {
+      const Shape cap{static_cast<std::uint32_t>(vertexCount), 4, veiled};
+      vertexCount += 4;
+      if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+      const std::array<Vec2, 4> corners{area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
+      for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        vertices[cap.first + corner] = {corners[corner], pageCopies::kWhiteCorner, {255, 255, 255, 255}, {}};
+      }
+      Fan(light.over, cap);
+      batches[light.over].area += AreaOf(area);
+      footprints[light.over].Add(SpanOf(area), false);
+    }
+  }
+  whitened.clear();
+  whitenedAreas.clear();
+}
+
 DrawList::Batch& DrawList::InsertBatch(std::size_t at, const Material& material, const Rect& clip) {
+  for (Whitened& light : whitened) light.over += light.over > at ? 1 : 0;
   if (batchCount == batches.size()) {
     batches.emplace_back();
     footprints.emplace_back();

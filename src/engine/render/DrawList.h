@@ -276,6 +276,13 @@ class DrawList {
   void ClearInside(const Shade& veil, const Rect& unfolded, Shade& cleared) const;
   /// Caps the light added under a folded veil that dims at what white becomes through the veil.
   void CapLight(const Shade& veil);
+  /// Notes where folded light may have taken colours past white, which the GPU fills to white as it draws them, but
+  /// which a veil that dims, folded later, would dim from past white.
+  void NoteWhitened(const Shade& light);
+  /// Before a veil that dims folds, caps the colours where each light noted took them past white at white, right
+  /// after all that the light lay over, as drawing the light would have filled them: white there becomes what the
+  /// veils folded after the light make of it.
+  void CapWhitened();
   bool AddsLight(const Shape& shape) { return std::ranges::any_of(CornersOf(shape), IsLight); }
   static bool IsLight(const Vertex& vertex) {
     return vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
@@ -355,6 +362,17 @@ class DrawList {
   std::vector<Shape> capped;
   /// A veil that folds outside a rectangle left to be drawn.
   Shade cleared;
+  /// Light folded past white that no veil that dims has folded over since: the batches that it lay over, the first
+  /// veil after it, and where it shows, as rectangles in `whitenedAreas` from `first` on.
+  struct Whitened {
+    std::size_t over;
+    std::uint32_t veiled;
+    std::size_t first;
+  };
+  std::vector<Whitened> whitened;
+  std::vector<Rect> whitenedAreas;
+  /// Room for noting it: the lines of the light's cells over the view, and its brightest channel where they cross.
+  std::vector<float> whitenedXs, whitenedYs, whitenedLight;
 };
 
 }  // namespace pyre
