@@ -102,7 +102,8 @@ void DrawList::ForgetVertices() {
   veilCount = 0;
   settledVeils = 0;
   whitened.clear();
-  whitenedAreas.clear();
+  whitenedLines.clear();
+  whitenedLight.clear();
 }
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
@@ -591,7 +592,12 @@ std::optional<Rect> DrawList::Veil(const Shade& veil, const Rect& clip, const Re
   if (!isWhole) ClearInside(veil, unfolded, cleared);
   const Shade& folded = isWhole ? veil : cleared;
   // Colours that folded light took past white are first capped at white, which the veil then dims with the rest.
-  if (!folded.adds) CapWhitened();
+  // Where the veil is left to be drawn round light too, that may cost more than drawing it over all.
+  if (!folded.adds && !whitened.empty()) {
+    const float capped = FindWhitened();
+    if (!isWhole && capped + AreaOf(unfolded) >= AreaOf(view)) return std::nullopt;
+    CapWhitened();
+  }
   if (!CutAlong(folded)) return std::nullopt;
   // Whether light takes a colour past white hangs on the colours as the veils before it left them.
   if (folded.adds) {
@@ -757,63 +763,153 @@ void DrawList::CapLight(const Shade& veil) {
 }
 
 void DrawList::NoteWhitened(const Shade& light) {
-  // The light is even or changes linearly between its lines, so over a cell between them it is brightest at a corner.
-  // Where even that adds less than a step, capping would not show.
-  const auto linesOver = [](std::span<const float> own, float low, float high, std::vector<float>& lines) {
-    lines.assign({low});
+  const std::size_t lines = whitenedLines.size();
+  const auto addLines = [&](std::span<const float> own, float low, float high) {
+    const std::size_t first = whitenedLines.size();
+    whitenedLines.push_back(low);
     for (const float line : own) {
-      if (line > low && line < high) lines.push_back(line);
+      if (line > low && line < high) whitenedLines.push_back(line);
     }
-    lines.push_back(high);
+    whitenedLines.push_back(high);
+    return static_cast<std::uint32_t>(whitenedLines.size() - first);
   };
-  linesOver(light.xs, view.min.x, view.max.x, whitenedXs);
-  linesOver(light.ys, view.min.y, view.max.y, whitenedYs);
-  whitenedLight.clear();
+  const std::uint32_t columns = addLines(light.xs, view.min.x, view.max.x);
+  const std::uint32_t rows = addLines(light.ys, view.min.y, view.max.y);
+  const std::span<const float> xs(whitenedLines.data() + lines, columns);
+  const std::span<const float> ys(whitenedLines.data() + lines + columns, rows);
+  // The light where the lines cross, then its brightest over each cell.
+  whitenedMost.clear();
   ShadeWalk walk(light);
-  for (const float y : whitenedYs) {
-    for (const float x : whitenedXs) {
+  for (const float y : ys) {
+    for (const float x : xs) {
       walk.Seek({x, y});
       const Color colour = walk.At({x, y});
-      whitenedLight.push_back(std::max({colour.r, colour.g, colour.b}));
+      whitenedMost.insert(whitenedMost.end(), {colour.r, colour.g, colour.b});
     }
   }
-  // Cells side by side make one rectangle, and one over another with the same sides grows it.
-  const std::size_t first = whitenedAreas.size();
-  const std::size_t columns = whitenedXs.size();
-  const auto add = [&](const Rect& area) {
-    for (Rect& below : std::span(whitenedAreas).subspan(first)) {
-      if (below.min.x == area.min.x && below.max.x == area.max.x && below.max.y == area.min.y) {
-        below.max.y = area.max.y;
-        return;
+  const std::size_t cells = whitenedLight.size();
+  bool shows = false;
+  for (std::size_t row = 0; row + 1 < rows; ++row) {
+    for (std::size_t column = 0; column + 1 < columns; ++column) {
+      const float* low = &whitenedMost[3 * (row * columns + column)];
+      const float* high = low + 3 * columns;
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        const float most = std::max({low[channel], low[3 + channel], high[channel], high[3 + channel]});
+        whitenedLight.push_back(most);
+        shows |= !(most <= kUnseenStray);
       }
     }
-    whitenedAreas.push_back(area);
-  };
-  for (std::size_t row = 0; row + 1 < whitenedYs.size(); ++row) {
-    std::optional<float> from;
-    for (std::size_t column = 0; column + 1 < columns; ++column) {
-      const float* low = &whitenedLight[row * columns + column];
-      const float* high = low + columns;
-      const bool shows = !(std::max({low[0], low[1], high[0], high[1]}) <= kUnseenStray);
-      if (shows && !from) from = whitenedXs[column];
-      if (from && !shows) add({{*from, whitenedYs[row]}, {whitenedXs[column], whitenedYs[row + 1]}});
-      if (!shows) from.reset();
-    }
-    if (from) add({{*from, whitenedYs[row]}, {whitenedXs.back(), whitenedYs[row + 1]}});
+  }
+  if (!shows) {
+    whitenedLines.resize(lines);
+    whitenedLight.resize(cells);
+    return;
   }
   // The cap follows all drawn so far, and all veils folded after the light dim it.
-  if (whitenedAreas.size() > first) whitened.push_back({batchCount, veilCount + 1, first});
+  whitened.push_back({batchCount, veilCount + 1, lines, cells, columns, rows});
+}
+
+float DrawList::FindWhitened() {
+  whitenedAreas.clear();
+  float area = 0;
+  for (Whitened& light : whitened) {
+    const std::span<const float> xs(whitenedLines.data() + light.lines, light.columns);
+    const std::span<const float> ys(whitenedLines.data() + light.lines + light.columns, light.rows);
+    const std::size_t across = light.columns - 1;
+    const std::size_t cellCount = across * (light.rows - 1);
+    // The most that each cell's colours may reach: no shape that covers shows a channel brighter than its corners'
+    // colours would over white, and light that adds is added on top. The GPU fills none past white.
+    whitenedMost.assign(6 * cellCount, 0.0f);
+    const auto cellOf = [](std::span<const float> lines, float at) {
+      return static_cast<std::size_t>(std::upper_bound(lines.begin() + 1, lines.end() - 1, at) - lines.begin()) - 1;
+    };
+    for (std::size_t batch = 0; batch < light.over; ++batch) {
+      const float perByte = batches[batch].bright ? 2.0f / 255 : 1.0f / 255;
+      for (const Shape& shape : shapes[batch]) {
+        // A batch draws its shapes in the order that they came, and those after the light lie over it.
+        if (shape.veiled >= light.veiled) break;
+        std::array<float, 3> shown{};
+        std::array<float, 3> added{};
+        Vec2 low = vertices[shape.first].position;
+        Vec2 high = low;
+        for (const Vertex& corner : CornersOf(shape)) {
+          low = glm::min(low, corner.position);
+          high = glm::max(high, corner.position);
+          const std::uint8_t alpha = corner.light[3];
+          for (std::size_t channel = 0; channel < 3; ++channel) {
+            const float colour = std::max(corner.light[channel], corner.dark[channel]) * perByte;
+            if (alpha == 0) {
+              added[channel] = std::max(added[channel], colour);
+            } else {
+              shown[channel] = std::max(shown[channel], colour * 255 / alpha);
+            }
+          }
+        }
+        const std::size_t lastColumn = cellOf(xs, high.x);
+        const std::size_t lastRow = cellOf(ys, high.y);
+        for (std::size_t row = cellOf(ys, low.y); row <= lastRow; ++row) {
+          for (std::size_t column = cellOf(xs, low.x); column <= lastColumn; ++column) {
+            float* most = &whitenedMost[6 * (row * across + column)];
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+              most[channel] = std::max(most[channel], shown[channel]);
+              most[3 + channel] += added[channel];
+            }
+          }
+        }
+      }
+    }
+    // Once the light is settled, the colours hold it.
+    const bool holdsLight = settledVeils >= light.veiled;
+    const float* brightest = whitenedLight.data() + light.cells;
+    const auto isTakenPastWhite = [&](std::size_t cell) {
+      const float* most = &whitenedMost[6 * cell];
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        const float reach = holdsLight
+                                ? most[channel] + most[3 + channel]
+                                : std::min(most[channel] + most[3 + channel], 1.0f) + brightest[3 * cell + channel];
+        if (reach > 1 + kUnseenStray) return true;
+      }
+      return false;
+    };
+    // Cells side by side make one rectangle, and one over another with the same sides grows it.
+    const std::size_t first = whitenedAreas.size();
+    const auto add = [&](const Rect& cells) {
+      area += AreaOf(cells);
+      for (Rect& below : std::span(whitenedAreas).subspan(first)) {
+        if (below.min.x == cells.min.x && below.max.x == cells.max.x && below.max.y == cells.min.y) {
+          below.max.y = cells.max.y;
+          return;
+        }
+      }
+      whitenedAreas.push_back(cells);
+    };
+    for (std::size_t row = 0; row + 1 < light.rows; ++row) {
+      std::optional<float> from;
+      for (std::size_t column = 0; column < across; ++column) {
+        const bool isPast = isTakenPastWhite(row * across + column);
+        if (isPast && !from) from = xs[column];
+        if (from && !isPast) add({{*from, ys[row]}, {xs[column], ys[row + 1]}});
+        if (!isPast) from.reset();
+      }
+      if (from) add({{*from, ys[row]}, {xs.back(), ys[row + 1]}});
+    }
+    light.areas = whitenedAreas.size();
+  }
+  return area;
 }
 
 void DrawList::CapWhitened() {
+  std::size_t first = 0;
   for (std::size_t index = 0; index < whitened.size(); ++index) {
     const Whitened light = whitened[index];
-    const std::size_t end = index + 1 < whitened.size() ? whitened[index + 1].first : whitenedAreas.size();
+    const std::span<const Rect> areas = std::span(whitenedAreas).subspan(first, light.areas - first);
+    first = light.areas;
+    if (areas.empty()) continue;
     // The veils settled since, but for none that dims, were light: then more is capped than drawing would, and only
     // where that light took colours past white too.
     const std::uint32_t veiled = std::max(light.veiled, settledVeils);
     InsertBatch(light.over, {.texture = kPlainTexture, .caps = true}, view);
-    for (const Rect& area : std::span(whitenedAreas).subspan(light.first, end - light.first)) {
+    for (const Rect& area : areas) {
       const Shape cap{static_cast<std::uint32_t>(vertexCount), 4, veiled};
       vertexCount += 4;
       if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
@@ -827,7 +923,8 @@ void DrawList::CapWhitened() {
     }
   }
   whitened.clear();
-  whitenedAreas.clear();
+  whitenedLines.clear();
+  whitenedLight.clear();
 }
 
 DrawList::Batch& DrawList::InsertBatch(std::size_t at, const Material& material, const Rect& clip) {
