@@ -762,6 +762,57 @@ void DrawList::CapLight(const Shade& veil) {
   }
 }
 
+namespace {
+
+DrawList::Four MostOf(DrawList::Four one, DrawList::Four other) {
+#ifdef __SSE2__
+  return _mm_max_ps(one, other);
+#else
+  return DrawList::Four{std::max(one[0], other[0]), std::max(one[1], other[1]), std::max(one[2], other[2]),
+                        std::max(one[3], other[3])};
+#endif
+}
+
+/// Both colours of a corner in a word.
+std::uint64_t ColoursOf(const DrawList::Vertex& vertex) {
+  return std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
+}
+
+/// The greater of each byte of two words.
+std::uint64_t BytewiseMost(std::uint64_t one, std::uint64_t other) {
+#ifdef __SSE2__
+  const __m128i most =
+      _mm_max_epu8(_mm_cvtsi64_si128(static_cast<long long>(one)), _mm_cvtsi64_si128(static_cast<long long>(other)));
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(most));
+#else
+  std::uint64_t result = 0;
+  for (int at = 0; at < 64; at += 8) result |= std::max((one >> at) & 0xFF, (other >> at) & 0xFF) << at;
+  return result;
+#endif
+}
+
+/// The cell between lines, the first and last of which are the view's edges, that holds a place, or the first or
+/// last beyond them: most places follow one in the same cell as the one before, which is tried first.
+class CellFinder {
+ public:
+  explicit CellFinder(std::span<const float> lines) : lines(lines) {}
+
+  std::size_t Of(float at) {
+    if (at >= lines[last] && at < lines[last + 1]) return last;
+    // Else mostly the next one along, either way.
+    if (last + 2 < lines.size() && at >= lines[last + 1] && at < lines[last + 2]) return ++last;
+    if (last > 0 && at >= lines[last - 1] && at < lines[last]) return --last;
+    last = static_cast<std::size_t>(std::upper_bound(lines.begin() + 1, lines.end() - 1, at) - lines.begin()) - 1;
+    return last;
+  }
+
+ private:
+  std::span<const float> lines;
+  std::size_t last = 0;
+};
+
+}  // namespace
+
 void DrawList::NoteWhitened(const Shade& light) {
   const std::size_t lines = whitenedLines.size();
   const auto addLines = [&](std::span<const float> own, float low, float high) {
@@ -783,21 +834,19 @@ void DrawList::NoteWhitened(const Shade& light) {
   for (const float y : ys) {
     for (const float x : xs) {
       walk.Seek({x, y});
-      const Color colour = walk.At({x, y});
-      whitenedMost.insert(whitenedMost.end(), {colour.r, colour.g, colour.b});
+      const Four colour = walk.FourAt({x, y});
+      whitenedMost.push_back(Four{colour[0], colour[1], colour[2], 0});
     }
   }
   const std::size_t cells = whitenedLight.size();
   bool shows = false;
   for (std::size_t row = 0; row + 1 < rows; ++row) {
     for (std::size_t column = 0; column + 1 < columns; ++column) {
-      const float* low = &whitenedMost[3 * (row * columns + column)];
-      const float* high = low + 3 * columns;
-      for (std::size_t channel = 0; channel < 3; ++channel) {
-        const float most = std::max({low[channel], low[3 + channel], high[channel], high[3 + channel]});
-        whitenedLight.push_back(most);
-        shows |= !(most <= kUnseenStray);
-      }
+      const Four* low = &whitenedMost[row * columns + column];
+      const Four* high = low + columns;
+      const Four most = MostOf(MostOf(low[0], low[1]), MostOf(high[0], high[1]));
+      whitenedLight.push_back(most);
+      shows |= !(std::max({most[0], most[1], most[2]}) <= kUnseenStray);
     }
   }
   if (!shows) {
@@ -817,56 +866,76 @@ float DrawList::FindWhitened() {
     const std::span<const float> ys(whitenedLines.data() + light.lines + light.columns, light.rows);
     const std::size_t across = light.columns - 1;
     const std::size_t cellCount = across * (light.rows - 1);
-    // The most that each cell's colours may reach: no shape that covers shows a channel brighter than its corners'
-    // colours would over white, and light that adds is added on top. The GPU fills none past white.
-    whitenedMost.assign(6 * cellCount, 0.0f);
-    const auto cellOf = [](std::span<const float> lines, float at) {
-      return static_cast<std::size_t>(std::upper_bound(lines.begin() + 1, lines.end() - 1, at) - lines.begin()) - 1;
-    };
+    // The most that each cell's colours may reach, two to a cell: no shape that covers shows a channel brighter than
+    // its corners' colours would over white, and light that adds is added on top. The GPU fills none past white.
+    whitenedMost.assign(2 * cellCount, Four{});
+    // Once the light is settled, the colours hold it.
+    const bool holdsLight = settledVeils >= light.veiled;
+    const std::span<const Four> brightest(whitenedLight.data() + light.cells, cellCount);
+    // A shape that covers, and that not even the brightest light anywhere would take past white, takes nothing there
+    // past white on its own: what such shapes show is kept for all cells at once, and only added light may take it
+    // past white.
+    Four brightestAnywhere{};
+    for (const Four& cell : brightest) brightestAnywhere = MostOf(brightestAnywhere, cell);
+    const Four keptBelow = Four{1, 1, 1, 1} * (1 + kUnseenStray) - (holdsLight ? Four{} : brightestAnywhere);
+    Four keptShown{};
+    CellFinder lowColumn(xs);
+    CellFinder highColumn(xs);
+    CellFinder lowRow(ys);
+    CellFinder highRow(ys);
     for (std::size_t batch = 0; batch < light.over; ++batch) {
       const float perByte = batches[batch].bright ? 2.0f / 255 : 1.0f / 255;
       for (const Shape& shape : shapes[batch]) {
         // A batch draws its shapes in the order that they came, and those after the light lie over it.
         if (shape.veiled >= light.veiled) break;
-        std::array<float, 3> shown{};
-        std::array<float, 3> added{};
-        Vec2 low = vertices[shape.first].position;
+        // The brightest of each colour's bytes over the corners, and the least alpha, bound what it shows.
+        const Vertex* const first = vertices.data() + shape.first;
+        const Vertex* const end = first + shape.corners;
+        std::uint64_t most = ColoursOf(*first);
+        std::uint8_t least = first->light[3];
+        Vec2 low = first->position;
         Vec2 high = low;
-        for (const Vertex& corner : CornersOf(shape)) {
-          low = glm::min(low, corner.position);
-          high = glm::max(high, corner.position);
-          const std::uint8_t alpha = corner.light[3];
-          for (std::size_t channel = 0; channel < 3; ++channel) {
-            const float colour = std::max(corner.light[channel], corner.dark[channel]) * perByte;
-            if (alpha == 0) {
-              added[channel] = std::max(added[channel], colour);
-            } else {
-              shown[channel] = std::max(shown[channel], colour * 255 / alpha);
-            }
-          }
+        for (const Vertex* corner = first + 1; corner != end; ++corner) {
+          most = BytewiseMost(most, ColoursOf(*corner));
+          least = std::min(least, corner->light[3]);
+          low = glm::min(low, corner->position);
+          high = glm::max(high, corner->position);
         }
-        const std::size_t lastColumn = cellOf(xs, high.x);
-        const std::size_t lastRow = cellOf(ys, high.y);
-        for (std::size_t row = cellOf(ys, low.y); row <= lastRow; ++row) {
-          for (std::size_t column = cellOf(xs, low.x); column <= lastColumn; ++column) {
-            float* most = &whitenedMost[6 * (row * across + column)];
-            for (std::size_t channel = 0; channel < 3; ++channel) {
-              most[channel] = std::max(most[channel], shown[channel]);
-              most[3 + channel] += added[channel];
-            }
+        const auto byte = [&](int at) { return static_cast<float>((most >> (8 * at)) & 0xFF); };
+        const Four bytes = MostOf(Four{byte(0), byte(1), byte(2), 0}, Four{byte(4), byte(5), byte(6), 0}) * perByte;
+        Four shown{};
+        Four added{};
+        if (least > 0) {
+          shown = bytes * (255.0f / least);
+        } else if ((most >> 24 & 0xFF) == 0) {
+          added = bytes;
+        } else {
+          // Light that adds at some corners only: it may show as much as white, and add as much.
+          shown = Four{1, 1, 1, 0};
+          added = bytes;
+        }
+        const bool isKept = added[0] + added[1] + added[2] <= 0 && shown[0] <= keptBelow[0] &&
+                            shown[1] <= keptBelow[1] && shown[2] <= keptBelow[2];
+        if (isKept) {
+          keptShown = MostOf(keptShown, shown);
+          continue;
+        }
+        const std::size_t lastColumn = highColumn.Of(high.x);
+        const std::size_t lastRow = highRow.Of(high.y);
+        const std::size_t firstColumn = lowColumn.Of(low.x);
+        for (std::size_t row = lowRow.Of(low.y); row <= lastRow; ++row) {
+          for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
+            Four* reach = &whitenedMost[2 * (row * across + column)];
+            reach[0] = MostOf(reach[0], shown);
+            reach[1] += added;
           }
         }
       }
     }
-    // Once the light is settled, the colours hold it.
-    const bool holdsLight = settledVeils >= light.veiled;
-    const float* brightest = whitenedLight.data() + light.cells;
     const auto isTakenPastWhite = [&](std::size_t cell) {
-      const float* most = &whitenedMost[6 * cell];
+      const Four colours = MostOf(whitenedMost[2 * cell], keptShown) + whitenedMost[2 * cell + 1];
       for (std::size_t channel = 0; channel < 3; ++channel) {
-        const float reach = holdsLight
-                                ? most[channel] + most[3 + channel]
-                                : std::min(most[channel] + most[3 + channel], 1.0f) + brightest[3 * cell + channel];
+        const float reach = holdsLight ? colours[channel] : std::min(colours[channel], 1.0f) + brightest[cell][channel];
         if (reach > 1 + kUnseenStray) return true;
       }
       return false;

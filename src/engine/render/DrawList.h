@@ -367,8 +367,8 @@ class DrawList {
   /// Light folded past white that no veil that dims has folded over since: the batches that it lay over and the first
   /// veil after it. It is even or changes linearly between its lines, so it is brightest over each cell between them
   /// at a corner: its lines over the view, from its edges, are kept in `whitenedLines` from `lines` on, `columns`
-  /// along and then `rows` up, and its brightest in each cell, a row of cells after another, as three channels in
-  /// `whitenedLight` from `cells` on.
+  /// along and then `rows` up, and its brightest in each cell, a row of cells after another, in `whitenedLight` from
+  /// `cells` on.
   struct Whitened {
     std::size_t over;
     std::uint32_t veiled;
@@ -380,10 +380,11 @@ class DrawList {
     std::size_t areas = 0;
   };
   std::vector<Whitened> whitened;
-  std::vector<float> whitenedLines, whitenedLight;
-  /// Room for capping: the most that the colours under each cell may reach, as three channels, with and without the
-  /// light that adds, and the rectangles of cells that light may take past white.
-  std::vector<float> whitenedMost;
+  std::vector<float> whitenedLines;
+  std::vector<Four> whitenedLight;
+  /// Room for capping: the most that the colours under each cell may reach, without the light that adds and that
+  /// light, and the rectangles of cells that light may take past white.
+  std::vector<Four> whitenedMost;
   std::vector<Rect> whitenedAreas;
 };
 
