@@ -25,6 +25,9 @@ constexpr float kSpareShare = 0.1f;
 /// How far a colour or alpha may stray from a veil's where a shape is left uncut across its lines: a step of a byte.
 constexpr float kUnseenStray = 1 / 255.0f;
 
+/// The cells that finding where folded light took colours past white cuts the view in, along each axis at least.
+constexpr int kWhitenedCells = 16;
+
 /// The places that a settling keeps, as bits of their number.
 constexpr int kKnownPlaceBits = 14;
 
@@ -815,13 +818,22 @@ class CellFinder {
 
 void DrawList::NoteWhitened(const Shade& light) {
   const std::size_t lines = whitenedLines.size();
+  // Cells no wider than a share of the view along either axis, of which light even over all may take the colours
+  // past white in only a few.
   const auto addLines = [&](std::span<const float> own, float low, float high) {
     const std::size_t first = whitenedLines.size();
+    const float widest = (high - low) / kWhitenedCells;
     whitenedLines.push_back(low);
+    const auto addTo = [&](float line) {
+      const float from = whitenedLines.back();
+      const int parts = static_cast<int>(std::ceil((line - from) / widest - 1e-3f));
+      for (int part = 1; part < parts; ++part) whitenedLines.push_back(from + (line - from) * part / parts);
+      whitenedLines.push_back(line);
+    };
     for (const float line : own) {
-      if (line > low && line < high) whitenedLines.push_back(line);
+      if (line > low && line < high) addTo(line);
     }
-    whitenedLines.push_back(high);
+    addTo(high);
     return static_cast<std::uint32_t>(whitenedLines.size() - first);
   };
   const std::uint32_t columns = addLines(light.xs, view.min.x, view.max.x);

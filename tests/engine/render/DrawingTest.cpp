@@ -729,24 +729,24 @@ TEST_F(DrawingTest, AVeilIsDrawnOnlyRoundTheLightThatItCannotCap) {
 
 TEST_F(DrawingTest, AVeilThatDimsOverColoursThatFoldedLightTookPastWhiteLooksAsDrawingBothWould) {
   // Light takes a red ground past white, and a veil that dims lies over all: drawn, the light fills the red to white
-  // before the veil dims it. Folded, the red is capped at white right after all that the light lay over, and only in
-  // the light's cells where it could take a colour there past white: not what is drawn after the light, nor a dark
-  // ground under light that takes only a bright corner past white.
+  // before the veil dims it. Folded, the red is capped at white right after all that the light lay over, and only
+  // round where the light could take a colour past white: not what is drawn after the light, nor a dark ground under
+  // light that takes only a bright corner past white.
   AddBlankVeil();
   AddSoftVeil();
   struct Case {
     const char* name;
     float ground;
-    bool isSoft = false;     ///< The light is soft, brightest at the view's corners; else even.
-    bool hasSquare = false;  ///< A see-through square comes between the light and the veil.
-    bool dimsTwice = false;  ///< A second veil dims all after the first.
-    double capped = 1;       ///< The screens that the cap fills.
+    bool isSoft = false;                     ///< The light is soft, brightest at the view's corners; else even.
+    bool hasSquare = false;                  ///< A see-through square comes between the light and the veil.
+    bool dimsTwice = false;                  ///< A second veil dims all after the first.
+    std::pair<double, double> capped{1, 1};  ///< The least and most screens that the cap fills.
   };
   const Case cases[] = {
       {"even light", 0.8f},
       {"a square between the light and the veil", 0.8f, false, true},
       {"two veils that dim", 0.8f, false, false, true},
-      {"soft light past white only at a bright corner", 0.3f, true, false, false, 0.01},
+      {"soft light past white only at a bright corner", 0.3f, true, false, false, {0.0064, 0.02}},
   };
   const Rect view{{0, 0}, {10, 10}};
   for (const Case& test : cases) {
@@ -774,7 +774,9 @@ TEST_F(DrawingTest, AVeilThatDimsOverColoursThatFoldedLightTookPastWhiteLooksAsD
     const auto [drawnOverdraw, expected] = capture(false);
     const auto [foldedOverdraw, actual] = capture(true);
     const int veils = test.dimsTwice ? 3 : 2;
-    EXPECT_NEAR(foldedOverdraw, drawnOverdraw - veils + test.capped, 1e-3) << test.name;
+    EXPECT_THAT(foldedOverdraw - (drawnOverdraw - veils),
+                testing::AllOf(testing::Ge(test.capped.first - 1e-3), testing::Le(test.capped.second + 1e-3)))
+        << test.name;
     int mostApart = 0;
     for (std::size_t byte = 0; byte < actual.bytes.size(); ++byte) {
       mostApart = std::max(mostApart, std::abs(actual.bytes[byte] - expected.bytes[byte]));
