@@ -25,6 +25,9 @@ constexpr float kSpareShare = 0.1f;
 /// How far a colour or alpha may stray from a veil's where a shape is left uncut across its lines: a step of a byte.
 constexpr float kUnseenStray = 1 / 255.0f;
 
+/// The cells that finding where folded light took colours past white cuts the view in, along each axis at least.
+constexpr int kWhitenedCells = 16;
+
 /// The places that a settling keeps, as bits of their number.
 constexpr int kKnownPlaceBits = 14;
 
@@ -101,6 +104,9 @@ void DrawList::ForgetVertices() {
   cutCorners = 0;
   veilCount = 0;
   settledVeils = 0;
+  whitened.clear();
+  whitenedLines.clear();
+  whitenedLight.clear();
 }
 
 std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
@@ -582,20 +588,26 @@ std::optional<Rect> DrawList::Veil(const Shade& veil, const Rect& clip, const Re
   Rect unfolded{};
   if (anyAddedLight && !veil.adds) {
     const std::optional<Rect> uncapped = UncappedLight();
-    // Where it would be left to be drawn round light, a frame with colours that folded light took past white draws it
-    // over all: outside, those would come out brighter than drawing it over them, which fills them to white first.
-    const auto isBright = [](const Batch& batch) { return batch.bright; };
-    if (!uncapped || (uncapped->Size().x > 0 && std::ranges::any_of(Batches(), isBright))) return std::nullopt;
+    if (!uncapped) return std::nullopt;
     unfolded = *uncapped;
   }
   const bool isWhole = unfolded.Size().x <= 0;
   if (!isWhole) ClearInside(veil, unfolded, cleared);
   const Shade& folded = isWhole ? veil : cleared;
+  // Colours that folded light took past white are first capped at white, which the veil then dims with the rest.
+  // Where the veil is left to be drawn round light too, that may cost more than drawing it over all.
+  if (!folded.adds && !whitened.empty()) {
+    const float capped = FindWhitened();
+    if (!isWhole && capped + AreaOf(unfolded) >= AreaOf(view)) return std::nullopt;
+    CapWhitened();
+  }
   if (!CutAlong(folded)) return std::nullopt;
   // Whether light takes a colour past white hangs on the colours as the veils before it left them.
   if (folded.adds) {
     Settle();
     Brighten(folded);
+    const auto isBright = [](const Batch& batch) { return batch.bright; };
+    if (std::ranges::any_of(Batches(), isBright)) NoteWhitened(folded);
   }
   if (veilCount - settledVeils == kMostUnsettledVeils) Settle();
   veils[veilCount - settledVeils] = folded;
@@ -753,7 +765,251 @@ void DrawList::CapLight(const Shade& veil) {
   }
 }
 
+namespace {
+
+DrawList::Four MostOf(DrawList::Four one, DrawList::Four other) {
+#ifdef __SSE2__
+  return _mm_max_ps(one, other);
+#else
+  return DrawList::Four{std::max(one[0], other[0]), std::max(one[1], other[1]), std::max(one[2], other[2]),
+                        std::max(one[3], other[3])};
+#endif
+}
+
+/// Both colours of a corner in a word.
+std::uint64_t ColoursOf(const DrawList::Vertex& vertex) {
+  return std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
+}
+
+/// The greater of each byte of two words.
+std::uint64_t BytewiseMost(std::uint64_t one, std::uint64_t other) {
+#ifdef __SSE2__
+  const __m128i most =
+      _mm_max_epu8(_mm_cvtsi64_si128(static_cast<long long>(one)), _mm_cvtsi64_si128(static_cast<long long>(other)));
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(most));
+#else
+  std::uint64_t result = 0;
+  for (int at = 0; at < 64; at += 8) result |= std::max((one >> at) & 0xFF, (other >> at) & 0xFF) << at;
+  return result;
+#endif
+}
+
+/// The cell between lines, the first and last of which are the view's edges, that holds a place, or the first or
+/// last beyond them: most places follow one in the same cell as the one before, which is tried first.
+class CellFinder {
+ public:
+  explicit CellFinder(std::span<const float> lines) : lines(lines) {}
+
+  std::size_t Of(float at) {
+    if (at >= lines[last] && at < lines[last + 1]) return last;
+    // Else mostly the next one along, either way.
+    if (last + 2 < lines.size() && at >= lines[last + 1] && at < lines[last + 2]) return ++last;
+    if (last > 0 && at >= lines[last - 1] && at < lines[last]) return --last;
+    last = static_cast<std::size_t>(std::upper_bound(lines.begin() + 1, lines.end() - 1, at) - lines.begin()) - 1;
+    return last;
+  }
+
+ private:
+  std::span<const float> lines;
+  std::size_t last = 0;
+};
+
+}  // namespace
+
+void DrawList::NoteWhitened(const Shade& light) {
+  const std::size_t lines = whitenedLines.size();
+  // Cells no wider than a share of the view along either axis, of which light even over all may take the colours
+  // past white in only a few.
+  const auto addLines = [&](std::span<const float> own, float low, float high) {
+    const std::size_t first = whitenedLines.size();
+    const float widest = (high - low) / kWhitenedCells;
+    whitenedLines.push_back(low);
+    const auto addTo = [&](float line) {
+      const float from = whitenedLines.back();
+      const int parts = static_cast<int>(std::ceil((line - from) / widest - 1e-3f));
+      for (int part = 1; part < parts; ++part) whitenedLines.push_back(from + (line - from) * part / parts);
+      whitenedLines.push_back(line);
+    };
+    for (const float line : own) {
+      if (line > low && line < high) addTo(line);
+    }
+    addTo(high);
+    return static_cast<std::uint32_t>(whitenedLines.size() - first);
+  };
+  const std::uint32_t columns = addLines(light.xs, view.min.x, view.max.x);
+  const std::uint32_t rows = addLines(light.ys, view.min.y, view.max.y);
+  const std::span<const float> xs(whitenedLines.data() + lines, columns);
+  const std::span<const float> ys(whitenedLines.data() + lines + columns, rows);
+  // The light where the lines cross, then its brightest over each cell.
+  whitenedMost.clear();
+  ShadeWalk walk(light);
+  for (const float y : ys) {
+    for (const float x : xs) {
+      walk.Seek({x, y});
+      const Four colour = walk.FourAt({x, y});
+      whitenedMost.push_back(Four{colour[0], colour[1], colour[2], 0});
+    }
+  }
+  const std::size_t cells = whitenedLight.size();
+  bool shows = false;
+  for (std::size_t row = 0; row + 1 < rows; ++row) {
+    for (std::size_t column = 0; column + 1 < columns; ++column) {
+      const Four* low = &whitenedMost[row * columns + column];
+      const Four* high = low + columns;
+      const Four most = MostOf(MostOf(low[0], low[1]), MostOf(high[0], high[1]));
+      whitenedLight.push_back(most);
+      shows |= !(std::max({most[0], most[1], most[2]}) <= kUnseenStray);
+    }
+  }
+  if (!shows) {
+    whitenedLines.resize(lines);
+    whitenedLight.resize(cells);
+    return;
+  }
+  // The cap follows all drawn so far, and all veils folded after the light dim it.
+  whitened.push_back({batchCount, veilCount + 1, lines, cells, columns, rows});
+}
+
+float DrawList::FindWhitened() {
+  whitenedAreas.clear();
+  float area = 0;
+  for (Whitened& light : whitened) {
+    const std::span<const float> xs(whitenedLines.data() + light.lines, light.columns);
+    const std::span<const float> ys(whitenedLines.data() + light.lines + light.columns, light.rows);
+    const std::size_t across = light.columns - 1;
+    const std::size_t cellCount = across * (light.rows - 1);
+    // The most that each cell's colours may reach, two to a cell: no shape that covers shows a channel brighter than
+    // its corners' colours would over white, and light that adds is added on top. The GPU fills none past white.
+    whitenedMost.assign(2 * cellCount, Four{});
+    // Once the light is settled, the colours hold it.
+    const bool holdsLight = settledVeils >= light.veiled;
+    const std::span<const Four> brightest(whitenedLight.data() + light.cells, cellCount);
+    // A shape that covers, and that not even the brightest light anywhere would take past white, takes nothing there
+    // past white on its own: what such shapes show is kept for all cells at once, and only added light may take it
+    // past white.
+    Four brightestAnywhere{};
+    for (const Four& cell : brightest) brightestAnywhere = MostOf(brightestAnywhere, cell);
+    const Four keptBelow = Four{1, 1, 1, 1} * (1 + kUnseenStray) - (holdsLight ? Four{} : brightestAnywhere);
+    Four keptShown{};
+    CellFinder lowColumn(xs);
+    CellFinder highColumn(xs);
+    CellFinder lowRow(ys);
+    CellFinder highRow(ys);
+    for (std::size_t batch = 0; batch < light.over; ++batch) {
+      const float perByte = batches[batch].bright ? 2.0f / 255 : 1.0f / 255;
+      for (const Shape& shape : shapes[batch]) {
+        // A batch draws its shapes in the order that they came, and those after the light lie over it.
+        if (shape.veiled >= light.veiled) break;
+        // The brightest of each colour's bytes over the corners, and the least alpha, bound what it shows.
+        const Vertex* const first = vertices.data() + shape.first;
+        const Vertex* const end = first + shape.corners;
+        std::uint64_t most = ColoursOf(*first);
+        std::uint8_t least = first->light[3];
+        Vec2 low = first->position;
+        Vec2 high = low;
+        for (const Vertex* corner = first + 1; corner != end; ++corner) {
+          most = BytewiseMost(most, ColoursOf(*corner));
+          least = std::min(least, corner->light[3]);
+          low = glm::min(low, corner->position);
+          high = glm::max(high, corner->position);
+        }
+        const auto byte = [&](int at) { return static_cast<float>((most >> (8 * at)) & 0xFF); };
+        const Four bytes = MostOf(Four{byte(0), byte(1), byte(2), 0}, Four{byte(4), byte(5), byte(6), 0}) * perByte;
+        Four shown{};
+        Four added{};
+        if (least > 0) {
+          shown = bytes * (255.0f / least);
+        } else if ((most >> 24 & 0xFF) == 0) {
+          added = bytes;
+        } else {
+          // Light that adds at some corners only: it may show as much as white, and add as much.
+          shown = Four{1, 1, 1, 0};
+          added = bytes;
+        }
+        const bool isKept = added[0] + added[1] + added[2] <= 0 && shown[0] <= keptBelow[0] &&
+                            shown[1] <= keptBelow[1] && shown[2] <= keptBelow[2];
+        if (isKept) {
+          keptShown = MostOf(keptShown, shown);
+          continue;
+        }
+        const std::size_t lastColumn = highColumn.Of(high.x);
+        const std::size_t lastRow = highRow.Of(high.y);
+        const std::size_t firstColumn = lowColumn.Of(low.x);
+        for (std::size_t row = lowRow.Of(low.y); row <= lastRow; ++row) {
+          for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
+            Four* reach = &whitenedMost[2 * (row * across + column)];
+            reach[0] = MostOf(reach[0], shown);
+            reach[1] += added;
+          }
+        }
+      }
+    }
+    const auto isTakenPastWhite = [&](std::size_t cell) {
+      const Four colours = MostOf(whitenedMost[2 * cell], keptShown) + whitenedMost[2 * cell + 1];
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        const float reach = holdsLight ? colours[channel] : std::min(colours[channel], 1.0f) + brightest[cell][channel];
+        if (reach > 1 + kUnseenStray) return true;
+      }
+      return false;
+    };
+    // Cells side by side make one rectangle, and one over another with the same sides grows it.
+    const std::size_t first = whitenedAreas.size();
+    const auto add = [&](const Rect& cells) {
+      area += AreaOf(cells);
+      for (Rect& below : std::span(whitenedAreas).subspan(first)) {
+        if (below.min.x == cells.min.x && below.max.x == cells.max.x && below.max.y == cells.min.y) {
+          below.max.y = cells.max.y;
+          return;
+        }
+      }
+      whitenedAreas.push_back(cells);
+    };
+    for (std::size_t row = 0; row + 1 < light.rows; ++row) {
+      std::optional<float> from;
+      for (std::size_t column = 0; column < across; ++column) {
+        const bool isPast = isTakenPastWhite(row * across + column);
+        if (isPast && !from) from = xs[column];
+        if (from && !isPast) add({{*from, ys[row]}, {xs[column], ys[row + 1]}});
+        if (!isPast) from.reset();
+      }
+      if (from) add({{*from, ys[row]}, {xs.back(), ys[row + 1]}});
+    }
+    light.areas = whitenedAreas.size();
+  }
+  return area;
+}
+
+void DrawList::CapWhitened() {
+  std::size_t first = 0;
+  for (std::size_t index = 0; index < whitened.size(); ++index) {
+    const Whitened light = whitened[index];
+    const std::span<const Rect> areas = std::span(whitenedAreas).subspan(first, light.areas - first);
+    first = light.areas;
+    if (areas.empty()) continue;
+    // The veils settled since, but for none that dims, were light: then more is capped than drawing would, and only
+    // where that light took colours past white too.
+    const std::uint32_t veiled = std::max(light.veiled, settledVeils);
+    InsertBatch(light.over, {.texture = kPlainTexture, .caps = true}, view);
+    for (const Rect& area : areas) {
+      const Shape cap{static_cast<std::uint32_t>(vertexCount), 4, veiled};
+      vertexCount += 4;
+      if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+      const std::array<Vec2, 4> corners{area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
+      for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        vertices[cap.first + corner] = {corners[corner], pageCopies::kWhiteCorner, {255, 255, 255, 255}, {}};
+      }
+      Fan(light.over, cap);
+      batches[light.over].area += AreaOf(area);
+      footprints[light.over].Add(SpanOf(area), false);
+    }
+  }
+  whitened.clear();
+  whitenedLines.clear();
+  whitenedLight.clear();
+}
+
 DrawList::Batch& DrawList::InsertBatch(std::size_t at, const Material& material, const Rect& clip) {
+  for (Whitened& light : whitened) light.over += light.over > at ? 1 : 0;
   if (batchCount == batches.size()) {
     batches.emplace_back();
     footprints.emplace_back();

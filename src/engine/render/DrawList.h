@@ -276,6 +276,15 @@ class DrawList {
   void ClearInside(const Shade& veil, const Rect& unfolded, Shade& cleared) const;
   /// Caps the light added under a folded veil that dims at what white becomes through the veil.
   void CapLight(const Shade& veil);
+  /// Notes where folded light may have taken colours past white, which the GPU fills to white as it draws them, but
+  /// which a veil that dims, folded later, would dim from past white.
+  void NoteWhitened(const Shade& light);
+  /// Finds where each light noted may have taken the colours under it past white, as rectangles of its cells that
+  /// show, and gives their area.
+  float FindWhitened();
+  /// Before a veil that dims folds, caps the colours found so at white, right after all that the light lay over, as
+  /// drawing the light would have filled them: white there becomes what the veils folded after the light make of it.
+  void CapWhitened();
   bool AddsLight(const Shape& shape) { return std::ranges::any_of(CornersOf(shape), IsLight); }
   static bool IsLight(const Vertex& vertex) {
     return vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
@@ -355,6 +364,28 @@ class DrawList {
   std::vector<Shape> capped;
   /// A veil that folds outside a rectangle left to be drawn.
   Shade cleared;
+  /// Light folded past white that no veil that dims has folded over since: the batches that it lay over and the first
+  /// veil after it. It is even or changes linearly between its lines, so it is brightest over each cell between them
+  /// at a corner: its lines over the view, from its edges, are kept in `whitenedLines` from `lines` on, `columns`
+  /// along and then `rows` up, and its brightest in each cell, a row of cells after another, in `whitenedLight` from
+  /// `cells` on.
+  struct Whitened {
+    std::size_t over;
+    std::uint32_t veiled;
+    std::size_t lines;
+    std::size_t cells;
+    std::uint32_t columns;
+    std::uint32_t rows;
+    /// Where its rectangles end in `whitenedAreas`, once found.
+    std::size_t areas = 0;
+  };
+  std::vector<Whitened> whitened;
+  std::vector<float> whitenedLines;
+  std::vector<Four> whitenedLight;
+  /// Room for capping: the most that the colours under each cell may reach, without the light that adds and that
+  /// light, and the rectangles of cells that light may take past white.
+  std::vector<Four> whitenedMost;
+  std::vector<Rect> whitenedAreas;
 };
 
 }  // namespace pyre

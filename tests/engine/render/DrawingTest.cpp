@@ -727,6 +727,65 @@ TEST_F(DrawingTest, AVeilIsDrawnOnlyRoundTheLightThatItCannotCap) {
   }
 }
 
+TEST_F(DrawingTest, AVeilThatDimsOverColoursThatFoldedLightTookPastWhiteLooksAsDrawingBothWould) {
+  // Light takes a red ground past white, and a veil that dims lies over all: drawn, the light fills the red to white
+  // before the veil dims it. Folded, the red is capped at white right after all that the light lay over, and only
+  // round where the light could take a colour past white: not what is drawn after the light, nor a dark ground under
+  // light that takes only a bright corner past white.
+  AddBlankVeil();
+  AddSoftVeil();
+  struct Case {
+    const char* name;
+    float ground;
+    bool isSoft = false;                     ///< The light is soft, brightest at the view's corners; else even.
+    bool hasSquare = false;                  ///< A see-through square comes between the light and the veil.
+    bool dimsTwice = false;                  ///< A second veil dims all after the first.
+    std::pair<double, double> capped{1, 1};  ///< The least and most screens that the cap fills.
+  };
+  const Case cases[] = {
+      {"even light", 0.8f},
+      {"a square between the light and the veil", 0.8f, false, true},
+      {"two veils that dim", 0.8f, false, false, true},
+      {"soft light past white only at a bright corner", 0.3f, true, false, false, {0.0064, 0.02}},
+  };
+  const Rect view{{0, 0}, {10, 10}};
+  for (const Case& test : cases) {
+    const auto capture = [&](bool folds) {
+      DrawList list;
+      list.view = view;
+      list.pixelsPerUnit = 10;
+      Painter painter(list);
+      const auto veil = [&](const char* drawn, const char* folded) -> const Sprite& {
+        return Service<ArtCatalog>().GetSprite(folds ? folded : drawn);
+      };
+      painter.Fill(view, {}, {.light = {test.ground, 0.2f, 0.1f, 1}});
+      if (test.isSoft) {
+        painter.Fill({{0, 0}, {0.8f, 0.8f}}, {}, {.light = {0.9f, 0.2f, 0.1f, 1}});
+        painter.DrawStretched(veil("soft", "soft folded"), {{-1, -1}, {11, 11}}, {},
+                              {.light = {0.8f, 0.3f, 0.2f, 1}, .additive = true});
+      } else {
+        painter.DrawStretched(veil("white", "blank"), view, {}, {.light = {0.5f, 0.3f, 0.2f, 1}, .additive = true});
+      }
+      if (test.hasSquare) painter.Fill({{2, 2}, {6, 6}}, {}, {.light = {0.3f, 0.3f, 0.9f, 0.6f}});
+      painter.DrawStretched(veil("white", "blank"), view, {}, {.light = {0.1f, 0, 0.2f, 0.5f}});
+      if (test.dimsTwice) painter.DrawStretched(veil("white", "blank"), view, {}, {.light = {0, 0.1f, 0, 0.3f}});
+      return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+    };
+    const auto [drawnOverdraw, expected] = capture(false);
+    const auto [foldedOverdraw, actual] = capture(true);
+    const int veils = test.dimsTwice ? 3 : 2;
+    EXPECT_THAT(foldedOverdraw - (drawnOverdraw - veils),
+                testing::AllOf(testing::Ge(test.capped.first - 1e-3), testing::Le(test.capped.second + 1e-3)))
+        << test.name;
+    int mostApart = 0;
+    for (std::size_t byte = 0; byte < actual.bytes.size(); ++byte) {
+      mostApart = std::max(mostApart, std::abs(actual.bytes[byte] - expected.bytes[byte]));
+    }
+    // Soft light is drawn from its picture, which its folded lines match to a step or two near the view's edges.
+    EXPECT_LE(mostApart, test.isSoft ? 2 : 1) << test.name;
+  }
+}
+
 TEST_F(DrawingTest, VeilsCutOnlyTheShapesThatTheirLinesCrossAndEachShapeWhole) {
   // The ground is cut into the 16 cells of the lines at 1, 5 and 9, a square across the line at 5 in two, and the
   // squares that lie between lines not at all, nor one across a line too narrow for the veil to bend within it. A
