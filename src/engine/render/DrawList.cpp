@@ -301,7 +301,8 @@ class ShadeReader {
         const float at = point[axis];
         if (at <= from) return low;
         if (at >= to) return high;
-        return low + (high - low) * Clamp01((at - from) * perUnit);
+        // Past the first line, so only a share past the second, which rounding may make, is cut.
+        return low + (high - low) * std::min((at - from) * perUnit, 1.0f);
       }
       case Kind::Grid:
         break;
