@@ -271,7 +271,7 @@ class ShadeReader {
  public:
   using Four = DrawList::Four;
 
-  explicit ShadeReader(const DrawList::Shade& shade) {
+  explicit ShadeReader(const DrawList::Shade& shade) : dims(shade.adds ? Four{} : Four{1, 1, 1, 0}) {
     const std::vector<Color>& colours = shade.colours;
     if (std::ranges::all_of(colours, [&](const Color& colour) { return colour == colours.front(); })) {
       kind = Kind::Even;
@@ -286,6 +286,10 @@ class ShadeReader {
       walk.emplace(shade);
     }
   }
+
+  /// 1 in the first three channels for a shade that dims what it keeps of a colour by its alpha, 0 for light that
+  /// adds; 0 in the last, which keeps all.
+  Four dims;
 
   /// What the colour changes with: 0, nothing; 1, height alone; 2, both axes.
   int Axes() const {
@@ -346,8 +350,6 @@ class DrawList::Settling {
   explicit Settling(const DrawList& list) : list(list), unsettled(list.veilCount - list.settledVeils) {
     for (std::size_t veil = 0; veil < unsettled; ++veil) {
       readers[veil].emplace(list.veils[veil]);
-      const float dim = list.veils[veil].adds ? 0 : 1;
-      dims[veil] = Four{dim, dim, dim, 0};
     }
     for (std::size_t veil = unsettled; veil-- > 0;) {
       axesFrom[veil] = std::max(readers[veil]->Axes(), veil + 1 < unsettled ? axesFrom[veil + 1] : 0);
@@ -537,7 +539,7 @@ class DrawList::Settling {
   /// The last channel keeps all of a colour through each veil, as 1 less its alpha times nothing.
   [[gnu::always_inline]] void Fold(Through& through, std::size_t veil, Vec2 place) {
     const Four colour = readers[veil]->At(place);
-    const Four kept = 1 - Four{colour[3], colour[3], colour[3], colour[3]} * dims[veil];
+    const Four kept = Four{1, 1, 1, 1} - Four{colour[3], colour[3], colour[3], colour[3]} * readers[veil]->dims;
     through.keep *= kept;
     through.tint = through.tint * kept + colour;
   }
@@ -554,9 +556,6 @@ class DrawList::Settling {
   /// What marks the places found under these veils, above the first veil.
   std::uint64_t settlingTag = 0;
   std::array<std::optional<ShadeReader>, kMostUnsettledVeils> readers;
-  /// 1 for a veil that dims what it keeps of a colour by its alpha, 0 for light that adds, in the first three
-  /// channels; 0 in the last.
-  std::array<Four, kMostUnsettledVeils> dims{};
   /// What the veils from each on change with, which tells when a corner's place comes out as the one before it.
   std::array<int, kMostUnsettledVeils> axesFrom{};
   /// The first veil from each on that is not even, and what the even ones before it do.
