@@ -188,7 +188,7 @@ class ShadeWalk {
   explicit ShadeWalk(const DrawList::Shade& shade) : shade(shade), column(shade.xs), row(shade.ys) { Load(); }
 
   /// Goes to the cell around a place.
-  void Seek(Vec2 inside) {
+  [[gnu::always_inline]] void Seek(Vec2 inside) {
     if (column.Seek(inside.x) | row.Seek(inside.y)) Load();
   }
 
@@ -213,12 +213,17 @@ class ShadeWalk {
     explicit Axis(std::span<const float> lines) : lines(lines) {}
 
     /// Says whether it moved.
-    bool Seek(float at) {
+    [[gnu::always_inline]] bool Seek(float at) {
       if (at >= from && at <= to) return false;
       if (lines.size() < 2 || at <= lines.front()) {
         Enter(0, 0, -kFar, lines.front());
       } else if (at >= lines.back()) {
         Enter(lines.size() - 1, lines.size() - 1, lines.back(), kFar);
+      } else if (low != high && at >= to && at < lines[high + 1]) {
+        // Into the next cell, as a search would find it: most places that leave a cell lie in one beside it.
+        Enter(high, high + 1, to, lines[high + 1]);
+      } else if (low != high && at < from && at >= lines[low - 1]) {
+        Enter(low - 1, low, lines[low - 1], from);
       } else {
         const auto high = static_cast<std::size_t>(std::ranges::upper_bound(lines, at) - lines.begin());
         Enter(high - 1, high, lines[high - 1], lines[high]);
@@ -297,7 +302,7 @@ class ShadeReader {
     return kind == Kind::Ramp && axis == 1 ? 1 : 2;
   }
 
-  Four At(Vec2 point) {
+  [[gnu::always_inline]] Four At(Vec2 point) {
     switch (kind) {
       case Kind::Even:
         return low;
@@ -530,7 +535,7 @@ class DrawList::Settling {
   }
 
   /// The even veils at the head are worked out once for all places, just as they would be at each.
-  Through Work(std::size_t first, Vec2 place) {
+  [[gnu::always_inline]] Through Work(std::size_t first, Vec2 place) {
     Through through = evenFrom[first];
     for (std::size_t veil = unevenFrom[first]; veil < unsettled; ++veil) Fold(through, veil, place);
     return WorkedOut(through);
