@@ -1,5 +1,6 @@
 #include <cstring>
 #include <limits>
+#include <map>
 #include <numbers>
 
 #include "engine/platform/Display.h"
@@ -621,6 +622,49 @@ TEST_F(DrawingTest, AListDrawnFrameAfterFrameFoldsEachFramesVeilsAsAFreshListWou
     draw(fresh, frame.veils);
     ExpectSameList(list, fresh, frame.name);
   }
+}
+
+TEST_F(DrawingTest, AVeilsColourAtEachCornerIsTheSameInWhateverOrderTheCornersCome) {
+  // Small squares lie in the cells of a veil whose colour bends at every line, some beside the one before them and some
+  // far from it, once from left to right and once in a scrambled order: each corner comes out in the same colours.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  DrawList::Shade veil{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 2.5f, 5, 7.5f, 10}, {}};
+  for (std::size_t crossing = 0; crossing < veil.xs.size() * veil.ys.size(); ++crossing) {
+    const float alpha = 0.2f + 0.6f * static_cast<float>((crossing * 7) % 11) / 10;
+    veil.colours.push_back({0.3f * alpha, 0.1f * static_cast<float>(crossing % 3) * alpha, 0.2f * alpha, alpha});
+  }
+  std::vector<Vec2> lows;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 10; ++column) lows.push_back({column + 0.3f, row * 2.5f + 0.7f});
+  }
+  const auto colours = [&](std::span<const Vec2> order) {
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    const auto fill = [&](const Rect& area, bool blends) {
+      const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+      std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
+      for (std::size_t corner = 0; corner < 4; ++corner)
+        corners[corner] = {places[corner], {}, {200, 150, 100, 255}, {}};
+    };
+    fill(view, false);
+    for (const Vec2 low : order) fill({low, low + 0.4f}, true);
+    EXPECT_TRUE(list.Veil(veil, view, view));
+    std::map<std::pair<float, float>, std::uint64_t> byPlace;
+    for (const Vertex& vertex : list.Vertices()) {
+      std::uint64_t both = 0;
+      std::memcpy(&both, vertex.light.data(), sizeof vertex.light);
+      std::memcpy(reinterpret_cast<char*>(&both) + sizeof vertex.light, vertex.dark.data(), sizeof vertex.dark);
+      byPlace[{vertex.position.x, vertex.position.y}] = both;
+    }
+    return byPlace;
+  };
+  std::vector<Vec2> scrambled;
+  for (std::size_t step = 0; step < lows.size(); ++step) scrambled.push_back(lows[step * 17 % lows.size()]);
+  const auto inTurn = colours(lows);
+  EXPECT_EQ(inTurn.size(), 4 * lows.size() + veil.xs.size() * veil.ys.size());
+  EXPECT_EQ(colours(scrambled), inTurn);
 }
 
 TEST_F(DrawingTest, LightAddedUnderAFoldedVeilThatDimsIsCappedAsDrawingTheVeilWould) {
