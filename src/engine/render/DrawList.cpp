@@ -1910,6 +1910,30 @@ double DrawList::Overdraw() const {
   return filled / area(view);
 }
 
+// Out of the way of the shapes of a frame, which all find it done.
+[[gnu::noinline]] void DrawList::ScaleView() const {
+  ViewScale& scale = viewScale;
+  scale.view = view;
+  scale.low = {view.min.x, view.min.y, view.min.x, view.min.y};
+  scale.spareArea = kSpareShare * AreaOf(view);
+#ifdef __SSE2__
+  const __m128 low = _mm_setr_ps(view.min.x, view.min.y, view.min.x, view.min.y);
+  const __m128 high = _mm_setr_ps(view.max.x, view.max.y, view.max.x, view.max.y);
+  _mm_store_ps(scale.cellsPerUnit.data(),
+               _mm_div_ps(_mm_setr_ps(kColumns, kRows, kColumns, kRows), _mm_sub_ps(high, low)));
+#else
+  const float columnsPerUnit = kColumns / (view.max.x - view.min.x);
+  const float rowsPerUnit = kRows / (view.max.y - view.min.y);
+  scale.cellsPerUnit = {columnsPerUnit, rowsPerUnit, columnsPerUnit, rowsPerUnit};
+#endif
+}
+
+inline const DrawList::ViewScale& DrawList::ScaleOfView() const {
+  if (!HasSameBits(view, viewScale.view)) [[unlikely]]
+    ScaleView();
+  return viewScale;
+}
+
 inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
   const auto columnsOf = [](int left, int right) {
     const int width = right - left;
@@ -1918,9 +1942,9 @@ inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
 #ifdef __SSE2__
   // All four sides at once, to the same cells: what lies below the first is in it, as is what is not a number.
   static_assert(sizeof(Rect) == 4 * sizeof(float));
-  const __m128 low = _mm_setr_ps(view.min.x, view.min.y, view.min.x, view.min.y);
-  const __m128 high = _mm_setr_ps(view.max.x, view.max.y, view.max.x, view.max.y);
-  const __m128 cellsPerUnit = _mm_div_ps(_mm_setr_ps(kColumns, kRows, kColumns, kRows), _mm_sub_ps(high, low));
+  const ViewScale& scale = ScaleOfView();
+  const __m128 low = _mm_load_ps(scale.low.data());
+  const __m128 cellsPerUnit = _mm_load_ps(scale.cellsPerUnit.data());
   const __m128 cells = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&area.min.x), low), cellsPerUnit);
   const __m128 last = _mm_setr_ps(kColumns - 1, kRows - 1, kColumns - 1, kRows - 1);
   alignas(16) std::array<int, 4> cell;
@@ -1932,8 +1956,9 @@ inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
     const float cell = (place - low) * cellsPerUnit;
     return cell > 0 ? static_cast<int>(std::min(cell, cells - 1.0f)) : 0;
   };
-  const float columnsPerUnit = kColumns / (view.max.x - view.min.x);
-  const float rowsPerUnit = kRows / (view.max.y - view.min.y);
+  const ViewScale& scale = ScaleOfView();
+  const float columnsPerUnit = scale.cellsPerUnit[0];
+  const float rowsPerUnit = scale.cellsPerUnit[1];
   return {cellAt(area.min.y, view.min.y, rowsPerUnit, kRows), cellAt(area.max.y, view.min.y, rowsPerUnit, kRows),
           columnsOf(cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns),
                     cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns))};
@@ -1942,7 +1967,7 @@ inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
 
 inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span,
                                       bool adds) {
-  const float spareArea = kSpareShare * AreaOf(view);
+  const float spareArea = viewScale.spareArea;
   // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
   const std::size_t latest = LatestIn(span, adds);
   // A small shape of the same material as the last small one, which may join from where that one looked or later,
@@ -1963,7 +1988,7 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
 // Out of the way of the short path above, which then goes into the call that adds a shape.
 [[gnu::noinline]] std::size_t DrawList::SearchBatch(const Material& material, const Rect& clip, float area,
                                                     std::size_t latest) {
-  const float spareArea = kSpareShare * AreaOf(view);
+  const float spareArea = ScaleOfView().spareArea;
   const bool isSmall = area <= spareArea;
   // A clip that is not a number is the same as none, not even as itself.
   const auto join = [&](std::size_t index) {

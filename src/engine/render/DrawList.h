@@ -214,6 +214,17 @@ class DrawList {
   /// The latest batch that draws in the span, or 0.
   std::size_t LatestIn(const CellSpan& span, bool adds) const;
   CellSpan SpanOf(const Rect& area) const;
+  /// What the view comes to for each shape: how many cells of the grid a unit spans, from its low corner, and the area
+  /// that a shape may spare. Kept for the view that it was worked out for, as a frame's is the same throughout.
+  struct ViewScale {
+    Rect view{{1, 1}, {0, 0}};
+    alignas(16) std::array<float, 4> low{};
+    alignas(16) std::array<float, 4> cellsPerUnit{};
+    float spareArea = 0;
+  };
+  mutable ViewScale viewScale;
+  const ViewScale& ScaleOfView() const;
+  void ScaleView() const;
   std::size_t BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span, bool adds);
   /// The earliest batch from `latest` on that serves the material, or a new one after all.
   std::size_t SearchBatch(const Material& material, const Rect& clip, float area, std::size_t latest);

@@ -6,12 +6,9 @@
 namespace pyre::pageCopies {
 namespace {
 
-/// Art is baked larger than it is shown, and looks best at full size until a pixel spans this many texels.
-constexpr float kMostTexelsPerPixel = 2.3f;
 constexpr int kGap = 2;
-constexpr int kSmallestSide = 16;
 
-bool HasCopies(glm::ivec2 pageSize) { return std::min(pageSize.x, pageSize.y) >= kSmallestSide; }
+bool HasCopies(glm::ivec2 pageSize) { return HasWhiteCorner(pageSize); }
 glm::ivec2 HalfCorner(glm::ivec2 pageSize) { return {0, pageSize.y + kGap}; }
 glm::ivec2 QuarterCorner(glm::ivec2 pageSize) { return {pageSize.x / 2 + kGap, pageSize.y + kGap}; }
 
@@ -30,8 +27,6 @@ void AddCopies(Picture& texture, glm::ivec2 pageSize, bool withCopies) {
 }
 
 }  // namespace
-
-bool HasWhiteCorner(glm::ivec2 pageSize) { return HasCopies(pageSize); }
 
 glm::ivec2 TextureSize(glm::ivec2 pageSize, bool withCopies) {
   if (!HasCopies(pageSize)) return pageSize;
@@ -55,13 +50,6 @@ Picture Load(const std::filesystem::path& file, glm::ivec2 pageSize, bool withCo
   texture.PremultiplyAlpha(pageSize.y);
   AddCopies(texture, pageSize, withCopies);
   return texture;
-}
-
-bool IsSmall(float texelsPerPixel) { return texelsPerPixel > kMostTexelsPerPixel; }
-
-int CopyFor(float texelsPerPixel) {
-  if (!IsSmall(texelsPerPixel)) return 0;
-  return texelsPerPixel <= 2 * kMostTexelsPerPixel ? 1 : 2;
 }
 
 Affine ToTexture(glm::ivec2 pageSize, int copy) {

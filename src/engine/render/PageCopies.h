@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,13 @@ inline constexpr Vec2 kWhiteCorner{1, 1};
 
 glm::ivec2 TextureSize(glm::ivec2 pageSize, bool withCopies = true);
 
+/// The least side of a page that has copies, and so a white corner.
+inline constexpr int kSmallestSide = 16;
+/// Art is baked larger than it is shown, and looks best at full size until a pixel spans this many texels.
+inline constexpr float kMostTexelsPerPixel = 2.3f;
+
 /// Whether the page's texture is white at `kWhiteCorner`, beyond the reach of its copies' filtering.
-bool HasWhiteCorner(glm::ivec2 pageSize);
+inline bool HasWhiteCorner(glm::ivec2 pageSize) { return std::min(pageSize.x, pageSize.y) >= kSmallestSide; }
 
 /// The page, perhaps with its copies, and white in its far corner. Its alpha must be premultiplied.
 Picture Compose(const Picture& page, bool withCopies);
@@ -28,9 +34,12 @@ Picture Compose(const Picture& page, bool withCopies);
 Picture Load(const std::filesystem::path& file, glm::ivec2 pageSize, bool withCopies);
 
 /// Whether a shape drawn at this many texels to a screen pixel would use a copy.
-bool IsSmall(float texelsPerPixel);
+inline bool IsSmall(float texelsPerPixel) { return texelsPerPixel > kMostTexelsPerPixel; }
 /// Which suits this many texels to a screen pixel: 0 for the page itself, 1 for its half-size copy, 2 for the quarter.
-int CopyFor(float texelsPerPixel);
+inline int CopyFor(float texelsPerPixel) {
+  if (!IsSmall(texelsPerPixel)) return 0;
+  return texelsPerPixel <= 2 * kMostTexelsPerPixel ? 1 : 2;
+}
 /// From coordinates on the page to those in the texture, on that copy.
 Affine ToTexture(glm::ivec2 pageSize, int copy);
 
