@@ -55,9 +55,13 @@ bool HasSameColours(const DrawList::Vertex& one, const DrawList::Vertex& other) 
          std::bit_cast<std::uint32_t>(one.dark) == std::bit_cast<std::uint32_t>(other.dark);
 }
 
-/// Compared whole, which takes no branch for each side.
+/// Compared whole, which takes no branch for each side: all four sides at once where the machine can.
 bool IsSame(const Rect& a, const Rect& b) {
+#ifdef __SSE2__
+  return _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(&a.min.x), _mm_loadu_ps(&b.min.x))) == 0xF;
+#else
   return (a.min.x == b.min.x) & (a.min.y == b.min.y) & (a.max.x == b.max.x) & (a.max.y == b.max.y);
+#endif
 }
 
 /// Whether two rectangles hold the same bits, compared at once. Such are the same but where one is not a number.
@@ -1974,11 +1978,8 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
   // goes where it went: the batches in between took nothing since, and a veil that keeps colours at half only makes
   // them serve that material less. The batch that took it still serves it, unless a veil kept its colours at half.
   const bool isSmall = area <= spareArea;
-  // The clip of a run is mostly the very same, to the bit; one equal to it otherwise, as a zero of the other sign,
-  // still joins.
   if (joined.known && isSmall && !material.bright && latest >= joined.from && latest <= joined.batch &&
-      IsSame(material, joined.material) && (HasSameBits(clip, joined.clip) || IsSame(clip, joined.clip)) &&
-      !batches[joined.batch].bright) {
+      IsSame(material, joined.material) && IsSame(clip, joined.clip) && !batches[joined.batch].bright) {
     batches[joined.batch].area += area;
     return joined.batch;
   }
@@ -1990,9 +1991,8 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
                                                     std::size_t latest) {
   const float spareArea = ScaleOfView().spareArea;
   const bool isSmall = area <= spareArea;
-  // A clip that is not a number is the same as none, not even as itself.
   const auto join = [&](std::size_t index) {
-    joined = {isSmall && IsSame(clip, clip), material, clip, latest, index};
+    joined = {isSmall, material, clip, latest, index};
     return index;
   };
   for (std::size_t index = latest; index < batchCount; ++index) {
@@ -2000,7 +2000,9 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
     if (!IsSame(batch.clip, clip)) continue;
     Material& shared = batch;
     const std::optional<Material> both = Serving(shared, material);
-    if (!both || (*both != shared && batch.area > spareArea) || (*both != material && area > spareArea)) continue;
+    if (!both || (!IsSame(*both, shared) && batch.area > spareArea) || (!IsSame(*both, material) && area > spareArea)) {
+      continue;
+    }
     shared = *both;
     batch.area += area;
     return join(index);
