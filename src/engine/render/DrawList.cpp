@@ -805,7 +805,7 @@ class CellFinder {
  public:
   explicit CellFinder(std::span<const float> lines) : lines(lines) {}
 
-  std::size_t Of(float at) {
+  [[gnu::always_inline]] std::size_t Of(float at) {
     if (at >= lines[last] && at < lines[last + 1]) return last;
     // Else mostly the next one along, either way.
     if (last + 2 < lines.size() && at >= lines[last + 1] && at < lines[last + 2]) return ++last;
