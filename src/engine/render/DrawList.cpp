@@ -82,6 +82,16 @@ bool IsSame(const DrawList::Material& a, const DrawList::Material& b) {
   return std::memcmp(&a, &b, offsetof(Material, caps) + sizeof(bool)) == 0;
 }
 
+/// The indices of a quad's two triangles, from its first corner: a fan round it.
+inline void WriteQuad(std::uint32_t* index, std::uint32_t first) {
+  index[0] = first;
+  index[1] = first + 1;
+  index[2] = first + 2;
+  index[3] = first;
+  index[4] = first + 2;
+  index[5] = first + 3;
+}
+
 bool Holds(const Rect& outer, const Rect& inner) {
   constexpr float kRoundingError = 1e-3f;
   return outer.Contains(inner.min + kRoundingError) && outer.Contains(inner.max - kRoundingError);
@@ -1798,12 +1808,7 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
     vertex[2] = cell[offsets[CornerOf(part, 2)]];
     vertex[3] = cell[offsets[CornerOf(part, 3)]];
     vertex += 4;
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first;
-    index[4] = first + 2;
-    index[5] = first + 3;
+    WriteQuad(index, first);
     index += 6;
     drawn.push_back({first, 4, veiled});
     first += 4;
@@ -1840,12 +1845,7 @@ void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const
   std::uint32_t* index = batches[batch].indices.Append(3 * std::size_t{corners - 2});
   // Most shapes are quads, whose two triangles are written at once.
   if (corners == 4) {
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first;
-    index[4] = first + 2;
-    index[5] = first + 3;
+    WriteQuad(index, first);
     return;
   }
   for (std::uint32_t corner = first + 2; corner < first + corners; ++corner) {

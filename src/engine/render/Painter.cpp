@@ -34,6 +34,16 @@ std::uint8_t ToByte(float share) {
 
 Rect Moved(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
 
+#ifdef __SSE2__
+/// The rectangle between two corners held as the low halves of registers, both coordinates at once.
+Rect RectBetween(__m128 low, __m128 high) {
+  Rect bounds;
+  _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), low);
+  _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), high);
+  return bounds;
+}
+#endif
+
 bool IsUprightRectangle(std::span<const Corner> corners) {
   return corners.size() == 4 && corners[0].position.y == corners[1].position.y &&
          corners[1].position.x == corners[2].position.x && corners[2].position.y == corners[3].position.y &&
@@ -143,10 +153,7 @@ Rect BoundsOf(std::span<const Corner> corners) {
     low = _mm_min_ps(place, low);
     high = _mm_max_ps(place, high);
   }
-  Rect bounds;
-  _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), low);
-  _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), high);
-  return bounds;
+  return RectBetween(low, high);
 #endif
 }
 
@@ -325,8 +332,7 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
       low = _mm_min_ps(next, low);
       high = _mm_max_ps(next, high);
     }
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), low);
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), high);
+    bounds = RectBetween(low, high);
   }
 #endif
 
@@ -548,9 +554,7 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Rect& uv, c
       low = _mm_min_ps(point, low);
       high = _mm_max_ps(point, high);
     }
-    Rect bounds;
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), low);
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), high);
+    const Rect bounds = RectBetween(low, high);
     return Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint, true, &bounds);
 #endif
     Record(sprite ? sprite->page : DrawList::kPlainTexture, sprite, corners, paint, true);
@@ -596,10 +600,7 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
       return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&shape[index].position)));
     };
     const __m128 a = placeOf(0), b = placeOf(1), c = placeOf(2), d = placeOf(3);
-    Rect bounds;
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), _mm_min_ps(d, _mm_min_ps(c, _mm_min_ps(b, a))));
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), _mm_max_ps(d, _mm_max_ps(c, _mm_max_ps(b, a))));
-    return bounds;
+    return RectBetween(_mm_min_ps(d, _mm_min_ps(c, _mm_min_ps(b, a))), _mm_max_ps(d, _mm_max_ps(c, _mm_max_ps(b, a))));
 #endif
   };
   const Rect bounds = Moved(boundsOf(corners), offset);
