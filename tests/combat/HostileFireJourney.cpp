@@ -2,6 +2,7 @@
 
 #include "combat/bullets/BulletController.h"
 #include "combat/bullets/RangedBullets.h"
+#include "engine/core/Errors.h"
 #include "engine/scene/Template.h"
 #include "player/ShipController.h"
 #include "support/BattleTest.h"
@@ -54,6 +55,14 @@ TEST_F(HostileFireJourney, AFlameBurnsOnlyWhatItReaches) {
   flame.SetPosition({-2, -1});
   game->Wait(1);
   EXPECT_GT(ShareLost(), 0);
+}
+
+TEST_F(HostileFireJourney, AnEmitterOfOneShotRefusesAShotByIndexAndFiresNothing) {
+  auto& gun = *Place("{at: [2, 4], gun: {count: 1, shot: linear, bullet: bullets/spider-net}}").Get<BulletController>();
+  gun.SetBulletSpeedAndDamagePercent(5, 10);
+  EXPECT_THROW(gun.Shoot(0), GameError);
+  game->Wait(6);
+  EXPECT_FALSE(FindInScene<MT1SpiderNetBullet>());
 }
 
 }  // namespace

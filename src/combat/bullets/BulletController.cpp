@@ -44,8 +44,10 @@ void BulletController::Build(Fields& fields) {
 
 void BulletController::Bind(Fields&) { BindWaves(); }
 
-// An emitter of one shot has no shot by index: asking for one is refused as unsupported, and fires nothing.
-void BulletController::Shoot(int) { throw GameError("Shoot(index) is not implemented for an emitter of one shot"); }
+// An emitter of one shot has no shot by index: asking for one is an error of the caller, refused before anything fires.
+void BulletController::Shoot(int) {
+  throw GameError("an emitter of one shot fires no shot by index: Shoot(index) is not supported, call Shoot()");
+}
 
 void BulletController::SetBulletSpeedAndDamagePercent(float bulletSpeed, float _dmgPercent) {
   bullet->SetBulletSpeedAndDamagePercent(bulletSpeed, _dmgPercent);
