@@ -406,19 +406,20 @@ class DrawList::Settling {
     const std::vector<Shape>& shapes = list.shapes[index];
     const Shape* shape = shapes.data();
     const Shape* const end = shape + shapes.size();
-    const auto firstOf = [&](const Shape& one) -> std::size_t { return std::max(one.veiled, settled) - settled; };
     while (shape != end) {
       // The first of the unsettled veils that lies over the shape. A batch draws its shapes in the order that they
       // came, so those under none of them end it.
-      const std::size_t first = firstOf(*shape);
+      const std::uint32_t over = std::max(shape->veiled, settled);
+      const std::size_t first = over - settled;
       if (first >= unsettled) break;
       // The shapes after it under the same veils whose corners follow its own, as the parts that cutting makes do,
       // are settled with it as one run of corners.
       Vertex* const from = vertices + shape->first;
-      Vertex* to = from + shape->corners;
-      for (++shape; shape != end && vertices + shape->first == to && firstOf(*shape) == first; ++shape) {
-        to += shape->corners;
+      std::uint32_t next = shape->first + shape->corners;
+      for (++shape; shape != end && shape->first == next && std::max(shape->veiled, settled) == over; ++shape) {
+        next += shape->corners;
       }
+      Vertex* const to = vertices + next;
       if (axesFrom[first] == 0) {
         const Through& through = evenFrom[first];
         for (Vertex* vertex = from; vertex != to; ++vertex) {
@@ -434,29 +435,35 @@ class DrawList::Settling {
         }
         continue;
       }
-      // A shade that changes with height alone is the same all along a row, as at its start.
-      const std::uint64_t placeBits = axesFrom[first] == 1 ? 0xFFFFFFFF00000000ull : ~std::uint64_t{0};
       const std::uint64_t key = first | std::uint64_t{isBright} << 8;
       const std::uint64_t tag = key | settlingTag;
       const std::uint64_t keyBits = key * 0xC2B2AE3D27D4EB4Full;
-      for (Vertex* vertex = from; vertex != to; ++vertex) {
-        const std::uint64_t where = PlaceWord(*vertex) & placeBits;
-        KnownPlace& known = places[((where ^ keyBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
-        const std::uint64_t before = ColoursWord(*vertex);
-        if (known.place == where && known.tag == tag) [[likely]] {
-          if (known.before != before) {
+      const auto settle = [&](auto placeOf) {
+        for (Vertex* vertex = from; vertex != to; ++vertex) {
+          const std::uint64_t where = placeOf(*vertex);
+          KnownPlace& known = places[((where ^ keyBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
+          const std::uint64_t before = ColoursWord(*vertex);
+          if (known.place == where && known.tag == tag) [[likely]] {
+            if (known.before != before) {
+              known.before = before;
+              known.after = SeeThrough(before, known.through, perStrength);
+            }
+          } else {
+            const auto place = std::bit_cast<std::array<float, 2>>(where);
+            known.place = where;
+            known.tag = tag;
+            known.through = Work(first, {place[0], place[1]});
             known.before = before;
             known.after = SeeThrough(before, known.through, perStrength);
           }
-        } else {
-          const auto place = std::bit_cast<std::array<float, 2>>(where);
-          known.place = where;
-          known.tag = tag;
-          known.through = Work(first, {place[0], place[1]});
-          known.before = before;
-          known.after = SeeThrough(before, known.through, perStrength);
+          SetColours(*vertex, known.after);
         }
-        SetColours(*vertex, known.after);
+      };
+      // A shade that changes with height alone is the same all along a row, as at its start.
+      if (axesFrom[first] == 1) {
+        settle([](const Vertex& vertex) { return PlaceWord(vertex) & 0xFFFFFFFF00000000ull; });
+      } else {
+        settle([](const Vertex& vertex) { return PlaceWord(vertex); });
       }
     }
   }
