@@ -382,6 +382,12 @@ class DrawList::Settling {
       for (std::size_t veil = first; veil < unevenFrom[first]; ++veil) Fold(evenFrom[first], veil, {});
       evenFrom[first] = WorkedOut(evenFrom[first]);
     }
+    evenTail = unsettled;
+    while (evenTail > 0 && readers[evenTail - 1]->Axes() == 0) {
+      --evenTail;
+      evenColour[evenTail] = readers[evenTail]->At({});
+      evenKept[evenTail] = Kept(evenColour[evenTail], evenTail);
+    }
     if (list.knownPlaces.empty()) list.knownPlaces.resize(std::size_t{1} << kKnownPlaceBits);
     settlingTag = TagOf(list, unsettled);
   }
@@ -393,7 +399,7 @@ class DrawList::Settling {
   void SettleBatch(std::size_t index) {
     // What the loops read is held here, as writing a corner might, for all the compiler knows, change the list.
     const bool isBright = list.batches[index].bright;
-    const float perStrength = isBright ? 0.5f : 1.0f;
+    const Four& perStrength = isBright ? half : one;
     const std::uint32_t settled = list.settledVeils;
     Vertex* const vertices = list.vertices.data();
     KnownPlace* const places = list.knownPlaces.data();
@@ -444,7 +450,8 @@ class DrawList::Settling {
           KnownPlace& known = places[((where ^ keyBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
           const std::uint64_t before = ColoursWord(*vertex);
           if (known.place == where && known.tag == tag) [[likely]] {
-            if (known.before != before) {
+            // Most corners at a known place are in its colours too, as they are parts of one shape.
+            if (known.before != before) [[unlikely]] {
               known.before = before;
               known.after = SeeThrough(before, known.through, perStrength);
             }
@@ -499,7 +506,7 @@ class DrawList::Settling {
 
   /// Both colours of a corner, as one word from the first byte of its light, seen through veils that keep some of them
   /// and add their tint for the share that the corner covers. Its alpha and greyness stay.
-  static std::uint64_t SeeThrough(std::uint64_t colours, const Through& through, float perStrength) {
+  std::uint64_t SeeThrough(std::uint64_t colours, const Through& through, const Four& perStrength) const {
 #ifdef __SSE2__
     // Both colours at once, each byte widened to a channel, and back as `Rounded` makes each: the lesser of it and
     // 255, then half up. Alpha and greyness come back as they were, kept whole and tinted by nothing.
@@ -511,7 +518,7 @@ class DrawList::Settling {
     const Four added = through.tint * (Four{light[3], light[3], light[3], light[3]} * perStrength);
     const auto seen = [&](Four channels) {
       const Four channel = channels * through.keep + added;
-      return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(channel, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+      return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(channel, most), half));
     };
     const __m128i both = _mm_packs_epi32(seen(light), seen(dark));
     std::uint64_t result = 0;
@@ -520,7 +527,7 @@ class DrawList::Settling {
 #else
     // Alpha and greyness, the last byte of each colour, stay as they are.
     constexpr std::uint64_t kKept = 0xFF000000FF000000ull;
-    const Four added = through.tint * (static_cast<float>((colours >> 24) & 0xFF) * perStrength);
+    const Four added = through.tint * (static_cast<float>((colours >> 24) & 0xFF) * perStrength[0]);
     auto bytes = std::bit_cast<std::array<std::uint8_t, 8>>(colours);
     for (const std::size_t first : {0, 4}) {
       for (std::size_t channel = 0; channel < 3; ++channel) {
@@ -555,17 +562,25 @@ class DrawList::Settling {
     vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(colours >> 32));
   }
 
-  /// The even veils at the head are worked out once for all places, just as they would be at each.
+  /// The even veils at the head are worked out once for all places, just as they would be at each, and those after
+  /// the last that is not keep what they keep of a colour from the start.
   [[gnu::always_inline]] Through Work(std::size_t first, Vec2 place) {
     Through through = evenFrom[first];
-    for (std::size_t veil = unevenFrom[first]; veil < unsettled; ++veil) Fold(through, veil, place);
+    for (std::size_t veil = unevenFrom[first]; veil < evenTail; ++veil) Fold(through, veil, place);
+    for (std::size_t veil = evenTail; veil < unsettled; ++veil) {
+      through.keep *= evenKept[veil];
+      through.tint = through.tint * evenKept[veil] + evenColour[veil];
+    }
     return WorkedOut(through);
   }
 
   /// The last channel keeps all of a colour through each veil, as 1 less its alpha times nothing.
+  Four Kept(Four colour, std::size_t veil) const {
+    return one - Four{colour[3], colour[3], colour[3], colour[3]} * readers[veil]->dims;
+  }
   [[gnu::always_inline]] void Fold(Through& through, std::size_t veil, Vec2 place) {
     const Four colour = readers[veil]->At(place);
-    const Four kept = Four{1, 1, 1, 1} - Four{colour[3], colour[3], colour[3], colour[3]} * readers[veil]->dims;
+    const Four kept = Kept(colour, veil);
     through.keep *= kept;
     through.tint = through.tint * kept + colour;
   }
@@ -587,6 +602,14 @@ class DrawList::Settling {
   /// The first veil from each on that is not even, and what the even ones before it do.
   std::array<std::size_t, kMostUnsettledVeils> unevenFrom{};
   std::array<Through, kMostUnsettledVeils> evenFrom;
+  /// The even veils after the last that is not, from `evenTail` on: their colour and what they keep of one.
+  std::size_t evenTail = 0;
+  std::array<Four, kMostUnsettledVeils> evenColour{};
+  std::array<Four, kMostUnsettledVeils> evenKept{};
+  /// Read where they are used, rather than made there each time.
+  const Four one = {1, 1, 1, 1};
+  const Four half = {0.5f, 0.5f, 0.5f, 0.5f};
+  const Four most = {255, 255, 255, 255};
 };
 
 void DrawList::Settle() const {
