@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Display.h"
 
 namespace pyre {
@@ -43,14 +44,13 @@ struct Triangle {
 
 constexpr int kBlock = 4;
 
-}  // namespace
-
-double BlocksShaded(const DrawList& list, glm::ivec2 size) {
+/// The blocks that the batch's triangles touch, each triangle its own.
+std::int64_t BlocksOf(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 size) {
   const std::span<const DrawList::Vertex> vertices = list.Vertices();
   const glm::dvec2 scale = glm::dvec2(size) / glm::dvec2(list.view.Size());
   const auto toPixels = [&](Vec2 point) { return (glm::dvec2(point) - glm::dvec2(list.view.min)) * scale; };
   std::int64_t touched = 0;
-  for (const DrawList::Batch& batch : list.Batches()) {
+  {
     const glm::dvec2 clipLow = glm::max(toPixels(batch.clip.min), glm::dvec2(0));
     const glm::dvec2 clipHigh = glm::min(toPixels(batch.clip.max), glm::dvec2(size));
     for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
@@ -93,7 +93,33 @@ double BlocksShaded(const DrawList& list, glm::ivec2 size) {
       }
     }
   }
-  return static_cast<double>(touched) * kBlock * kBlock / (static_cast<double>(size.x) * size.y);
+  return touched;
+}
+
+double Screens(std::int64_t blocks, glm::ivec2 size) {
+  return static_cast<double>(blocks) * kBlock * kBlock / (static_cast<double>(size.x) * size.y);
+}
+
+/// The screens of pixels that the batch's triangles fill inside its clip.
+double PixelsOf(const DrawList& list, const DrawList::Batch& batch) {
+  const auto area = [](const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); };
+  double filled = 0;
+  for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+    const auto corner = [&](std::size_t index) { return list.Vertices()[batch.indices[first + index]].position; };
+    const Vec2 a = corner(0), b = corner(1), c = corner(2);
+    const Rect bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    const float whole = std::abs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
+    if (whole > 0) filled += whole * area(bounds.Intersection(batch.clip)) / area(bounds);
+  }
+  return filled / area(list.view);
+}
+
+}  // namespace
+
+double BlocksShaded(const DrawList& list, glm::ivec2 size) {
+  std::int64_t touched = 0;
+  for (const DrawList::Batch& batch : list.Batches()) touched += BlocksOf(list, batch, size);
+  return Screens(touched, size);
 }
 
 Display& DrawCost::ReadyDisplay() {
@@ -114,6 +140,9 @@ void DrawCost::Sample() {
   const DrawList& list = display.Record();
   overdraws.push_back(list.Overdraw());
   if (countsBlocks) blocks.push_back(BlocksShaded(list, glm::ivec2(kScreenSize)));
+  if (timedRounds > 0 && countsBlocks && blocks.back() > std::exchange(mostBlocks, std::max(mostBlocks, blocks.back()))) {
+    TimeCalls(display, list);
+  }
   NoteOverdraw(list, overdraws.back());
   mostCalls = std::max(mostCalls, list.Batches().size());
   mostTextureBytes = std::max(mostTextureBytes, display.TextureBytes());
@@ -130,6 +159,25 @@ void DrawCost::Count() {
   // As in a window, art streams in and templates are rehearsed a little every frame: else each frame drawn would
   // pay for those of all the frames before it that were only counted.
   display.KeepUpOffscreen();
+}
+
+void DrawCost::TimeCalls(Display& display, const DrawList& list) {
+  const std::vector<Gpu::CallTime> times = display.TimeCalls(timedRounds);
+  const glm::ivec2 size(kScreenSize);
+  std::string calls;
+  double total = times[0].milliseconds;
+  for (std::size_t call = 0; call < list.Batches().size(); ++call) {
+    const DrawList::Batch& batch = list.Batches()[call];
+    const Gpu::CallTime& time = times[call + 1];
+    total += time.milliseconds;
+    calls += fmt::format(
+        R"({}{{"shader":"{}","texture":{},"blends":{},"caps":{},"bright":{},"triangles":{},"blocks":{:.3f},)"
+        R"("pixels":{:.3f},"ms":{:.3f}}})",
+        calls.empty() ? "" : ",", time.shader, batch.texture, batch.blends, batch.caps, batch.bright,
+        batch.indices.size() / 3, Screens(BlocksOf(list, batch, size), size), PixelsOf(list, batch), time.milliseconds);
+  }
+  timedCalls = fmt::format(R"({{"frame":{},"blocks":{:.3f},"clear_ms":{:.3f},"ms":{:.3f},"calls":[{}]}})",
+                           Time::Frame(), mostBlocks, times[0].milliseconds, total, calls);
 }
 
 void DrawCost::NoteOverdraw(const DrawList& list, double overdraw) {

@@ -37,12 +37,19 @@ class DrawCost {
   /// Whether to count `BlocksShaded` for each frame drawn, which takes some milliseconds.
   bool countsBlocks = false;
 
+  /// With `countsBlocks`, how many times to draw the frame that touches the most blocks once more, call by call, to
+  /// time each call: none unless told.
+  int timedRounds = 0;
+  /// Those calls, as JSON, once timed.
+  const std::string& TimedCalls() const { return timedCalls; }
+
   /// Called with each frame that fills more screens than all before it.
   std::function<void(const DrawList&)> onBusiest;
 
  private:
   Display& ReadyDisplay();
   void NoteOverdraw(const DrawList& list, double overdraw);
+  void TimeCalls(Display& display, const DrawList& list);
 
   std::vector<double> milliseconds;
   std::vector<double> cpuMilliseconds;
@@ -50,6 +57,8 @@ class DrawCost {
   std::vector<double> recordMilliseconds;
   std::vector<double> overdraws;
   std::vector<double> blocks;
+  double mostBlocks = 0;
+  std::string timedCalls;
   std::size_t mostCalls = 0;
   double mostOverdraw = 0;
   std::size_t mostTextureBytes = 0;

@@ -59,6 +59,9 @@ class PlayCommand final : public Command {
         {"--blocks", &drawCost.countsBlocks,
          "With --draw, also count the blocks of 4 by 4 pixels that each triangle of a frame drawn touches, which a "
          "software renderer shades whole, and print their screens: the median of the frames drawn and the most"},
+        {"--time-calls", &drawCost.timedRounds,
+         "With --blocks, draw the frame that touches the most blocks this many times more, call by call, and print "
+         "a further line: each call's shader, triangles, blocks, pixels and least time"},
         {"--tally", &tally,
          "Print a second line: kind by kind, the kills that the level counts and where they went (killed, escaped "
          "by the bottom, a side or the top, alive at the end)"}};
@@ -106,6 +109,7 @@ class PlayCommand final : public Command {
     };
     fmt::print("{}\n", pilot.Play().ToJson());
     if (draw) fmt::print("{}\n", drawCost.ToJson());
+    if (draw && !drawCost.TimedCalls().empty()) fmt::print("{}\n", drawCost.TimedCalls());
     if (draw && pictures) fmt::print("{}\n", busiest.ToJson(kPicturesShown));
     if (tally) fmt::print("{}\n", kills.ToJson());
     if (!shots.empty()) {

@@ -88,6 +88,11 @@ const DrawList& Display::Record(const Rect& view) {
   return list;
 }
 
+std::vector<Gpu::CallTime> Display::TimeCalls(int rounds) {
+  PrepareTextures(list);
+  return gpu->TimeCalls(list, kScreenSize, Service<Camera>().background, rounds);
+}
+
 Picture Display::Capture(const DrawList& drawn, int width, int height, const Color& background) {
   DrawOffscreen(drawn, {width, height}, background);
   return gpu->ReadOffscreen();

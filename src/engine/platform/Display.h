@@ -36,6 +36,9 @@ class Display : public Object {
   /// A picture of any draw list.
   Picture Capture(const DrawList& drawn, int width, int height, const Color& background);
 
+  /// What each call of the list last recorded costs the renderer, drawn into memory call by call (`Gpu::TimeCalls`).
+  std::vector<Gpu::CallTime> TimeCalls(int rounds);
+
   /// The memory that the loaded atlas pages take.
   std::size_t TextureBytes() const { return gpu ? gpu->textures.Bytes() : 0; }
   bool IsPageLoaded(int page) const { return gpu && gpu->textures.IsLoaded(page); }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <initializer_list>
 #include <stdexcept>
@@ -223,7 +224,7 @@ Gpu::Program Gpu::Link(std::string_view fragmentBody, std::string_view fragmentE
           glGetUniformLocation(name, "range")};
 }
 
-void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& background) {
+void Gpu::Clear(const Rect& viewport, const Color& background) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -231,29 +232,72 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
   const glm::ivec2 corner(viewport.min);
   const glm::ivec2 size(viewport.Size());
   glViewport(corner.x, corner.y, size.x, size.y);
+}
 
+void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& background) {
+  Clear(viewport, background);
+  SetView(list);
+  Upload(list);
+  std::size_t first = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    DrawBatch(list, batch, first, viewport);
+    first += batch.indices.size();
+  }
+}
+
+void Gpu::SetView(const DrawList& list) {
   const Vec2 centre = list.view.Centre();
   const Vec2 halfSize = list.view.Size() / 2.0f;
   for (const Program& program : programs) {
     glUseProgram(program.name);
     glUniform4f(program.view, centre.x, centre.y, halfSize.x, halfSize.y);
   }
+}
 
-  Upload(list);
-  std::size_t first = 0;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const Program& program = programs[ShaderFor(batch, list.Vertices())];
-    glUseProgram(program.name);
-    const Vec2 uvScale = textures.Bind(batch.texture);
-    glUniform2f(program.uvScale, uvScale.x, uvScale.y);
-    if (program.range >= 0) glUniform1f(program.range, batch.bright ? 2 : 1);
-    batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    glBlendEquation(batch.caps ? GL_MIN : GL_FUNC_ADD);
-    Scissor(batch.clip, list.view, viewport);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
-    first += batch.indices.size();
+void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::size_t first, const Rect& viewport) {
+  const Program& program = programs[ShaderFor(batch, list.Vertices())];
+  glUseProgram(program.name);
+  const Vec2 uvScale = textures.Bind(batch.texture);
+  glUniform2f(program.uvScale, uvScale.x, uvScale.y);
+  if (program.range >= 0) glUniform1f(program.range, batch.bright ? 2 : 1);
+  batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  glBlendEquation(batch.caps ? GL_MIN : GL_FUNC_ADD);
+  Scissor(batch.clip, list.view, viewport);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+}
+
+std::vector<Gpu::CallTime> Gpu::TimeCalls(const DrawList& list, glm::ivec2 size, const Color& background,
+                                          int rounds) {
+  constexpr std::array<std::string_view, 5> kNames{"colour", "picture", "tint", "grey", "glyph"};
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  std::vector<CallTime> times(batches.size() + 1);
+  times[0].shader = "clear";
+  for (std::size_t call = 0; call < batches.size(); ++call) {
+    times[call + 1].shader = kNames[ShaderFor(batches[call], list.Vertices())];
   }
+  BindCaptureTarget(size);
+  const Rect viewport{{0, 0}, size};
+  for (int round = 0; round < rounds; ++round) {
+    SetView(list);
+    Upload(list);
+    glFinish();
+    const auto timed = [&](CallTime& time, auto&& draw) {
+      const auto start = std::chrono::steady_clock::now();
+      draw();
+      glFinish();
+      const double taken = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      time.milliseconds = round == 0 ? taken : std::min(time.milliseconds, taken);
+    };
+    timed(times[0], [&] { Clear(viewport, background); });
+    std::size_t first = 0;
+    for (std::size_t call = 0; call < batches.size(); ++call) {
+      timed(times[call + 1], [&] { DrawBatch(list, batches[call], first, viewport); });
+      first += batches[call].indices.size();
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return times;
 }
 
 void Gpu::DrawOffscreen(const DrawList& list, glm::ivec2 size, const Color& background) {

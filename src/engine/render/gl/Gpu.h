@@ -29,6 +29,15 @@ class Gpu {
   void DrawOffscreen(const DrawList& list, glm::ivec2 size, const Color& background);
   Picture ReadOffscreen();
 
+  /// What one call of a list costs the renderer.
+  struct CallTime {
+    std::string_view shader;
+    double milliseconds = 0;
+  };
+  /// Draws the list into memory `rounds` times, waiting for each call to be done before the next, and gives each
+  /// call's least time over the rounds, with the clearing first.
+  std::vector<CallTime> TimeCalls(const DrawList& list, glm::ivec2 size, const Color& background, int rounds);
+
   /// Draws nothing, once in each way that a list may be drawn, into the window or, given a size, into memory: the
   /// software renderer builds its code for a way of drawing the first time that it meets it, which takes milliseconds,
   /// and this lets that happen behind the splash rather than in the first frame to show a glow or a veil.
@@ -46,6 +55,9 @@ class Gpu {
 
   static Program Link(std::string_view fragmentBody, std::string_view fragmentEnd = {});
   void Upload(const DrawList& list);
+  void Clear(const Rect& viewport, const Color& background);
+  void SetView(const DrawList& list);
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::size_t first, const Rect& viewport);
   void BindCaptureTarget(glm::ivec2 size);
 
   /// In the order of `Shader`.
