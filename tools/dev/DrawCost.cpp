@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Display.h"
+#include "engine/render/ArtCatalog.h"
 
 namespace pyre {
 namespace {
@@ -140,7 +141,8 @@ void DrawCost::Sample() {
   const DrawList& list = display.Record();
   overdraws.push_back(list.Overdraw());
   if (countsBlocks) blocks.push_back(BlocksShaded(list, glm::ivec2(kScreenSize)));
-  if (timedRounds > 0 && countsBlocks && blocks.back() > std::exchange(mostBlocks, std::max(mostBlocks, blocks.back()))) {
+  if (timedRounds > 0 && countsBlocks &&
+      blocks.back() > std::exchange(mostBlocks, std::max(mostBlocks, blocks.back()))) {
     TimeCalls(display, list);
   }
   NoteOverdraw(list, overdraws.back());
@@ -161,6 +163,17 @@ void DrawCost::Count() {
   display.KeepUpOffscreen();
 }
 
+namespace {
+
+std::string PageOf(int texture) {
+  const std::vector<ArtPage>& pages = Service<ArtCatalog>().Pages();
+  if (texture < 0 || static_cast<std::size_t>(texture) >= pages.size()) return "";
+  const ArtPage& page = pages[texture];
+  return fmt::format("{}x{}{}", page.width, page.height, page.repeats ? " repeats" : "");
+}
+
+}  // namespace
+
 void DrawCost::TimeCalls(Display& display, const DrawList& list) {
   const std::vector<Gpu::CallTime> times = display.TimeCalls(timedRounds);
   const glm::ivec2 size(kScreenSize);
@@ -171,10 +184,11 @@ void DrawCost::TimeCalls(Display& display, const DrawList& list) {
     const Gpu::CallTime& time = times[call + 1];
     total += time.milliseconds;
     calls += fmt::format(
-        R"({}{{"shader":"{}","texture":{},"blends":{},"caps":{},"bright":{},"triangles":{},"blocks":{:.3f},)"
+        R"({}{{"shader":"{}","texture":{},"page":"{}","blends":{},"caps":{},"bright":{},"triangles":{},"blocks":{:.3f},)"
         R"("pixels":{:.3f},"ms":{:.3f}}})",
-        calls.empty() ? "" : ",", time.shader, batch.texture, batch.blends, batch.caps, batch.bright,
-        batch.indices.size() / 3, Screens(BlocksOf(list, batch, size), size), PixelsOf(list, batch), time.milliseconds);
+        calls.empty() ? "" : ",", time.shader, batch.texture, PageOf(batch.texture), batch.blends, batch.caps,
+        batch.bright, batch.indices.size() / 3, Screens(BlocksOf(list, batch, size), size), PixelsOf(list, batch),
+        time.milliseconds);
   }
   timedCalls = fmt::format(R"({{"frame":{},"blocks":{:.3f},"clear_ms":{:.3f},"ms":{:.3f},"calls":[{}]}})",
                            Time::Frame(), mostBlocks, times[0].milliseconds, total, calls);
