@@ -6,6 +6,7 @@
 #include "engine/platform/Display.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PageCopies.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -289,6 +290,81 @@ TEST_F(DrawingTest, PlainColourSharesAPagesCallInItsOwnPlace) {
       }
     }
   }
+}
+
+TEST_F(DrawingTest, PlainColourThatRecoloursLooksAsThePagesWhiteCornerTintedWould) {
+  // Shapes of plain colour, their corners in different colours, drawn with no texture at all and again reading white
+  // from a page: the same bytes, whether they tint, grey, keep their colours at half, blend or cover.
+  using Vertex = DrawList::Vertex;
+  Picture white(32, 32);
+  std::ranges::fill(white.bytes, 255);
+  const int page = Service<ArtCatalog>().AddPicture("white", white)->page;
+  struct Case {
+    const char* name;
+    DrawList::Material material;
+    std::uint8_t grey;
+  };
+  const Case cases[] = {
+      {"tinted", {.recolours = true}, 0},
+      {"grey", {.recolours = true}, 180},
+      {"at half", {.bright = true}, 0},
+      {"at half and grey", {.recolours = true, .bright = true}, 90},
+      {"covering", {.blends = false, .recolours = true}, 0},
+  };
+  for (const Case& test : cases) {
+    const auto draw = [&](int texture) {
+      DrawList list;
+      list.view = {{0, 0}, {10, 10}};
+      list.pixelsPerUnit = 10;
+      DrawList::Material material = test.material;
+      material.texture = texture;
+      for (int shape = 0; shape < 3; ++shape) {
+        const Rect area{Vec2(shape * 2.5f), Vec2(shape * 2.5f + 4)};
+        const std::span<Vertex> corners = list.AddShape(material, false, list.view, area, 4);
+        const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+          const auto step = static_cast<std::uint8_t>(40 * corner + 50 * shape);
+          const std::uint8_t alpha = test.material.blends ? 160 + step / 4 : 255;
+          corners[corner] = {places[corner],
+                             pageCopies::kWhiteCorner,
+                             {static_cast<std::uint8_t>(std::min<int>(step, alpha)), 30, alpha, alpha},
+                             {20, static_cast<std::uint8_t>(step / 2), 60, test.grey}};
+        }
+      }
+      return Service<Display>().Capture(list, 100, 100, Color{0.2f, 0.1f, 0.3f, 1});
+    };
+    EXPECT_EQ(draw(DrawList::kPlainTexture).bytes, draw(page).bytes) << test.name;
+  }
+}
+
+TEST_F(DrawingTest, UprightRectanglesLookAsShapesOfMoreCornersOverTheSamePixelsWould) {
+  // Hundreds of see-through rectangles that overlap, with triangles among them, in one call: as rectangles, or each
+  // with a corner more in the middle of its top, the same bytes, so none is lost or drawn out of its turn however the
+  // call's triangles are handed to the driver.
+  using Vertex = DrawList::Vertex;
+  const auto draw = [&](bool withMiddles) {
+    DrawList list;
+    list.view = {{0, 0}, {10, 10}};
+    list.pixelsPerUnit = 10;
+    std::uint32_t seed = 11;
+    const auto next = [&](std::uint32_t range) { return ((seed = seed * 1664525 + 1013904223) >> 8) % range; };
+    for (int shape = 0; shape < 300; ++shape) {
+      const Vec2 low(next(90) / 10.0f, next(90) / 10.0f);
+      const Rect area{low, low + Vec2(0.3f + next(10) / 10.0f, 0.3f + next(10) / 10.0f)};
+      const auto alpha = static_cast<std::uint8_t>(100 + next(150));
+      const std::array<std::uint8_t, 4> colour{static_cast<std::uint8_t>(next(alpha)),
+                                               static_cast<std::uint8_t>(next(alpha)), alpha, alpha};
+      std::vector<Vec2> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+      if (shape % 7 == 3) places.erase(places.begin() + 1);
+      if (withMiddles && places.size() == 4) places.push_back({(area.min.x + area.max.x) / 2, area.max.y});
+      if (withMiddles && places.size() == 5) std::swap(places[3], places[4]);
+      const std::span<Vertex> corners = list.AddShape({}, false, list.view, area, places.size());
+      for (std::size_t corner = 0; corner < places.size(); ++corner) corners[corner] = {places[corner], {}, colour, {}};
+    }
+    EXPECT_EQ(list.Batches().size(), 1);
+    return Service<Display>().Capture(list, 100, 100, Color::Black());
+  };
+  EXPECT_EQ(draw(true).bytes, draw(false).bytes);
 }
 
 TEST_F(DrawingTest, MakingTheDriverReadyChangesNothingThatIsDrawn) {

@@ -71,6 +71,19 @@ constexpr const char* kGreyEnd = R"(
   pixel = vec4(mix(color, coolGrey, dark.a), texel.a * light.a);
 })";
 
+constexpr const char* kPlainTinting = R"(
+uniform float range;
+void main() {
+  vec3 color = light.rgb * range;
+)";
+
+constexpr const char* kPlainTintEnd = "  pixel = vec4(color, light.a);\n}";
+
+constexpr const char* kPlainGreyEnd = R"(
+  vec3 coolGrey = dot(color, vec3(0.3, 0.59, 0.11)) * vec3(0.96, 0.97, 1.17);
+  pixel = vec4(mix(color, coolGrey, dark.a), light.a);
+})";
+
 constexpr const char* kGlyphShader = R"(
 void main() {
   float field = texture(page, uv).r;
@@ -111,7 +124,15 @@ bool HasExtension(std::string_view name) {
   return false;
 }
 
-enum Shader { kColour, kPicture, kTint, kGrey, kGlyph };
+enum Shader { kColour, kPicture, kTint, kGrey, kGlyph, kPlainTint, kPlainGrey };
+
+/// What the driver keeps of a vertex for each shader: its place and each of the inputs that the shader reads, four
+/// floats each.
+constexpr std::array<std::size_t, 7> kVertexBytes{32, 48, 64, 64, 64, 32, 48};
+/// The room that the driver gives the vertices of the triangles that it takes at once.
+constexpr std::size_t kVertexRoom = 4096;
+/// Below that room, as the driver may stop a few corners short of it.
+constexpr std::size_t kCornersSpared = 4;
 
 /// Most batches that recolour only tint, such as those under a veil folded into them: greying would cost each of
 /// their pixels an eighth more.
@@ -121,8 +142,13 @@ bool Greys(const DrawList::Batch& batch, std::span<const DrawList::Vertex> verti
 
 Shader ShaderFor(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices) {
   if (batch.texture == DrawList::kGlyphTexture) return kGlyph;
-  if (batch.recolours || batch.bright) return Greys(batch, vertices) ? kGrey : kTint;
-  if (batch.texture == DrawList::kPlainTexture) return kColour;
+  const bool recolours = batch.recolours || batch.bright;
+  // Plain colour reads white, which leaves a tint only its light: the texture need not be read.
+  if (batch.texture == DrawList::kPlainTexture) {
+    if (recolours && Greys(batch, vertices)) return kPlainGrey;
+    return batch.bright ? kPlainTint : kColour;
+  }
+  if (recolours) return Greys(batch, vertices) ? kGrey : kTint;
   return kPicture;
 }
 
@@ -130,8 +156,13 @@ Shader ShaderFor(const DrawList::Batch& batch, std::span<const DrawList::Vertex>
 
 Gpu::Gpu(ArtCatalog& catalog, Font& font)
     : textures(catalog, font),
-      programs{Link(kColourShader), Link(kPictureShader), Link(kTinting, kTintEnd), Link(kTinting, kGreyEnd),
-               Link(kGlyphShader)} {
+      programs{Link(kColourShader),
+               Link(kPictureShader),
+               Link(kTinting, kTintEnd),
+               Link(kTinting, kGreyEnd),
+               Link(kGlyphShader),
+               Link(kPlainTinting, kPlainTintEnd),
+               Link(kPlainTinting, kPlainGreyEnd)} {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(1, &vertexBuffer);
@@ -188,7 +219,7 @@ void Gpu::WarmUp(std::optional<glm::ivec2> offscreenSize) {
   textures.Bind(DrawList::kGlyphTexture);
   draw({kGlyph}, {kBlended});
   textures.Bind(DrawList::kPlainTexture);
-  draw({kColour, kTint, kGrey}, {kOpaque, kBlended, kCapped});
+  draw({kColour, kPlainTint, kPlainGrey}, {kOpaque, kBlended, kCapped});
   GLuint page = 0;
   glGenTextures(1, &page);
   glBindTexture(GL_TEXTURE_2D, page);
@@ -238,11 +269,7 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
   Clear(viewport, background);
   SetView(list);
   Upload(list);
-  std::size_t first = 0;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    DrawBatch(list, batch, first, viewport);
-    first += batch.indices.size();
-  }
+  for (std::size_t call = 0; call < calls.size(); ++call) DrawBatch(list, list.Batches()[call], calls[call], viewport);
 }
 
 void Gpu::SetView(const DrawList& list) {
@@ -254,8 +281,8 @@ void Gpu::SetView(const DrawList& list) {
   }
 }
 
-void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::size_t first, const Rect& viewport) {
-  const Program& program = programs[ShaderFor(batch, list.Vertices())];
+void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Call& call, const Rect& viewport) {
+  const Program& program = programs[call.shader];
   glUseProgram(program.name);
   const Vec2 uvScale = textures.Bind(batch.texture);
   glUniform2f(program.uvScale, uvScale.x, uvScale.y);
@@ -263,19 +290,17 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::siz
   batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
   glBlendEquation(batch.caps ? GL_MIN : GL_FUNC_ADD);
   Scissor(batch.clip, list.view, viewport);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+  for (std::size_t range = call.first; range < call.first + call.count; ++range) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[range].count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(ranges[range].first * sizeof(std::uint32_t)));
+  }
 }
 
-std::vector<Gpu::CallTime> Gpu::TimeCalls(const DrawList& list, glm::ivec2 size, const Color& background,
-                                          int rounds) {
-  constexpr std::array<std::string_view, 5> kNames{"colour", "picture", "tint", "grey", "glyph"};
+std::vector<Gpu::CallTime> Gpu::TimeCalls(const DrawList& list, glm::ivec2 size, const Color& background, int rounds) {
+  constexpr std::array<std::string_view, 7> kNames{"colour", "picture",    "tint",      "grey",
+                                                   "glyph",  "plain tint", "plain grey"};
   const std::span<const DrawList::Batch> batches = list.Batches();
   std::vector<CallTime> times(batches.size() + 1);
-  times[0].shader = "clear";
-  for (std::size_t call = 0; call < batches.size(); ++call) {
-    times[call + 1].shader = kNames[ShaderFor(batches[call], list.Vertices())];
-  }
   BindCaptureTarget(size);
   const Rect viewport{{0, 0}, size};
   for (int round = 0; round < rounds; ++round) {
@@ -290,13 +315,13 @@ std::vector<Gpu::CallTime> Gpu::TimeCalls(const DrawList& list, glm::ivec2 size,
       time.milliseconds = round == 0 ? taken : std::min(time.milliseconds, taken);
     };
     timed(times[0], [&] { Clear(viewport, background); });
-    std::size_t first = 0;
     for (std::size_t call = 0; call < batches.size(); ++call) {
-      timed(times[call + 1], [&] { DrawBatch(list, batches[call], first, viewport); });
-      first += batches[call].indices.size();
+      timed(times[call + 1], [&] { DrawBatch(list, batches[call], calls[call], viewport); });
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  times[0].shader = "clear";
+  for (std::size_t call = 0; call < batches.size(); ++call) times[call + 1].shader = kNames[calls[call].shader];
   return times;
 }
 
@@ -316,10 +341,81 @@ Picture Gpu::ReadOffscreen() {
   return picture;
 }
 
+namespace {
+
+/// Whether two triangles make an upright rectangle between them, sharing a side that crosses it.
+bool MakeRectangle(std::span<const DrawList::Vertex> vertices, const std::uint32_t* corners) {
+  std::array<Vec2, 6> at;
+  for (int corner = 0; corner < 6; ++corner) at[corner] = vertices[corners[corner]].position;
+  int shared = 0;
+  for (int first = 0; first < 3; ++first) {
+    for (int second = 3; second < 6; ++second) shared += at[first] == at[second];
+  }
+  if (shared != 2) return false;
+  // Four places with two xs and two ys between them.
+  const auto two = [&](auto along) {
+    const float one = along(at[0]);
+    std::optional<float> other;
+    for (const Vec2& place : at) {
+      if (along(place) == one) continue;
+      if (other && *other != along(place)) return false;
+      other = along(place);
+    }
+    return other.has_value();
+  };
+  return two([](Vec2 place) { return place.x; }) && two([](Vec2 place) { return place.y; });
+}
+
+}  // namespace
+
 void Gpu::Upload(const DrawList& list) {
   indices.clear();
+  calls.clear();
+  ranges.clear();
+  const std::span<const DrawList::Vertex> vertices = list.Vertices();
+  if (seenIn.size() < vertices.size()) seenIn.resize(vertices.size(), 0);
   for (const DrawList::Batch& batch : list.Batches()) {
-    indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    const Shader shader = ShaderFor(batch, vertices);
+    const std::size_t firstRange = ranges.size();
+    const std::uint32_t* corners = batch.indices.data();
+    const std::size_t count = batch.indices.size();
+    // What the driver takes at once must hold the rectangles whole: the corners of those that it takes at a time.
+    const std::size_t mostCorners = kVertexRoom / kVertexBytes[shader] - kCornersSpared;
+    std::size_t start = indices.size();
+    std::size_t cornersIn = 0;
+    ++stamp;
+    const auto close = [&] {
+      if (indices.size() > start) ranges.push_back({start, indices.size() - start});
+      start = indices.size();
+      cornersIn = 0;
+      ++stamp;
+    };
+    const auto fresh = [&](const std::uint32_t* triangle, std::size_t count) {
+      std::size_t added = 0;
+      for (std::size_t corner = 0; corner < count; ++corner) added += seenIn[triangle[corner]] != stamp;
+      return added;
+    };
+    const auto take = [&](const std::uint32_t* triangle, std::size_t count) {
+      for (std::size_t corner = 0; corner < count; ++corner) seenIn[triangle[corner]] = stamp;
+      indices.insert(indices.end(), triangle, triangle + count);
+    };
+    for (std::size_t first = 0; first < count;) {
+      const bool pair = first + 6 <= count && MakeRectangle(vertices, corners + first);
+      const std::size_t taken = pair ? 6 : 3;
+      const bool odd = (indices.size() - start) % 6 != 0;
+      if (cornersIn + fresh(corners + first, taken) + (pair && odd) > mostCorners) close();
+      if (pair && (indices.size() - start) % 6 != 0) {
+        // The software renderer draws two triangles that make an upright rectangle as one, without shading the
+        // blocks along their seam twice, when they come at an even place among a call's triangles.
+        const std::uint32_t any = corners[first];
+        indices.insert(indices.end(), {any, any, any});
+      }
+      cornersIn += fresh(corners + first, taken);
+      take(corners + first, taken);
+      first += taken;
+    }
+    close();
+    calls.push_back({firstRange, ranges.size() - firstRange, shader});
   }
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -57,11 +58,21 @@ class Gpu {
   void Upload(const DrawList& list);
   void Clear(const Rect& viewport, const Color& background);
   void SetView(const DrawList& list);
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::size_t first, const Rect& viewport);
+  struct Range {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+  /// A batch's ranges among `ranges`, and the shader that draws them.
+  struct Call {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    int shader = 0;
+  };
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Call& call, const Rect& viewport);
   void BindCaptureTarget(glm::ivec2 size);
 
   /// In the order of `Shader`.
-  std::array<Program, 5> programs;
+  std::array<Program, 7> programs;
   unsigned captureTarget = 0;
   unsigned captureTexture = 0;
   glm::ivec2 captureSize{};
@@ -72,6 +83,12 @@ class Gpu {
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   std::vector<std::uint32_t> indices;
+  /// Where each batch's triangles lie among `indices`, in ranges that each go to the driver at once.
+  std::vector<Call> calls;
+  std::vector<Range> ranges;
+  /// For each vertex, the last range that it was counted in.
+  std::vector<std::uint32_t> seenIn;
+  std::uint32_t stamp = 0;
 };
 
 }  // namespace pyre
