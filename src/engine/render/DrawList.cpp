@@ -422,8 +422,12 @@ class DrawList::Settling {
       // are settled with it as one run of corners.
       Vertex* const from = vertices + shape->first;
       std::uint32_t next = shape->first + shape->corners;
-      for (++shape; shape != end && shape->first == next && std::max(shape->veiled, settled) == over; ++shape) {
-        next += shape->corners;
+      // Under the first unsettled veil lie the shapes that came before any of them; under a later one, those that came
+      // right before it.
+      if (first == 0) {
+        for (++shape; shape != end && shape->first == next && shape->veiled <= settled; ++shape) next += shape->corners;
+      } else {
+        for (++shape; shape != end && shape->first == next && shape->veiled == over; ++shape) next += shape->corners;
       }
       Vertex* const to = vertices + next;
       if (axesFrom[first] == 0) {
