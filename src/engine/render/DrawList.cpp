@@ -199,7 +199,10 @@ namespace {
 /// seldom takes a search.
 class ShadeWalk {
  public:
-  explicit ShadeWalk(const DrawList::Shade& shade) : shade(shade), column(shade.xs), row(shade.ys) { Load(); }
+  explicit ShadeWalk(const DrawList::Shade& shade)
+      : colours(shade.colours.data()), across(shade.xs.size()), column(shade.xs), row(shade.ys) {
+    Load();
+  }
 
   /// Goes to the cell around a place.
   [[gnu::always_inline]] void Seek(Vec2 inside) {
@@ -267,15 +270,15 @@ class ShadeWalk {
   };
 
   void Load() {
-    const auto colourAt = [&](std::size_t y, std::size_t x) {
-      const Color& colour = shade.colours[y * shade.xs.size() + x];
-      return DrawList::Four{colour.r, colour.g, colour.b, colour.a};
-    };
-    corners = {colourAt(row.low, column.low), colourAt(row.low, column.high), colourAt(row.high, column.low),
-               colourAt(row.high, column.high)};
+    const auto four = [](const Color& colour) { return DrawList::Four{colour.r, colour.g, colour.b, colour.a}; };
+    const Color* const low = colours + row.low * across;
+    const Color* const high = colours + row.high * across;
+    corners = {four(low[column.low]), four(low[column.high]), four(high[column.low]), four(high[column.high])};
   }
 
-  const DrawList::Shade& shade;
+  /// The shade's colours, a row of `across` after another.
+  const Color* colours;
+  std::size_t across;
   Axis column;
   Axis row;
   /// Low left, low right, high left, high right.
