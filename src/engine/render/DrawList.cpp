@@ -319,26 +319,25 @@ class ShadeReader {
     return kind == Kind::Ramp && axis == 1 ? 1 : 2;
   }
 
+  /// Grids first, as most places that a fold works out lie under one, and then ramps: the even veils of a run are
+  /// mostly worked out before.
   [[gnu::always_inline]] Four At(Vec2 point) {
-    switch (kind) {
-      case Kind::Even:
-        return low;
-      case Kind::Ramp: {
-        const float at = point[axis];
-        if (at <= from) return low;
-        if (at >= to) return high;
-        // Past the first line, so only a share past the second, which rounding may make, is cut.
-        return low + (high - low) * std::min((at - from) * perUnit, 1.0f);
-      }
-      case Kind::Grid:
-        break;
+    if (kind == Kind::Grid) {
+      walk->Seek(point);
+      return walk->FourAt(point);
     }
-    walk->Seek(point);
-    return walk->FourAt(point);
+    if (kind == Kind::Ramp) {
+      const float at = point[axis];
+      if (at <= from) return low;
+      if (at >= to) return high;
+      // Past the first line, so only a share past the second, which rounding may make, is cut.
+      return low + (high - low) * std::min((at - from) * perUnit, 1.0f);
+    }
+    return low;
   }
 
  private:
-  enum class Kind { Even, Ramp, Grid };
+  enum class Kind { Grid, Ramp, Even };
 
   static Four FourOf(const Color& colour) { return Four{colour.r, colour.g, colour.b, colour.a}; }
 
