@@ -199,7 +199,10 @@ namespace {
 /// seldom takes a search.
 class ShadeWalk {
  public:
-  explicit ShadeWalk(const DrawList::Shade& shade) : shade(shade), column(shade.xs), row(shade.ys) { Load(); }
+  explicit ShadeWalk(const DrawList::Shade& shade)
+      : colours(shade.colours.data()), across(shade.xs.size()), column(shade.xs), row(shade.ys) {
+    Load();
+  }
 
   /// Goes to the cell around a place.
   [[gnu::always_inline]] void Seek(Vec2 inside) {
@@ -267,15 +270,15 @@ class ShadeWalk {
   };
 
   void Load() {
-    const auto colourAt = [&](std::size_t y, std::size_t x) {
-      const Color& colour = shade.colours[y * shade.xs.size() + x];
-      return DrawList::Four{colour.r, colour.g, colour.b, colour.a};
-    };
-    corners = {colourAt(row.low, column.low), colourAt(row.low, column.high), colourAt(row.high, column.low),
-               colourAt(row.high, column.high)};
+    const auto four = [](const Color& colour) { return DrawList::Four{colour.r, colour.g, colour.b, colour.a}; };
+    const Color* const low = colours + row.low * across;
+    const Color* const high = colours + row.high * across;
+    corners = {four(low[column.low]), four(low[column.high]), four(high[column.low]), four(high[column.high])};
   }
 
-  const DrawList::Shade& shade;
+  /// The shade's colours, a row of `across` after another.
+  const Color* colours;
+  std::size_t across;
   Axis column;
   Axis row;
   /// Low left, low right, high left, high right.
@@ -316,26 +319,25 @@ class ShadeReader {
     return kind == Kind::Ramp && axis == 1 ? 1 : 2;
   }
 
+  /// Grids first, as most places that a fold works out lie under one, and then ramps: the even veils of a run are
+  /// mostly worked out before.
   [[gnu::always_inline]] Four At(Vec2 point) {
-    switch (kind) {
-      case Kind::Even:
-        return low;
-      case Kind::Ramp: {
-        const float at = point[axis];
-        if (at <= from) return low;
-        if (at >= to) return high;
-        // Past the first line, so only a share past the second, which rounding may make, is cut.
-        return low + (high - low) * std::min((at - from) * perUnit, 1.0f);
-      }
-      case Kind::Grid:
-        break;
+    if (kind == Kind::Grid) {
+      walk->Seek(point);
+      return walk->FourAt(point);
     }
-    walk->Seek(point);
-    return walk->FourAt(point);
+    if (kind == Kind::Ramp) {
+      const float at = point[axis];
+      if (at <= from) return low;
+      if (at >= to) return high;
+      // Past the first line, so only a share past the second, which rounding may make, is cut.
+      return low + (high - low) * std::min((at - from) * perUnit, 1.0f);
+    }
+    return low;
   }
 
  private:
-  enum class Kind { Even, Ramp, Grid };
+  enum class Kind { Grid, Ramp, Even };
 
   static Four FourOf(const Color& colour) { return Four{colour.r, colour.g, colour.b, colour.a}; }
 
@@ -396,10 +398,11 @@ class DrawList::Settling {
   /// for the share that it covers. Light that adds is added so to each shape too. Both change linearly between the
   /// lines of the grid, as the colours between a shape's corners do, so they may be worked out at the corners. Through
   /// several veils, c becomes c k + t: k, what they keep of it, and t, what they add, both taken through them in turn.
+  /// A batch whose colours are kept at half takes half the tint for the share that a corner covers.
+  template <bool kIsBright>
   void SettleBatch(std::size_t index) {
     // What the loops read is held here, as writing a corner might, for all the compiler knows, change the list.
-    const bool isBright = list.batches[index].bright;
-    const Four& perStrength = isBright ? half : one;
+    constexpr bool isBright = kIsBright;
     const std::uint32_t settled = list.settledVeils;
     Vertex* const vertices = list.vertices.data();
     KnownPlace* const places = list.knownPlaces.data();
@@ -422,8 +425,12 @@ class DrawList::Settling {
       // are settled with it as one run of corners.
       Vertex* const from = vertices + shape->first;
       std::uint32_t next = shape->first + shape->corners;
-      for (++shape; shape != end && shape->first == next && std::max(shape->veiled, settled) == over; ++shape) {
-        next += shape->corners;
+      // Under the first unsettled veil lie the shapes that came before any of them; under a later one, those that came
+      // right before it.
+      if (first == 0) {
+        for (++shape; shape != end && shape->first == next && shape->veiled <= settled; ++shape) next += shape->corners;
+      } else {
+        for (++shape; shape != end && shape->first == next && shape->veiled == over; ++shape) next += shape->corners;
       }
       Vertex* const to = vertices + next;
       if (axesFrom[first] == 0) {
@@ -436,7 +443,7 @@ class DrawList::Settling {
           }
           lastFirst = first;
           lastBefore = before;
-          lastAfter = SeeThrough(before, through, perStrength);
+          lastAfter = SeeThrough<isBright>(before, through);
           SetColours(*vertex, lastAfter);
         }
         continue;
@@ -453,7 +460,7 @@ class DrawList::Settling {
             // Most corners at a known place are in its colours too, as they are parts of one shape.
             if (known.before != before) [[unlikely]] {
               known.before = before;
-              known.after = SeeThrough(before, known.through, perStrength);
+              known.after = SeeThrough<isBright>(before, known.through);
             }
           } else {
             const auto place = std::bit_cast<std::array<float, 2>>(where);
@@ -461,7 +468,7 @@ class DrawList::Settling {
             known.tag = tag;
             known.through = Work(first, {place[0], place[1]});
             known.before = before;
-            known.after = SeeThrough(before, known.through, perStrength);
+            known.after = SeeThrough<isBright>(before, known.through);
           }
           SetColours(*vertex, known.after);
         }
@@ -506,7 +513,8 @@ class DrawList::Settling {
 
   /// Both colours of a corner, as one word from the first byte of its light, seen through veils that keep some of them
   /// and add their tint for the share that the corner covers. Its alpha and greyness stay.
-  std::uint64_t SeeThrough(std::uint64_t colours, const Through& through, const Four& perStrength) const {
+  template <bool kIsBright>
+  std::uint64_t SeeThrough(std::uint64_t colours, const Through& through) const {
 #ifdef __SSE2__
     // Both colours at once, each byte widened to a channel, and back as `Rounded` makes each: the lesser of it and
     // 255, then half up. Alpha and greyness come back as they were, kept whole and tinted by nothing.
@@ -515,7 +523,8 @@ class DrawList::Settling {
     const Four light = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
     const Four dark = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
     // The share that the corner covers, its light's alpha, in every channel.
-    const Four added = through.tint * (Four{light[3], light[3], light[3], light[3]} * perStrength);
+    const Four covers{light[3], light[3], light[3], light[3]};
+    const Four added = through.tint * (kIsBright ? covers * half : covers);
     const auto seen = [&](Four channels) {
       const Four channel = channels * through.keep + added;
       return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(channel, most), half));
@@ -527,7 +536,8 @@ class DrawList::Settling {
 #else
     // Alpha and greyness, the last byte of each colour, stay as they are.
     constexpr std::uint64_t kKept = 0xFF000000FF000000ull;
-    const Four added = through.tint * (static_cast<float>((colours >> 24) & 0xFF) * perStrength[0]);
+    const float covers = static_cast<float>((colours >> 24) & 0xFF);
+    const Four added = through.tint * (kIsBright ? covers * 0.5f : covers);
     auto bytes = std::bit_cast<std::array<std::uint8_t, 8>>(colours);
     for (const std::size_t first : {0, 4}) {
       for (std::size_t channel = 0; channel < 3; ++channel) {
@@ -615,7 +625,13 @@ class DrawList::Settling {
 void DrawList::Settle() const {
   if (settledVeils == veilCount) return;
   Settling settling(*this);
-  for (std::size_t index = 0; index < batchCount; ++index) settling.SettleBatch(index);
+  for (std::size_t index = 0; index < batchCount; ++index) {
+    if (batches[index].bright) {
+      settling.SettleBatch<true>(index);
+    } else {
+      settling.SettleBatch<false>(index);
+    }
+  }
   settledVeils = veilCount;
 }
 
