@@ -64,6 +64,7 @@ void Stage::Collect(const Node& node, const Context& outer) {
 [[gnu::always_inline]] inline bool Stage::AddRenderers(const Node& node, const Context& outer) {
   // Most nodes hand on what they were given, and their renderers are added as they are met. A group or a tint makes a
   // context of its own, for the renderers before it on the node too, which are then added again.
+  if (!(node.BehaviourFamilies() & static_cast<unsigned char>(Family::Visual))) return true;
   const std::size_t firstEntry = entryCount;
   for (const auto& behaviour : node.Behaviours()) {
     if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
