@@ -64,6 +64,7 @@ void Stage::Collect(const Node& node, const Context& outer) {
 [[gnu::always_inline]] inline bool Stage::AddRenderers(const Node& node, const Context& outer) {
   // Most nodes hand on what they were given, and their renderers are added as they are met. A group or a tint makes a
   // context of its own, for the renderers before it on the node too, which are then added again.
+  if (!(node.BehaviourFamilies() & static_cast<unsigned char>(Family::Visual))) return true;
   const std::size_t firstEntry = entryCount;
   for (const auto& behaviour : node.Behaviours()) {
     if (!behaviour->IsOf(Family::Visual) || !behaviour->IsLive()) continue;
@@ -211,44 +212,28 @@ void Stage::SortCollected(bool remembersOrder) {
     sorted[starts[layer] + (positions ? positions[entry.place] : entry.place)] = &entry;
   }
 
-  const auto sameLayerBefore = [](const Entry* a, const Entry* b) {
-    for (int level = 0; level < SortKey::kLevels; ++level) {
-      if (a->key.levels[level] != b->key.levels[level]) return a->key.levels[level] < b->key.levels[level];
-    }
-    return false;
-  };
   for (std::size_t layer = 0; layer < kLayers; ++layer) {
     const auto first = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer]);
     const auto last = sorted.begin() + static_cast<std::ptrdiff_t>(starts[layer + 1]);
     const auto count = static_cast<std::size_t>(last - first);
     if (count < 2) continue;
-    // Where the layer first leaves the order: mostly nowhere.
-    const auto outOfOrder = [&] {
-      auto at = first + 1;
-      while (at != last && sameLayerBefore(*(at - 1), *at)) ++at;
-      return at;
-    };
-    auto from = outOfOrder();
-    if (lastPosition[layer]) {
-      // Drawn as in the last frame, where each place keeps its position.
-      if (from == last) continue;
-      reordered.resize(count);
-      for (auto at = first; at != last; ++at) reordered[(*at)->place] = *at;
-      std::ranges::copy(reordered, first);
-      from = outOfOrder();
-    }
-    // Past this many moves a layer is far from its order, and sorting it costs less.
-    std::ptrdiff_t moves = 4 * (last - first) + 16;
-    for (auto at = from; at != last; ++at) {
-      const Entry* entry = *at;
-      auto hole = at;
-      for (; hole != first && sameLayerBefore(entry, *(hole - 1)); --hole) *hole = *(hole - 1);
-      *hole = entry;
-      moves -= at - hole;
-      if (moves < 0) {
-        std::sort(first, last, sameLayerBefore);
-        break;
+    // Whether the layer keeps the order of its keys: mostly so.
+    const auto inOrder = [&] {
+      for (auto at = first + 1; at != last; ++at) {
+        if (!SameLayerBefore(*(at - 1), *at)) return false;
       }
+      return true;
+    };
+    if (inOrder()) {
+      // Drawn as in the last frame, where each place keeps its position.
+      if (lastPosition[layer]) continue;
+    } else {
+      if (lastPosition[layer]) {
+        reordered.resize(count);
+        for (auto at = first; at != last; ++at) reordered[(*at)->place] = *at;
+        std::ranges::copy(reordered, first);
+      }
+      SortRun(&*first, &*first + static_cast<std::ptrdiff_t>(count), 0);
     }
     if (remembersOrder) {
       std::vector<std::uint32_t>& positions = lastPositions[layer];
@@ -256,6 +241,80 @@ void Stage::SortCollected(bool remembersOrder) {
       for (std::size_t at = 0; at < count; ++at)
         positions[first[static_cast<std::ptrdiff_t>(at)]->place] = static_cast<std::uint32_t>(at);
     }
+  }
+}
+
+inline bool Stage::SameLayerBefore(const Entry* a, const Entry* b) {
+  for (int level = 0; level < SortKey::kLevels; ++level) {
+    if (a->key.levels[level] != b->key.levels[level]) return a->key.levels[level] < b->key.levels[level];
+  }
+  return false;
+}
+
+void Stage::SortRun(const Entry** first, const Entry** last, int level) {
+  // Each level of a key is a sorting order, the high half, and a number given as the walk came to the visual that set
+  // it, the low half, so that among entries that share the levels before, those numbers rise in the tree's order. Only
+  // the orders, which are few, can disagree with it: a stable pass by them puts the entries in the order of this level,
+  // and those that still share it, a group's, are put in order by the next.
+  const std::ptrdiff_t count = last - first;
+  // A few, a group's parts say, are put in order by moving those out of it.
+  constexpr std::ptrdiff_t kFewest = 12;
+  if (count < kFewest) {
+    for (const Entry** at = first + 1; at != last; ++at) {
+      const Entry* entry = *at;
+      const Entry** hole = at;
+      for (; hole != first && SameLayerBefore(entry, *(hole - 1)); --hole) *hole = *(hole - 1);
+      *hole = entry;
+    }
+    return;
+  }
+  const auto orderOf = [level](const Entry* entry) {
+    return static_cast<std::int32_t>(entry->key.levels[level] >> 32);
+  };
+  constexpr int kMostOrders = 8;
+  std::array<std::int32_t, kMostOrders> orders;
+  std::array<std::uint32_t, kMostOrders> counts;
+  int distinct = 0;
+  bool rises = true;
+  std::int32_t previous = orderOf(*first);
+  for (const Entry** at = first; at != last; ++at) {
+    const std::int32_t order = orderOf(*at);
+    rises = rises && order >= previous;
+    previous = order;
+    int slot = 0;
+    while (slot < distinct && orders[slot] != order) ++slot;
+    if (slot == distinct) {
+      if (distinct == kMostOrders) [[unlikely]] {
+        std::sort(first, last, SameLayerBefore);
+        return;
+      }
+      orders[distinct] = order;
+      counts[distinct++] = 0;
+    }
+    ++counts[slot];
+  }
+  if (!rises) {
+    std::array<std::uint32_t, kMostOrders> starts{};
+    for (int slot = 0; slot < distinct; ++slot) {
+      for (int other = 0; other < distinct; ++other) {
+        if (orders[other] < orders[slot]) starts[slot] += counts[other];
+      }
+    }
+    reordered.resize(static_cast<std::size_t>(count));
+    for (const Entry** at = first; at != last; ++at) {
+      const std::int32_t order = orderOf(*at);
+      int slot = 0;
+      while (orders[slot] != order) ++slot;
+      reordered[starts[slot]++] = *at;
+    }
+    std::copy(reordered.begin(), reordered.begin() + count, first);
+  }
+  if (level + 1 == SortKey::kLevels) return;
+  for (const Entry** run = first; run != last;) {
+    const Entry** end = run + 1;
+    while (end != last && (*end)->key.levels[level] == (*run)->key.levels[level]) ++end;
+    if (end - run >= 2) SortRun(run, end, level + 1);
+    run = end;
   }
 }
 

@@ -66,6 +66,11 @@ class Stage {
   void PaintCollected(Painter& painter, bool remembersOrder);
   /// Puts the entries in the order of their keys into `sorted`.
   void SortCollected(bool remembersOrder);
+  /// Puts entries of one layer that share their first `level` levels, in the order of the tree, in the order of their
+  /// keys.
+  void SortRun(const Entry** first, const Entry** last, int level);
+  /// Whether `a` comes before `b` on their layer.
+  static bool SameLayerBefore(const Entry* a, const Entry* b);
 
   /// The first `entryCount` are this walk's; the room is kept from frame to frame, and each entry written whole.
   std::vector<Entry> entries;

@@ -59,6 +59,8 @@ void Behaviour::Remove() {
   const auto place = std::ranges::find(node->behaviours, this, &std::unique_ptr<Behaviour>::get);
   Service<SceneTree>().destroyed.push_back(std::move(*place));
   node->behaviours.erase(place);
+  node->families = 0;
+  for (const auto& other : node->behaviours) node->families |= other->families;
 }
 
 void Behaviour::CreateIfDue() {

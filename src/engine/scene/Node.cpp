@@ -154,6 +154,7 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour& added = *behaviours.emplace_back(std::move(behaviour));
   added.node = this;
+  families |= added.families;
   if (added.Overrides(Hook::ContactStay)) ++stayListenersJoined;
   added.CreateIfDue();
   added.RefreshLive();

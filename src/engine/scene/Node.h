@@ -112,6 +112,9 @@ class Node final : public Object {
     return found ? *found : *Add<T>();
   }
   const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours; }
+  /// The marks of all its behaviours' classes together (`Family`), so that a walk looking for one kind passes by a node
+  /// with none of them without reading its behaviours.
+  unsigned char BehaviourFamilies() const { return families; }
 
   /// This node's first behaviour of a class, base class or interface, or null.
   template <class T>
@@ -172,6 +175,7 @@ class Node final : public Object {
   bool dying = false;
   bool kept = false;
   bool isSceneRoot = false;
+  unsigned char families = 0;
   int layer = 0;
   std::string name;
   std::string tag;

@@ -175,6 +175,25 @@ TEST_F(DrawingTest, ALayerFarOutOfTheTreesOrderSortsAsOneThatIsNearlyInIt) {
   EXPECT_EQ(DrawOrder(), expected);
 }
 
+TEST_F(DrawingTest, ALayerOfAFewOrdersThroughTheTreeKeepsTheTreesOrderAmongEqualOnes) {
+  // Fifteen pictures whose three orders take turns through the tree, those of the middle one of two pages by turns,
+  // and among them a group whose twelve parts take two orders by turns.
+  std::string yaml = "children:\n";
+  for (int index = 0; index < 15; ++index) {
+    const int order = index % 3 - 1;
+    const char art = order < 0 ? 'a' : order > 0 ? 'c' : index / 3 % 2 == 0 ? 'b' : 'f';
+    yaml += fmt::format("  p{}: {{ sprite: {{ art: {}, order: {} }} }}\n", index, art, order);
+    if (index != 7) continue;
+    yaml += "  group:\n    sortingGroup: {}\n    children:\n";
+    for (int part = 0; part < 12; ++part) {
+      yaml +=
+          fmt::format("      q{}: {{ sprite: {{ art: {}, order: {} }} }}\n", part, part % 2 == 0 ? 'd' : 'e', part % 2);
+    }
+  }
+  Make(yaml);
+  EXPECT_EQ(DrawOrder(), "abfbdefbc");
+}
+
 TEST_F(DrawingTest, AFrameDrawsInTheLastFramesOrderOnlyWhileThatHolds) {
   Node* root = Make(R"(
 children:
