@@ -645,6 +645,97 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
   }
 }
 
+void Painter::DrawLanes(const Sprite* sprite, const Rung& from, const Rung& to, const Paint& paint) {
+  // As `DrawTinted` would draw each lane in turn, step for step; what it works out from the band and the painter
+  // alone is worked out once for all of them.
+  const int texture = sprite ? sprite->page : DrawList::kPlainTexture;
+  static constexpr std::array<std::array<std::size_t, 2>, 3> kPlainLanes{{{0, 1}, {1, 2}, {2, 3}}};
+  static constexpr std::array<std::array<std::size_t, 2>, 2> kSpriteLanes{{{0, 1}, {2, 3}}};
+  const std::span<const std::array<std::size_t, 2>> lanes =
+      sprite ? std::span<const std::array<std::size_t, 2>>(kSpriteLanes) : kPlainLanes;
+  const auto cornersOf = [&](std::size_t low, std::size_t high) {
+    return std::array{from.sides[low], to.sides[low], to.sides[high], from.sides[high]};
+  };
+  if (!cuts.empty()) {
+    for (const auto& [low, high] : lanes) Record(texture, sprite, cornersOf(low, high), paint);
+    return;
+  }
+  if (paint.light.a <= 0) return;
+  const Rect clip = Clip();
+  if (!IsOpen(clip)) return;
+
+  const bool showsPlain =
+      sprite ? !sprite->repeats && pageCopies::HasWhiteCorner(sprite->pageSize) : texture == DrawList::kPlainTexture;
+  const bool recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0;
+  // Only an upright rectangle, solid at all its corners, of plain colour or an opaque picture that adds no light,
+  // hides what it covers.
+  const bool mayHide = (!sprite || sprite->opaque) && !paint.additive;
+  const Vec2 shift = offset;
+  for (const auto& [low, high] : lanes) {
+    const Corner& a = from.sides[low];
+    const Corner& b = to.sides[low];
+    const Corner& c = to.sides[high];
+    const Corner& d = from.sides[high];
+    // The bounds as `DrawTinted` finds them for four corners.
+#ifndef __SSE2__
+    const Vec2 pa = a.position, pb = b.position, pc = c.position, pd = d.position;
+    const Rect bounds = Moved(Rect{{std::min(std::min(std::min(pa.x, pb.x), pc.x), pd.x),
+                                    std::min(std::min(std::min(pa.y, pb.y), pc.y), pd.y)},
+                                   {std::max(std::max(std::max(pa.x, pb.x), pc.x), pd.x),
+                                    std::max(std::max(std::max(pa.y, pb.y), pc.y), pd.y)}},
+                              offset);
+#else
+    const auto placeOf = [](const Corner& corner) {
+      return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&corner.position)));
+    };
+    const __m128 pa = placeOf(a), pb = placeOf(b), pc = placeOf(c), pd = placeOf(d);
+    const Rect bounds = Moved(RectBetween(_mm_min_ps(pd, _mm_min_ps(pc, _mm_min_ps(pb, pa))),
+                                          _mm_max_ps(pd, _mm_max_ps(pc, _mm_max_ps(pb, pa)))),
+                              offset);
+#endif
+    if (!clip.Overlaps(bounds)) continue;
+    if (HoldsView(bounds.Intersection(clip))) {
+      Record(texture, sprite, cornersOf(low, high), paint);
+      continue;
+    }
+    const auto isSolid = [&](const Corner& corner) { return corner.color.a * paint.light.a >= 1; };
+    const bool hides = mayHide && a.position.y == b.position.y && b.position.x == c.position.x &&
+                       c.position.y == d.position.y && d.position.x == a.position.x && isSolid(a) && isSolid(b) &&
+                       isSolid(c) && isSolid(d);
+    const DrawList::Material material{
+        .texture = texture, .showsPlain = showsPlain, .blends = !hides, .recolours = recolours};
+    const std::array<const Tint*, 4> tints{&from.tints[low], &to.tints[low], &to.tints[high], &from.tints[high]};
+    if (!sprite) {
+      DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, 4).data();
+#ifndef __SSE2__
+      for (std::size_t index = 0; const Corner* corner : {&a, &b, &c, &d}) {
+        *vertex++ = {corner->position + shift, pageCopies::kWhiteCorner, tints[index]->light, tints[index]->dark};
+        ++index;
+      }
+#else
+      // As `DrawTinted` writes them: a corner's place, moved, and the page's white corner as one write, its colours
+      // as another.
+      const __m128 moved = _mm_setr_ps(shift.x, shift.y, pageCopies::kWhiteCorner.x, pageCopies::kWhiteCorner.y);
+      const __m128 places[]{pa, pb, pc, pd};
+      for (std::size_t index = 0; index < std::size(places); ++index) {
+        _mm_storeu_ps(&vertex->position.x, _mm_add_ps(places[index], moved));
+        std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(DrawList::Vertex, light), tints[index], sizeof(Tint));
+        ++vertex;
+      }
+#endif
+      continue;
+    }
+    const std::array corners = cornersOf(low, high);
+    const Affine toTexture = TextureMapping(sprite, corners);
+    DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+      const Vec2 uv =
+          texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corners[index].uv);
+      *vertex++ = {corners[index].position + shift, uv, tints[index]->light, tints[index]->dark};
+    }
+  }
+}
+
 void Painter::DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint) {
   // Glyphs are greyed before they get here, which leaves the vertex's last byte free for the edge.
   Record(DrawList::kGlyphTexture, nullptr, corners, {.light = paint.light, .grey = edge, .additive = paint.additive});

@@ -68,6 +68,16 @@ class Painter {
   void DrawTinted(const Sprite* sprite, std::span<const Corner> corners, std::span<const Tint> tints,
                   const Paint& paint);
 
+  /// Where a band (a trail, a beam) crosses one of its points: the corners of its lanes along it, from one edge to the
+  /// other, and their tints under the paint. A plain band has three lanes, whose sides the lanes on either side share;
+  /// a sprite's two lanes meet in its middle.
+  struct Rung {
+    std::array<Corner, 4> sides;
+    std::array<Tint, 4> tints;
+  };
+  /// The band's lanes between two rungs, each drawn as `DrawTinted` would draw it: what they share is worked out once.
+  void DrawLanes(const Sprite* sprite, const Rung& from, const Rung& to, const Paint& paint);
+
   /// One glyph of the font's distance field; `edge` is the field value at which ink starts.
   void DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint);
 
