@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -250,6 +251,17 @@ std::array<Run, 3> SliceAxis(const Sprite& sprite, int axis, const Rect& area, f
 
 }  // namespace
 
+Painter::Painter(DrawList& list)
+    : list(list),
+      smallShapes([]() -> std::array<SmallShape, kKeptSmallShapes>& {
+        thread_local const auto kept = std::make_unique<std::array<SmallShape, kKeptSmallShapes>>();
+        return *kept;
+      }()),
+      serial([] {
+        thread_local std::uint64_t painters = 0;
+        return ++painters;
+      }()) {}
+
 Paint Paint::Under(const Paint& outer) const {
   const auto recolour = [&](float own, float outerDark, float outerLight) {
     return glm::mix(outerDark, outerLight, own);
@@ -270,7 +282,8 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   // As `DrawPatch`, `DrawQuad` and `Record` would, step for step, so that the same shape is recorded.
   const Affine& toWorld = pixelsToWorld;
   const Rect& area = sprite.bounds;
-  if (!cuts.empty() || !IsOpen(Clip())) return DrawSprite(sprite, pixelsToWorld, paint);
+  const Rect clip = Clip();
+  if (!cuts.empty() || !IsOpen(clip)) return DrawSprite(sprite, pixelsToWorld, paint);
   // A picture drawn whole, in its ring parts or the shape round its ink, is never parted by its ink.
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
   if (!sprite.ink.empty() && isUpright && !sprite.alphaGrid && !sprite.ringBeforeInk && !sprite.hullBeforeInk) {
@@ -292,9 +305,12 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   if (paint.light.a <= 0) return;
 
   // The shape's corners in the picture's pixels are the picture's own, as are those on the page.
-  SmallShape& kept = smallShapes[(reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(Sprite)) % smallShapes.size()];
+  SmallShape& kept =
+      smallShapes[((reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(Sprite)) * 2 + isOutlined) % smallShapes.size()];
   SmallShape& shape =
-      kept.sprite == &sprite && kept.isOutlined == isOutlined ? kept : KeepSmallShape(kept, sprite, isOutlined);
+      kept.sprite == &sprite && kept.isOutlined == isOutlined && (kept.checkedBy == serial || StillHolds(kept, sprite))
+          ? kept
+          : KeepSmallShape(kept, sprite, isOutlined);
   const std::size_t count = shape.count;
   std::array<Vec2, kMostSmallCorners> places;
   Rect bounds;
@@ -336,7 +352,6 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   }
 #endif
 
-  const Rect clip = Clip();
   bounds = Moved(bounds, offset);
   if (!clip.Overlaps(bounds)) return;
   if (HoldsView(bounds.Intersection(clip))) {
@@ -392,11 +407,17 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
 #endif
 }
 
-Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined) {
+Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined) const {
   // As `DrawQuad` places them, and `TextureMapping` and `TexelsPerPixel` measure them.
   const Rect& area = sprite.bounds;
   const Rect& uv = sprite.uv;
   shape.sprite = &sprite;
+  shape.checkedBy = serial;
+  shape.bounds = area;
+  shape.uv = uv;
+  shape.pageSize = sprite.pageSize;
+  shape.repeats = sprite.repeats;
+  if (isOutlined) std::copy_n(sprite.hull.begin(), sprite.hull.size(), shape.shares.begin());
   shape.isOutlined = isOutlined;
   shape.showsPlain = !sprite.repeats && pageCopies::HasWhiteCorner(sprite.pageSize);
   shape.isMapped = {};
@@ -420,6 +441,18 @@ Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sp
   shape.next = glm::length((shape.uvs[1] - shape.uvs[0]) * sprite.pageSize);
   shape.last = glm::length((shape.uvs[last] - shape.uvs[0]) * sprite.pageSize);
   return shape;
+}
+
+bool Painter::StillHolds(SmallShape& shape, const Sprite& sprite) const {
+  // To the bit, as what is made from them would be the same.
+  const auto same = [](const auto& kept, const auto& now) { return std::memcmp(&kept, &now, sizeof kept) == 0; };
+  const bool holds =
+      same(shape.bounds, sprite.bounds) && same(shape.uv, sprite.uv) && same(shape.pageSize, sprite.pageSize) &&
+      shape.repeats == sprite.repeats &&
+      (!shape.isOutlined || (sprite.hull.size() == shape.count &&
+                             std::memcmp(shape.shares.data(), sprite.hull.data(), shape.count * sizeof(Vec2)) == 0));
+  if (holds) shape.checkedBy = serial;
+  return holds;
 }
 
 [[gnu::always_inline]] inline std::span<const Vec2> Painter::SmallTextureCorners(const Sprite& sprite,
