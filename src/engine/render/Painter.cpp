@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -250,6 +251,17 @@ std::array<Run, 3> SliceAxis(const Sprite& sprite, int axis, const Rect& area, f
 
 }  // namespace
 
+Painter::Painter(DrawList& list)
+    : list(list),
+      smallShapes([]() -> std::array<SmallShape, kKeptSmallShapes>& {
+        thread_local const auto kept = std::make_unique<std::array<SmallShape, kKeptSmallShapes>>();
+        return *kept;
+      }()),
+      serial([] {
+        thread_local std::uint64_t painters = 0;
+        return ++painters;
+      }()) {}
+
 Paint Paint::Under(const Paint& outer) const {
   const auto recolour = [&](float own, float outerDark, float outerLight) {
     return glm::mix(outerDark, outerLight, own);
@@ -270,7 +282,8 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   // As `DrawPatch`, `DrawQuad` and `Record` would, step for step, so that the same shape is recorded.
   const Affine& toWorld = pixelsToWorld;
   const Rect& area = sprite.bounds;
-  if (!cuts.empty() || !IsOpen(Clip())) return DrawSprite(sprite, pixelsToWorld, paint);
+  const Rect clip = Clip();
+  if (!cuts.empty() || !IsOpen(clip)) return DrawSprite(sprite, pixelsToWorld, paint);
   // A picture drawn whole, in its ring parts or the shape round its ink, is never parted by its ink.
   const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
   if (!sprite.ink.empty() && isUpright && !sprite.alphaGrid && !sprite.ringBeforeInk && !sprite.hullBeforeInk) {
@@ -292,9 +305,12 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   if (paint.light.a <= 0) return;
 
   // The shape's corners in the picture's pixels are the picture's own, as are those on the page.
-  SmallShape& kept = smallShapes[(reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(Sprite)) % smallShapes.size()];
+  SmallShape& kept =
+      smallShapes[((reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(Sprite)) * 2 + isOutlined) % smallShapes.size()];
   SmallShape& shape =
-      kept.sprite == &sprite && kept.isOutlined == isOutlined ? kept : KeepSmallShape(kept, sprite, isOutlined);
+      kept.sprite == &sprite && kept.isOutlined == isOutlined && (kept.checkedBy == serial || StillHolds(kept, sprite))
+          ? kept
+          : KeepSmallShape(kept, sprite, isOutlined);
   const std::size_t count = shape.count;
   std::array<Vec2, kMostSmallCorners> places;
   Rect bounds;
@@ -336,7 +352,6 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   }
 #endif
 
-  const Rect clip = Clip();
   bounds = Moved(bounds, offset);
   if (!clip.Overlaps(bounds)) return;
   if (HoldsView(bounds.Intersection(clip))) {
@@ -392,11 +407,17 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
 #endif
 }
 
-Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined) {
+Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined) const {
   // As `DrawQuad` places them, and `TextureMapping` and `TexelsPerPixel` measure them.
   const Rect& area = sprite.bounds;
   const Rect& uv = sprite.uv;
   shape.sprite = &sprite;
+  shape.checkedBy = serial;
+  shape.bounds = area;
+  shape.uv = uv;
+  shape.pageSize = sprite.pageSize;
+  shape.repeats = sprite.repeats;
+  if (isOutlined) std::copy_n(sprite.hull.begin(), sprite.hull.size(), shape.shares.begin());
   shape.isOutlined = isOutlined;
   shape.showsPlain = !sprite.repeats && pageCopies::HasWhiteCorner(sprite.pageSize);
   shape.isMapped = {};
@@ -420,6 +441,18 @@ Painter::SmallShape& Painter::KeepSmallShape(SmallShape& shape, const Sprite& sp
   shape.next = glm::length((shape.uvs[1] - shape.uvs[0]) * sprite.pageSize);
   shape.last = glm::length((shape.uvs[last] - shape.uvs[0]) * sprite.pageSize);
   return shape;
+}
+
+bool Painter::StillHolds(SmallShape& shape, const Sprite& sprite) const {
+  // To the bit, as what is made from them would be the same.
+  const auto same = [](const auto& kept, const auto& now) { return std::memcmp(&kept, &now, sizeof kept) == 0; };
+  const bool holds =
+      same(shape.bounds, sprite.bounds) && same(shape.uv, sprite.uv) && same(shape.pageSize, sprite.pageSize) &&
+      shape.repeats == sprite.repeats &&
+      (!shape.isOutlined || (sprite.hull.size() == shape.count &&
+                             std::memcmp(shape.shares.data(), sprite.hull.data(), shape.count * sizeof(Vec2)) == 0));
+  if (holds) shape.checkedBy = serial;
+  return holds;
 }
 
 [[gnu::always_inline]] inline std::span<const Vec2> Painter::SmallTextureCorners(const Sprite& sprite,
@@ -642,6 +675,97 @@ void Painter::DrawTinted(const Sprite* sprite, std::span<const Corner> corners, 
   for (std::size_t index = 0; index < corners.size(); ++index) {
     const Vec2 uv = texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corners[index].uv);
     *vertex++ = {corners[index].position + shift, uv, tints[index].light, tints[index].dark};
+  }
+}
+
+void Painter::DrawLanes(const Sprite* sprite, const Rung& from, const Rung& to, const Paint& paint) {
+  // As `DrawTinted` would draw each lane in turn, step for step; what it works out from the band and the painter
+  // alone is worked out once for all of them.
+  const int texture = sprite ? sprite->page : DrawList::kPlainTexture;
+  static constexpr std::array<std::array<std::size_t, 2>, 3> kPlainLanes{{{0, 1}, {1, 2}, {2, 3}}};
+  static constexpr std::array<std::array<std::size_t, 2>, 2> kSpriteLanes{{{0, 1}, {2, 3}}};
+  const std::span<const std::array<std::size_t, 2>> lanes =
+      sprite ? std::span<const std::array<std::size_t, 2>>(kSpriteLanes) : kPlainLanes;
+  const auto cornersOf = [&](std::size_t low, std::size_t high) {
+    return std::array{from.sides[low], to.sides[low], to.sides[high], from.sides[high]};
+  };
+  if (!cuts.empty()) {
+    for (const auto& [low, high] : lanes) Record(texture, sprite, cornersOf(low, high), paint);
+    return;
+  }
+  if (paint.light.a <= 0) return;
+  const Rect clip = Clip();
+  if (!IsOpen(clip)) return;
+
+  const bool showsPlain =
+      sprite ? !sprite->repeats && pageCopies::HasWhiteCorner(sprite->pageSize) : texture == DrawList::kPlainTexture;
+  const bool recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0;
+  // Only an upright rectangle, solid at all its corners, of plain colour or an opaque picture that adds no light,
+  // hides what it covers.
+  const bool mayHide = (!sprite || sprite->opaque) && !paint.additive;
+  const Vec2 shift = offset;
+  for (const auto& [low, high] : lanes) {
+    const Corner& a = from.sides[low];
+    const Corner& b = to.sides[low];
+    const Corner& c = to.sides[high];
+    const Corner& d = from.sides[high];
+    // The bounds as `DrawTinted` finds them for four corners.
+#ifndef __SSE2__
+    const Vec2 pa = a.position, pb = b.position, pc = c.position, pd = d.position;
+    const Rect bounds = Moved(Rect{{std::min(std::min(std::min(pa.x, pb.x), pc.x), pd.x),
+                                    std::min(std::min(std::min(pa.y, pb.y), pc.y), pd.y)},
+                                   {std::max(std::max(std::max(pa.x, pb.x), pc.x), pd.x),
+                                    std::max(std::max(std::max(pa.y, pb.y), pc.y), pd.y)}},
+                              offset);
+#else
+    const auto placeOf = [](const Corner& corner) {
+      return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&corner.position)));
+    };
+    const __m128 pa = placeOf(a), pb = placeOf(b), pc = placeOf(c), pd = placeOf(d);
+    const Rect bounds = Moved(RectBetween(_mm_min_ps(pd, _mm_min_ps(pc, _mm_min_ps(pb, pa))),
+                                          _mm_max_ps(pd, _mm_max_ps(pc, _mm_max_ps(pb, pa)))),
+                              offset);
+#endif
+    if (!clip.Overlaps(bounds)) continue;
+    if (HoldsView(bounds.Intersection(clip))) {
+      Record(texture, sprite, cornersOf(low, high), paint);
+      continue;
+    }
+    const auto isSolid = [&](const Corner& corner) { return corner.color.a * paint.light.a >= 1; };
+    const bool hides = mayHide && a.position.y == b.position.y && b.position.x == c.position.x &&
+                       c.position.y == d.position.y && d.position.x == a.position.x && isSolid(a) && isSolid(b) &&
+                       isSolid(c) && isSolid(d);
+    const DrawList::Material material{
+        .texture = texture, .showsPlain = showsPlain, .blends = !hides, .recolours = recolours};
+    const std::array<const Tint*, 4> tints{&from.tints[low], &to.tints[low], &to.tints[high], &from.tints[high]};
+    if (!sprite) {
+      DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, 4).data();
+#ifndef __SSE2__
+      for (std::size_t index = 0; const Corner* corner : {&a, &b, &c, &d}) {
+        *vertex++ = {corner->position + shift, pageCopies::kWhiteCorner, tints[index]->light, tints[index]->dark};
+        ++index;
+      }
+#else
+      // As `DrawTinted` writes them: a corner's place, moved, and the page's white corner as one write, its colours
+      // as another.
+      const __m128 moved = _mm_setr_ps(shift.x, shift.y, pageCopies::kWhiteCorner.x, pageCopies::kWhiteCorner.y);
+      const __m128 places[]{pa, pb, pc, pd};
+      for (std::size_t index = 0; index < std::size(places); ++index) {
+        _mm_storeu_ps(&vertex->position.x, _mm_add_ps(places[index], moved));
+        std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(DrawList::Vertex, light), tints[index], sizeof(Tint));
+        ++vertex;
+      }
+#endif
+      continue;
+    }
+    const std::array corners = cornersOf(low, high);
+    const Affine toTexture = TextureMapping(sprite, corners);
+    DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, corners.size()).data();
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+      const Vec2 uv =
+          texture == DrawList::kPlainTexture ? pageCopies::kWhiteCorner : toTexture.Point(corners[index].uv);
+      *vertex++ = {corners[index].position + shift, uv, tints[index]->light, tints[index]->dark};
+    }
   }
 }
 

@@ -35,7 +35,7 @@ struct Corner {
 /// Records one frame's shapes, in world units and back to front, into a draw list. It never touches the GPU.
 class Painter {
  public:
-  explicit Painter(DrawList& list) : list(list) {}
+  explicit Painter(DrawList& list);
 
   /// The sprite at its authored size. `pixelsToWorld` places the sprite's pixels, pivot at 0,0.
   void DrawSprite(const Sprite& sprite, const Affine& pixelsToWorld, const Paint& paint);
@@ -67,6 +67,16 @@ class Painter {
   /// share a few colours, which are then worked out once.
   void DrawTinted(const Sprite* sprite, std::span<const Corner> corners, std::span<const Tint> tints,
                   const Paint& paint);
+
+  /// Where a band (a trail, a beam) crosses one of its points: the corners of its lanes along it, from one edge to the
+  /// other, and their tints under the paint. A plain band has three lanes, whose sides the lanes on either side share;
+  /// a sprite's two lanes meet in its middle.
+  struct Rung {
+    std::array<Corner, 4> sides;
+    std::array<Tint, 4> tints;
+  };
+  /// The band's lanes between two rungs, each drawn as `DrawTinted` would draw it: what they share is worked out once.
+  void DrawLanes(const Sprite* sprite, const Rung& from, const Rung& to, const Paint& paint);
 
   /// One glyph of the font's distance field; `edge` is the field value at which ink starts.
   void DrawGlyph(std::span<const Corner, 4> corners, float edge, const Paint& paint);
@@ -136,9 +146,17 @@ class Painter {
   /// the first corner, and its corners on each copy's texture once a shape is drawn from that copy. The shape round a
   /// picture's ink has up to eight corners, and four more where the picture's edges cut it.
   static constexpr std::size_t kMostSmallCorners = 12;
-  /// Only the picture is set before it is first kept: all else is written then, so that a painter starts at once.
+  /// Only the picture is set before it is first kept: all else is written then. They are kept from painter to painter,
+  /// with what they were made from, as the catalogue may write a picture anew where it was: the first time that a
+  /// painter finds one, it checks that against the picture.
   struct SmallShape {
     const Sprite* sprite = nullptr;
+    std::uint64_t checkedBy;
+    Rect bounds;
+    Rect uv;
+    Vec2 pageSize;
+    bool repeats;
+    std::array<Vec2, kMostSmallCorners> shares;
     bool isOutlined;
     bool showsPlain;
     std::size_t count;
@@ -149,7 +167,9 @@ class Painter {
     std::array<bool, 3> isMapped;
     std::array<std::array<Vec2, kMostSmallCorners>, 3> mapped;
   };
-  static SmallShape& KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined);
+  SmallShape& KeepSmallShape(SmallShape& shape, const Sprite& sprite, bool isOutlined) const;
+  /// Whether a shape kept by an earlier painter was made from the picture as it is now; then this one keeps it.
+  bool StillHolds(SmallShape& shape, const Sprite& sprite) const;
   /// The copy of the page that a small sprite's shape, at these places, is drawn from, as `TextureMapping` picks it;
   /// its corners on that copy's texture.
   std::span<const Vec2> SmallTextureCorners(const Sprite& sprite, SmallShape& shape, std::span<const Vec2> places);
@@ -182,8 +202,12 @@ class Painter {
   /// The colour of a veil being folded into those under it.
   DrawList::Shade shade;
   Mapping mapping;
-  /// Found by the picture's address, at which those drawn in one frame seldom share a place.
-  std::array<SmallShape, 32> smallShapes;
+  /// Found by the picture's address and whether it is drawn in the shape round its ink, at which those drawn in one
+  /// frame seldom share a place; one set for each thread that paints.
+  static constexpr std::size_t kKeptSmallShapes = 128;
+  std::array<SmallShape, kKeptSmallShapes>& smallShapes;
+  /// Tells this painter from those before it on its thread.
+  std::uint64_t serial;
   Colours colours;
 };
 

@@ -1339,6 +1339,80 @@ TEST_F(DrawingTest, ATintedShapeIsRecordedAsDrawingItWithItsColoursWouldBe) {
   for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
 }
 
+TEST_F(DrawingTest, ABandsLanesBetweenTwoRungsAreRecordedAsDrawingEachWithItsColoursWouldBe) {
+  // Two rungs of a band, across it: a plain band's three lanes, clear at its edges, or a picture's two, which meet in
+  // its middle. One pair lies upright and solid, so that its middle lane hides what is under it.
+  Sprite page{"page", 1, {{0, 0.25f}, {0.25f, 0}}, Rect::Around({}, Vec2(64)), Rect::Around({}, Vec2(64)), {}};
+  page.pageSize = {256, 256};
+  Sprite opaque = page;
+  opaque.opaque = true;
+  const Color shown{1, 0.5f, 0.25f, 0.8f};
+  const auto rungAt = [](Vec2 left, Vec2 right, float v, const Color& color, bool isPlain) {
+    Painter::Rung rung;
+    for (std::size_t side = 0; side < rung.sides.size(); ++side) {
+      const float across = static_cast<float>(side) / 3;
+      Color made = color;
+      if (isPlain && (side == 0 || side == 3)) made.a *= 0;
+      rung.sides[side] = {left + (right - left) * across, {across * 0.25f, v}, made};
+    }
+    return rung;
+  };
+  struct Case {
+    std::string name;
+    const Sprite* sprite;
+    std::array<Vec2, 4> ends;  ///< Where the two rungs start and end.
+    Paint paint{};
+    Color color{1, 0.5f, 0.25f, 0.8f};
+    bool isCut = false;
+  };
+  const std::array<Vec2, 4> slanted{Vec2(-1, -1), Vec2(1, -1.2f), Vec2(-0.8f, 1), Vec2(1.2f, 1.1f)};
+  const std::array<Vec2, 4> upright{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)};
+  const std::array<Vec2, 4> whole{Vec2(-30, -30), Vec2(30, -30), Vec2(-30, 30), Vec2(30, 30)};
+  const std::array<Vec2, 4> away{Vec2(90, 90), Vec2(92, 90), Vec2(90, 92), Vec2(92, 92)};
+  const std::vector<Case> cases{
+      {"plain", nullptr, slanted},
+      {"plain, upright and solid", nullptr, upright, {}, {1, 0.5f, 0.25f, 1}},
+      {"from an opaque page, upright and solid", &opaque, upright, {}, {1, 1, 1, 1}},
+      {"from a page, lit, dark and grey",
+       &page,
+       slanted,
+       {.light = {2, 1, 0.5f, 0.5f}, .dark = {0.2f, 0, 0, 1}, .grey = 0.3f}},
+      {"adding light", &page, slanted, {.additive = true}},
+      {"cut", nullptr, slanted, {}, shown, true},
+      {"faded out", nullptr, slanted, {.light = {1, 1, 1, 0}}},
+      {"over the whole view", nullptr, whole, {.light = {1, 1, 1, 0.5f}}},
+      {"off the view", &page, away},
+  };
+  const auto record = [&](const Case& drawn, bool asLanes) {
+    auto list = std::make_unique<DrawList>();
+    Painter painter(*list);
+    painter.Fill(kField, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+    painter.SetOffset({0.25f, -0.5f});
+    if (drawn.isCut) painter.PushCut({0.5f, 0}, {1, 1});
+    const bool isPlain = !drawn.sprite;
+    std::array rungs{rungAt(drawn.ends[0], drawn.ends[1], 0, drawn.color, isPlain),
+                     rungAt(drawn.ends[2], drawn.ends[3], 0.25f, drawn.color, isPlain)};
+    for (Painter::Rung& rung : rungs) {
+      for (std::size_t side = 0; side < rung.sides.size(); ++side) {
+        rung.tints[side] = Painter::TintOf(rung.sides[side].color, drawn.paint);
+      }
+    }
+    if (asLanes) {
+      painter.DrawLanes(drawn.sprite, rungs[0], rungs[1], drawn.paint);
+      return list;
+    }
+    const std::vector<std::array<std::size_t, 2>> lanes =
+        isPlain ? std::vector<std::array<std::size_t, 2>>{{0, 1}, {1, 2}, {2, 3}}
+                : std::vector<std::array<std::size_t, 2>>{{0, 1}, {2, 3}};
+    for (const auto& [low, high] : lanes) {
+      const std::array corners{rungs[0].sides[low], rungs[1].sides[low], rungs[1].sides[high], rungs[0].sides[high]};
+      painter.DrawPolygon(drawn.sprite, corners, drawn.paint);
+    }
+    return list;
+  };
+  for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
+}
+
 TEST_F(DrawingTest, AColourMadeClearTakesOneTintUnderAPaintWhateverItWas) {
   // A plain band's edges are its colours made clear, whose tint it works out once for all of them.
   constexpr float kInfinite = std::numeric_limits<float>::infinity();

@@ -67,7 +67,7 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
     Rung& rung = rungs[index % 2];
     Place(rung, toWorld.Point(points[index]), Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
           VAt(distance, length), colors.At(share, Color::White()), paint, edgeTint);
-    if (index > 0) DrawBetween(painter, rungs[(index + 1) % 2], rung, paint);
+    if (index > 0) painter.DrawLanes(sprite, rungs[(index + 1) % 2], rung, paint);
     if (HasLength(out)) in = out;
     distance += Length(leg);
   }
@@ -105,23 +105,6 @@ void Ribbon::Place(Rung& rung, Vec2 centre, Vec2 halfAcross, float v, const Colo
     } else {
       made.uv.x = Lerp(sprite->uv.min.x, sprite->uv.max.x, across * textureScale.y + textureOffset.y);
     }
-  }
-}
-
-void Ribbon::DrawBetween(Painter& painter, const Rung& from, const Rung& to, const Paint& paint) const {
-  const auto lane = [&](std::size_t low, std::size_t high) {
-    const std::array corners{from.sides[low], to.sides[low], to.sides[high], from.sides[high]};
-    const std::array tints{from.tints[low], to.tints[low], to.tints[high], from.tints[high]};
-    painter.DrawTinted(sprite, corners, tints, paint);
-  };
-  // Two lanes even with a sprite: its middle then stays straight where the band tapers.
-  if (sprite) {
-    lane(0, 1);
-    lane(2, 3);
-  } else {
-    lane(0, 1);
-    lane(1, 2);
-    lane(2, 3);
   }
 }
 

@@ -34,19 +34,12 @@ class Ribbon : public Renderer {
   void DrawAlong(Painter& painter, std::span<const Vec2> points, const Affine& toWorld, const Paint& paint) const;
 
  private:
-  /// The band where it crosses one point: the corners of its lanes along it, from one edge to the other, and their
-  /// colours under the paint. A plain band has three lanes, whose sides the lanes on either side share; a sprite's
-  /// two lanes meet in its middle.
-  struct Rung {
-    std::array<Corner, 4> sides;
-    std::array<Painter::Tint, 4> tints;
-  };
+  using Rung = Painter::Rung;
 
   float VAt(float distance, float length) const;
   /// `edgeTint` is the colours of a plain band's edges under the paint.
   void Place(Rung& rung, Vec2 centre, Vec2 halfAcross, float v, const Color& color, const Paint& paint,
              const Painter::Tint& edgeTint) const;
-  void DrawBetween(Painter& painter, const Rung& from, const Rung& to, const Paint& paint) const;
 };
 
 }  // namespace pyre
