@@ -128,11 +128,24 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   if (keeping) [[unlikely]] {
     keeping->shapes.push_back({material, adds, clip, bounds, static_cast<std::uint32_t>(corners)});
   }
+#ifdef __SSE2__
+  // The part of the bounds that shows, its cells and its area, all four sides at once and in the same sums as
+  // `Intersection`, `SpanOf` and `AreaOf` make.
+  const __m128 clipSides = _mm_loadu_ps(&clip.min.x);
+  const __m128 boundsSides = _mm_loadu_ps(&bounds.min.x);
+  const __m128 shown =
+      _mm_shuffle_ps(_mm_max_ps(clipSides, boundsSides), _mm_min_ps(clipSides, boundsSides), _MM_SHUFFLE(3, 2, 1, 0));
+  if (!material.blends) Hide(std::bit_cast<Rect>(shown));
+  const CellSpan span = SpanOf(shown);
+  const __m128 size = _mm_sub_ps(_mm_movehl_ps(shown, shown), shown);
+  const float area = _mm_cvtss_f32(_mm_mul_ss(size, _mm_shuffle_ps(size, size, _MM_SHUFFLE(1, 1, 1, 1))));
+#else
   const Rect shown = bounds.Intersection(clip);
   if (!material.blends) Hide(shown);
-
   const CellSpan span = SpanOf(shown);
-  const std::size_t index = BatchFor(material, clip, AreaOf(shown), span, adds);
+  const float area = AreaOf(shown);
+#endif
+  const std::size_t index = BatchFor(material, clip, area, span, adds);
   footprints[index].Add(span, adds);
 
   const auto first = static_cast<std::uint32_t>(vertexCount);
@@ -1296,6 +1309,7 @@ void DrawList::Brighten(const Shade& light) {
   for (std::size_t index = 0; index < batchCount; ++index) {
     if (batches[index].bright || std::ranges::none_of(shapes[index], isTakenPastWhite)) continue;
     batches[index].bright = true;
+    joined.known = false;
     for (const Shape& shape : shapes[index]) {
       for (Vertex& vertex : CornersOf(shape)) Halve(vertex);
     }
@@ -1968,23 +1982,35 @@ inline const DrawList::ViewScale& DrawList::ScaleOfView() const {
   return viewScale;
 }
 
-inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
-  const auto columnsOf = [](int left, int right) {
-    const int width = right - left;
-    return width < 0 ? 0 : (~std::uint64_t{0} >> (kColumns - 1 - width)) << left;
-  };
+namespace {
+
+/// The columns of the grid from `left` to `right`, each included, as bits: none where `right` lies before `left`.
+std::uint64_t ColumnsBetween(int left, int right) {
+  const int width = right - left;
+  return width < 0 ? 0 : (~std::uint64_t{0} >> (63 - width)) << left;
+}
+
+}  // namespace
+
 #ifdef __SSE2__
+inline DrawList::CellSpan DrawList::SpanOf(Four sides) const {
   // All four sides at once, to the same cells: what lies below the first is in it, as is what is not a number.
-  static_assert(sizeof(Rect) == 4 * sizeof(float));
+  static_assert(sizeof(Rect) == 4 * sizeof(float) && kColumns == 64);
   const ViewScale& scale = ScaleOfView();
   const __m128 low = _mm_load_ps(scale.low.data());
   const __m128 cellsPerUnit = _mm_load_ps(scale.cellsPerUnit.data());
-  const __m128 cells = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&area.min.x), low), cellsPerUnit);
+  const __m128 cells = _mm_mul_ps(_mm_sub_ps(sides, low), cellsPerUnit);
   const __m128 last = _mm_setr_ps(kColumns - 1, kRows - 1, kColumns - 1, kRows - 1);
   alignas(16) std::array<int, 4> cell;
   _mm_store_si128(reinterpret_cast<__m128i*>(cell.data()),
                   _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), last)));
-  return {cell[1], cell[3], columnsOf(cell[0], cell[2])};
+  return {cell[1], cell[3], ColumnsBetween(cell[0], cell[2])};
+}
+#endif
+
+inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
+#ifdef __SSE2__
+  return SpanOf(_mm_loadu_ps(&area.min.x));
 #else
   const auto cellAt = [](float place, float low, float cellsPerUnit, int cells) {
     const float cell = (place - low) * cellsPerUnit;
@@ -1994,8 +2020,8 @@ inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
   const float columnsPerUnit = scale.cellsPerUnit[0];
   const float rowsPerUnit = scale.cellsPerUnit[1];
   return {cellAt(area.min.y, view.min.y, rowsPerUnit, kRows), cellAt(area.max.y, view.min.y, rowsPerUnit, kRows),
-          columnsOf(cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns),
-                    cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns))};
+          ColumnsBetween(cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns),
+                         cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns))};
 #endif
 }
 
@@ -2008,8 +2034,8 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
   // goes where it went: the batches in between took nothing since, and a veil that keeps colours at half only makes
   // them serve that material less. The batch that took it still serves it, unless a veil kept its colours at half.
   const bool isSmall = area <= spareArea;
-  if (joined.known && isSmall && !material.bright && latest >= joined.from && latest <= joined.batch &&
-      IsSame(material, joined.material) && IsSame(clip, joined.clip) && !batches[joined.batch].bright) {
+  if (joined.known && isSmall && latest >= joined.from && latest <= joined.batch && IsSame(material, joined.material) &&
+      IsSame(clip, joined.clip)) {
     batches[joined.batch].area += area;
     return joined.batch;
   }
@@ -2022,7 +2048,8 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
   const float spareArea = ScaleOfView().spareArea;
   const bool isSmall = area <= spareArea;
   const auto join = [&](std::size_t index) {
-    joined = {isSmall, material, clip, latest, index};
+    // Colours kept at half are left to a search, as is a batch that a veil keeps so later.
+    joined = {isSmall && !material.bright, material, clip, latest, index};
     return index;
   };
   for (std::size_t index = latest; index < batchCount; ++index) {

@@ -214,6 +214,8 @@ class DrawList {
   /// The latest batch that draws in the span, or 0.
   std::size_t LatestIn(const CellSpan& span, bool adds) const;
   CellSpan SpanOf(const Rect& area) const;
+  /// The same of a rectangle's four sides, `min` first, held as four channels.
+  CellSpan SpanOf(Four sides) const;
   /// What the view comes to for each shape: how many cells of the grid a unit spans, from its low corner, and the area
   /// that a shape may spare. Kept for the view that it was worked out for, as a frame's is the same throughout.
   struct ViewScale {
