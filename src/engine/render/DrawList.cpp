@@ -99,7 +99,16 @@ bool Holds(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
-void IndexList::Grow(std::size_t added) { room.resize(std::max(2 * room.size(), count + added)); }
+void IndexList::Grow(std::size_t added) {
+  room.resize(std::max(2 * room.size(), count + added));
+  roomSize = room.size();
+}
+
+// Out of the way of the shapes, which seldom find the room full.
+[[gnu::noinline]] void DrawList::GrowVertices() {
+  vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+  vertexRoom = vertices.size();
+}
 
 void DrawList::Clear() {
   keeping = nullptr;
@@ -151,8 +160,8 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   const auto first = static_cast<std::uint32_t>(vertexCount);
   Fan(index, {first, static_cast<std::uint32_t>(corners), veilCount});
   vertexCount += corners;
-  if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
-  return std::span(vertices).subspan(first, corners);
+  if (vertexRoom < vertexCount) GrowVertices();
+  return {vertices.data() + first, corners};
 }
 
 void DrawList::StartKeeping(Kept& kept) {
@@ -813,7 +822,7 @@ void DrawList::CapLight(const Shade& veil) {
   for (const Shape& light : capped) {
     const Shape cap{static_cast<std::uint32_t>(vertexCount), light.corners, veilCount};
     vertexCount += light.corners;
-    if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+    if (vertexRoom < vertexCount) GrowVertices();
     Rect bounds{vertices[light.first].position, vertices[light.first].position};
     for (std::uint32_t corner = 0; corner < light.corners; ++corner) {
       const Vec2 point = vertices[light.first + corner].position;
@@ -1055,7 +1064,7 @@ void DrawList::CapWhitened() {
     for (const Rect& area : areas) {
       const Shape cap{static_cast<std::uint32_t>(vertexCount), 4, veiled};
       vertexCount += 4;
-      if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+      if (vertexRoom < vertexCount) GrowVertices();
       const std::array<Vec2, 4> corners{area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
       for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         vertices[cap.first + corner] = {corners[corner], pageCopies::kWhiteCorner, {255, 255, 255, 255}, {}};
@@ -1838,7 +1847,7 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
   const std::size_t parts = (columns - 1) * (rows - 1);
   auto first = static_cast<std::uint32_t>(vertexCount);
   vertexCount += 4 * parts;
-  if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+  if (vertexRoom < vertexCount) GrowVertices();
   std::uint32_t* index = batches[batch].indices.Append(6 * parts);
   // The batch's shapes take the parts as they come, in room made at once, not cleared first.
   std::vector<Shape>& drawn = shapes[batch];
@@ -1876,7 +1885,7 @@ void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const
   if (piece.size() < 3) return;
   const Shape shape{static_cast<std::uint32_t>(vertexCount), static_cast<std::uint32_t>(piece.size()), veiled};
   vertexCount += piece.size();
-  if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+  if (vertexRoom < vertexCount) GrowVertices();
   std::ranges::copy(piece, vertices.begin() + shape.first);
   Fan(batch, shape);
 }
@@ -1913,10 +1922,18 @@ inline void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
   // Both words of a row at once.
   static_assert(sizeof(Row) == 16 && offsetof(Row, covering) == 8);
   const __m128i added = _mm_set_epi64x(static_cast<long long>(covering), static_cast<long long>(span.columns));
-  for (int row = span.low; row <= span.high; ++row) {
-    auto* words = reinterpret_cast<__m128i*>(&rows[row]);
+  const auto mark = [&](Row* row) {
+    auto* words = reinterpret_cast<__m128i*>(row);
     _mm_storeu_si128(words, _mm_or_si128(_mm_loadu_si128(words), added));
+  };
+  // Two rows a turn, and the last on its own.
+  Row* row = rows.data() + span.low;
+  Row* const last = rows.data() + span.high;
+  for (; row < last; row += 2) {
+    mark(row);
+    mark(row + 1);
   }
+  if (row == last) mark(row);
 #else
   for (int row = span.low; row <= span.high; ++row) {
     rows[row].any |= span.columns;
@@ -1929,9 +1946,12 @@ inline void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
 }
 
 inline bool DrawList::Footprint::Overlaps(const CellSpan& span, bool adds) const {
-  const int last = std::min(highRow, span.high);
-  for (int row = std::max(lowRow, span.low); row <= last; ++row) {
-    if ((adds ? rows[row].covering : rows[row].any) & span.columns) return true;
+  // The rows outside the footprint's are clear, and need not be cut off. Which word of a row is read is chosen once,
+  // not in each row.
+  const std::uint64_t Row::*const word = adds ? &Row::covering : &Row::any;
+  const Row* const end = rows.data() + span.high + 1;
+  for (const Row* row = rows.data() + span.low; row < end; ++row) {
+    if (row->*word & span.columns) return true;
   }
   return false;
 }
@@ -1986,8 +2006,8 @@ namespace {
 
 /// The columns of the grid from `left` to `right`, each included, as bits: none where `right` lies before `left`.
 std::uint64_t ColumnsBetween(int left, int right) {
-  const int width = right - left;
-  return width < 0 ? 0 : (~std::uint64_t{0} >> (63 - width)) << left;
+  // Those up to the right one and those from the left one, which have none in common where it lies before.
+  return (~std::uint64_t{0} >> (63 - right)) & (~std::uint64_t{0} << left);
 }
 
 }  // namespace
