@@ -99,7 +99,16 @@ bool Holds(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
-void IndexList::Grow(std::size_t added) { room.resize(std::max(2 * room.size(), count + added)); }
+void IndexList::Grow(std::size_t added) {
+  room.resize(std::max(2 * room.size(), count + added));
+  roomSize = room.size();
+}
+
+// Out of the way of the shapes, which seldom find the room full.
+[[gnu::noinline]] void DrawList::GrowVertices() {
+  vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+  vertexRoom = vertices.size();
+}
 
 void DrawList::Clear() {
   keeping = nullptr;
@@ -128,18 +137,31 @@ std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool ad
   if (keeping) [[unlikely]] {
     keeping->shapes.push_back({material, adds, clip, bounds, static_cast<std::uint32_t>(corners)});
   }
+#ifdef __SSE2__
+  // The part of the bounds that shows, its cells and its area, all four sides at once and in the same sums as
+  // `Intersection`, `SpanOf` and `AreaOf` make.
+  const __m128 clipSides = _mm_loadu_ps(&clip.min.x);
+  const __m128 boundsSides = _mm_loadu_ps(&bounds.min.x);
+  const __m128 shown =
+      _mm_shuffle_ps(_mm_max_ps(clipSides, boundsSides), _mm_min_ps(clipSides, boundsSides), _MM_SHUFFLE(3, 2, 1, 0));
+  if (!material.blends) Hide(std::bit_cast<Rect>(shown));
+  const CellSpan span = SpanOf(shown);
+  const __m128 size = _mm_sub_ps(_mm_movehl_ps(shown, shown), shown);
+  const float area = _mm_cvtss_f32(_mm_mul_ss(size, _mm_shuffle_ps(size, size, _MM_SHUFFLE(1, 1, 1, 1))));
+#else
   const Rect shown = bounds.Intersection(clip);
   if (!material.blends) Hide(shown);
-
   const CellSpan span = SpanOf(shown);
-  const std::size_t index = BatchFor(material, clip, AreaOf(shown), span, adds);
+  const float area = AreaOf(shown);
+#endif
+  const std::size_t index = BatchFor(material, clip, area, span, adds);
   footprints[index].Add(span, adds);
 
   const auto first = static_cast<std::uint32_t>(vertexCount);
   Fan(index, {first, static_cast<std::uint32_t>(corners), veilCount});
   vertexCount += corners;
-  if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
-  return std::span(vertices).subspan(first, corners);
+  if (vertexRoom < vertexCount) GrowVertices();
+  return {vertices.data() + first, corners};
 }
 
 void DrawList::StartKeeping(Kept& kept) {
@@ -816,7 +838,7 @@ void DrawList::CapLight(const Shade& veil) {
   for (const Shape& light : capped) {
     const Shape cap{static_cast<std::uint32_t>(vertexCount), light.corners, veilCount};
     vertexCount += light.corners;
-    if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+    if (vertexRoom < vertexCount) GrowVertices();
     Rect bounds{vertices[light.first].position, vertices[light.first].position};
     for (std::uint32_t corner = 0; corner < light.corners; ++corner) {
       const Vec2 point = vertices[light.first + corner].position;
@@ -1058,7 +1080,7 @@ void DrawList::CapWhitened() {
     for (const Rect& area : areas) {
       const Shape cap{static_cast<std::uint32_t>(vertexCount), 4, veiled};
       vertexCount += 4;
-      if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+      if (vertexRoom < vertexCount) GrowVertices();
       const std::array<Vec2, 4> corners{area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
       for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         vertices[cap.first + corner] = {corners[corner], pageCopies::kWhiteCorner, {255, 255, 255, 255}, {}};
@@ -1312,6 +1334,7 @@ void DrawList::Brighten(const Shade& light) {
   for (std::size_t index = 0; index < batchCount; ++index) {
     if (batches[index].bright || std::ranges::none_of(shapes[index], isTakenPastWhite)) continue;
     batches[index].bright = true;
+    joined.known = false;
     for (const Shape& shape : shapes[index]) {
       for (Vertex& vertex : CornersOf(shape)) Halve(vertex);
     }
@@ -1840,7 +1863,7 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
   const std::size_t parts = (columns - 1) * (rows - 1);
   auto first = static_cast<std::uint32_t>(vertexCount);
   vertexCount += 4 * parts;
-  if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+  if (vertexRoom < vertexCount) GrowVertices();
   std::uint32_t* index = batches[batch].indices.Append(6 * parts);
   // The batch's shapes take the parts as they come, in room made at once, not cleared first.
   std::vector<Shape>& drawn = shapes[batch];
@@ -1878,7 +1901,7 @@ void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const
   if (piece.size() < 3) return;
   const Shape shape{static_cast<std::uint32_t>(vertexCount), static_cast<std::uint32_t>(piece.size()), veiled};
   vertexCount += piece.size();
-  if (vertices.size() < vertexCount) vertices.resize(std::max(vertexCount, 2 * vertices.size()));
+  if (vertexRoom < vertexCount) GrowVertices();
   std::ranges::copy(piece, vertices.begin() + shape.first);
   Fan(batch, shape);
 }
@@ -1915,10 +1938,18 @@ inline void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
   // Both words of a row at once.
   static_assert(sizeof(Row) == 16 && offsetof(Row, covering) == 8);
   const __m128i added = _mm_set_epi64x(static_cast<long long>(covering), static_cast<long long>(span.columns));
-  for (int row = span.low; row <= span.high; ++row) {
-    auto* words = reinterpret_cast<__m128i*>(&rows[row]);
+  const auto mark = [&](Row* row) {
+    auto* words = reinterpret_cast<__m128i*>(row);
     _mm_storeu_si128(words, _mm_or_si128(_mm_loadu_si128(words), added));
+  };
+  // Two rows a turn, and the last on its own.
+  Row* row = rows.data() + span.low;
+  Row* const last = rows.data() + span.high;
+  for (; row < last; row += 2) {
+    mark(row);
+    mark(row + 1);
   }
+  if (row == last) mark(row);
 #else
   for (int row = span.low; row <= span.high; ++row) {
     rows[row].any |= span.columns;
@@ -1931,9 +1962,12 @@ inline void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
 }
 
 inline bool DrawList::Footprint::Overlaps(const CellSpan& span, bool adds) const {
-  const int last = std::min(highRow, span.high);
-  for (int row = std::max(lowRow, span.low); row <= last; ++row) {
-    if ((adds ? rows[row].covering : rows[row].any) & span.columns) return true;
+  // The rows outside the footprint's are clear, and need not be cut off. Which word of a row is read is chosen once,
+  // not in each row.
+  const std::uint64_t Row::*const word = adds ? &Row::covering : &Row::any;
+  const Row* const end = rows.data() + span.high + 1;
+  for (const Row* row = rows.data() + span.low; row < end; ++row) {
+    if (row->*word & span.columns) return true;
   }
   return false;
 }
@@ -1984,23 +2018,35 @@ inline const DrawList::ViewScale& DrawList::ScaleOfView() const {
   return viewScale;
 }
 
-inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
-  const auto columnsOf = [](int left, int right) {
-    const int width = right - left;
-    return width < 0 ? 0 : (~std::uint64_t{0} >> (kColumns - 1 - width)) << left;
-  };
+namespace {
+
+/// The columns of the grid from `left` to `right`, each included, as bits: none where `right` lies before `left`.
+std::uint64_t ColumnsBetween(int left, int right) {
+  // Those up to the right one and those from the left one, which have none in common where it lies before.
+  return (~std::uint64_t{0} >> (63 - right)) & (~std::uint64_t{0} << left);
+}
+
+}  // namespace
+
 #ifdef __SSE2__
+inline DrawList::CellSpan DrawList::SpanOf(Four sides) const {
   // All four sides at once, to the same cells: what lies below the first is in it, as is what is not a number.
-  static_assert(sizeof(Rect) == 4 * sizeof(float));
+  static_assert(sizeof(Rect) == 4 * sizeof(float) && kColumns == 64);
   const ViewScale& scale = ScaleOfView();
   const __m128 low = _mm_load_ps(scale.low.data());
   const __m128 cellsPerUnit = _mm_load_ps(scale.cellsPerUnit.data());
-  const __m128 cells = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&area.min.x), low), cellsPerUnit);
+  const __m128 cells = _mm_mul_ps(_mm_sub_ps(sides, low), cellsPerUnit);
   const __m128 last = _mm_setr_ps(kColumns - 1, kRows - 1, kColumns - 1, kRows - 1);
   alignas(16) std::array<int, 4> cell;
   _mm_store_si128(reinterpret_cast<__m128i*>(cell.data()),
                   _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), last)));
-  return {cell[1], cell[3], columnsOf(cell[0], cell[2])};
+  return {cell[1], cell[3], ColumnsBetween(cell[0], cell[2])};
+}
+#endif
+
+inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
+#ifdef __SSE2__
+  return SpanOf(_mm_loadu_ps(&area.min.x));
 #else
   const auto cellAt = [](float place, float low, float cellsPerUnit, int cells) {
     const float cell = (place - low) * cellsPerUnit;
@@ -2010,8 +2056,8 @@ inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
   const float columnsPerUnit = scale.cellsPerUnit[0];
   const float rowsPerUnit = scale.cellsPerUnit[1];
   return {cellAt(area.min.y, view.min.y, rowsPerUnit, kRows), cellAt(area.max.y, view.min.y, rowsPerUnit, kRows),
-          columnsOf(cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns),
-                    cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns))};
+          ColumnsBetween(cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns),
+                         cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns))};
 #endif
 }
 
@@ -2024,8 +2070,8 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
   // goes where it went: the batches in between took nothing since, and a veil that keeps colours at half only makes
   // them serve that material less. The batch that took it still serves it, unless a veil kept its colours at half.
   const bool isSmall = area <= spareArea;
-  if (joined.known && isSmall && !material.bright && latest >= joined.from && latest <= joined.batch &&
-      IsSame(material, joined.material) && IsSame(clip, joined.clip) && !batches[joined.batch].bright) {
+  if (joined.known && isSmall && latest >= joined.from && latest <= joined.batch && IsSame(material, joined.material) &&
+      IsSame(clip, joined.clip)) {
     batches[joined.batch].area += area;
     return joined.batch;
   }
@@ -2038,7 +2084,8 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
   const float spareArea = ScaleOfView().spareArea;
   const bool isSmall = area <= spareArea;
   const auto join = [&](std::size_t index) {
-    joined = {isSmall, material, clip, latest, index};
+    // Colours kept at half are left to a search, as is a batch that a veil keeps so later.
+    joined = {isSmall && !material.bright, material, clip, latest, index};
     return index;
   };
   for (std::size_t index = latest; index < batchCount; ++index) {

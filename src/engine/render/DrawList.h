@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -26,6 +27,19 @@ class IndexList {
   using const_iterator = const std::uint32_t*;
   using iterator = const_iterator;
 
+  IndexList() = default;
+  IndexList(const IndexList&) = default;
+  IndexList& operator=(const IndexList&) = default;
+  /// What it is moved from is left empty, with no room.
+  IndexList(IndexList&& other) noexcept
+      : room(std::move(other.room)), roomSize(std::exchange(other.roomSize, 0)), count(std::exchange(other.count, 0)) {}
+  IndexList& operator=(IndexList&& other) noexcept {
+    room = std::move(other.room);
+    roomSize = std::exchange(other.roomSize, 0);
+    count = std::exchange(other.count, 0);
+    return *this;
+  }
+
   const std::uint32_t* begin() const { return room.data(); }
   const std::uint32_t* end() const { return room.data() + count; }
   const std::uint32_t* data() const { return room.data(); }
@@ -39,7 +53,7 @@ class IndexList {
 
   /// Room for `added` more after the last, to be written at once.
   std::uint32_t* Append(std::size_t added) {
-    if (room.size() - count < added) [[unlikely]]
+    if (roomSize - count < added) [[unlikely]]
       Grow(added);
     std::uint32_t* first = room.data() + count;
     count += added;
@@ -53,6 +67,7 @@ class IndexList {
 
   /// The numbers past `count` are left as they were, and never read.
   std::vector<std::uint32_t> room;
+  std::size_t roomSize = 0;
   std::size_t count = 0;
 };
 
@@ -214,6 +229,8 @@ class DrawList {
   /// The latest batch that draws in the span, or 0.
   std::size_t LatestIn(const CellSpan& span, bool adds) const;
   CellSpan SpanOf(const Rect& area) const;
+  /// The same of a rectangle's four sides, `min` first, held as four channels.
+  CellSpan SpanOf(Four sides) const;
   /// What the view comes to for each shape: how many cells of the grid a unit spans, from its low corner, and the area
   /// that a shape may spare. Kept for the view that it was worked out for, as a frame's is the same throughout.
   struct ViewScale {
@@ -309,6 +326,9 @@ class DrawList {
   /// recorded until the veils over them are settled.
   mutable std::vector<Vertex> vertices;
   std::size_t vertexCount = 0;
+  /// How many `vertices` holds, kept aside so that a shape does not work it out from where they end.
+  std::size_t vertexRoom = 0;
+  void GrowVertices();
   std::vector<Batch> batches;
   std::size_t batchCount = 0;
   /// An opaque shape that holds the view lies under all the others.
