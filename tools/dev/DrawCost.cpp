@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Display.h"
 #include "engine/render/ArtCatalog.h"
+#include "engine/render/gl/Gpu.h"
 
 namespace pyre {
 namespace {
@@ -45,8 +46,19 @@ struct Triangle {
 
 constexpr int kBlock = 4;
 
-/// The blocks that the batch's triangles touch, each triangle its own.
-std::int64_t BlocksOf(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 size) {
+/// Whether the two triangles from `corners` are an upright rectangle in one colour, which the GPU hands the software
+/// renderer so that it draws them as one.
+bool IsPlainRectangle(std::span<const DrawList::Vertex> vertices, const std::uint32_t* corners) {
+  if (!Gpu::MakeRectangle(vertices, corners)) return false;
+  const DrawList::Vertex& first = vertices[corners[0]];
+  return std::all_of(corners + 1, corners + 6, [&](std::uint32_t corner) {
+    return vertices[corner].light == first.light && vertices[corner].dark == first.dark;
+  });
+}
+
+/// The blocks that the batch's triangles touch, each triangle its own, but for the two of a rectangle in one colour
+/// when `asDrawn`.
+std::int64_t BlocksOf(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 size, bool asDrawn) {
   const std::span<const DrawList::Vertex> vertices = list.Vertices();
   const glm::dvec2 scale = glm::dvec2(size) / glm::dvec2(list.view.Size());
   const auto toPixels = [&](Vec2 point) { return (glm::dvec2(point) - glm::dvec2(list.view.min)) * scale; };
@@ -55,6 +67,23 @@ std::int64_t BlocksOf(const DrawList& list, const DrawList::Batch& batch, glm::i
     const glm::dvec2 clipLow = glm::max(toPixels(batch.clip.min), glm::dvec2(0));
     const glm::dvec2 clipHigh = glm::min(toPixels(batch.clip.max), glm::dvec2(size));
     for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+      if (asDrawn && first + 6 <= batch.indices.size() && IsPlainRectangle(vertices, batch.indices.data() + first)) {
+        // The blocks that hold the centre of a pixel inside it.
+        glm::dvec2 least = toPixels(vertices[batch.indices[first]].position);
+        glm::dvec2 most = least;
+        for (std::size_t corner = first + 1; corner < first + 6; ++corner) {
+          least = glm::min(least, toPixels(vertices[batch.indices[corner]].position));
+          most = glm::max(most, toPixels(vertices[batch.indices[corner]].position));
+        }
+        const glm::ivec2 low(glm::ceil(glm::max(least, clipLow) - 0.5));
+        const glm::ivec2 high = glm::ivec2(glm::ceil(glm::min(most, clipHigh) - 0.5)) - 1;
+        if (glm::all(glm::greaterThanEqual(high, low))) {
+          const glm::ivec2 blocks = high / kBlock - low / kBlock + 1;
+          touched += std::int64_t{blocks.x} * blocks.y;
+        }
+        first += 3;
+        continue;
+      }
       Triangle triangle;
       for (int corner = 0; corner < 3; ++corner) {
         triangle.corners[corner] = toPixels(vertices[batch.indices[first + corner]].position);
@@ -117,9 +146,9 @@ double PixelsOf(const DrawList& list, const DrawList::Batch& batch) {
 
 }  // namespace
 
-double BlocksShaded(const DrawList& list, glm::ivec2 size) {
+double BlocksShaded(const DrawList& list, glm::ivec2 size, bool asDrawn) {
   std::int64_t touched = 0;
-  for (const DrawList::Batch& batch : list.Batches()) touched += BlocksOf(list, batch, size);
+  for (const DrawList::Batch& batch : list.Batches()) touched += BlocksOf(list, batch, size, asDrawn);
   return Screens(touched, size);
 }
 
@@ -140,9 +169,14 @@ void DrawCost::Sample() {
 
   const DrawList& list = display.Record();
   overdraws.push_back(list.Overdraw());
-  if (countsBlocks) blocks.push_back(BlocksShaded(list, glm::ivec2(kScreenSize)));
-  if (timedRounds > 0 && countsBlocks &&
-      blocks.back() > std::exchange(mostBlocks, std::max(mostBlocks, blocks.back()))) {
+  if (countsBlocks) {
+    blocks.push_back(BlocksShaded(list, glm::ivec2(kScreenSize)));
+    blocksAsDrawn.push_back(BlocksShaded(list, glm::ivec2(kScreenSize), true));
+  }
+  if (timedFrame >= 0) {
+    if (Time::Frame() == timedFrame && timedRounds > 0) TimeCalls(display, list);
+  } else if (timedRounds > 0 && countsBlocks &&
+             blocks.back() > std::exchange(mostBlocks, std::max(mostBlocks, blocks.back()))) {
     TimeCalls(display, list);
   }
   NoteOverdraw(list, overdraws.back());
@@ -185,13 +219,17 @@ void DrawCost::TimeCalls(Display& display, const DrawList& list) {
     total += time.milliseconds;
     calls += fmt::format(
         R"({}{{"shader":"{}","texture":{},"page":"{}","blends":{},"caps":{},"bright":{},"triangles":{},"blocks":{:.3f},)"
-        R"("pixels":{:.3f},"ms":{:.3f}}})",
+        R"("blocks_drawn":{:.3f},"pixels":{:.3f},"ms":{:.3f}}})",
         calls.empty() ? "" : ",", time.shader, batch.texture, PageOf(batch.texture), batch.blends, batch.caps,
-        batch.bright, batch.indices.size() / 3, Screens(BlocksOf(list, batch, size), size), PixelsOf(list, batch),
-        time.milliseconds);
+        batch.bright, batch.indices.size() / 3, Screens(BlocksOf(list, batch, size, false), size),
+        Screens(BlocksOf(list, batch, size, true), size), PixelsOf(list, batch), time.milliseconds);
   }
-  timedCalls = fmt::format(R"({{"frame":{},"blocks":{:.3f},"clear_ms":{:.3f},"ms":{:.3f},"calls":[{}]}})",
-                           Time::Frame(), mostBlocks, times[0].milliseconds, total, calls);
+  const std::size_t drawn = list.Batches().size() + 1;
+  timedCalls = fmt::format(
+      R"({{"frame":{},"blocks":{:.3f},"blocks_drawn":{:.3f},"clear_ms":{:.3f},"ms":{:.3f},"frame_ms":{:.3f},)"
+      R"("handing_ms":{:.3f},"calls":[{}]}})",
+      Time::Frame(), BlocksShaded(list, size), BlocksShaded(list, size, true), times[0].milliseconds, total,
+      times[drawn].milliseconds, times[drawn + 1].milliseconds, calls);
 }
 
 void DrawCost::NoteOverdraw(const DrawList& list, double overdraw) {
@@ -210,7 +248,9 @@ std::string DrawCost::ToJson() const {
       Percentile(recordMilliseconds, 50), mostCalls, Percentile(overdraws, 50), mostOverdraw,
       blocks.empty()
           ? ""
-          : fmt::format(R"("blocks":{:.2f},"blocks_peak":{:.2f},)", Percentile(blocks, 50), std::ranges::max(blocks)),
+          : fmt::format(R"("blocks":{:.2f},"blocks_peak":{:.2f},"blocks_drawn":{:.2f},"blocks_drawn_peak":{:.2f},)",
+                        Percentile(blocks, 50), std::ranges::max(blocks), Percentile(blocksAsDrawn, 50),
+                        std::ranges::max(blocksAsDrawn)),
       mostTextureBytes >> 20);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ class DrawList;
 /// `size`: the software renderer shades a block whole for each triangle that holds a pixel of it, so a frame costs
 /// what this counts more nearly than the pixels that it fills. Small shapes and the seams inside a shape between its
 /// triangles make the difference.
-double BlocksShaded(const DrawList& list, glm::ivec2 size);
+/// With `asDrawn`, the two triangles of an upright rectangle in one colour count once, as the GPU hands them to the
+/// software renderer so that it draws them as one.
+double BlocksShaded(const DrawList& list, glm::ivec2 size, bool asDrawn = false);
 
 /// What drawing costs off screen.
 class DrawCost {
@@ -38,8 +41,10 @@ class DrawCost {
   bool countsBlocks = false;
 
   /// With `countsBlocks`, how many times to draw the frame that touches the most blocks once more, call by call, to
-  /// time each call: none unless told.
+  /// time each call, and then whole: none unless told.
   int timedRounds = 0;
+  /// The frame to time so in place of that one, by its number.
+  int timedFrame = -1;
   /// Those calls, as JSON, once timed.
   const std::string& TimedCalls() const { return timedCalls; }
 
@@ -57,6 +62,7 @@ class DrawCost {
   std::vector<double> recordMilliseconds;
   std::vector<double> overdraws;
   std::vector<double> blocks;
+  std::vector<double> blocksAsDrawn;
   double mostBlocks = 0;
   std::string timedCalls;
   std::size_t mostCalls = 0;

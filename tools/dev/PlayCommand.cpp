@@ -60,8 +60,12 @@ class PlayCommand final : public Command {
          "With --draw, also count the blocks of 4 by 4 pixels that each triangle of a frame drawn touches, which a "
          "software renderer shades whole, and print their screens: the median of the frames drawn and the most"},
         {"--time-calls", &drawCost.timedRounds,
-         "With --blocks, draw the frame that touches the most blocks this many times more, call by call, and print "
-         "a further line: each call's shader, triangles, blocks, pixels and least time"},
+         "With --blocks, draw the frame that touches the most blocks this many times more, call by call and then "
+         "whole, and print a further line: each call's shader, triangles, blocks, pixels and least time, and the "
+         "least time of the whole frame"},
+        {"--time-frame", &drawCost.timedFrame,
+         "With --time-calls, time the frame of this number, one of those drawn (every 15th), in place of the one "
+         "that touches the most blocks"},
         {"--tally", &tally,
          "Print a second line: kind by kind, the kills that the level counts and where they went (killed, escaped "
          "by the bottom, a side or the top, alive at the end)"}};

@@ -319,6 +319,24 @@ std::vector<Gpu::CallTime> Gpu::TimeCalls(const DrawList& list, glm::ivec2 size,
       timed(times[call + 1], [&] { DrawBatch(list, batches[call], calls[call], viewport); });
     }
   }
+  // The whole frame as it is drawn, all its calls handed over before waiting for any: what that takes, and how long
+  // handing them over takes, which the driver does on this thread alone.
+  CallTime frame{"frame"}, handing{"handing"};
+  for (int round = 0; round < rounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    Draw(list, viewport, background);
+    const auto handed = std::chrono::steady_clock::now();
+    glFinish();
+    const auto end = std::chrono::steady_clock::now();
+    const auto least = [&](CallTime& time, auto from, auto to) {
+      const double taken = std::chrono::duration<double, std::milli>(to - from).count();
+      time.milliseconds = round == 0 ? taken : std::min(time.milliseconds, taken);
+    };
+    least(frame, start, end);
+    least(handing, start, handed);
+  }
+  times.push_back(frame);
+  times.push_back(handing);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   times[0].shader = "clear";
   for (std::size_t call = 0; call < batches.size(); ++call) times[call + 1].shader = kNames[calls[call].shader];
@@ -341,10 +359,7 @@ Picture Gpu::ReadOffscreen() {
   return picture;
 }
 
-namespace {
-
-/// Whether two triangles make an upright rectangle between them, sharing a side that crosses it.
-bool MakeRectangle(std::span<const DrawList::Vertex> vertices, const std::uint32_t* corners) {
+bool Gpu::MakeRectangle(std::span<const DrawList::Vertex> vertices, const std::uint32_t* corners) {
   std::array<Vec2, 6> at;
   for (int corner = 0; corner < 6; ++corner) at[corner] = vertices[corners[corner]].position;
   int shared = 0;
@@ -365,8 +380,6 @@ bool MakeRectangle(std::span<const DrawList::Vertex> vertices, const std::uint32
   };
   return two([](Vec2 place) { return place.x; }) && two([](Vec2 place) { return place.y; });
 }
-
-}  // namespace
 
 void Gpu::Upload(const DrawList& list) {
   indices.clear();

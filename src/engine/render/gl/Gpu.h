@@ -36,13 +36,18 @@ class Gpu {
     double milliseconds = 0;
   };
   /// Draws the list into memory `rounds` times, waiting for each call to be done before the next, and gives each
-  /// call's least time over the rounds, with the clearing first.
+  /// call's least time over the rounds, with the clearing first; then as many times whole, and gives the least time
+  /// of that and of handing its calls over after the last call's.
   std::vector<CallTime> TimeCalls(const DrawList& list, glm::ivec2 size, const Color& background, int rounds);
 
   /// Draws nothing, once in each way that a list may be drawn, into the window or, given a size, into memory: the
   /// software renderer builds its code for a way of drawing the first time that it meets it, which takes milliseconds,
   /// and this lets that happen behind the splash rather than in the first frame to show a glow or a veil.
   void WarmUp(std::optional<glm::ivec2> offscreenSize = std::nullopt);
+
+  /// Whether the two triangles from `corners` make an upright rectangle between them, which the software renderer
+  /// draws as one where their colours and texels change evenly over it.
+  static bool MakeRectangle(std::span<const DrawList::Vertex> vertices, const std::uint32_t* corners);
 
   Textures textures;
 
