@@ -476,7 +476,7 @@ class DrawList::Settling {
       const auto settle = [&](auto placeOf) {
         for (Vertex* vertex = from; vertex != to; ++vertex) {
           const std::uint64_t where = placeOf(*vertex);
-          KnownPlace& known = places[((where ^ keyBits) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownPlaceBits)];
+          KnownPlace& known = places[((where ^ keyBits) * spread) >> (64 - kKnownPlaceBits)];
           const std::uint64_t before = ColoursWord(*vertex);
           if (known.place == where && known.tag == tag) [[likely]] {
             // Most corners at a known place are in its colours too, as they are parts of one shape.
@@ -642,6 +642,8 @@ class DrawList::Settling {
   const Four one = {1, 1, 1, 1};
   const Four half = {0.5f, 0.5f, 0.5f, 0.5f};
   const Four most = {255, 255, 255, 255};
+  /// What spreads places over the table of those known, read where it multiplies.
+  const std::uint64_t spread = 0x9E3779B97F4A7C15ull;
 };
 
 void DrawList::Settle() const {
