@@ -1395,48 +1395,61 @@ std::span<const float> LinesWithin(std::span<const float> lines, float low, floa
 }
 
 /// Finds the lines strictly between two places as `LinesWithin` does, for the many shapes that one veil's lines are
-/// looked up for: the lines from each of a few cells over the view are known, so that a look-up starts near its answer.
+/// looked up for. Each line is counted in the cell of a grid over the view where it lies, worked out as a place's cell
+/// is: as that only grows with the place, the lines between two places lie among those in their cells and between, and
+/// a look-up only passes over those in the two places' own cells.
 class LineFinder {
  public:
   LineFinder(std::span<const float> lines, float low, float high) : lines(lines), low(low) {
     const auto isOutOfOrder = [](float a, float b) { return !(a <= b); };
-    isKnown = !lines.empty() && lines.size() <= std::numeric_limits<std::uint16_t>::max() && !std::isnan(lines[0]) &&
-              std::ranges::adjacent_find(lines, isOutOfOrder) == lines.end() && low < high;
+    const float cellsPerUnit = kCells / (high - low);
+    const bool isKnown = !lines.empty() && lines.size() <= std::numeric_limits<std::uint16_t>::max() &&
+                         std::ranges::adjacent_find(lines, isOutOfOrder) == lines.end() && !std::isnan(lines[0]) &&
+                         low < high && std::isfinite(cellsPerUnit);
     if (!isKnown) return;
-    const float width = (high - low) / kCells;
-    perUnit = kCells / (high - low);
-    // Each cell starts after the lines up to half a cell before it, which no place found in it lies before; a place
-    // before the first starts from the first line.
-    std::size_t line = 0;
-    for (std::size_t cell = 0; cell < kCells; ++cell) {
-      const float before = low + (static_cast<float>(cell) - 0.5f) * width;
-      while (line < lines.size() && lines[line] <= before) ++line;
-      firstAfter[cell + 1] = static_cast<std::uint16_t>(line);
+    perUnit = cellsPerUnit;
+    int cell = 0;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      const int own = CellOf((lines[line] - low) * perUnit);
+      for (; cell <= own; ++cell) before[cell] = static_cast<std::uint16_t>(line);
     }
+    for (; cell <= kCells; ++cell) before[cell] = static_cast<std::uint16_t>(lines.size());
   }
 
   std::span<const float> Within(float from, float to) const {
     // Not a number where the lines are not known.
-    const float cell = (from - low) * perUnit;
-    if (std::isnan(cell)) return LinesWithin(lines, from, to);
-    // What rounding moves a place to the next cell lies past the half of a cell that it starts after.
-    std::size_t first = firstAfter[static_cast<std::size_t>(std::min(std::max(cell + 1, 0.0f), float{kCells}))];
-    while (first < lines.size() && lines[first] <= from) ++first;
-    std::size_t last = first;
-    while (last < lines.size() && lines[last] < to) ++last;
+    const float fromCell = (from - low) * perUnit;
+    const float toCell = (to - low) * perUnit;
+    if (std::isnan(fromCell) || std::isnan(toCell)) return LinesWithin(lines, from, to);
+    return Between(from, to, CellOf(fromCell), CellOf(toCell));
+  }
+
+  /// The same, given the cells of the places, `from` not past `to`.
+  std::span<const float> Between(float from, float to, int fromCell, int toCell) const {
+    std::size_t first = before[fromCell];
+    std::size_t last = before[toCell + 1];
+    while (first < last && lines[first] <= from) ++first;
+    while (last > first && lines[last - 1] >= to) --last;
     return lines.subspan(first, last - first);
   }
 
+  /// The cell of a place from its distance past the low edge in cells, which is a number.
+  static int CellOf(float cells) { return static_cast<int>(std::min(std::max(cells, 0.0f), kLastCell)); }
+
   std::span<const float> Lines() const { return lines; }
+  float Low() const { return low; }
+  /// Not a number where the lines are not known.
+  float PerUnit() const { return perUnit; }
+
+  static constexpr int kCells = 64;
+  static constexpr float kLastCell = kCells - 1;
 
  private:
-  static constexpr std::size_t kCells = 64;
   std::span<const float> lines;
   float low;
   float perUnit = std::numeric_limits<float>::quiet_NaN();
-  bool isKnown = false;
-  /// From before the first cell on.
-  std::array<std::uint16_t, kCells + 1> firstAfter{};
+  /// How many lines lie in the cells before each, and in all of them.
+  std::array<std::uint16_t, kCells + 1> before{};
 };
 
 /// The lines that cut shapes for a veil: those within the view, and its edge in place of all beyond it. Nothing past
@@ -1466,6 +1479,19 @@ struct Crossed {
     }
     _mm_storel_pi(reinterpret_cast<__m64*>(&low), lowest);
     _mm_storel_pi(reinterpret_cast<__m64*>(&high), highest);
+    // The cells of both sides of both axes at once, as `LineFinder::CellOf` finds each.
+    const __m128 sides = _mm_movelh_ps(lowest, highest);
+    const __m128 cells = _mm_mul_ps(_mm_sub_ps(sides, _mm_setr_ps(xs.Low(), ys.Low(), xs.Low(), ys.Low())),
+                                    _mm_setr_ps(xs.PerUnit(), ys.PerUnit(), xs.PerUnit(), ys.PerUnit()));
+    if (_mm_movemask_ps(_mm_cmpunord_ps(cells, cells)) == 0) {
+      const __m128 last = _mm_set1_ps(LineFinder::kLastCell);
+      alignas(16) std::array<int, 4> cell;
+      _mm_store_si128(reinterpret_cast<__m128i*>(cell.data()),
+                      _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), last)));
+      columns = xs.Between(low.x, high.x, cell[0], cell[2]);
+      rows = ys.Between(low.y, high.y, cell[1], cell[3]);
+      return;
+    }
 #else
     low = high = corners[0].position;
     for (const DrawList::Vertex& corner : corners.subspan(1)) {
