@@ -1168,7 +1168,9 @@ class Brightest {
                          view.min.y < view.max.y;
     if (!isKnown) {
       // Then any corner may be taken past white.
+#ifndef __SSE2__
       for (auto& row : squares) row.fill({kWhite + 1, kWhite + 1, kWhite + 1});
+#endif
       constexpr auto kAny = static_cast<float>(kWhite + 1);
       roughly.fill(DrawList::Four{kAny, kAny, kAny, 0});
       return;
@@ -1221,9 +1223,6 @@ class Brightest {
         // As `Steps` makes each.
         const __m128 scaled = _mm_min_ps(_mm_set1_ps(kMostSteps), _mm_max_ps(most * 255.0f * 256.0f, _mm_setzero_ps()));
         const __m128i steps = _mm_add_epi32(_mm_cvttps_epi32(scaled), _mm_setr_epi32(2, 2, 2, 0));
-        std::array<std::uint32_t, 4> each;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(each.data()), steps);
-        squares[square][across] = {each[0], each[1], each[2]};
         roughly[square * kSquares.x + across] = _mm_cvtepi32_ps(steps);
 #else
         const std::array<std::uint32_t, 3> steps{Steps(most[0]), Steps(most[1]), Steps(most[2])};
@@ -1233,6 +1232,85 @@ class Brightest {
 #endif
       }
     }
+#ifdef __SSE2__
+    // The brightest over each block of two squares by two, and of three by three, from its lowest square: each from
+    // the four smaller blocks that make it up.
+    constexpr int kSquaresInAll = kSquares.x * kSquares.y;
+    for (int block = 1; block < kMostBlock; ++block) {
+      const DrawList::Four* const smaller = roughly.data() + (block - 1) * kSquaresInAll;
+      DrawList::Four* const blocks = roughly.data() + block * kSquaresInAll;
+      for (int row = 0; row < kSquares.y; ++row) {
+        const DrawList::Four* const lower = smaller + row * kSquares.x;
+        const DrawList::Four* const upper = smaller + std::min(row + 1, kSquares.y - 1) * kSquares.x;
+        DrawList::Four* const block = blocks + row * kSquares.x;
+        __m128 column = _mm_max_ps(lower[0], upper[0]);
+        for (int across = 0; across + 1 < kSquares.x; ++across) {
+          const __m128 next = _mm_max_ps(lower[across + 1], upper[across + 1]);
+          block[across] = _mm_max_ps(column, next);
+          column = next;
+        }
+        block[kSquares.x - 1] = column;
+      }
+    }
+    for (const DrawList::Four& square : std::span(roughly).first(kSquaresInAll)) {
+      brightestAnywhere = _mm_max_ps(square, brightestAnywhere);
+    }
+    isBounded = std::isfinite(perUnit.x) && std::isfinite(perUnit.y);
+#endif
+  }
+
+  /// Whether the light takes none of a shape's corners past white, as `MayTakePastWhite` would find for each: the
+  /// strongest of their bytes and the most that they cover, under the brightest light over the squares that they lie
+  /// in, stay below it. Most shapes lie within a block of a few squares, and are found so at once; for others, and
+  /// where that is not enough, it says nothing, and each corner is to be asked.
+  bool TakesNonePastWhite(std::span<const DrawList::Vertex> corners) const {
+#ifdef __SSE2__
+    static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+    const auto placeOf = [](const DrawList::Vertex& corner) {
+      return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&corner.position)));
+    };
+    const auto coloursOf = [](const DrawList::Vertex& corner) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner.light.data()));
+    };
+    if (!isBounded || corners.empty()) return false;
+    __m128 lowest = placeOf(corners[0]);
+    __m128 highest = lowest;
+    // Not a number if any place is not, or if they reach out both ways without end.
+    __m128 sum = lowest;
+    __m128i bytes = coloursOf(corners[0]);
+    for (const DrawList::Vertex& corner : corners.subspan(1)) {
+      const __m128 place = placeOf(corner);
+      lowest = _mm_min_ps(lowest, place);
+      highest = _mm_max_ps(highest, place);
+      sum = _mm_add_ps(sum, place);
+      bytes = _mm_max_epu8(bytes, coloursOf(corner));
+    }
+    // Each corner's square lies between those of the lowest and highest places, as a place's square only grows with
+    // it.
+    const __m128 at = _mm_mul_ps(_mm_sub_ps(_mm_movelh_ps(lowest, highest), _mm_movelh_ps(lowPlace, lowPlace)),
+                                 _mm_movelh_ps(placePerUnit, placePerUnit));
+    if (_mm_movemask_ps(_mm_cmpunord_ps(_mm_movelh_ps(sum, sum), at)) != 0) return false;
+    const __m128i squares =
+        _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), _mm_movelh_ps(lastSquare, lastSquare)));
+    // How many squares past the lowest the highest lies on either axis, and the lowest's place in the grid.
+    const __m128i past = _mm_sub_epi32(_mm_shuffle_epi32(squares, _MM_SHUFFLE(1, 0, 3, 2)), squares);
+    const int block = _mm_cvtsi128_si32(_mm_max_epi16(past, _mm_shuffle_epi32(past, _MM_SHUFFLE(1, 1, 1, 1))));
+    const int lowSquare = _mm_cvtsi128_si32(
+        _mm_add_epi32(squares, _mm_slli_epi32(_mm_shuffle_epi32(squares, _MM_SHUFFLE(1, 1, 1, 1)), 4)));
+    static_assert(kSquares.x == 16);
+    const __m128 light = block < kMostBlock ? roughly[block * kSquares.x * kSquares.y + lowSquare] : brightestAnywhere;
+    // As `MayTakePastWhite` sums them for a corner, from the most of each.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wide = _mm_unpacklo_epi8(bytes, zero);
+    const __m128i strongest = _mm_unpacklo_epi16(_mm_max_epi16(wide, _mm_srli_si128(wide, 8)), zero);
+    const __m128 coverage = _mm_cvtepi32_ps(_mm_shuffle_epi32(_mm_unpacklo_epi16(wide, zero), _MM_SHUFFLE(3, 3, 3, 3)));
+    const DrawList::Four sums =
+        _mm_cvtepi32_ps(strongest) * kByteSteps + DrawList::Four(light) * DrawList::Four(coverage);
+    return _mm_movemask_ps(_mm_cmpgt_ps(sums, kNearWhite)) == 0;
+#else
+    (void)corners;
+    return false;
+#endif
   }
 
   /// Whether the light may take a corner past white where it is, with room for rounding: whether its byte and what
@@ -1268,7 +1346,14 @@ class Brightest {
     const int row = squareOf(at.y, kSquares.y);
     const int across = squareOf(at.x, kSquares.x);
 #endif
+#ifdef __SSE2__
+    // The floats hold the whole numbers exactly.
+    const DrawList::Four& rough = roughly[row * kSquares.x + across];
+    const std::array<std::uint32_t, 3> most{static_cast<std::uint32_t>(rough[0]), static_cast<std::uint32_t>(rough[1]),
+                                            static_cast<std::uint32_t>(rough[2])};
+#else
     const std::array<std::uint32_t, 3>& most = squares[row][across];
+#endif
     const std::uint32_t covers = vertex.light[3];
     const auto passes = [&](std::size_t channel) {
       return std::max(vertex.light[channel], vertex.dark[channel]) * std::uint32_t{65280} + most[channel] * covers >
@@ -1285,6 +1370,9 @@ class Brightest {
   static constexpr float kMostSteps = 1 << 20;
 
   static constexpr glm::ivec2 kSquares{16, 28};
+  /// The blocks of squares, one by one and up to three by three, whose brightest a shape's look takes; past them, it
+  /// takes the brightest anywhere.
+  static constexpr int kMostBlock = 3;
   /// 255.5 less a 64th, in 65,280ths of a byte.
   static constexpr std::uint32_t kWhite = 16678020;
   static constexpr std::size_t kMostRows = 64;
@@ -1302,11 +1390,17 @@ class Brightest {
   static constexpr DrawList::Four kByteSteps{65280, 65280, 65280, 65280};
   static constexpr DrawList::Four kNearWhite{kWhite - kRoughness, kWhite - kRoughness, kWhite - kRoughness,
                                              kWhite - kRoughness};
+  /// Whether a place's square is a number wherever the place is.
+  bool isBounded = false;
+  __m128 brightestAnywhere = _mm_setzero_ps();
 #endif
   /// Both are filled before they are read.
+#ifndef __SSE2__
   std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares;
-  /// The same, as floats, row after row, with none for the alpha.
-  std::array<DrawList::Four, kSquares.x * kSquares.y> roughly;
+#endif
+  /// The same, as floats, row after row, with none for the alpha; then the brightest over each block of squares by
+  /// its lowest, the blocks of each size after those of the size before.
+  std::array<DrawList::Four, kSquares.x * kSquares.y * kMostBlock> roughly;
 };
 
 }  // namespace
@@ -1324,7 +1418,9 @@ void DrawList::Brighten(const Shade& light) {
   const Brightest brightest(light, view);
   ShadeWalk walk(light);
   const auto isTakenPastWhite = [&](const Shape& shape) {
-    return std::ranges::any_of(CornersOf(shape), [&](const Vertex& vertex) {
+    const std::span<const Vertex> corners = CornersOf(shape);
+    if (brightest.TakesNonePastWhite(corners)) return false;
+    return std::ranges::any_of(corners, [&](const Vertex& vertex) {
       if (!brightest.MayTakePastWhite(vertex)) return false;
       walk.Seek(vertex.position);
       const Color colour = walk.At(vertex.position);

@@ -545,6 +545,62 @@ TEST_F(DrawingTest, LightThatChangesOverTheViewKeepsAtHalfJustTheShapesThatItTak
   EXPECT_GT(std::ranges::count(expected, false), 10);
 }
 
+TEST_F(DrawingTest, LightThatGrowsAcrossTheViewKeepsAtHalfTheShapesThatItTakesPastWhiteHoweverFarTheyReach) {
+  // Light that grows evenly along one axis, so that it cuts no shape, over shapes near white at their far end that end
+  // where it takes them past white, or just short of it, from a unit or a few before or from far away: only those that
+  // reach there keep their colours at half, whatever the light is where the rest of them lies.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {16, 28}};
+  struct Case {
+    const char* name;
+    float from;
+    float to;
+    bool isBright;
+  };
+  const Case cases[] = {
+      {"within a unit", 8.1f, 8.9f, true},
+      {"from the unit before", 7.1f, 8.9f, true},
+      {"from two units before", 6.1f, 8.9f, true},
+      {"from far away", 1.1f, 8.9f, true},
+      {"short of it within a unit", 7.1f, 7.9f, false},
+      {"short of it from far away", 1.1f, 7.9f, false},
+  };
+  for (const int axis : {0, 1}) {
+    DrawList::Shade light{{0, 4, 8, 12, 16}, {0, 4, 8, 12, 16, 20, 24, 28}, {}, true};
+    for (const float y : light.ys) {
+      for (const float x : light.xs) {
+        const float strength = 0.025f * (axis == 0 ? x : y);
+        light.colours.push_back({strength, strength, strength, 0});
+      }
+    }
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    const auto fill = [&](const Rect& area, bool blends, std::uint8_t from, std::uint8_t to) {
+      const std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
+      const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+      for (std::size_t corner = 0; corner < 4; ++corner) {
+        const std::uint8_t grey = places[corner][axis] < area.max[axis] ? from : to;
+        corners[corner] = {places[corner], {}, {grey, grey, grey, 255}, {}};
+      }
+    };
+    fill(view, false, 0, 0);
+    // Each in a clip of its own, so in a batch of its own; 200 and the light at 8 come to 251, at 8.9 to 256.7.
+    for (const Case& test : cases) {
+      Rect area{{10.1f, 10.1f}, {10.9f, 10.9f}};
+      area.min[axis] = test.from;
+      area.max[axis] = test.to;
+      fill(area, true, 100, 200);
+    }
+    ASSERT_TRUE(list.Veil(light, view, view));
+
+    ASSERT_EQ(list.Batches().size(), std::size(cases) + 1);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+      EXPECT_EQ(list.Batches()[index + 1].bright, cases[index].isBright) << cases[index].name << " along " << axis;
+    }
+  }
+}
+
 TEST_F(DrawingTest, AVeilThatFadesUpwardsChangesColoursAsDrawingItWould) {
   // A white picture fades from opaque at its foot to a fifth at its head, and lies over a grey ground, with see-through
   // squares low and high. Folded into their colours, it must look as it does drawn over them.
