@@ -1148,6 +1148,28 @@ void Halve(DrawList::Vertex& vertex) {
   vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept >> 32));
 }
 
+/// Halves the colours of vertices one after another as `Halve` does each, two at a time where the machine can.
+void HalveAll(std::span<DrawList::Vertex> vertices) {
+  std::size_t index = 0;
+#ifdef __SSE2__
+  static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+  const __m128i colours = _mm_set1_epi64x(0x00FFFFFF00FFFFFFll);
+  const __m128i highBits = _mm_set1_epi64x(0x007F7F7F007F7F7Fll);
+  const __m128i lowBits = _mm_set1_epi64x(0x0001010100010101ll);
+  for (; index + 2 <= vertices.size(); index += 2) {
+    auto* const first = reinterpret_cast<double*>(vertices[index].light.data());
+    auto* const second = reinterpret_cast<double*>(vertices[index + 1].light.data());
+    const __m128i both = _mm_castpd_si128(_mm_loadh_pd(_mm_load_sd(first), second));
+    const __m128i halved =
+        _mm_or_si128(_mm_andnot_si128(colours, both),
+                     _mm_add_epi64(_mm_and_si128(_mm_srli_epi64(both, 1), highBits), _mm_and_si128(both, lowBits)));
+    _mm_storel_pd(first, _mm_castsi128_pd(halved));
+    _mm_storeh_pd(second, _mm_castsi128_pd(halved));
+  }
+#endif
+  for (; index < vertices.size(); ++index) Halve(vertices[index]);
+}
+
 }  // namespace
 
 namespace {
@@ -1431,8 +1453,13 @@ void DrawList::Brighten(const Shade& light) {
     if (batches[index].bright || std::ranges::none_of(shapes[index], isTakenPastWhite)) continue;
     batches[index].bright = true;
     joined.known = false;
-    for (const Shape& shape : shapes[index]) {
-      for (Vertex& vertex : CornersOf(shape)) Halve(vertex);
+    // Shapes whose corners follow one another, as most of a batch's do, are halved as one run.
+    const std::vector<Shape>& halved = shapes[index];
+    for (auto shape = halved.begin(); shape != halved.end();) {
+      const std::uint32_t first = shape->first;
+      std::uint32_t end = first + shape->corners;
+      for (++shape; shape != halved.end() && shape->first == end; ++shape) end += shape->corners;
+      HalveAll(std::span(vertices).subspan(first, end - first));
     }
   }
 }
