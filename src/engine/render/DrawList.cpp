@@ -658,11 +658,38 @@ void DrawList::Settle() const {
 }
 
 void DrawList::Survey() {
-  for (const Vertex& vertex : std::span(vertices).subspan(surveyed, vertexCount - surveyed)) {
-    anyGrey |= vertex.dark[3] != 0;
-    anyAddedLight |= IsLight(vertex);
-  }
+  const std::span<const Vertex> fresh = std::span(vertices).subspan(surveyed, vertexCount - surveyed);
   surveyed = vertexCount;
+  // Once both are found, nothing more can be.
+  if (anyGrey && anyAddedLight) return;
+  bool grey = anyGrey;
+  bool light = anyAddedLight;
+  std::size_t index = 0;
+#ifdef __SSE2__
+  // The colours of two vertices at once: a grey one has a greyness, and light no alpha but some colour.
+  static_assert(offsetof(Vertex, dark) == offsetof(Vertex, light) + 4);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphas = _mm_setr_epi32(static_cast<int>(0xFF000000), 0, static_cast<int>(0xFF000000), 0);
+  __m128i greys = zero;
+  __m128i lights = zero;
+  for (; index + 2 <= fresh.size(); index += 2) {
+    const auto* const first = reinterpret_cast<const double*>(fresh[index].light.data());
+    const auto* const second = reinterpret_cast<const double*>(fresh[index + 1].light.data());
+    const __m128i both = _mm_castpd_si128(_mm_loadh_pd(_mm_load_sd(first), second));
+    greys = _mm_or_si128(greys, both);
+    const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(both, alphas), zero);
+    lights = _mm_or_si128(lights, _mm_andnot_si128(_mm_cmpeq_epi32(both, zero), clear));
+  }
+  // The greyness is the last byte of each, and only the first word of each is its light.
+  grey |= (_mm_movemask_epi8(_mm_cmpeq_epi8(greys, zero)) & 0x8080) != 0x8080;
+  light |= (_mm_movemask_ps(_mm_castsi128_ps(lights)) & 0b0101) != 0;
+#endif
+  for (const Vertex& vertex : fresh.subspan(index)) {
+    grey |= vertex.dark[3] != 0;
+    light |= IsLight(vertex);
+  }
+  anyGrey = grey;
+  anyAddedLight = light;
 }
 
 std::optional<Rect> DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {

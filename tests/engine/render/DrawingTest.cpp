@@ -443,6 +443,48 @@ TEST_F(DrawingTest, AnEvenVeilOverAnOpaqueViewChangesColoursInsteadOfCoveringItA
   }
 }
 
+TEST_F(DrawingTest, AVeilNoticesAGreyedCornerOrOneThatAddsLightWhereverItLies) {
+  // Of two squares over an opaque ground, one corner is greyed, or adds light, each in turn: a veil does not fold over
+  // the greyed one, and caps the light of the other, whichever corner it is, nor over a greyed one after the light.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  const DrawList::Shade veil{{0}, {0}, {{0, 0, 0, 0.5f}}, false};
+  const auto isCapping = [](const DrawList::Batch& batch) { return batch.caps; };
+  for (const bool isGrey : {true, false}) {
+    for (std::size_t marked = 0; marked < 8; ++marked) {
+      DrawList list;
+      list.view = view;
+      list.pixelsPerUnit = 10;
+      const auto fill = [&](const Rect& area, bool blends, std::size_t first, bool greys) {
+        const std::span<Vertex> corners = list.AddShape({.blends = blends}, false, view, area, 4);
+        const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+          corners[corner] = {places[corner], {}, {100, 100, 100, 255}, {}};
+          if (first + corner != marked) continue;
+          if (greys) {
+            corners[corner].dark[3] = 128;
+          } else {
+            corners[corner].light[3] = 0;
+          }
+        }
+      };
+      fill(view, false, 8, isGrey);
+      fill({{1, 1}, {3, 3}}, true, 0, isGrey);
+      fill({{5, 5}, {7, 7}}, true, 4, isGrey);
+      const std::optional<Rect> unfolded = list.Veil(veil, view, view);
+      if (isGrey) {
+        EXPECT_FALSE(unfolded) << "greyed " << marked;
+      } else {
+        ASSERT_TRUE(unfolded) << "light at " << marked;
+        EXPECT_TRUE(std::ranges::any_of(list.Batches(), isCapping)) << "light at " << marked;
+        // A greyed corner after the light is noticed as well.
+        fill({{1, 5}, {3, 7}}, true, marked - marked % 4, true);
+        EXPECT_FALSE(list.Veil(veil, view, view)) << "greyed after light at " << marked;
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, AVeilDimsAddedLightOnlyAfterItFilledAColourToWhite) {
   // Red light added to red fills it to white; half a black veil over that leaves half red, where dimming the light
   // and the red each first would leave three quarters.
