@@ -1857,6 +1857,26 @@ bool IsRising(std::span<const float> lines) {
 
 }  // namespace
 
+const DrawList::KnownBends& DrawList::BendsOf(const Shade& veil) {
+  const auto isSame = []<class T>(const std::vector<T>& one, const std::vector<T>& other) {
+    return one.size() == other.size() &&
+           (one.empty() || std::memcmp(one.data(), other.data(), one.size() * sizeof(T)) == 0);
+  };
+  for (const KnownBends& known : knownBends) {
+    if (isSame(known.veil.xs, veil.xs) && isSame(known.veil.ys, veil.ys) && isSame(known.veil.colours, veil.colours)) {
+      return known;
+    }
+  }
+  KnownBends& bends = knownBends[nextKnownBends];
+  nextKnownBends = (nextKnownBends + 1) % knownBends.size();
+  bends.veil.xs.assign(veil.xs.begin(), veil.xs.end());
+  bends.veil.ys.assign(veil.ys.begin(), veil.ys.end());
+  bends.veil.colours.assign(veil.colours.begin(), veil.colours.end());
+  BendsAlong(veil, 0, bends.xs);
+  BendsAlong(veil, 1, bends.ys);
+  return bends;
+}
+
 bool DrawList::CutAlong(const Shade& veil) {
   // Lines outside the view cut nothing drawn, such as those of an even veil or one that fades from edge to edge.
   if (LinesWithin(veil.xs, view.min.x, view.max.x).empty() && LinesWithin(veil.ys, view.min.y, view.max.y).empty()) {
@@ -1864,8 +1884,9 @@ bool DrawList::CutAlong(const Shade& veil) {
   }
   CuttingLines(veil.xs, view.min.x, view.max.x, cutXs);
   CuttingLines(veil.ys, view.min.y, view.max.y, cutYs);
-  BendsAlong(veil, 0, bendsX);
-  BendsAlong(veil, 1, bendsY);
+  const KnownBends& bends = BendsOf(veil);
+  const std::vector<float>& bendsX = bends.xs;
+  const std::vector<float>& bendsY = bends.ys;
   const LineFinder cuttingXs(cutXs, view.min.x, view.max.x);
   const LineFinder cuttingYs(cutYs, view.min.y, view.max.y);
   const VeilLines veilXs(veil.xs, cutXs, view.min.x, view.max.x);

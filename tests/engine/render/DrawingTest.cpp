@@ -817,6 +817,55 @@ TEST_F(DrawingTest, AListDrawnFrameAfterFrameFoldsEachFramesVeilsAsAFreshListWou
   }
 }
 
+TEST_F(DrawingTest, AListDrawnFrameAfterFrameCutsForEachFramesVeilAsAFreshListWould) {
+  // Narrow squares across the lines of veils that bend gently or sharply there: whether each is cut hangs on how much
+  // the veil bends across it. Frames follow one another with veils of the same lines in other colours, or the same
+  // colours on other lines, and each must come out byte for byte as a list that never drew would make it.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  const auto ridge = [](std::vector<float> xs, float alpha) {
+    return DrawList::Shade{
+        std::move(xs),
+        {0, 10},
+        {{0, 0, 0, 0}, {0, 0, 0, alpha}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, alpha}, {0, 0, 0, 0}}};
+  };
+  const DrawList::Shade gentle = ridge({0, 5, 10}, 0.005f);
+  const DrawList::Shade sharp = ridge({0, 5, 10}, 0.5f);
+  const DrawList::Shade moved = ridge({0, 9.9f, 10}, 0.5f);
+  const auto draw = [&](DrawList& list, const DrawList::Shade& veil) {
+    list.Clear();
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    const auto fill = [&](const Rect& area, bool blends) {
+      const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+      std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
+      for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {places[corner], {}, {200, 0, 0, 255}, {}};
+    };
+    fill(view, false);
+    for (const float x : {5.0f, 9.9f}) fill({{x - 0.1f, 4}, {x + 0.1f, 6}}, true);
+    for (const float x : {5.0f, 9.9f}) fill({{x - 0.01f, 7}, {x + 0.01f, 8}}, true);
+    ASSERT_TRUE(list.Veil(veil, view, view));
+  };
+  struct Frame {
+    const char* name;
+    const DrawList::Shade* veil;
+  };
+  const Frame frames[] = {
+      {"gently", &gentle},
+      {"sharply on the same lines", &sharp},
+      {"in the same colours on other lines", &moved},
+      {"gently again", &gentle},
+      {"sharply again", &sharp},
+  };
+  DrawList list;
+  for (const Frame& frame : frames) {
+    draw(list, *frame.veil);
+    DrawList fresh;
+    draw(fresh, *frame.veil);
+    ExpectSameList(list, fresh, frame.name);
+  }
+}
+
 TEST_F(DrawingTest, AVeilsColourAtEachCornerIsTheSameInWhateverOrderTheCornersCome) {
   // Small squares lie in the cells of a veil whose colour bends at every line, some beside the one before them and some
   // far from it, once from left to right and once in a scrambled order: each corner comes out in the same colours.
