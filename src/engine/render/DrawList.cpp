@@ -1495,13 +1495,23 @@ namespace {
 
 /// Where the edge from one corner to another crosses the line where coordinate `axis` is `at`. Worked out from the
 /// lower corner, so that both shapes on an edge get the same point.
-DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& other, int axis, float at) {
+template <int axis>
+DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& other, float at) {
   const bool isOneLower = std::pair(one.position.x, one.position.y) < std::pair(other.position.x, other.position.y);
   const DrawList::Vertex& from = isOneLower ? one : other;
   const DrawList::Vertex& to = isOneLower ? other : one;
   const float share = (at - from.position[axis]) / (to.position[axis] - from.position[axis]);
-  DrawList::Vertex crossing{
-      from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share, {}, {}};
+  DrawList::Vertex crossing;
+#ifdef __SSE2__
+  // The place and the texel in the same sums, both coordinates of each at once.
+  static_assert(offsetof(DrawList::Vertex, position) == 0 && offsetof(DrawList::Vertex, uv) == sizeof(Vec2));
+  const __m128 low = _mm_loadu_ps(&from.position.x);
+  const __m128 high = _mm_loadu_ps(&to.position.x);
+  _mm_storeu_ps(&crossing.position.x, _mm_add_ps(low, _mm_mul_ps(_mm_sub_ps(high, low), _mm_set1_ps(share))));
+#else
+  crossing.position = from.position + (to.position - from.position) * share;
+  crossing.uv = from.uv + (to.uv - from.uv) * share;
+#endif
   crossing.position[axis] = at;
   // Most shapes have one colour at all their corners, and so at every crossing.
   if (HasSameColours(from, to)) {
@@ -1518,8 +1528,9 @@ DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& o
 
 /// Splits a convex shape along the line where coordinate `axis` is `at`, into the parts below and above it, which it
 /// writes from the start of each room and counts. Each has at most one corner more than the shape.
-std::pair<std::size_t, std::size_t> Split(std::span<const DrawList::Vertex> shape, int axis, float at,
-                                          DrawList::Vertex* below, DrawList::Vertex* above) {
+template <int axis>
+std::pair<std::size_t, std::size_t> Split(std::span<const DrawList::Vertex> shape, float at, DrawList::Vertex* below,
+                                          DrawList::Vertex* above) {
   DrawList::Vertex* belowEnd = below;
   DrawList::Vertex* aboveEnd = above;
   float depth = shape[0].position[axis] - at;
@@ -1530,7 +1541,7 @@ std::pair<std::size_t, std::size_t> Split(std::span<const DrawList::Vertex> shap
     if (depth <= 0) *belowEnd++ = corner;
     if (depth >= 0) *aboveEnd++ = corner;
     if ((depth < 0 && nextDepth > 0) || (depth > 0 && nextDepth < 0)) {
-      *belowEnd = Crossing(corner, next, axis, at);
+      *belowEnd = Crossing<axis>(corner, next, at);
       *aboveEnd++ = *belowEnd++;
     }
     depth = nextDepth;
@@ -1948,7 +1959,7 @@ bool DrawList::CutAlong(const Shade& veil) {
       std::ranges::copy(corners, rest.begin());
       std::size_t restCorners = shape.corners;
       for (const float x : crossed.columns) {
-        const auto [left, right] = Split({rest.data(), restCorners}, 0, x, column.data(), below.data());
+        const auto [left, right] = Split<0>({rest.data(), restCorners}, x, column.data(), below.data());
         rest.swap(below);
         restCorners = right;
         CutRows(index, shape.veiled, column, left, cutYs);
@@ -2003,8 +2014,17 @@ void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vert
   const auto [lowest, highest] =
       std::ranges::minmax(std::span(part).first(corners), {}, [](const Vertex& vertex) { return vertex.position.y; });
   for (const float y : LinesWithin(ys, lowest.position.y, highest.position.y)) {
-    const auto [low, high] = Split(std::span(part).first(corners), 1, y, below.data(), above.data());
-    AddPiece(batch, veiled, std::span(below).first(low));
+    // The part below goes straight into the vertices, where it stays if it is a shape.
+    if (vertexRoom < vertexCount + corners + 1) {
+      vertices.resize(std::max(vertexCount + corners + 1, 2 * vertices.size()));
+      vertexRoom = vertices.size();
+    }
+    const auto [low, high] = Split<1>(std::span(part).first(corners), y, vertices.data() + vertexCount, above.data());
+    if (low >= 3) {
+      const Shape piece{static_cast<std::uint32_t>(vertexCount), static_cast<std::uint32_t>(low), veiled};
+      vertexCount += low;
+      Fan(batch, piece);
+    }
     part.swap(above);
     corners = high;
   }

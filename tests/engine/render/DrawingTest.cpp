@@ -1207,6 +1207,73 @@ TEST_F(DrawingTest, AnUprightRectangleIsCutAsCuttingItsColumnsAndThenTheirRowsIn
   }
 }
 
+TEST_F(DrawingTest, ATurnedOrManySidedShapeIsCutAsCuttingItsColumnsAndThenTheirRowsInTurnWould) {
+  // The same parts, corners and texture coordinates, to the bit and in the same order, for a turned square, a hexagon
+  // and a triangle across the lines of a veil, each in a call of its own over a ground that is cut too.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  const std::vector<float> xs{1, 2.7f, 4.1f, 6.3f, 9};
+  const std::vector<float> ys{1.5f, 3.3f, 5.2f, 7.9f};
+  DrawList::Shade veil{xs, ys, {}};
+  for (std::size_t crossing = 0; crossing < xs.size() * ys.size(); ++crossing) {
+    const float alpha = crossing % 2 == 0 ? 0.2f : 0.7f;
+    veil.colours.push_back({0.1f * alpha, 0, 0, alpha});
+  }
+  const auto corner = [](Vec2 at, std::array<std::uint8_t, 4> light) {
+    return Vertex{at, at * 0.1f + 0.05f, light, {}};
+  };
+  const auto round = [&](Vec2 middle, float radius, int corners, float turn) {
+    std::vector<Vertex> shape;
+    for (int index = 0; index < corners; ++index) {
+      const float angle = turn + 6.2831853f * static_cast<float>(index) / static_cast<float>(corners);
+      shape.push_back(corner(middle + radius * Vec2(std::cos(angle), std::sin(angle)), {0, 0, 160, 128}));
+    }
+    return shape;
+  };
+  const std::vector<Vertex> ground{corner({0, 0}, {90, 90, 90, 255}), corner({10, 0}, {90, 90, 90, 255}),
+                                   corner({10, 10}, {90, 90, 90, 255}), corner({0, 10}, {90, 90, 90, 255})};
+  const std::vector<std::vector<Vertex>> shapes{
+      round({5, 5}, 3.4f, 4, 0.5f),
+      round({3.2f, 6.1f}, 2.3f, 6, 0.2f),
+      {corner({1.2f, 1.1f}, {0, 90, 0, 200}), corner({8.6f, 2.3f}, {0, 90, 0, 200}),
+       corner({4.4f, 9.2f}, {0, 90, 0, 200})},
+  };
+  DrawList list;
+  list.view = view;
+  list.pixelsPerUnit = 10;
+  std::ranges::copy(ground, list.AddShape({.blends = false}, false, view, view, 4).begin());
+  for (std::size_t index = 0; index < shapes.size(); ++index) {
+    // Each in a clip of its own, so in a call of its own.
+    const Rect clip{{0, 0}, {10, 10 - 0.1f * static_cast<float>(index)}};
+    std::ranges::copy(shapes[index], list.AddShape({}, false, clip, clip, shapes[index].size()).begin());
+  }
+  ASSERT_TRUE(list.Veil(veil, view, view));
+
+  std::vector<std::vector<Vertex>> expected = CutInTurn(ground, xs, ys);
+  for (const std::vector<Vertex>& shape : shapes)
+    std::ranges::copy(CutInTurn(shape, xs, ys), std::back_inserter(expected));
+  // Each part is a fan of triangles from its first corner.
+  std::vector<std::vector<Vertex>> actual;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (std::size_t index = 0; index < batch.indices.size();) {
+      const std::uint32_t first = batch.indices[index];
+      std::uint32_t last = first;
+      for (; index < batch.indices.size() && batch.indices[index] == first; index += 3) last = batch.indices[index + 2];
+      actual.emplace_back(list.Vertices().begin() + first, list.Vertices().begin() + last + 1);
+    }
+  }
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t part = 0; part < actual.size(); ++part) {
+    ASSERT_EQ(actual[part].size(), expected[part].size()) << "part " << part;
+    for (std::size_t index = 0; index < actual[part].size(); ++index) {
+      const Vertex& have = actual[part][index];
+      const Vertex& want = expected[part][index];
+      EXPECT_EQ(std::memcmp(&have, &want, offsetof(Vertex, light)), 0) << "part " << part << ", corner " << index;
+    }
+  }
+  EXPECT_GT(actual.size(), 40u);
+}
+
 TEST_F(DrawingTest, AFrameWithMoreToCutThanItsBudgetDrawsItsVeilInstead) {
   // See-through strips across the view, each cut in four by the veil's columns, until the frame's corners run out.
   // Those cut before then look as they did, and the veil is drawn over all.
