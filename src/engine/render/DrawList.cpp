@@ -660,11 +660,38 @@ void DrawList::Settle() const {
 }
 
 void DrawList::Survey() {
-  for (const Vertex& vertex : std::span(vertices).subspan(surveyed, vertexCount - surveyed)) {
-    anyGrey |= vertex.dark[3] != 0;
-    anyAddedLight |= IsLight(vertex);
-  }
+  const std::span<const Vertex> fresh = std::span(vertices).subspan(surveyed, vertexCount - surveyed);
   surveyed = vertexCount;
+  // Once both are found, nothing more can be.
+  if (anyGrey && anyAddedLight) return;
+  bool grey = anyGrey;
+  bool light = anyAddedLight;
+  std::size_t index = 0;
+#ifdef __SSE2__
+  // The colours of two vertices at once: a grey one has a greyness, and light no alpha but some colour.
+  static_assert(offsetof(Vertex, dark) == offsetof(Vertex, light) + 4);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphas = _mm_setr_epi32(static_cast<int>(0xFF000000), 0, static_cast<int>(0xFF000000), 0);
+  __m128i greys = zero;
+  __m128i lights = zero;
+  for (; index + 2 <= fresh.size(); index += 2) {
+    const auto* const first = reinterpret_cast<const double*>(fresh[index].light.data());
+    const auto* const second = reinterpret_cast<const double*>(fresh[index + 1].light.data());
+    const __m128i both = _mm_castpd_si128(_mm_loadh_pd(_mm_load_sd(first), second));
+    greys = _mm_or_si128(greys, both);
+    const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(both, alphas), zero);
+    lights = _mm_or_si128(lights, _mm_andnot_si128(_mm_cmpeq_epi32(both, zero), clear));
+  }
+  // The greyness is the last byte of each, and only the first word of each is its light.
+  grey |= (_mm_movemask_epi8(_mm_cmpeq_epi8(greys, zero)) & 0x8080) != 0x8080;
+  light |= (_mm_movemask_ps(_mm_castsi128_ps(lights)) & 0b0101) != 0;
+#endif
+  for (const Vertex& vertex : fresh.subspan(index)) {
+    grey |= vertex.dark[3] != 0;
+    light |= IsLight(vertex);
+  }
+  anyGrey = grey;
+  anyAddedLight = light;
 }
 
 std::optional<Rect> DrawList::Veil(const Shade& veil, const Rect& clip, const Rect& bounds) {
@@ -1150,6 +1177,28 @@ void Halve(DrawList::Vertex& vertex) {
   vertex.dark = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::uint32_t>(kept >> 32));
 }
 
+/// Halves the colours of vertices one after another as `Halve` does each, two at a time where the machine can.
+void HalveAll(std::span<DrawList::Vertex> vertices) {
+  std::size_t index = 0;
+#ifdef __SSE2__
+  static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+  const __m128i colours = _mm_set1_epi64x(0x00FFFFFF00FFFFFFll);
+  const __m128i highBits = _mm_set1_epi64x(0x007F7F7F007F7F7Fll);
+  const __m128i lowBits = _mm_set1_epi64x(0x0001010100010101ll);
+  for (; index + 2 <= vertices.size(); index += 2) {
+    auto* const first = reinterpret_cast<double*>(vertices[index].light.data());
+    auto* const second = reinterpret_cast<double*>(vertices[index + 1].light.data());
+    const __m128i both = _mm_castpd_si128(_mm_loadh_pd(_mm_load_sd(first), second));
+    const __m128i halved =
+        _mm_or_si128(_mm_andnot_si128(colours, both),
+                     _mm_add_epi64(_mm_and_si128(_mm_srli_epi64(both, 1), highBits), _mm_and_si128(both, lowBits)));
+    _mm_storel_pd(first, _mm_castsi128_pd(halved));
+    _mm_storeh_pd(second, _mm_castsi128_pd(halved));
+  }
+#endif
+  for (; index < vertices.size(); ++index) Halve(vertices[index]);
+}
+
 }  // namespace
 
 namespace {
@@ -1170,7 +1219,9 @@ class Brightest {
                          view.min.y < view.max.y;
     if (!isKnown) {
       // Then any corner may be taken past white.
+#ifndef __SSE2__
       for (auto& row : squares) row.fill({kWhite + 1, kWhite + 1, kWhite + 1});
+#endif
       constexpr auto kAny = static_cast<float>(kWhite + 1);
       roughly.fill(DrawList::Four{kAny, kAny, kAny, 0});
       return;
@@ -1223,9 +1274,6 @@ class Brightest {
         // As `Steps` makes each.
         const __m128 scaled = _mm_min_ps(_mm_set1_ps(kMostSteps), _mm_max_ps(most * 255.0f * 256.0f, _mm_setzero_ps()));
         const __m128i steps = _mm_add_epi32(_mm_cvttps_epi32(scaled), _mm_setr_epi32(2, 2, 2, 0));
-        std::array<std::uint32_t, 4> each;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(each.data()), steps);
-        squares[square][across] = {each[0], each[1], each[2]};
         roughly[square * kSquares.x + across] = _mm_cvtepi32_ps(steps);
 #else
         const std::array<std::uint32_t, 3> steps{Steps(most[0]), Steps(most[1]), Steps(most[2])};
@@ -1235,6 +1283,85 @@ class Brightest {
 #endif
       }
     }
+#ifdef __SSE2__
+    // The brightest over each block of two squares by two, and of three by three, from its lowest square: each from
+    // the four smaller blocks that make it up.
+    constexpr int kSquaresInAll = kSquares.x * kSquares.y;
+    for (int block = 1; block < kMostBlock; ++block) {
+      const DrawList::Four* const smaller = roughly.data() + (block - 1) * kSquaresInAll;
+      DrawList::Four* const blocks = roughly.data() + block * kSquaresInAll;
+      for (int row = 0; row < kSquares.y; ++row) {
+        const DrawList::Four* const lower = smaller + row * kSquares.x;
+        const DrawList::Four* const upper = smaller + std::min(row + 1, kSquares.y - 1) * kSquares.x;
+        DrawList::Four* const block = blocks + row * kSquares.x;
+        __m128 column = _mm_max_ps(lower[0], upper[0]);
+        for (int across = 0; across + 1 < kSquares.x; ++across) {
+          const __m128 next = _mm_max_ps(lower[across + 1], upper[across + 1]);
+          block[across] = _mm_max_ps(column, next);
+          column = next;
+        }
+        block[kSquares.x - 1] = column;
+      }
+    }
+    for (const DrawList::Four& square : std::span(roughly).first(kSquaresInAll)) {
+      brightestAnywhere = _mm_max_ps(square, brightestAnywhere);
+    }
+    isBounded = std::isfinite(perUnit.x) && std::isfinite(perUnit.y);
+#endif
+  }
+
+  /// Whether the light takes none of a shape's corners past white, as `MayTakePastWhite` would find for each: the
+  /// strongest of their bytes and the most that they cover, under the brightest light over the squares that they lie
+  /// in, stay below it. Most shapes lie within a block of a few squares, and are found so at once; for others, and
+  /// where that is not enough, it says nothing, and each corner is to be asked.
+  bool TakesNonePastWhite(std::span<const DrawList::Vertex> corners) const {
+#ifdef __SSE2__
+    static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+    const auto placeOf = [](const DrawList::Vertex& corner) {
+      return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&corner.position)));
+    };
+    const auto coloursOf = [](const DrawList::Vertex& corner) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner.light.data()));
+    };
+    if (!isBounded || corners.empty()) return false;
+    __m128 lowest = placeOf(corners[0]);
+    __m128 highest = lowest;
+    // Not a number if any place is not, or if they reach out both ways without end.
+    __m128 sum = lowest;
+    __m128i bytes = coloursOf(corners[0]);
+    for (const DrawList::Vertex& corner : corners.subspan(1)) {
+      const __m128 place = placeOf(corner);
+      lowest = _mm_min_ps(lowest, place);
+      highest = _mm_max_ps(highest, place);
+      sum = _mm_add_ps(sum, place);
+      bytes = _mm_max_epu8(bytes, coloursOf(corner));
+    }
+    // Each corner's square lies between those of the lowest and highest places, as a place's square only grows with
+    // it.
+    const __m128 at = _mm_mul_ps(_mm_sub_ps(_mm_movelh_ps(lowest, highest), _mm_movelh_ps(lowPlace, lowPlace)),
+                                 _mm_movelh_ps(placePerUnit, placePerUnit));
+    if (_mm_movemask_ps(_mm_cmpunord_ps(_mm_movelh_ps(sum, sum), at)) != 0) return false;
+    const __m128i squares =
+        _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), _mm_movelh_ps(lastSquare, lastSquare)));
+    // How many squares past the lowest the highest lies on either axis, and the lowest's place in the grid.
+    const __m128i past = _mm_sub_epi32(_mm_shuffle_epi32(squares, _MM_SHUFFLE(1, 0, 3, 2)), squares);
+    const int block = _mm_cvtsi128_si32(_mm_max_epi16(past, _mm_shuffle_epi32(past, _MM_SHUFFLE(1, 1, 1, 1))));
+    const int lowSquare = _mm_cvtsi128_si32(
+        _mm_add_epi32(squares, _mm_slli_epi32(_mm_shuffle_epi32(squares, _MM_SHUFFLE(1, 1, 1, 1)), 4)));
+    static_assert(kSquares.x == 16);
+    const __m128 light = block < kMostBlock ? roughly[block * kSquares.x * kSquares.y + lowSquare] : brightestAnywhere;
+    // As `MayTakePastWhite` sums them for a corner, from the most of each.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wide = _mm_unpacklo_epi8(bytes, zero);
+    const __m128i strongest = _mm_unpacklo_epi16(_mm_max_epi16(wide, _mm_srli_si128(wide, 8)), zero);
+    const __m128 coverage = _mm_cvtepi32_ps(_mm_shuffle_epi32(_mm_unpacklo_epi16(wide, zero), _MM_SHUFFLE(3, 3, 3, 3)));
+    const DrawList::Four sums =
+        _mm_cvtepi32_ps(strongest) * kByteSteps + DrawList::Four(light) * DrawList::Four(coverage);
+    return _mm_movemask_ps(_mm_cmpgt_ps(sums, kNearWhite)) == 0;
+#else
+    (void)corners;
+    return false;
+#endif
   }
 
   /// Whether the light may take a corner past white where it is, with room for rounding: whether its byte and what
@@ -1270,7 +1397,14 @@ class Brightest {
     const int row = squareOf(at.y, kSquares.y);
     const int across = squareOf(at.x, kSquares.x);
 #endif
+#ifdef __SSE2__
+    // The floats hold the whole numbers exactly.
+    const DrawList::Four& rough = roughly[row * kSquares.x + across];
+    const std::array<std::uint32_t, 3> most{static_cast<std::uint32_t>(rough[0]), static_cast<std::uint32_t>(rough[1]),
+                                            static_cast<std::uint32_t>(rough[2])};
+#else
     const std::array<std::uint32_t, 3>& most = squares[row][across];
+#endif
     const std::uint32_t covers = vertex.light[3];
     const auto passes = [&](std::size_t channel) {
       return std::max(vertex.light[channel], vertex.dark[channel]) * std::uint32_t{65280} + most[channel] * covers >
@@ -1287,6 +1421,9 @@ class Brightest {
   static constexpr float kMostSteps = 1 << 20;
 
   static constexpr glm::ivec2 kSquares{16, 28};
+  /// The blocks of squares, one by one and up to three by three, whose brightest a shape's look takes; past them, it
+  /// takes the brightest anywhere.
+  static constexpr int kMostBlock = 3;
   /// 255.5 less a 64th, in 65,280ths of a byte.
   static constexpr std::uint32_t kWhite = 16678020;
   static constexpr std::size_t kMostRows = 64;
@@ -1304,11 +1441,17 @@ class Brightest {
   static constexpr DrawList::Four kByteSteps{65280, 65280, 65280, 65280};
   static constexpr DrawList::Four kNearWhite{kWhite - kRoughness, kWhite - kRoughness, kWhite - kRoughness,
                                              kWhite - kRoughness};
+  /// Whether a place's square is a number wherever the place is.
+  bool isBounded = false;
+  __m128 brightestAnywhere = _mm_setzero_ps();
 #endif
   /// Both are filled before they are read.
+#ifndef __SSE2__
   std::array<std::array<std::array<std::uint32_t, 3>, kSquares.x>, kSquares.y> squares;
-  /// The same, as floats, row after row, with none for the alpha.
-  std::array<DrawList::Four, kSquares.x * kSquares.y> roughly;
+#endif
+  /// The same, as floats, row after row, with none for the alpha; then the brightest over each block of squares by
+  /// its lowest, the blocks of each size after those of the size before.
+  std::array<DrawList::Four, kSquares.x * kSquares.y * kMostBlock> roughly;
 };
 
 }  // namespace
@@ -1326,7 +1469,9 @@ void DrawList::Brighten(const Shade& light) {
   const Brightest brightest(light, view);
   ShadeWalk walk(light);
   const auto isTakenPastWhite = [&](const Shape& shape) {
-    return std::ranges::any_of(CornersOf(shape), [&](const Vertex& vertex) {
+    const std::span<const Vertex> corners = CornersOf(shape);
+    if (brightest.TakesNonePastWhite(corners)) return false;
+    return std::ranges::any_of(corners, [&](const Vertex& vertex) {
       if (!brightest.MayTakePastWhite(vertex)) return false;
       walk.Seek(vertex.position);
       const Color colour = walk.At(vertex.position);
@@ -1337,8 +1482,13 @@ void DrawList::Brighten(const Shade& light) {
     if (batches[index].bright || std::ranges::none_of(shapes[index], isTakenPastWhite)) continue;
     batches[index].bright = true;
     joined.known = false;
-    for (const Shape& shape : shapes[index]) {
-      for (Vertex& vertex : CornersOf(shape)) Halve(vertex);
+    // Shapes whose corners follow one another, as most of a batch's do, are halved as one run.
+    const std::vector<Shape>& halved = shapes[index];
+    for (auto shape = halved.begin(); shape != halved.end();) {
+      const std::uint32_t first = shape->first;
+      std::uint32_t end = first + shape->corners;
+      for (++shape; shape != halved.end() && shape->first == end; ++shape) end += shape->corners;
+      HalveAll(std::span(vertices).subspan(first, end - first));
     }
   }
 }
@@ -1347,13 +1497,23 @@ namespace {
 
 /// Where the edge from one corner to another crosses the line where coordinate `axis` is `at`. Worked out from the
 /// lower corner, so that both shapes on an edge get the same point.
-DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& other, int axis, float at) {
+template <int axis>
+DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& other, float at) {
   const bool isOneLower = std::pair(one.position.x, one.position.y) < std::pair(other.position.x, other.position.y);
   const DrawList::Vertex& from = isOneLower ? one : other;
   const DrawList::Vertex& to = isOneLower ? other : one;
   const float share = (at - from.position[axis]) / (to.position[axis] - from.position[axis]);
-  DrawList::Vertex crossing{
-      from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share, {}, {}};
+  DrawList::Vertex crossing;
+#ifdef __SSE2__
+  // The place and the texel in the same sums, both coordinates of each at once.
+  static_assert(offsetof(DrawList::Vertex, position) == 0 && offsetof(DrawList::Vertex, uv) == sizeof(Vec2));
+  const __m128 low = _mm_loadu_ps(&from.position.x);
+  const __m128 high = _mm_loadu_ps(&to.position.x);
+  _mm_storeu_ps(&crossing.position.x, _mm_add_ps(low, _mm_mul_ps(_mm_sub_ps(high, low), _mm_set1_ps(share))));
+#else
+  crossing.position = from.position + (to.position - from.position) * share;
+  crossing.uv = from.uv + (to.uv - from.uv) * share;
+#endif
   crossing.position[axis] = at;
   // Most shapes have one colour at all their corners, and so at every crossing.
   if (HasSameColours(from, to)) {
@@ -1370,8 +1530,9 @@ DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& o
 
 /// Splits a convex shape along the line where coordinate `axis` is `at`, into the parts below and above it, which it
 /// writes from the start of each room and counts. Each has at most one corner more than the shape.
-std::pair<std::size_t, std::size_t> Split(std::span<const DrawList::Vertex> shape, int axis, float at,
-                                          DrawList::Vertex* below, DrawList::Vertex* above) {
+template <int axis>
+std::pair<std::size_t, std::size_t> Split(std::span<const DrawList::Vertex> shape, float at, DrawList::Vertex* below,
+                                          DrawList::Vertex* above) {
   DrawList::Vertex* belowEnd = below;
   DrawList::Vertex* aboveEnd = above;
   float depth = shape[0].position[axis] - at;
@@ -1382,7 +1543,7 @@ std::pair<std::size_t, std::size_t> Split(std::span<const DrawList::Vertex> shap
     if (depth <= 0) *belowEnd++ = corner;
     if (depth >= 0) *aboveEnd++ = corner;
     if ((depth < 0 && nextDepth > 0) || (depth > 0 && nextDepth < 0)) {
-      *belowEnd = Crossing(corner, next, axis, at);
+      *belowEnd = Crossing<axis>(corner, next, at);
       *aboveEnd++ = *belowEnd++;
     }
     depth = nextDepth;
@@ -1397,48 +1558,61 @@ std::span<const float> LinesWithin(std::span<const float> lines, float low, floa
 }
 
 /// Finds the lines strictly between two places as `LinesWithin` does, for the many shapes that one veil's lines are
-/// looked up for: the lines from each of a few cells over the view are known, so that a look-up starts near its answer.
+/// looked up for. Each line is counted in the cell of a grid over the view where it lies, worked out as a place's cell
+/// is: as that only grows with the place, the lines between two places lie among those in their cells and between, and
+/// a look-up only passes over those in the two places' own cells.
 class LineFinder {
  public:
   LineFinder(std::span<const float> lines, float low, float high) : lines(lines), low(low) {
     const auto isOutOfOrder = [](float a, float b) { return !(a <= b); };
-    isKnown = !lines.empty() && lines.size() <= std::numeric_limits<std::uint16_t>::max() && !std::isnan(lines[0]) &&
-              std::ranges::adjacent_find(lines, isOutOfOrder) == lines.end() && low < high;
+    const float cellsPerUnit = kCells / (high - low);
+    const bool isKnown = !lines.empty() && lines.size() <= std::numeric_limits<std::uint16_t>::max() &&
+                         std::ranges::adjacent_find(lines, isOutOfOrder) == lines.end() && !std::isnan(lines[0]) &&
+                         low < high && std::isfinite(cellsPerUnit);
     if (!isKnown) return;
-    const float width = (high - low) / kCells;
-    perUnit = kCells / (high - low);
-    // Each cell starts after the lines up to half a cell before it, which no place found in it lies before; a place
-    // before the first starts from the first line.
-    std::size_t line = 0;
-    for (std::size_t cell = 0; cell < kCells; ++cell) {
-      const float before = low + (static_cast<float>(cell) - 0.5f) * width;
-      while (line < lines.size() && lines[line] <= before) ++line;
-      firstAfter[cell + 1] = static_cast<std::uint16_t>(line);
+    perUnit = cellsPerUnit;
+    int cell = 0;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      const int own = CellOf((lines[line] - low) * perUnit);
+      for (; cell <= own; ++cell) before[cell] = static_cast<std::uint16_t>(line);
     }
+    for (; cell <= kCells; ++cell) before[cell] = static_cast<std::uint16_t>(lines.size());
   }
 
   std::span<const float> Within(float from, float to) const {
     // Not a number where the lines are not known.
-    const float cell = (from - low) * perUnit;
-    if (std::isnan(cell)) return LinesWithin(lines, from, to);
-    // What rounding moves a place to the next cell lies past the half of a cell that it starts after.
-    std::size_t first = firstAfter[static_cast<std::size_t>(std::min(std::max(cell + 1, 0.0f), float{kCells}))];
-    while (first < lines.size() && lines[first] <= from) ++first;
-    std::size_t last = first;
-    while (last < lines.size() && lines[last] < to) ++last;
+    const float fromCell = (from - low) * perUnit;
+    const float toCell = (to - low) * perUnit;
+    if (std::isnan(fromCell) || std::isnan(toCell)) return LinesWithin(lines, from, to);
+    return Between(from, to, CellOf(fromCell), CellOf(toCell));
+  }
+
+  /// The same, given the cells of the places, `from` not past `to`.
+  std::span<const float> Between(float from, float to, int fromCell, int toCell) const {
+    std::size_t first = before[fromCell];
+    std::size_t last = before[toCell + 1];
+    while (first < last && lines[first] <= from) ++first;
+    while (last > first && lines[last - 1] >= to) --last;
     return lines.subspan(first, last - first);
   }
 
+  /// The cell of a place from its distance past the low edge in cells, which is a number.
+  static int CellOf(float cells) { return static_cast<int>(std::min(std::max(cells, 0.0f), kLastCell)); }
+
   std::span<const float> Lines() const { return lines; }
+  float Low() const { return low; }
+  /// Not a number where the lines are not known.
+  float PerUnit() const { return perUnit; }
+
+  static constexpr int kCells = 64;
+  static constexpr float kLastCell = kCells - 1;
 
  private:
-  static constexpr std::size_t kCells = 64;
   std::span<const float> lines;
   float low;
   float perUnit = std::numeric_limits<float>::quiet_NaN();
-  bool isKnown = false;
-  /// From before the first cell on.
-  std::array<std::uint16_t, kCells + 1> firstAfter{};
+  /// How many lines lie in the cells before each, and in all of them.
+  std::array<std::uint16_t, kCells + 1> before{};
 };
 
 /// The lines that cut shapes for a veil: those within the view, and its edge in place of all beyond it. Nothing past
@@ -1468,6 +1642,19 @@ struct Crossed {
     }
     _mm_storel_pi(reinterpret_cast<__m64*>(&low), lowest);
     _mm_storel_pi(reinterpret_cast<__m64*>(&high), highest);
+    // The cells of both sides of both axes at once, as `LineFinder::CellOf` finds each.
+    const __m128 sides = _mm_movelh_ps(lowest, highest);
+    const __m128 cells = _mm_mul_ps(_mm_sub_ps(sides, _mm_setr_ps(xs.Low(), ys.Low(), xs.Low(), ys.Low())),
+                                    _mm_setr_ps(xs.PerUnit(), ys.PerUnit(), xs.PerUnit(), ys.PerUnit()));
+    if (_mm_movemask_ps(_mm_cmpunord_ps(cells, cells)) == 0) {
+      const __m128 last = _mm_set1_ps(LineFinder::kLastCell);
+      alignas(16) std::array<int, 4> cell;
+      _mm_store_si128(reinterpret_cast<__m128i*>(cell.data()),
+                      _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), last)));
+      columns = xs.Between(low.x, high.x, cell[0], cell[2]);
+      rows = ys.Between(low.y, high.y, cell[1], cell[3]);
+      return;
+    }
 #else
     low = high = corners[0].position;
     for (const DrawList::Vertex& corner : corners.subspan(1)) {
@@ -1683,6 +1870,26 @@ bool IsRising(std::span<const float> lines) {
 
 }  // namespace
 
+const DrawList::KnownBends& DrawList::BendsOf(const Shade& veil) {
+  const auto isSame = []<class T>(const std::vector<T>& one, const std::vector<T>& other) {
+    return one.size() == other.size() &&
+           (one.empty() || std::memcmp(one.data(), other.data(), one.size() * sizeof(T)) == 0);
+  };
+  for (const KnownBends& known : knownBends) {
+    if (isSame(known.veil.xs, veil.xs) && isSame(known.veil.ys, veil.ys) && isSame(known.veil.colours, veil.colours)) {
+      return known;
+    }
+  }
+  KnownBends& bends = knownBends[nextKnownBends];
+  nextKnownBends = (nextKnownBends + 1) % knownBends.size();
+  bends.veil.xs.assign(veil.xs.begin(), veil.xs.end());
+  bends.veil.ys.assign(veil.ys.begin(), veil.ys.end());
+  bends.veil.colours.assign(veil.colours.begin(), veil.colours.end());
+  BendsAlong(veil, 0, bends.xs);
+  BendsAlong(veil, 1, bends.ys);
+  return bends;
+}
+
 bool DrawList::CutAlong(const Shade& veil) {
   // Lines outside the view cut nothing drawn, such as those of an even veil or one that fades from edge to edge.
   if (LinesWithin(veil.xs, view.min.x, view.max.x).empty() && LinesWithin(veil.ys, view.min.y, view.max.y).empty()) {
@@ -1690,8 +1897,9 @@ bool DrawList::CutAlong(const Shade& veil) {
   }
   CuttingLines(veil.xs, view.min.x, view.max.x, cutXs);
   CuttingLines(veil.ys, view.min.y, view.max.y, cutYs);
-  BendsAlong(veil, 0, bendsX);
-  BendsAlong(veil, 1, bendsY);
+  const KnownBends& bends = BendsOf(veil);
+  const std::vector<float>& bendsX = bends.xs;
+  const std::vector<float>& bendsY = bends.ys;
   const LineFinder cuttingXs(cutXs, view.min.x, view.max.x);
   const LineFinder cuttingYs(cutYs, view.min.y, view.max.y);
   const VeilLines veilXs(veil.xs, cutXs, view.min.x, view.max.x);
@@ -1753,7 +1961,7 @@ bool DrawList::CutAlong(const Shade& veil) {
       std::ranges::copy(corners, rest.begin());
       std::size_t restCorners = shape.corners;
       for (const float x : crossed.columns) {
-        const auto [left, right] = Split({rest.data(), restCorners}, 0, x, column.data(), below.data());
+        const auto [left, right] = Split<0>({rest.data(), restCorners}, x, column.data(), below.data());
         rest.swap(below);
         restCorners = right;
         CutRows(index, shape.veiled, column, left, cutYs);
@@ -1808,8 +2016,17 @@ void DrawList::CutRows(std::size_t batch, std::uint32_t veiled, std::vector<Vert
   const auto [lowest, highest] =
       std::ranges::minmax(std::span(part).first(corners), {}, [](const Vertex& vertex) { return vertex.position.y; });
   for (const float y : LinesWithin(ys, lowest.position.y, highest.position.y)) {
-    const auto [low, high] = Split(std::span(part).first(corners), 1, y, below.data(), above.data());
-    AddPiece(batch, veiled, std::span(below).first(low));
+    // The part below goes straight into the vertices, where it stays if it is a shape.
+    if (vertexRoom < vertexCount + corners + 1) {
+      vertices.resize(std::max(vertexCount + corners + 1, 2 * vertices.size()));
+      vertexRoom = vertices.size();
+    }
+    const auto [low, high] = Split<1>(std::span(part).first(corners), y, vertices.data() + vertexCount, above.data());
+    if (low >= 3) {
+      const Shape piece{static_cast<std::uint32_t>(vertexCount), static_cast<std::uint32_t>(low), veiled};
+      vertexCount += low;
+      Fan(batch, piece);
+    }
     part.swap(above);
     corners = high;
   }

@@ -387,7 +387,17 @@ class DrawList {
   /// Room for cutting, kept from frame to frame. A part's corners are written from the start of the room for it,
   /// which holds at least four more than the shape being cut, as many as a part of it may have.
   std::vector<Shape> uncut;
-  std::vector<float> cutXs, cutYs, bendsX, bendsY;
+  std::vector<float> cutXs, cutYs;
+  /// How much the veils cut for lately bend along each axis, kept while a veil stays the same to the bit, as a dark
+  /// level's shade does from frame to frame.
+  struct KnownBends {
+    Shade veil;
+    std::vector<float> xs;
+    std::vector<float> ys;
+  };
+  std::array<KnownBends, 4> knownBends;
+  std::size_t nextKnownBends = 0;
+  const KnownBends& BendsOf(const Shade& veil);
   std::vector<Vertex> rest, column, below, above, grid;
   /// Where light was added, while checking that it can be capped, each light's bounds, and the light that is.
   Footprint lit;

@@ -443,6 +443,48 @@ TEST_F(DrawingTest, AnEvenVeilOverAnOpaqueViewChangesColoursInsteadOfCoveringItA
   }
 }
 
+TEST_F(DrawingTest, AVeilNoticesAGreyedCornerOrOneThatAddsLightWhereverItLies) {
+  // Of two squares over an opaque ground, one corner is greyed, or adds light, each in turn: a veil does not fold over
+  // the greyed one, and caps the light of the other, whichever corner it is, nor over a greyed one after the light.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  const DrawList::Shade veil{{0}, {0}, {{0, 0, 0, 0.5f}}, false};
+  const auto isCapping = [](const DrawList::Batch& batch) { return batch.caps; };
+  for (const bool isGrey : {true, false}) {
+    for (std::size_t marked = 0; marked < 8; ++marked) {
+      DrawList list;
+      list.view = view;
+      list.pixelsPerUnit = 10;
+      const auto fill = [&](const Rect& area, bool blends, std::size_t first, bool greys) {
+        const std::span<Vertex> corners = list.AddShape({.blends = blends}, false, view, area, 4);
+        const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+          corners[corner] = {places[corner], {}, {100, 100, 100, 255}, {}};
+          if (first + corner != marked) continue;
+          if (greys) {
+            corners[corner].dark[3] = 128;
+          } else {
+            corners[corner].light[3] = 0;
+          }
+        }
+      };
+      fill(view, false, 8, isGrey);
+      fill({{1, 1}, {3, 3}}, true, 0, isGrey);
+      fill({{5, 5}, {7, 7}}, true, 4, isGrey);
+      const std::optional<Rect> unfolded = list.Veil(veil, view, view);
+      if (isGrey) {
+        EXPECT_FALSE(unfolded) << "greyed " << marked;
+      } else {
+        ASSERT_TRUE(unfolded) << "light at " << marked;
+        EXPECT_TRUE(std::ranges::any_of(list.Batches(), isCapping)) << "light at " << marked;
+        // A greyed corner after the light is noticed as well.
+        fill({{1, 5}, {3, 7}}, true, marked - marked % 4, true);
+        EXPECT_FALSE(list.Veil(veil, view, view)) << "greyed after light at " << marked;
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, AVeilDimsAddedLightOnlyAfterItFilledAColourToWhite) {
   // Red light added to red fills it to white; half a black veil over that leaves half red, where dimming the light
   // and the red each first would leave three quarters.
@@ -543,6 +585,62 @@ TEST_F(DrawingTest, LightThatChangesOverTheViewKeepsAtHalfJustTheShapesThatItTak
   EXPECT_FALSE(list.Batches()[0].bright);
   EXPECT_GT(std::ranges::count(expected, true), 10);
   EXPECT_GT(std::ranges::count(expected, false), 10);
+}
+
+TEST_F(DrawingTest, LightThatGrowsAcrossTheViewKeepsAtHalfTheShapesThatItTakesPastWhiteHoweverFarTheyReach) {
+  // Light that grows evenly along one axis, so that it cuts no shape, over shapes near white at their far end that end
+  // where it takes them past white, or just short of it, from a unit or a few before or from far away: only those that
+  // reach there keep their colours at half, whatever the light is where the rest of them lies.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {16, 28}};
+  struct Case {
+    const char* name;
+    float from;
+    float to;
+    bool isBright;
+  };
+  const Case cases[] = {
+      {"within a unit", 8.1f, 8.9f, true},
+      {"from the unit before", 7.1f, 8.9f, true},
+      {"from two units before", 6.1f, 8.9f, true},
+      {"from far away", 1.1f, 8.9f, true},
+      {"short of it within a unit", 7.1f, 7.9f, false},
+      {"short of it from far away", 1.1f, 7.9f, false},
+  };
+  for (const int axis : {0, 1}) {
+    DrawList::Shade light{{0, 4, 8, 12, 16}, {0, 4, 8, 12, 16, 20, 24, 28}, {}, true};
+    for (const float y : light.ys) {
+      for (const float x : light.xs) {
+        const float strength = 0.025f * (axis == 0 ? x : y);
+        light.colours.push_back({strength, strength, strength, 0});
+      }
+    }
+    DrawList list;
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    const auto fill = [&](const Rect& area, bool blends, std::uint8_t from, std::uint8_t to) {
+      const std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
+      const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+      for (std::size_t corner = 0; corner < 4; ++corner) {
+        const std::uint8_t grey = places[corner][axis] < area.max[axis] ? from : to;
+        corners[corner] = {places[corner], {}, {grey, grey, grey, 255}, {}};
+      }
+    };
+    fill(view, false, 0, 0);
+    // Each in a clip of its own, so in a batch of its own; 200 and the light at 8 come to 251, at 8.9 to 256.7.
+    for (const Case& test : cases) {
+      Rect area{{10.1f, 10.1f}, {10.9f, 10.9f}};
+      area.min[axis] = test.from;
+      area.max[axis] = test.to;
+      fill(area, true, 100, 200);
+    }
+    ASSERT_TRUE(list.Veil(light, view, view));
+
+    ASSERT_EQ(list.Batches().size(), std::size(cases) + 1);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+      EXPECT_EQ(list.Batches()[index + 1].bright, cases[index].isBright) << cases[index].name << " along " << axis;
+    }
+  }
 }
 
 TEST_F(DrawingTest, AVeilThatFadesUpwardsChangesColoursAsDrawingItWould) {
@@ -715,6 +813,55 @@ TEST_F(DrawingTest, AListDrawnFrameAfterFrameFoldsEachFramesVeilsAsAFreshListWou
     draw(list, frame.veils);
     DrawList fresh;
     draw(fresh, frame.veils);
+    ExpectSameList(list, fresh, frame.name);
+  }
+}
+
+TEST_F(DrawingTest, AListDrawnFrameAfterFrameCutsForEachFramesVeilAsAFreshListWould) {
+  // Narrow squares across the lines of veils that bend gently or sharply there: whether each is cut hangs on how much
+  // the veil bends across it. Frames follow one another with veils of the same lines in other colours, or the same
+  // colours on other lines, and each must come out byte for byte as a list that never drew would make it.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  const auto ridge = [](std::vector<float> xs, float alpha) {
+    return DrawList::Shade{
+        std::move(xs),
+        {0, 10},
+        {{0, 0, 0, 0}, {0, 0, 0, alpha}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, alpha}, {0, 0, 0, 0}}};
+  };
+  const DrawList::Shade gentle = ridge({0, 5, 10}, 0.005f);
+  const DrawList::Shade sharp = ridge({0, 5, 10}, 0.5f);
+  const DrawList::Shade moved = ridge({0, 9.9f, 10}, 0.5f);
+  const auto draw = [&](DrawList& list, const DrawList::Shade& veil) {
+    list.Clear();
+    list.view = view;
+    list.pixelsPerUnit = 10;
+    const auto fill = [&](const Rect& area, bool blends) {
+      const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+      std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
+      for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {places[corner], {}, {200, 0, 0, 255}, {}};
+    };
+    fill(view, false);
+    for (const float x : {5.0f, 9.9f}) fill({{x - 0.1f, 4}, {x + 0.1f, 6}}, true);
+    for (const float x : {5.0f, 9.9f}) fill({{x - 0.01f, 7}, {x + 0.01f, 8}}, true);
+    ASSERT_TRUE(list.Veil(veil, view, view));
+  };
+  struct Frame {
+    const char* name;
+    const DrawList::Shade* veil;
+  };
+  const Frame frames[] = {
+      {"gently", &gentle},
+      {"sharply on the same lines", &sharp},
+      {"in the same colours on other lines", &moved},
+      {"gently again", &gentle},
+      {"sharply again", &sharp},
+  };
+  DrawList list;
+  for (const Frame& frame : frames) {
+    draw(list, *frame.veil);
+    DrawList fresh;
+    draw(fresh, *frame.veil);
     ExpectSameList(list, fresh, frame.name);
   }
 }
@@ -1058,6 +1205,73 @@ TEST_F(DrawingTest, AnUprightRectangleIsCutAsCuttingItsColumnsAndThenTheirRowsIn
       }
     }
   }
+}
+
+TEST_F(DrawingTest, ATurnedOrManySidedShapeIsCutAsCuttingItsColumnsAndThenTheirRowsInTurnWould) {
+  // The same parts, corners and texture coordinates, to the bit and in the same order, for a turned square, a hexagon
+  // and a triangle across the lines of a veil, each in a call of its own over a ground that is cut too.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  const std::vector<float> xs{1, 2.7f, 4.1f, 6.3f, 9};
+  const std::vector<float> ys{1.5f, 3.3f, 5.2f, 7.9f};
+  DrawList::Shade veil{xs, ys, {}};
+  for (std::size_t crossing = 0; crossing < xs.size() * ys.size(); ++crossing) {
+    const float alpha = crossing % 2 == 0 ? 0.2f : 0.7f;
+    veil.colours.push_back({0.1f * alpha, 0, 0, alpha});
+  }
+  const auto corner = [](Vec2 at, std::array<std::uint8_t, 4> light) {
+    return Vertex{at, at * 0.1f + 0.05f, light, {}};
+  };
+  const auto round = [&](Vec2 middle, float radius, int corners, float turn) {
+    std::vector<Vertex> shape;
+    for (int index = 0; index < corners; ++index) {
+      const float angle = turn + 6.2831853f * static_cast<float>(index) / static_cast<float>(corners);
+      shape.push_back(corner(middle + radius * Vec2(std::cos(angle), std::sin(angle)), {0, 0, 160, 128}));
+    }
+    return shape;
+  };
+  const std::vector<Vertex> ground{corner({0, 0}, {90, 90, 90, 255}), corner({10, 0}, {90, 90, 90, 255}),
+                                   corner({10, 10}, {90, 90, 90, 255}), corner({0, 10}, {90, 90, 90, 255})};
+  const std::vector<std::vector<Vertex>> shapes{
+      round({5, 5}, 3.4f, 4, 0.5f),
+      round({3.2f, 6.1f}, 2.3f, 6, 0.2f),
+      {corner({1.2f, 1.1f}, {0, 90, 0, 200}), corner({8.6f, 2.3f}, {0, 90, 0, 200}),
+       corner({4.4f, 9.2f}, {0, 90, 0, 200})},
+  };
+  DrawList list;
+  list.view = view;
+  list.pixelsPerUnit = 10;
+  std::ranges::copy(ground, list.AddShape({.blends = false}, false, view, view, 4).begin());
+  for (std::size_t index = 0; index < shapes.size(); ++index) {
+    // Each in a clip of its own, so in a call of its own.
+    const Rect clip{{0, 0}, {10, 10 - 0.1f * static_cast<float>(index)}};
+    std::ranges::copy(shapes[index], list.AddShape({}, false, clip, clip, shapes[index].size()).begin());
+  }
+  ASSERT_TRUE(list.Veil(veil, view, view));
+
+  std::vector<std::vector<Vertex>> expected = CutInTurn(ground, xs, ys);
+  for (const std::vector<Vertex>& shape : shapes)
+    std::ranges::copy(CutInTurn(shape, xs, ys), std::back_inserter(expected));
+  // Each part is a fan of triangles from its first corner.
+  std::vector<std::vector<Vertex>> actual;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (std::size_t index = 0; index < batch.indices.size();) {
+      const std::uint32_t first = batch.indices[index];
+      std::uint32_t last = first;
+      for (; index < batch.indices.size() && batch.indices[index] == first; index += 3) last = batch.indices[index + 2];
+      actual.emplace_back(list.Vertices().begin() + first, list.Vertices().begin() + last + 1);
+    }
+  }
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t part = 0; part < actual.size(); ++part) {
+    ASSERT_EQ(actual[part].size(), expected[part].size()) << "part " << part;
+    for (std::size_t index = 0; index < actual[part].size(); ++index) {
+      const Vertex& have = actual[part][index];
+      const Vertex& want = expected[part][index];
+      EXPECT_EQ(std::memcmp(&have, &want, offsetof(Vertex, light)), 0) << "part " << part << ", corner " << index;
+    }
+  }
+  EXPECT_GT(actual.size(), 40u);
 }
 
 TEST_F(DrawingTest, AFrameWithMoreToCutThanItsBudgetDrawsItsVeilInstead) {
