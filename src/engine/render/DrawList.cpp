@@ -674,7 +674,7 @@ std::optional<Rect> DrawList::Veil(const Shade& veil, const Rect& clip, const Re
   }
   Rect unfolded{};
   if (anyAddedLight) {
-    const std::optional<Rect> uncapped = veil.adds ? LightUnderSeeThrough() : UncappedLight();
+    const std::optional<Rect> uncapped = veil.adds ? std::optional(LightUnderSeeThrough()) : UncappedLight();
     if (!uncapped) return std::nullopt;
     unfolded = *uncapped;
   }
@@ -804,11 +804,12 @@ std::optional<Rect> DrawList::OnPixelsAround(const Rect& covered) const {
   return unfolded;
 }
 
-std::optional<Rect> DrawList::LightUnderSeeThrough() {
+Rect DrawList::LightUnderSeeThrough() {
   // Drawn, light that a veil adds is added over all that lies under it at once, and the GPU fills the sum to white
   // once. Folded, each shape takes its share of it: where light that adds already lay under a see-through shape, the
   // colours there may reach white before that shape is drawn, and it then shows less of the veil's light than drawing
-  // the veil would. There the veil is drawn, where a see-through shape lies over light that adds.
+  // the veil would. There the veil is drawn, where a see-through shape lies over light that adds. Where only the
+  // veil's light takes the colour under such a shape past white, it shows a little less of that light.
   lit.Reset();
   litBounds.clear();
   std::optional<Rect> covered;
@@ -833,8 +834,8 @@ std::optional<Rect> DrawList::LightUnderSeeThrough() {
       }
     }
   }
-  if (!covered) return Rect{};
-  return OnPixelsAround(*covered);
+  // Past half the view, drawing it would cost more fill than a frame at its busiest has, and it is folded over all.
+  return covered ? OnPixelsAround(*covered).value_or(Rect{}) : Rect{};
 }
 
 void DrawList::CapLight(const Shade& veil) {
@@ -932,6 +933,16 @@ class CellFinder {
     return cell;
   }
 
+  /// The same, for the places that shapes side by side share: the parts of a cut shape follow one another along a
+  /// column, each from where the one before ended.
+  [[gnu::always_inline]] std::size_t OfShared(float at) {
+    if (at == known[0].at) return known[0].cell;
+    if (at == known[1].at) return known[1].cell;
+    known[1] = known[0];
+    known[0] = {at, Of(at)};
+    return known[0].cell;
+  }
+
  private:
   static constexpr std::size_t kBins = 64;
   std::span<const float> lines;
@@ -939,6 +950,12 @@ class CellFinder {
   float perUnit = 0;
   bool isKnown = false;
   std::array<std::uint32_t, kBins> firstCell{};
+  /// The last two places looked up, and their cells; none at first.
+  struct Known {
+    float at = std::numeric_limits<float>::quiet_NaN();
+    std::size_t cell = 0;
+  };
+  std::array<Known, 2> known;
 };
 
 /// What bounds what a shape shows: the greatest of each channel of its corners' light and dark, with none for alpha,
@@ -1080,14 +1097,14 @@ float DrawList::FindWhitened() {
     for (const Four& cell : brightest) brightestAnywhere = MostOf(brightestAnywhere, cell);
     const Four keptBelow = Four{1, 1, 1, 1} * (1 + kUnseenStray) - (holdsLight ? Four{} : brightestAnywhere);
     Four keptShown{};
-    const CellFinder columns(xs);
-    const CellFinder rows(ys);
+    CellFinder columns(xs);
+    CellFinder rows(ys);
     // The two of each cell under a shape's rectangle.
     const auto forEachCell = [&](const Reach& reach, const auto& change) {
-      const std::size_t firstColumn = columns.Of(reach.low.x);
-      const std::size_t lastColumn = columns.Of(reach.high.x);
-      const std::size_t firstRow = rows.Of(reach.low.y);
-      const std::size_t lastRow = rows.Of(reach.high.y);
+      const std::size_t firstColumn = columns.OfShared(reach.low.x);
+      const std::size_t lastColumn = columns.OfShared(reach.high.x);
+      const std::size_t firstRow = rows.OfShared(reach.low.y);
+      const std::size_t lastRow = rows.OfShared(reach.high.y);
       for (std::size_t row = firstRow; row <= lastRow; ++row) {
         Four* cell = &whitenedMost[2 * (row * across + firstColumn)];
         for (std::size_t column = firstColumn; column <= lastColumn; ++column, cell += 2) change(cell);

@@ -930,14 +930,14 @@ TEST_F(DrawingTest, LightThatAVeilAddsOverASeeThroughShapeOnAGlowLooksAsDrawingT
   // Drawn, the veil's light is added once over what the square made of the glow, and the GPU fills that to white
   // once; folded, the glow and the veil's light would fill the colour under the square to white before the square
   // dims it. There the veil is drawn, on whole pixels round where the square lies over the glow, and folded
-  // elsewhere; past half the view, it is drawn over all.
+  // elsewhere; past half the view, more than a busy frame could spare, it is folded over all as before.
   AddBlankVeil();
   struct Case {
     const char* name;
     Rect glow;
     Rect square;
     Rect unfolded;  ///< Where the veil is drawn, within a pixel or two.
-    bool isDrawn = false;
+    bool isFoldedAnyway = false;
   };
   const Case cases[] = {
       {"a square across the glow", {{1, 1}, {5, 5}}, {{3, 3}, {7, 7}}, {{3, 3}, {5, 5}}},
@@ -960,15 +960,12 @@ TEST_F(DrawingTest, LightThatAVeilAddsOverASeeThroughShapeOnAGlowLooksAsDrawingT
     };
     const auto [drawnOverdraw, expected] = capture("white");
     const auto [foldedOverdraw, actual] = capture("blank");
-    if (test.isDrawn) {
-      EXPECT_NEAR(foldedOverdraw, drawnOverdraw, 1e-3) << test.name;
-    } else {
-      const Vec2 least = test.unfolded.Size().x > 0 ? test.unfolded.Size() + 0.2f : Vec2(0);
-      const Vec2 most = test.unfolded.Size().x > 0 ? test.unfolded.Size() + 0.4f : Vec2(0);
-      EXPECT_THAT(foldedOverdraw - (drawnOverdraw - 1), testing::AllOf(testing::Ge(least.x * least.y / 100 - 1e-3),
-                                                                       testing::Le(most.x * most.y / 100 + 1e-3)))
-          << test.name;
-    }
+    const Vec2 least = test.unfolded.Size().x > 0 ? test.unfolded.Size() + 0.2f : Vec2(0);
+    const Vec2 most = test.unfolded.Size().x > 0 ? test.unfolded.Size() + 0.4f : Vec2(0);
+    EXPECT_THAT(foldedOverdraw - (drawnOverdraw - 1),
+                testing::AllOf(testing::Ge(least.x * least.y / 100 - 1e-3), testing::Le(most.x * most.y / 100 + 1e-3)))
+        << test.name;
+    if (test.isFoldedAnyway) continue;
     int mostApart = 0;
     for (std::size_t byte = 0; byte < actual.bytes.size(); ++byte) {
       mostApart = std::max(mostApart, std::abs(actual.bytes[byte] - expected.bytes[byte]));
