@@ -702,8 +702,8 @@ std::optional<Rect> DrawList::Veil(const Shade& veil, const Rect& clip, const Re
     return std::nullopt;
   }
   Rect unfolded{};
-  if (anyAddedLight && !veil.adds) {
-    const std::optional<Rect> uncapped = UncappedLight();
+  if (anyAddedLight) {
+    const std::optional<Rect> uncapped = veil.adds ? std::optional(LightUnderSeeThrough()) : UncappedLight();
     if (!uncapped) return std::nullopt;
     unfolded = *uncapped;
   }
@@ -817,15 +817,54 @@ std::optional<Rect> DrawList::UncappedLight() {
       }
     }
   }
+  return OnPixelsAround(*covered);
+}
+
+std::optional<Rect> DrawList::OnPixelsAround(const Rect& covered) const {
   // At least a pixel beyond all of it, out to the edges of pixels.
+  const float pixel = 1 / pixelsPerUnit;
   const auto below = [&](float place, float low) { return low + std::floor((place - pixel - low) / pixel) * pixel; };
   const auto above = [&](float place, float low) { return low + std::ceil((place + pixel - low) / pixel) * pixel; };
-  const Rect unfolded = Rect{{below(covered->min.x, view.min.x), below(covered->min.y, view.min.y)},
-                             {above(covered->max.x, view.min.x), above(covered->max.y, view.min.y)}}
+  const Rect unfolded = Rect{{below(covered.min.x, view.min.x), below(covered.min.y, view.min.y)},
+                             {above(covered.max.x, view.min.x), above(covered.max.y, view.min.y)}}
                             .Intersection(view);
   if (unfolded.Size().x <= 0 || unfolded.Size().y <= 0) return Rect{};
   if (AreaOf(unfolded) > kMostUnfoldedShare * AreaOf(view)) return std::nullopt;
   return unfolded;
+}
+
+Rect DrawList::LightUnderSeeThrough() {
+  // Drawn, light that a veil adds is added over all that lies under it at once, and the GPU fills the sum to white
+  // once. Folded, each shape takes its share of it: where light that adds already lay under a see-through shape, the
+  // colours there may reach white before that shape is drawn, and it then shows less of the veil's light than drawing
+  // the veil would. There the veil is drawn, where a see-through shape lies over light that adds. Where only the
+  // veil's light takes the colour under such a shape past white, it shows a little less of that light.
+  lit.Reset();
+  litBounds.clear();
+  std::optional<Rect> covered;
+  for (std::size_t index = 0; index < batchCount; ++index) {
+    // Caps only lower colours, and what does not blend hides what lies under it.
+    if (batches[index].caps) continue;
+    const bool blends = batches[index].blends;
+    for (const Shape& shape : shapes[index]) {
+      const bool adds = AddsLight(shape);
+      if (!adds && (!blends || litBounds.empty())) continue;
+      const Rect bounds = BoundsOfShape(shape);
+      const CellSpan span = SpanOf(bounds);
+      if (adds) {
+        lit.Add(span, false);
+        litBounds.push_back(bounds);
+      } else if (lit.Nears(span) && lit.Overlaps(span, false)) {
+        for (const Rect& light : litBounds) {
+          if (!light.Overlaps(bounds)) continue;
+          const Rect both = light.Intersection(bounds);
+          covered = covered ? covered->Union(both) : both;
+        }
+      }
+    }
+  }
+  // Past half the view, drawing it would cost more fill than a frame at its busiest has, and it is folded over all.
+  return covered ? OnPixelsAround(*covered).value_or(Rect{}) : Rect{};
 }
 
 void DrawList::CapLight(const Shade& veil) {
@@ -892,43 +931,123 @@ DrawList::Four MostOf(DrawList::Four one, DrawList::Four other) {
 #endif
 }
 
-/// Both colours of a corner in a word.
-std::uint64_t ColoursOf(const DrawList::Vertex& vertex) {
-  return std::bit_cast<std::uint32_t>(vertex.light) | std::uint64_t{std::bit_cast<std::uint32_t>(vertex.dark)} << 32;
-}
-
-/// The greater of each byte of two words.
-std::uint64_t BytewiseMost(std::uint64_t one, std::uint64_t other) {
-#ifdef __SSE2__
-  const __m128i most =
-      _mm_max_epu8(_mm_cvtsi64_si128(static_cast<long long>(one)), _mm_cvtsi64_si128(static_cast<long long>(other)));
-  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(most));
-#else
-  std::uint64_t result = 0;
-  for (int at = 0; at < 64; at += 8) result |= std::max((one >> at) & 0xFF, (other >> at) & 0xFF) << at;
-  return result;
-#endif
-}
-
 /// The cell between lines, the first and last of which are the view's edges, that holds a place, or the first or
-/// last beyond them: most places follow one in the same cell as the one before, which is tried first.
+/// last beyond them: the last cell whose low line the place is not below. Where the lines rise, the cell of a few
+/// bins over the view is known, from which a look-up steps on.
 class CellFinder {
  public:
-  explicit CellFinder(std::span<const float> lines) : lines(lines) {}
+  explicit CellFinder(std::span<const float> lines) : lines(lines), low(lines.front()) {
+    const float span = lines.back() - lines.front();
+    isKnown = lines.size() >= 2 && span > 0 && std::is_sorted(lines.begin(), lines.end());
+    if (!isKnown) return;
+    perUnit = kBins / span;
+    // Each bin starts from the cell of the place half a bin before it, which no place found in it lies before.
+    std::size_t cell = 0;
+    for (std::size_t bin = 0; bin < kBins; ++bin) {
+      const float before = low + (static_cast<float>(bin) - 0.5f) / perUnit;
+      while (cell + 2 < lines.size() && lines[cell + 1] <= before) ++cell;
+      firstCell[bin] = static_cast<std::uint32_t>(cell);
+    }
+  }
 
-  [[gnu::always_inline]] std::size_t Of(float at) {
-    if (at >= lines[last] && at < lines[last + 1]) return last;
-    // Else mostly the next one along, either way.
-    if (last + 2 < lines.size() && at >= lines[last + 1] && at < lines[last + 2]) return ++last;
-    if (last > 0 && at >= lines[last - 1] && at < lines[last]) return --last;
-    last = static_cast<std::size_t>(std::upper_bound(lines.begin() + 1, lines.end() - 1, at) - lines.begin()) - 1;
-    return last;
+  [[gnu::always_inline]] std::size_t Of(float at) const {
+    if (!isKnown) [[unlikely]] {
+      return static_cast<std::size_t>(std::upper_bound(lines.begin() + 1, lines.end() - 1, at) - lines.begin()) - 1;
+    }
+    const float place = (at - low) * perUnit;
+    // Below the first line, or not a number, which is past every line.
+    if (!(place >= 0)) return std::isnan(at) ? lines.size() - 2 : 0;
+    std::size_t cell = firstCell[place < kBins ? static_cast<std::size_t>(place) : kBins - 1];
+    while (cell + 2 < lines.size() && at >= lines[cell + 1]) ++cell;
+    return cell;
+  }
+
+  /// The same, for the places that shapes side by side share: the parts of a cut shape follow one another along a
+  /// column, each from where the one before ended.
+  [[gnu::always_inline]] std::size_t OfShared(float at) {
+    if (at == known[0].at) return known[0].cell;
+    if (at == known[1].at) return known[1].cell;
+    known[1] = known[0];
+    known[0] = {at, Of(at)};
+    return known[0].cell;
   }
 
  private:
+  static constexpr std::size_t kBins = 64;
   std::span<const float> lines;
-  std::size_t last = 0;
+  float low;
+  float perUnit = 0;
+  bool isKnown = false;
+  std::array<std::uint32_t, kBins> firstCell{};
+  /// The last two places looked up, and their cells; none at first.
+  struct Known {
+    float at = std::numeric_limits<float>::quiet_NaN();
+    std::size_t cell = 0;
+  };
+  std::array<Known, 2> known;
 };
+
+/// What bounds what a shape shows: the greatest of each channel of its corners' light and dark, with none for alpha,
+/// the least alpha and the greatest, and the rectangle round its corners.
+struct Reach {
+  DrawList::Four colours;
+  std::uint8_t leastAlpha;
+  std::uint8_t mostAlpha;
+  Vec2 low;
+  Vec2 high;
+};
+
+[[gnu::always_inline]] inline Reach ReachOf(const DrawList::Vertex* first, const DrawList::Vertex* end) {
+  Reach reach;
+#ifdef __SSE2__
+  // Both colours of a corner as one word, all their bytes at once, and both coordinates at once, each compared as
+  // `glm::min` and `glm::max` compare them.
+  static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
+  const auto coloursOf = [](const DrawList::Vertex& corner) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner.light.data()));
+  };
+  const auto placeOf = [](const DrawList::Vertex& corner) {
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&corner.position)));
+  };
+  __m128i most = coloursOf(*first);
+  __m128i least = most;
+  __m128 lowest = placeOf(*first);
+  __m128 highest = lowest;
+  for (const DrawList::Vertex* corner = first + 1; corner != end; ++corner) {
+    const __m128i colours = coloursOf(*corner);
+    most = _mm_max_epu8(most, colours);
+    least = _mm_min_epu8(least, colours);
+    const __m128 place = placeOf(*corner);
+    lowest = _mm_min_ps(place, lowest);
+    highest = _mm_max_ps(place, highest);
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i words = _mm_unpacklo_epi8(most, zero);
+  const __m128i channels = _mm_unpacklo_epi16(_mm_max_epi16(words, _mm_srli_si128(words, 8)), zero);
+  reach.colours = _mm_cvtepi32_ps(_mm_and_si128(channels, _mm_setr_epi32(-1, -1, -1, 0)));
+  reach.leastAlpha = static_cast<std::uint8_t>(_mm_cvtsi128_si32(least) >> 24);
+  reach.mostAlpha = static_cast<std::uint8_t>(_mm_cvtsi128_si32(most) >> 24);
+  _mm_storel_pi(reinterpret_cast<__m64*>(&reach.low), lowest);
+  _mm_storel_pi(reinterpret_cast<__m64*>(&reach.high), highest);
+#else
+  std::array<std::uint8_t, 8> most{};
+  reach.leastAlpha = 255;
+  reach.low = reach.high = first->position;
+  for (const DrawList::Vertex* corner = first; corner != end; ++corner) {
+    for (std::size_t channel = 0; channel < 4; ++channel) {
+      most[channel] = std::max(most[channel], corner->light[channel]);
+      most[4 + channel] = std::max(most[4 + channel], corner->dark[channel]);
+    }
+    reach.leastAlpha = std::min(reach.leastAlpha, corner->light[3]);
+    reach.low = glm::min(reach.low, corner->position);
+    reach.high = glm::max(reach.high, corner->position);
+  }
+  const auto channel = [&](std::size_t at) { return static_cast<float>(std::max(most[at], most[4 + at])); };
+  reach.colours = DrawList::Four{channel(0), channel(1), channel(2), 0};
+  reach.mostAlpha = most[3];
+#endif
+  return reach;
+}
 
 }  // namespace
 
@@ -1007,10 +1126,19 @@ float DrawList::FindWhitened() {
     for (const Four& cell : brightest) brightestAnywhere = MostOf(brightestAnywhere, cell);
     const Four keptBelow = Four{1, 1, 1, 1} * (1 + kUnseenStray) - (holdsLight ? Four{} : brightestAnywhere);
     Four keptShown{};
-    CellFinder lowColumn(xs);
-    CellFinder highColumn(xs);
-    CellFinder lowRow(ys);
-    CellFinder highRow(ys);
+    CellFinder columns(xs);
+    CellFinder rows(ys);
+    // The two of each cell under a shape's rectangle.
+    const auto forEachCell = [&](const Reach& reach, const auto& change) {
+      const std::size_t firstColumn = columns.OfShared(reach.low.x);
+      const std::size_t lastColumn = columns.OfShared(reach.high.x);
+      const std::size_t firstRow = rows.OfShared(reach.low.y);
+      const std::size_t lastRow = rows.OfShared(reach.high.y);
+      for (std::size_t row = firstRow; row <= lastRow; ++row) {
+        Four* cell = &whitenedMost[2 * (row * across + firstColumn)];
+        for (std::size_t column = firstColumn; column <= lastColumn; ++column, cell += 2) change(cell);
+      }
+    };
     for (std::size_t batch = 0; batch < light.over; ++batch) {
       const float perByte = batches[batch].bright ? 2.0f / 255 : 1.0f / 255;
       for (const Shape& shape : shapes[batch]) {
@@ -1018,46 +1146,29 @@ float DrawList::FindWhitened() {
         if (shape.veiled >= light.veiled) break;
         // The brightest of each colour's bytes over the corners, and the least alpha, bound what it shows.
         const Vertex* const first = vertices.data() + shape.first;
-        const Vertex* const end = first + shape.corners;
-        std::uint64_t most = ColoursOf(*first);
-        std::uint8_t least = first->light[3];
-        Vec2 low = first->position;
-        Vec2 high = low;
-        for (const Vertex* corner = first + 1; corner != end; ++corner) {
-          most = BytewiseMost(most, ColoursOf(*corner));
-          least = std::min(least, corner->light[3]);
-          low = glm::min(low, corner->position);
-          high = glm::max(high, corner->position);
+        const Reach reach = ReachOf(first, first + shape.corners);
+        const Four bytes = reach.colours * perByte;
+        if (reach.leastAlpha > 0) {
+          const Four shown = bytes * (255.0f / reach.leastAlpha);
+          if (shown[0] <= keptBelow[0] && shown[1] <= keptBelow[1] && shown[2] <= keptBelow[2]) {
+            keptShown = MostOf(keptShown, shown);
+          } else {
+            forEachCell(reach, [&](Four* cell) { cell[0] = MostOf(cell[0], shown); });
+          }
+          continue;
         }
-        const auto byte = [&](int at) { return static_cast<float>((most >> (8 * at)) & 0xFF); };
-        const Four bytes = MostOf(Four{byte(0), byte(1), byte(2), 0}, Four{byte(4), byte(5), byte(6), 0}) * perByte;
-        Four shown{};
-        Four added{};
-        if (least > 0) {
-          shown = bytes * (255.0f / least);
-        } else if ((most >> 24 & 0xFF) == 0) {
-          added = bytes;
-        } else {
-          // Light that adds at some corners only: it may show as much as white, and add as much.
-          shown = Four{1, 1, 1, 0};
-          added = bytes;
-        }
-        const bool isKept = added[0] + added[1] + added[2] <= 0 && shown[0] <= keptBelow[0] &&
-                            shown[1] <= keptBelow[1] && shown[2] <= keptBelow[2];
-        if (isKept) {
+        // Light that adds at some corners only may show as much as white, and add as much.
+        const Four shown = reach.mostAlpha == 0 ? Four{} : Four{1, 1, 1, 0};
+        const Four added = bytes;
+        if (added[0] + added[1] + added[2] <= 0 && shown[0] <= keptBelow[0] && shown[1] <= keptBelow[1] &&
+            shown[2] <= keptBelow[2]) {
           keptShown = MostOf(keptShown, shown);
           continue;
         }
-        const std::size_t lastColumn = highColumn.Of(high.x);
-        const std::size_t lastRow = highRow.Of(high.y);
-        const std::size_t firstColumn = lowColumn.Of(low.x);
-        for (std::size_t row = lowRow.Of(low.y); row <= lastRow; ++row) {
-          for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
-            Four* reach = &whitenedMost[2 * (row * across + column)];
-            reach[0] = MostOf(reach[0], shown);
-            reach[1] += added;
-          }
-        }
+        forEachCell(reach, [&](Four* cell) {
+          cell[0] = MostOf(cell[0], shown);
+          cell[1] += added;
+        });
       }
     }
     const auto isTakenPastWhite = [&](std::size_t cell) {

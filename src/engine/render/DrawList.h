@@ -156,10 +156,11 @@ class DrawList {
   /// Lays a see-through colour, or light that adds, over the whole view by changing the colours of all recorded so
   /// far, which costs no pixel but where light was added under a colour that dims. That needs an opaque shape under
   /// them all, none of them greyed or a glyph, and shapes to cut along its lines within the frame's budget of corners.
-  /// Where something but light lies over such light before its last batch, it changes the colours only outside a
-  /// rectangle round that light, no more than `kMostUnfoldedShare` of the view, which it gives back, on whole pixels;
-  /// the caller draws the colour there as a shape. Gives back an empty rectangle where it changed them all, and
-  /// nothing where it could not; the caller then draws the colour as a shape over all.
+  /// Where something but light lies over such light before its last batch, or, for light that adds, where a
+  /// see-through shape lies over light that adds, it changes the colours only outside a rectangle round that, no more
+  /// than `kMostUnfoldedShare` of the view (light past that folds over all), which it gives back, on whole pixels; the
+  /// caller draws the colour there as a shape. Gives back an empty rectangle where it changed them all, and nothing
+  /// where it could not; the caller then draws the colour as a shape over all.
   std::optional<Rect> Veil(const Shade& veil, const Rect& clip, const Rect& bounds);
   /// The most of the view that a veil may leave to be drawn round light that it cannot cap: past that, cutting all
   /// along its edges costs more than it spares.
@@ -300,6 +301,13 @@ class DrawList {
   /// batch: an empty rectangle where it can be everywhere, a rectangle on whole pixels round all such light that no
   /// other light crosses, or nothing where that holds more than `kMostUnfoldedShare` of the view.
   std::optional<Rect> UncappedLight();
+  /// Where light that a veil adds would, folded, show less than drawn: a rectangle on whole pixels round where a
+  /// see-through shape lies over light that adds, or an empty one where none does or where that holds more than
+  /// `kMostUnfoldedShare` of the view.
+  Rect LightUnderSeeThrough();
+  /// A rectangle on whole pixels at least a pixel beyond all of `covered`, within the view: empty where that is
+  /// nothing, and nothing where it holds more than `kMostUnfoldedShare` of the view.
+  std::optional<Rect> OnPixelsAround(const Rect& covered) const;
   /// The veil, but clear inside the rectangle, from a little within its edges, where no pixel's middle lies.
   void ClearInside(const Shade& veil, const Rect& unfolded, Shade& cleared) const;
   /// Caps the light added under a folded veil that dims at what white becomes through the veil.

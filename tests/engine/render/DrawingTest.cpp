@@ -1072,6 +1072,55 @@ TEST_F(DrawingTest, AVeilThatDimsOverColoursThatFoldedLightTookPastWhiteLooksAsD
   }
 }
 
+TEST_F(DrawingTest, LightThatAVeilAddsOverASeeThroughShapeOnAGlowLooksAsDrawingTheVeilWould) {
+  // A glow adds light to a grey ground, a see-through square lies over some of it, and a veil adds light over all.
+  // Drawn, the veil's light is added once over what the square made of the glow, and the GPU fills that to white
+  // once; folded, the glow and the veil's light would fill the colour under the square to white before the square
+  // dims it. There the veil is drawn, on whole pixels round where the square lies over the glow, and folded
+  // elsewhere; past half the view, more than a busy frame could spare, it is folded over all as before.
+  AddBlankVeil();
+  struct Case {
+    const char* name;
+    Rect glow;
+    Rect square;
+    Rect unfolded;  ///< Where the veil is drawn, within a pixel or two.
+    bool isFoldedAnyway = false;
+  };
+  const Case cases[] = {
+      {"a square across the glow", {{1, 1}, {5, 5}}, {{3, 3}, {7, 7}}, {{3, 3}, {5, 5}}},
+      {"a square beside the glow", {{1, 1}, {3, 3}}, {{6, 6}, {9, 9}}, {}},
+      {"a square over most of a wide glow", {{0, 0}, {10, 8}}, {{0, 1}, {10, 9}}, {}, true},
+  };
+  const Rect view{{0, 0}, {10, 10}};
+  for (const Case& test : cases) {
+    const auto capture = [&](const std::string& veil) {
+      DrawList list;
+      list.view = view;
+      list.pixelsPerUnit = 10;
+      Painter painter(list);
+      painter.Fill(view, {}, {.light = {0.4f, 0.4f, 0.4f, 1}});
+      painter.Fill(test.glow, {}, {.light = {0.7f, 0.5f, 0.3f, 1}, .additive = true});
+      painter.Fill(test.square, {}, {.light = {0.2f, 0.3f, 0.9f, 0.5f}});
+      painter.DrawStretched(Service<ArtCatalog>().GetSprite(veil), view, {},
+                            {.light = {0.4f, 0.4f, 0.3f, 1}, .additive = true});
+      return std::pair(list.Overdraw(), Service<Display>().Capture(list, 100, 100, Color::Black()));
+    };
+    const auto [drawnOverdraw, expected] = capture("white");
+    const auto [foldedOverdraw, actual] = capture("blank");
+    const Vec2 least = test.unfolded.Size().x > 0 ? test.unfolded.Size() + 0.2f : Vec2(0);
+    const Vec2 most = test.unfolded.Size().x > 0 ? test.unfolded.Size() + 0.4f : Vec2(0);
+    EXPECT_THAT(foldedOverdraw - (drawnOverdraw - 1),
+                testing::AllOf(testing::Ge(least.x * least.y / 100 - 1e-3), testing::Le(most.x * most.y / 100 + 1e-3)))
+        << test.name;
+    if (test.isFoldedAnyway) continue;
+    int mostApart = 0;
+    for (std::size_t byte = 0; byte < actual.bytes.size(); ++byte) {
+      mostApart = std::max(mostApart, std::abs(actual.bytes[byte] - expected.bytes[byte]));
+    }
+    EXPECT_LE(mostApart, 2) << test.name;
+  }
+}
+
 TEST_F(DrawingTest, VeilsCutOnlyTheShapesThatTheirLinesCrossAndEachShapeWhole) {
   // The ground is cut into the 16 cells of the lines at 1, 5 and 9, a square across the line at 5 in two, and the
   // squares that lie between lines not at all, nor one across a line too narrow for the veil to bend within it. A
