@@ -392,6 +392,14 @@ void Gpu::Upload(const DrawList& list) {
     const std::size_t firstRange = ranges.size();
     const std::uint32_t* corners = batch.indices.data();
     const std::size_t count = batch.indices.size();
+    // A picture goes whole: the software renderer fills the rectangles of a page's texels that it draws as one a step
+    // off here and there, and they would spare little, as reading the texture is most of a pixel's cost.
+    if (shader != kColour && shader != kPlainTint && shader != kPlainGrey) {
+      ranges.push_back({indices.size(), count});
+      indices.insert(indices.end(), corners, corners + count);
+      calls.push_back({firstRange, 1, shader});
+      continue;
+    }
     // What the driver takes at once must hold the rectangles whole: the corners of those that it takes at a time.
     const std::size_t mostCorners = kVertexRoom / kVertexBytes[shader] - kCornersSpared;
     std::size_t start = indices.size();
