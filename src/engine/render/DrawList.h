@@ -485,11 +485,21 @@ inline void WriteQuad(std::uint32_t* index, std::uint32_t first) {
   index[5] = first + 3;
 }
 
-/// The columns of the grid from `left` to `right`, each included, as bits: none where `right` lies before `left`.
-inline std::uint64_t ColumnsBetween(int left, int right) {
-  // Those up to the right one and those from the left one, which have none in common where it lies before.
-  return (~std::uint64_t{0} >> (63 - right)) & (~std::uint64_t{0} << left);
-}
+/// The columns of a row of the grid from each one on, and up to each one, each included, as bits.
+inline constexpr auto kColumnsFrom = [] {
+  std::array<std::uint64_t, 64> columns{};
+  for (int column = 0; column < 64; ++column) columns[column] = ~std::uint64_t{0} << column;
+  return columns;
+}();
+inline constexpr auto kColumnsUpTo = [] {
+  std::array<std::uint64_t, 64> columns{};
+  for (int column = 0; column < 64; ++column) columns[column] = ~std::uint64_t{0} >> (63 - column);
+  return columns;
+}();
+
+/// The columns of the grid from `left` to `right`, each included and from 0 to 63, as bits: none where `right` lies
+/// before `left`, as those up to it and those from `left` on have none in common.
+inline std::uint64_t ColumnsBetween(int left, int right) { return kColumnsFrom[left] & kColumnsUpTo[right]; }
 
 }  // namespace drawList
 
