@@ -121,9 +121,15 @@ bool DrawList::StopKeeping() {
 }
 
 void DrawList::AddKept(const Kept& kept) {
+  // The shapes are added again under the view that they were kept under, whose scale for the grid their cells keep.
+  ScaleOfView();
   const Vertex* vertex = kept.vertices.data();
   for (const Kept::Shape& shape : kept.shapes) {
-    const std::span<Vertex> corners = AddShape(shape.material, shape.adds, shape.clip, shape.bounds, shape.corners);
+    if (keeping) [[unlikely]]
+      keeping->shapes.push_back(shape);
+    if (!shape.material.blends) Hide(shape.shown);
+    const CellSpan span{shape.lowRow, shape.highRow, shape.columns};
+    const std::span<Vertex> corners = AddShown(shape.material, shape.adds, shape.clip, span, shape.area, shape.corners);
     std::copy_n(vertex, corners.size(), corners.begin());
     vertex += corners.size();
   }

@@ -128,12 +128,18 @@ class DrawList {
 
   /// Shapes as they were added, with their vertices, to be added again just so.
   struct Kept {
+    /// With what its bounds come to under its clip and the view, which are the same whenever it is added again.
     struct Shape {
       Material material;
       bool adds;
       Rect clip;
-      Rect bounds;
+      Rect shown;  ///< The part of its bounds within the clip.
+      float area;  ///< Of that part.
       std::uint32_t corners;
+      /// The cells of that part: its rows, from the first to the last, and its columns.
+      std::int32_t lowRow;
+      std::int32_t highRow;
+      std::uint64_t columns;
     };
     std::vector<Shape> shapes;
     std::vector<Vertex> vertices;
@@ -267,6 +273,9 @@ class DrawList {
   Kept* keeping = nullptr;
   std::size_t keptFrom = 0;
   bool keepsAll = false;
+  /// Adds a shape, its part that shows under its clip in the given cells with the given area.
+  std::span<Vertex> AddShown(const Material& material, bool adds, const Rect& clip, const CellSpan& span, float area,
+                             std::size_t corners);
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
 
@@ -628,9 +637,6 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
 [[gnu::always_inline]] inline std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds,
                                                                              const Rect& clip, const Rect& bounds,
                                                                              std::size_t corners) {
-  if (keeping) [[unlikely]] {
-    keeping->shapes.push_back({material, adds, clip, bounds, static_cast<std::uint32_t>(corners)});
-  }
 #ifdef __SSE2__
   // The part of the bounds that shows, its cells and its area, all four sides at once and in the same sums as
   // `Intersection`, `SpanOf` and `AreaOf` make.
@@ -648,6 +654,16 @@ inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip
   const CellSpan span = SpanOf(shown);
   const float area = shown.Size().x * shown.Size().y;
 #endif
+  if (keeping) [[unlikely]] {
+    keeping->shapes.push_back({material, adds, clip, std::bit_cast<Rect>(shown), area,
+                               static_cast<std::uint32_t>(corners), span.low, span.high, span.columns});
+  }
+  return AddShown(material, adds, clip, span, area, corners);
+}
+
+[[gnu::always_inline]] inline std::span<DrawList::Vertex> DrawList::AddShown(const Material& material, bool adds,
+                                                                             const Rect& clip, const CellSpan& span,
+                                                                             float area, std::size_t corners) {
   const std::size_t index = BatchFor(material, clip, area, span, adds);
   footprints[index].Add(span, adds);
 
