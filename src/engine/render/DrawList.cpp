@@ -55,47 +55,14 @@ bool HasSameColours(const DrawList::Vertex& one, const DrawList::Vertex& other) 
          std::bit_cast<std::uint32_t>(one.dark) == std::bit_cast<std::uint32_t>(other.dark);
 }
 
-/// Compared whole, which takes no branch for each side: all four sides at once where the machine can.
-bool IsSame(const Rect& a, const Rect& b) {
-#ifdef __SSE2__
-  return _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(&a.min.x), _mm_loadu_ps(&b.min.x))) == 0xF;
-#else
-  return (a.min.x == b.min.x) & (a.min.y == b.min.y) & (a.max.x == b.max.x) & (a.max.y == b.max.y);
-#endif
-}
-
-/// Whether two rectangles hold the same bits, compared at once. Such are the same but where one is not a number.
-bool HasSameBits(const Rect& a, const Rect& b) {
-#ifdef __SSE2__
-  const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&a.min.x)),
-                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.min.x)));
-  return _mm_movemask_epi8(same) == 0xFFFF;
-#else
-  return std::memcmp(&a, &b, sizeof(Rect)) == 0;
-#endif
-}
-
-/// Compared as the bytes of its values, a word and a byte, not field by field.
-bool IsSame(const DrawList::Material& a, const DrawList::Material& b) {
-  using Material = DrawList::Material;
-  static_assert(offsetof(Material, showsPlain) == sizeof(int) && offsetof(Material, caps) == sizeof(int) + 4);
-  return std::memcmp(&a, &b, offsetof(Material, caps) + sizeof(bool)) == 0;
-}
-
-/// The indices of a quad's two triangles, from its first corner: a fan round it.
-inline void WriteQuad(std::uint32_t* index, std::uint32_t first) {
-  index[0] = first;
-  index[1] = first + 1;
-  index[2] = first + 2;
-  index[3] = first;
-  index[4] = first + 2;
-  index[5] = first + 3;
-}
-
 bool Holds(const Rect& outer, const Rect& inner) {
   constexpr float kRoundingError = 1e-3f;
   return outer.Contains(inner.min + kRoundingError) && outer.Contains(inner.max - kRoundingError);
 }
+
+using drawList::HasSameBits;
+using drawList::IsSame;
+using drawList::WriteQuad;
 
 }  // namespace
 
@@ -132,38 +99,6 @@ void DrawList::ForgetVertices() {
   whitenedLight.clear();
 }
 
-std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds, const Rect& clip,
-                                               const Rect& bounds, std::size_t corners) {
-  if (keeping) [[unlikely]] {
-    keeping->shapes.push_back({material, adds, clip, bounds, static_cast<std::uint32_t>(corners)});
-  }
-#ifdef __SSE2__
-  // The part of the bounds that shows, its cells and its area, all four sides at once and in the same sums as
-  // `Intersection`, `SpanOf` and `AreaOf` make.
-  const __m128 clipSides = _mm_loadu_ps(&clip.min.x);
-  const __m128 boundsSides = _mm_loadu_ps(&bounds.min.x);
-  const __m128 shown =
-      _mm_shuffle_ps(_mm_max_ps(clipSides, boundsSides), _mm_min_ps(clipSides, boundsSides), _MM_SHUFFLE(3, 2, 1, 0));
-  if (!material.blends) Hide(std::bit_cast<Rect>(shown));
-  const CellSpan span = SpanOf(shown);
-  const __m128 size = _mm_sub_ps(_mm_movehl_ps(shown, shown), shown);
-  const float area = _mm_cvtss_f32(_mm_mul_ss(size, _mm_shuffle_ps(size, size, _MM_SHUFFLE(1, 1, 1, 1))));
-#else
-  const Rect shown = bounds.Intersection(clip);
-  if (!material.blends) Hide(shown);
-  const CellSpan span = SpanOf(shown);
-  const float area = AreaOf(shown);
-#endif
-  const std::size_t index = BatchFor(material, clip, area, span, adds);
-  footprints[index].Add(span, adds);
-
-  const auto first = static_cast<std::uint32_t>(vertexCount);
-  Fan(index, {first, static_cast<std::uint32_t>(corners), veilCount});
-  vertexCount += corners;
-  if (vertexRoom < vertexCount) GrowVertices();
-  return {vertices.data() + first, corners};
-}
-
 void DrawList::StartKeeping(Kept& kept) {
   kept.shapes.clear();
   kept.vertices.clear();
@@ -186,9 +121,15 @@ bool DrawList::StopKeeping() {
 }
 
 void DrawList::AddKept(const Kept& kept) {
+  // The shapes are added again under the view that they were kept under, whose scale for the grid their cells keep.
+  ScaleOfView();
   const Vertex* vertex = kept.vertices.data();
   for (const Kept::Shape& shape : kept.shapes) {
-    const std::span<Vertex> corners = AddShape(shape.material, shape.adds, shape.clip, shape.bounds, shape.corners);
+    if (keeping) [[unlikely]]
+      keeping->shapes.push_back(shape);
+    if (!shape.material.blends) Hide(shape.shown);
+    const CellSpan span{shape.lowRow, shape.highRow, shape.columns};
+    const std::span<Vertex> corners = AddShown(shape.material, shape.adds, shape.clip, span, shape.area, shape.corners);
     std::copy_n(vertex, corners.size(), corners.begin());
     vertex += corners.size();
   }
@@ -2236,77 +2177,11 @@ void DrawList::AddPiece(std::size_t batch, std::uint32_t veiled, std::span<const
   Fan(batch, shape);
 }
 
-[[gnu::always_inline]] inline void DrawList::Fan(std::size_t batch, const Shape& shape) {
-  shapes[batch].push_back(shape);
-  if (shape.corners < 3) return;
-  const std::uint32_t first = shape.first;
-  const std::uint32_t corners = shape.corners;
-  std::uint32_t* index = batches[batch].indices.Append(3 * std::size_t{corners - 2});
-  // Most shapes are quads, whose two triangles are written at once.
-  if (corners == 4) {
-    WriteQuad(index, first);
-    return;
-  }
-  for (std::uint32_t corner = first + 2; corner < first + corners; ++corner) {
-    index[0] = first;
-    index[1] = corner - 1;
-    index[2] = corner;
-    index += 3;
-  }
-}
-
 void DrawList::Footprint::Reset() {
   std::fill(rows.begin() + std::min(lowRow, highRow + 1), rows.begin() + highRow + 1, Row{});
   anyColumns = 0;
   lowRow = kRows;
   highRow = -1;
-}
-
-inline void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
-  const std::uint64_t covering = adds ? 0 : span.columns;
-#ifdef __SSE2__
-  // Both words of a row at once.
-  static_assert(sizeof(Row) == 16 && offsetof(Row, covering) == 8);
-  const __m128i added = _mm_set_epi64x(static_cast<long long>(covering), static_cast<long long>(span.columns));
-  const auto mark = [&](Row* row) {
-    auto* words = reinterpret_cast<__m128i*>(row);
-    _mm_storeu_si128(words, _mm_or_si128(_mm_loadu_si128(words), added));
-  };
-  // Two rows a turn, and the last on its own.
-  Row* row = rows.data() + span.low;
-  Row* const last = rows.data() + span.high;
-  for (; row < last; row += 2) {
-    mark(row);
-    mark(row + 1);
-  }
-  if (row == last) mark(row);
-#else
-  for (int row = span.low; row <= span.high; ++row) {
-    rows[row].any |= span.columns;
-    rows[row].covering |= covering;
-  }
-#endif
-  anyColumns |= span.columns;
-  lowRow = std::min(lowRow, span.low);
-  highRow = std::max(highRow, span.high);
-}
-
-inline bool DrawList::Footprint::Overlaps(const CellSpan& span, bool adds) const {
-  // The rows outside the footprint's are clear, and need not be cut off. Which word of a row is read is chosen once,
-  // not in each row.
-  const std::uint64_t Row::*const word = adds ? &Row::covering : &Row::any;
-  const Row* const end = rows.data() + span.high + 1;
-  for (const Row* row = rows.data() + span.low; row < end; ++row) {
-    if (row->*word & span.columns) return true;
-  }
-  return false;
-}
-
-inline std::size_t DrawList::LatestIn(const CellSpan& span, bool adds) const {
-  for (std::size_t index = batchCount; index-- > 0;) {
-    if (footprints[index].Nears(span) && footprints[index].Overlaps(span, adds)) return index;
-  }
-  return 0;
 }
 
 double DrawList::Overdraw() const {
@@ -2340,72 +2215,6 @@ double DrawList::Overdraw() const {
   const float rowsPerUnit = kRows / (view.max.y - view.min.y);
   scale.cellsPerUnit = {columnsPerUnit, rowsPerUnit, columnsPerUnit, rowsPerUnit};
 #endif
-}
-
-inline const DrawList::ViewScale& DrawList::ScaleOfView() const {
-  if (!HasSameBits(view, viewScale.view)) [[unlikely]]
-    ScaleView();
-  return viewScale;
-}
-
-namespace {
-
-/// The columns of the grid from `left` to `right`, each included, as bits: none where `right` lies before `left`.
-std::uint64_t ColumnsBetween(int left, int right) {
-  // Those up to the right one and those from the left one, which have none in common where it lies before.
-  return (~std::uint64_t{0} >> (63 - right)) & (~std::uint64_t{0} << left);
-}
-
-}  // namespace
-
-#ifdef __SSE2__
-inline DrawList::CellSpan DrawList::SpanOf(Four sides) const {
-  // All four sides at once, to the same cells: what lies below the first is in it, as is what is not a number.
-  static_assert(sizeof(Rect) == 4 * sizeof(float) && kColumns == 64);
-  const ViewScale& scale = ScaleOfView();
-  const __m128 low = _mm_load_ps(scale.low.data());
-  const __m128 cellsPerUnit = _mm_load_ps(scale.cellsPerUnit.data());
-  const __m128 cells = _mm_mul_ps(_mm_sub_ps(sides, low), cellsPerUnit);
-  const __m128 last = _mm_setr_ps(kColumns - 1, kRows - 1, kColumns - 1, kRows - 1);
-  alignas(16) std::array<int, 4> cell;
-  _mm_store_si128(reinterpret_cast<__m128i*>(cell.data()),
-                  _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), last)));
-  return {cell[1], cell[3], ColumnsBetween(cell[0], cell[2])};
-}
-#endif
-
-inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
-#ifdef __SSE2__
-  return SpanOf(_mm_loadu_ps(&area.min.x));
-#else
-  const auto cellAt = [](float place, float low, float cellsPerUnit, int cells) {
-    const float cell = (place - low) * cellsPerUnit;
-    return cell > 0 ? static_cast<int>(std::min(cell, cells - 1.0f)) : 0;
-  };
-  const ViewScale& scale = ScaleOfView();
-  const float columnsPerUnit = scale.cellsPerUnit[0];
-  const float rowsPerUnit = scale.cellsPerUnit[1];
-  return {cellAt(area.min.y, view.min.y, rowsPerUnit, kRows), cellAt(area.max.y, view.min.y, rowsPerUnit, kRows),
-          ColumnsBetween(cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns),
-                         cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns))};
-#endif
-}
-
-inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span,
-                                      bool adds) {
-  const float spareArea = viewScale.spareArea;
-  // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
-  const std::size_t latest = LatestIn(span, adds);
-  // A small shape of the same material as the last small one, which may join from where that one looked or later,
-  // goes where it went: the batches in between took nothing since, and a veil that keeps colours at half only makes
-  // them serve that material less. The batch that took it still serves it, unless a veil kept its colours at half.
-  const bool isSmall = area <= spareArea;
-  if (joined.known && isSmall && latest >= joined.from && latest <= joined.batch && IsSame(material, joined.material) &&
-      IsSame(clip, joined.clip)) {
-    batches[joined.batch].area += area;
-    return joined.batch;
-  }
-  return SearchBatch(material, clip, area, latest);
 }
 
 // Out of the way of the short path above, which then goes into the call that adds a shape.

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -121,12 +128,18 @@ class DrawList {
 
   /// Shapes as they were added, with their vertices, to be added again just so.
   struct Kept {
+    /// With what its bounds come to under its clip and the view, which are the same whenever it is added again.
     struct Shape {
       Material material;
       bool adds;
       Rect clip;
-      Rect bounds;
+      Rect shown;  ///< The part of its bounds within the clip.
+      float area;  ///< Of that part.
       std::uint32_t corners;
+      /// The cells of that part: its rows, from the first to the last, and its columns.
+      std::int32_t lowRow;
+      std::int32_t highRow;
+      std::uint64_t columns;
     };
     std::vector<Shape> shapes;
     std::vector<Vertex> vertices;
@@ -260,6 +273,9 @@ class DrawList {
   Kept* keeping = nullptr;
   std::size_t keptFrom = 0;
   bool keepsAll = false;
+  /// Adds a shape, its part that shows under its clip in the given cells with the given area.
+  std::span<Vertex> AddShown(const Material& material, bool adds, const Rect& clip, const CellSpan& span, float area,
+                             std::size_t corners);
   /// Drops all recorded so far when `shown` holds the view.
   void Hide(const Rect& shown);
 
@@ -436,5 +452,226 @@ class DrawList {
   std::vector<Four> whitenedMost;
   std::vector<Rect> whitenedAreas;
 };
+
+// What adding a shape takes is written here, so that the painter's calls that add one take no call of their own.
+
+namespace drawList {
+
+/// Compared whole, which takes no branch for each side: all four sides at once where the machine can.
+inline bool IsSame(const Rect& a, const Rect& b) {
+#ifdef __SSE2__
+  return _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(&a.min.x), _mm_loadu_ps(&b.min.x))) == 0xF;
+#else
+  return (a.min.x == b.min.x) & (a.min.y == b.min.y) & (a.max.x == b.max.x) & (a.max.y == b.max.y);
+#endif
+}
+
+/// Whether two rectangles hold the same bits, compared at once. Such are the same but where one is not a number.
+inline bool HasSameBits(const Rect& a, const Rect& b) {
+#ifdef __SSE2__
+  const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&a.min.x)),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.min.x)));
+  return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+  return std::memcmp(&a, &b, sizeof(Rect)) == 0;
+#endif
+}
+
+/// Compared as the bytes of its values, a word and a byte, not field by field.
+inline bool IsSame(const DrawList::Material& a, const DrawList::Material& b) {
+  using Material = DrawList::Material;
+  static_assert(offsetof(Material, showsPlain) == sizeof(int) && offsetof(Material, caps) == sizeof(int) + 4);
+  return std::memcmp(&a, &b, offsetof(Material, caps) + sizeof(bool)) == 0;
+}
+
+/// The indices of a quad's two triangles, from its first corner: a fan round it.
+inline void WriteQuad(std::uint32_t* index, std::uint32_t first) {
+  index[0] = first;
+  index[1] = first + 1;
+  index[2] = first + 2;
+  index[3] = first;
+  index[4] = first + 2;
+  index[5] = first + 3;
+}
+
+/// The columns of a row of the grid from each one on, and up to each one, each included, as bits.
+inline constexpr auto kColumnsFrom = [] {
+  std::array<std::uint64_t, 64> columns{};
+  for (int column = 0; column < 64; ++column) columns[column] = ~std::uint64_t{0} << column;
+  return columns;
+}();
+inline constexpr auto kColumnsUpTo = [] {
+  std::array<std::uint64_t, 64> columns{};
+  for (int column = 0; column < 64; ++column) columns[column] = ~std::uint64_t{0} >> (63 - column);
+  return columns;
+}();
+
+/// The columns of the grid from `left` to `right`, each included and from 0 to 63, as bits: none where `right` lies
+/// before `left`, as those up to it and those from `left` on have none in common.
+inline std::uint64_t ColumnsBetween(int left, int right) { return kColumnsFrom[left] & kColumnsUpTo[right]; }
+
+}  // namespace drawList
+
+inline void DrawList::Footprint::Add(const CellSpan& span, bool adds) {
+  const std::uint64_t covering = adds ? 0 : span.columns;
+#ifdef __SSE2__
+  // Both words of a row at once.
+  static_assert(sizeof(Row) == 16 && offsetof(Row, covering) == 8);
+  const __m128i added = _mm_set_epi64x(static_cast<long long>(covering), static_cast<long long>(span.columns));
+  const auto mark = [&](Row* row) {
+    auto* words = reinterpret_cast<__m128i*>(row);
+    _mm_storeu_si128(words, _mm_or_si128(_mm_loadu_si128(words), added));
+  };
+  // Two rows a turn, and the last on its own.
+  Row* row = rows.data() + span.low;
+  Row* const last = rows.data() + span.high;
+  for (; row < last; row += 2) {
+    mark(row);
+    mark(row + 1);
+  }
+  if (row == last) mark(row);
+#else
+  for (int row = span.low; row <= span.high; ++row) {
+    rows[row].any |= span.columns;
+    rows[row].covering |= covering;
+  }
+#endif
+  anyColumns |= span.columns;
+  lowRow = std::min(lowRow, span.low);
+  highRow = std::max(highRow, span.high);
+}
+
+inline bool DrawList::Footprint::Overlaps(const CellSpan& span, bool adds) const {
+  // The rows outside the footprint's are clear, and need not be cut off. Which word of a row is read is chosen once,
+  // not in each row.
+  const std::uint64_t Row::*const word = adds ? &Row::covering : &Row::any;
+  const Row* const end = rows.data() + span.high + 1;
+  for (const Row* row = rows.data() + span.low; row < end; ++row) {
+    if (row->*word & span.columns) return true;
+  }
+  return false;
+}
+
+inline std::size_t DrawList::LatestIn(const CellSpan& span, bool adds) const {
+  for (std::size_t index = batchCount; index-- > 0;) {
+    if (footprints[index].Nears(span) && footprints[index].Overlaps(span, adds)) return index;
+  }
+  return 0;
+}
+
+inline const DrawList::ViewScale& DrawList::ScaleOfView() const {
+  if (!drawList::HasSameBits(view, viewScale.view)) [[unlikely]]
+    ScaleView();
+  return viewScale;
+}
+
+#ifdef __SSE2__
+inline DrawList::CellSpan DrawList::SpanOf(Four sides) const {
+  // All four sides at once, to the same cells: what lies below the first is in it, as is what is not a number.
+  static_assert(sizeof(Rect) == 4 * sizeof(float) && kColumns == 64);
+  const ViewScale& scale = ScaleOfView();
+  const __m128 low = _mm_load_ps(scale.low.data());
+  const __m128 cellsPerUnit = _mm_load_ps(scale.cellsPerUnit.data());
+  const __m128 cells = _mm_mul_ps(_mm_sub_ps(sides, low), cellsPerUnit);
+  const __m128 last = _mm_setr_ps(kColumns - 1, kRows - 1, kColumns - 1, kRows - 1);
+  alignas(16) std::array<int, 4> cell;
+  _mm_store_si128(reinterpret_cast<__m128i*>(cell.data()),
+                  _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), last)));
+  return {cell[1], cell[3], drawList::ColumnsBetween(cell[0], cell[2])};
+}
+#endif
+
+inline DrawList::CellSpan DrawList::SpanOf(const Rect& area) const {
+#ifdef __SSE2__
+  return SpanOf(_mm_loadu_ps(&area.min.x));
+#else
+  const auto cellAt = [](float place, float low, float cellsPerUnit, int cells) {
+    const float cell = (place - low) * cellsPerUnit;
+    return cell > 0 ? static_cast<int>(std::min(cell, cells - 1.0f)) : 0;
+  };
+  const ViewScale& scale = ScaleOfView();
+  const float columnsPerUnit = scale.cellsPerUnit[0];
+  const float rowsPerUnit = scale.cellsPerUnit[1];
+  return {cellAt(area.min.y, view.min.y, rowsPerUnit, kRows), cellAt(area.max.y, view.min.y, rowsPerUnit, kRows),
+          drawList::ColumnsBetween(cellAt(area.min.x, view.min.x, columnsPerUnit, kColumns),
+                                   cellAt(area.max.x, view.min.x, columnsPerUnit, kColumns))};
+#endif
+}
+
+inline std::size_t DrawList::BatchFor(const Material& material, const Rect& clip, float area, const CellSpan& span,
+                                      bool adds) {
+  const float spareArea = viewScale.spareArea;
+  // A shape may join any batch from the last one that it overlaps onwards. Lights add up the same in any order.
+  const std::size_t latest = LatestIn(span, adds);
+  // A small shape of the same material as the last small one, which may join from where that one looked or later,
+  // goes where it went: the batches in between took nothing since, and a veil that keeps colours at half only makes
+  // them serve that material less. The batch that took it still serves it, unless a veil kept its colours at half.
+  const bool isSmall = area <= spareArea;
+  if (joined.known && isSmall && latest >= joined.from && latest <= joined.batch &&
+      drawList::IsSame(material, joined.material) && drawList::IsSame(clip, joined.clip)) {
+    batches[joined.batch].area += area;
+    return joined.batch;
+  }
+  return SearchBatch(material, clip, area, latest);
+}
+
+[[gnu::always_inline]] inline void DrawList::Fan(std::size_t batch, const Shape& shape) {
+  shapes[batch].push_back(shape);
+  if (shape.corners < 3) return;
+  const std::uint32_t first = shape.first;
+  const std::uint32_t corners = shape.corners;
+  std::uint32_t* index = batches[batch].indices.Append(3 * std::size_t{corners - 2});
+  // Most shapes are quads, whose two triangles are written at once.
+  if (corners == 4) {
+    drawList::WriteQuad(index, first);
+    return;
+  }
+  for (std::uint32_t corner = first + 2; corner < first + corners; ++corner) {
+    index[0] = first;
+    index[1] = corner - 1;
+    index[2] = corner;
+    index += 3;
+  }
+}
+
+[[gnu::always_inline]] inline std::span<DrawList::Vertex> DrawList::AddShape(const Material& material, bool adds,
+                                                                             const Rect& clip, const Rect& bounds,
+                                                                             std::size_t corners) {
+#ifdef __SSE2__
+  // The part of the bounds that shows, its cells and its area, all four sides at once and in the same sums as
+  // `Intersection`, `SpanOf` and `AreaOf` make.
+  const __m128 clipSides = _mm_loadu_ps(&clip.min.x);
+  const __m128 boundsSides = _mm_loadu_ps(&bounds.min.x);
+  const __m128 shown =
+      _mm_shuffle_ps(_mm_max_ps(clipSides, boundsSides), _mm_min_ps(clipSides, boundsSides), _MM_SHUFFLE(3, 2, 1, 0));
+  if (!material.blends) Hide(std::bit_cast<Rect>(shown));
+  const CellSpan span = SpanOf(shown);
+  const __m128 size = _mm_sub_ps(_mm_movehl_ps(shown, shown), shown);
+  const float area = _mm_cvtss_f32(_mm_mul_ss(size, _mm_shuffle_ps(size, size, _MM_SHUFFLE(1, 1, 1, 1))));
+#else
+  const Rect shown = bounds.Intersection(clip);
+  if (!material.blends) Hide(shown);
+  const CellSpan span = SpanOf(shown);
+  const float area = shown.Size().x * shown.Size().y;
+#endif
+  if (keeping) [[unlikely]] {
+    keeping->shapes.push_back({material, adds, clip, std::bit_cast<Rect>(shown), area,
+                               static_cast<std::uint32_t>(corners), span.low, span.high, span.columns});
+  }
+  return AddShown(material, adds, clip, span, area, corners);
+}
+
+[[gnu::always_inline]] inline std::span<DrawList::Vertex> DrawList::AddShown(const Material& material, bool adds,
+                                                                             const Rect& clip, const CellSpan& span,
+                                                                             float area, std::size_t corners) {
+  const std::size_t index = BatchFor(material, clip, area, span, adds);
+  footprints[index].Add(span, adds);
+
+  const auto first = static_cast<std::uint32_t>(vertexCount);
+  Fan(index, {first, static_cast<std::uint32_t>(corners), veilCount});
+  vertexCount += corners;
+  if (vertexRoom < vertexCount) GrowVertices();
+  return {vertices.data() + first, corners};
+}
 
 }  // namespace pyre
