@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -31,6 +32,20 @@ class Cut {
  private:
   Painter& painter;
 };
+
+/// Whether the paint at most fades what it is over, as the interface's mostly does: white stays, black is a zero of
+/// the first sign, which blends to just what it is blended with.
+bool OnlyFades(const Paint& paint) {
+  const auto zero = [](float value) { return value == 0 && !std::signbit(value); };
+  return paint.light.r == 1 && paint.light.g == 1 && paint.light.b == 1 && zero(paint.dark.r) && zero(paint.dark.g) &&
+         zero(paint.dark.b) && paint.grey == 0 && !paint.additive;
+}
+
+/// `Paint{light, additive}.Under(outer)`, bit for bit, for an outer paint that only fades by `alpha`: blending each
+/// channel from black to white gives it back, but for a zero of the other sign, which adding a zero turns.
+Paint Faded(const Color& light, float alpha, bool additive) {
+  return {.light = {light.r + 0.0f, light.g + 0.0f, light.b + 0.0f, light.a * alpha}, .additive = additive};
+}
 
 }  // namespace
 
@@ -87,7 +102,8 @@ Rect Image::PictureArea() const {
 
 void Image::Draw(Painter& painter, const Affine& toWorld, const Paint& outer) {
   if ((!sprite && !plain) || fill <= 0 || color.a <= 0) return;
-  const Paint paint = Paint{.light = color, .additive = additive}.Under(outer);
+  const Paint paint = OnlyFades(outer) ? Faded(color, outer.light.a, additive)
+                                       : Paint{.light = color, .additive = additive}.Under(outer);
   const Pass pass{painter, toWorld, PictureArea(), grey ? GreyedOut(paint) : paint};
   // Drawn as before, it lies where it lay and hands the painter the shapes that it made then.
   const Look now = LookOf(pass);
