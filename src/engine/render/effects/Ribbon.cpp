@@ -9,6 +9,8 @@ namespace {
 constexpr float kMitreLimit = 2;
 /// The share of a plain band's half width that is solid before it fades out.
 constexpr float kSolidCore = 0.55f;
+/// A leg shorter than this has no direction, as for `Normalized`.
+constexpr float kShortestLeg = 1e-5f;
 
 /// A plain band's colour at its edges, where it fades out.
 Color EdgeOf(Color color) {
@@ -51,8 +53,15 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
   const auto legAfter = [&](std::size_t index) {
     return index + 1 < points.size() ? toWorld.Vector(points[index + 1] - points[index]) : Vec2{};
   };
+  // The legs of a band of a few dozen points are measured once, for its length and again along it.
+  constexpr std::size_t kMeasuredLegs = 64;
+  std::array<float, kMeasuredLegs> legLengths;
   float length = 0;
-  for (std::size_t index = 0; index < points.size(); ++index) length += Length(legAfter(index));
+  for (std::size_t index = 0; index < points.size(); ++index) {
+    const float legLength = Length(legAfter(index));
+    if (index < kMeasuredLegs) legLengths[index] = legLength;
+    length += legLength;
+  }
   if (length <= 0) return;
 
   // A plain band is clear at its edges, which leaves their colours under the paint the same whatever the colour.
@@ -62,14 +71,16 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> points, const Aff
   float distance = 0;
   for (std::size_t index = 0; index < points.size(); ++index) {
     const Vec2 leg = legAfter(index);
-    const Vec2 out = Normalized(leg);
+    const float legLength = index < kMeasuredLegs ? legLengths[index] : Length(leg);
+    // As `Normalized` makes it.
+    const Vec2 out = legLength > kShortestLeg ? leg / legLength : Vec2{};
     const float share = distance / length;
     Rung& rung = rungs[index % 2];
     Place(rung, toWorld.Point(points[index]), Mitre(in, out) * Lerp(startWidth, endWidth, share) / 2.0f,
           VAt(distance, length), colors.At(share, Color::White()), paint, edgeTint);
     if (index > 0) painter.DrawLanes(sprite, rungs[(index + 1) % 2], rung, paint);
     if (HasLength(out)) in = out;
-    distance += Length(leg);
+    distance += legLength;
   }
 }
 
@@ -84,23 +95,26 @@ float Ribbon::VAt(float distance, float length) const {
 
 void Ribbon::Place(Rung& rung, Vec2 centre, Vec2 halfAcross, float v, const Color& color, const Paint& paint,
                    const Painter::Tint& edgeTint) const {
-  // `side` runs from -1 at one edge of the band to 1 at the other. A sprite's middle is made on either side of 0, as
-  // each of its lanes has it.
-  const float core = sprite ? 0 : kSolidCore;
-  const std::array sides{-1.0f, -core, core, 1.0f};
   const Painter::Tint tint = Painter::TintOf(color, paint);
+  // A plain band is clear at its edges, from -1 across it to 1, and solid in its core between them.
+  if (!sprite) {
+    const Color edge = EdgeOf(color);
+    rung.sides = {
+        Corner{centre + halfAcross * -1.0f, {0, v}, edge}, Corner{centre + halfAcross * -kSolidCore, {0, v}, color},
+        Corner{centre + halfAcross * kSolidCore, {0, v}, color}, Corner{centre + halfAcross * 1.0f, {0, v}, edge}};
+    rung.tints = {edgeTint, tint, tint, edgeTint};
+    return;
+  }
+  // `side` runs from -1 at one edge to 1 at the other; a sprite's middle is made on either side of 0, as each of its
+  // lanes has it.
+  const std::array sides{-1.0f, -0.0f, 0.0f, 1.0f};
   for (std::size_t index = 0; index < sides.size(); ++index) {
     const float side = sides[index];
     Corner& made = rung.sides[index];
     made = {centre + halfAcross * side, {0, v}, color};
     rung.tints[index] = tint;
     const float across = (1 - side) / 2;
-    if (!sprite) {
-      if (!(std::abs(side) < 1)) {
-        made.color = EdgeOf(made.color);
-        rung.tints[index] = edgeTint;
-      }
-    } else if (sprite->repeats) {
+    if (sprite->repeats) {
       made.uv.x = across * textureScale.y + textureOffset.y;
     } else {
       made.uv.x = Lerp(sprite->uv.min.x, sprite->uv.max.x, across * textureScale.y + textureOffset.y);
