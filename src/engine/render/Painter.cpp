@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -749,12 +750,15 @@ void Painter::DrawLanes(const Sprite* sprite, const Rung& from, const Rung& to, 
       // As `DrawTinted` writes them: a corner's place, moved, and the page's white corner as one write, its colours
       // as another.
       const __m128 moved = _mm_setr_ps(shift.x, shift.y, pageCopies::kWhiteCorner.x, pageCopies::kWhiteCorner.y);
-      const __m128 places[]{pa, pb, pc, pd};
-      for (std::size_t index = 0; index < std::size(places); ++index) {
-        _mm_storeu_ps(&vertex->position.x, _mm_add_ps(places[index], moved));
-        std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(DrawList::Vertex, light), tints[index], sizeof(Tint));
+      const auto write = [&](__m128 place, const Tint& tint) {
+        _mm_storeu_ps(&vertex->position.x, _mm_add_ps(place, moved));
+        std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(DrawList::Vertex, light), &tint, sizeof(Tint));
         ++vertex;
-      }
+      };
+      write(pa, from.tints[low]);
+      write(pb, to.tints[low]);
+      write(pc, to.tints[high]);
+      write(pd, from.tints[high]);
 #endif
       continue;
     }
@@ -962,6 +966,12 @@ void Painter::PopClip() { clipDepth = std::max(0, clipDepth - 1); }
 bool Painter::Shows(const Rect& worldArea) const {
   const Rect clip = Clip();
   return IsOpen(clip) && clip.Overlaps(Moved(worldArea, offset));
+}
+
+Rect Painter::ShownArea() const {
+  const Rect clip = Clip();
+  if (!IsOpen(clip)) return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  return Moved(clip, -offset);
 }
 
 inline bool Painter::HoldsView(const Rect& shown) const {

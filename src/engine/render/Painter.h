@@ -91,6 +91,9 @@ class Painter {
 
   /// Whether any of `worldArea` lies on screen and inside the clip.
   bool Shows(const Rect& worldArea) const;
+  /// The part of the world that lies on screen and inside the clip, as `Shows` sees it but for rounding; none there
+  /// is none.
+  Rect ShownArea() const;
 
   /// Moves all that is drawn from now on; this is how the camera pans and shakes.
   void SetOffset(Vec2 worldOffset) { offset = worldOffset; }

@@ -1,6 +1,11 @@
 #include "engine/render/effects/ParticleSystem.h"
 
+#include <array>
 #include <limits>
+
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
 
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/Camera.h"
@@ -12,6 +17,8 @@ constexpr float kPrewarmStep = 1.0f / 20;
 constexpr float kSwayRate = 3;
 /// Spreads the particles' ids evenly round a circle, in radians.
 constexpr float kGoldenAngle = 2.39996f;
+/// A share, and world units, by which what is worked out of a particle's place may stray from where it is drawn.
+constexpr float kRoundingRoom = 1e-3f;
 
 /// Whether `test` holds for any live system on or under the node; it is not asked again once it has.
 template <class Test>
@@ -35,6 +42,38 @@ void EachSystem(const Node& node, const Visit& visit) {
 }
 
 float ScaleOf(const Node& node) { return Length(node.World().x); }
+
+/// How far from its pivot a picture's pixels reach along either axis, at most.
+float ExtentOf(const Rect& area) {
+#ifndef __SSE2__
+  return std::max(std::max(std::abs(area.min.x), std::abs(area.max.x)),
+                  std::max(std::abs(area.min.y), std::abs(area.max.y)));
+#else
+  const __m128 corners = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_loadu_ps(&area.min.x));
+  const __m128 wider = _mm_max_ps(corners, _mm_movehl_ps(corners, corners));
+  return _mm_cvtss_f32(_mm_max_ss(wider, _mm_shuffle_ps(wider, wider, _MM_SHUFFLE(1, 1, 1, 1))));
+#endif
+}
+
+/// An area's sides as `IsBeyond` compares with them: its low corner, and its high corner turned about.
+struct Sides {
+  std::array<float, 4> limits;
+};
+
+Sides SidesOf(const Rect& area) { return {{area.min.x, area.min.y, -area.max.x, -area.max.y}}; }
+
+/// Whether all of the square of half side `reach` round `at` lies beyond one of an area's sides. A side that is not
+/// a number is not passed.
+bool IsBeyond(Vec2 at, float reach, const Sides& area) {
+#ifndef __SSE2__
+  return at.x + reach < area.limits[0] || at.y + reach < area.limits[1] || -at.x + reach < area.limits[2] ||
+         -at.y + reach < area.limits[3];
+#else
+  // Both coordinates of both corners at once: at + reach below the low corner, or at - reach above the high one.
+  const __m128 ends = _mm_add_ps(_mm_setr_ps(at.x, at.y, -at.x, -at.y), _mm_set1_ps(reach));
+  return _mm_movemask_ps(_mm_cmplt_ps(ends, _mm_loadu_ps(area.limits.data()))) != 0;
+#endif
+}
 
 }  // namespace
 
@@ -193,16 +232,21 @@ float ParticleSystem::SizeOf(const Particle& particle) const {
   return particle.size * recipe.sizeOverLife.At(particle.age / particle.lifetime, 1);
 }
 
-Affine ParticleSystem::PlacementOf(const Particle& particle, const Sprite& sprite) const {
-  const Vec2 up = DirectionOf(particle.angle + (recipe.alignToMotion ? HeadingOf(particle.velocity) : 0));
+[[gnu::always_inline]] inline Vec2 ParticleSystem::StretchOf(const Particle& particle, const Sprite& sprite) const {
   Vec2 scale = recipe.aspect * (SizeOf(particle) / sprite.frame.Size().x);
   if (recipe.stretch != 0) scale.y *= 1 + recipe.stretch * Length(particle.velocity);
+  return scale;
+}
+
+[[gnu::always_inline]] inline Affine ParticleSystem::PlacementOf(const Particle& particle, Vec2 scale) const {
+  const Vec2 up = DirectionOf(particle.angle + (recipe.alignToMotion ? HeadingOf(particle.velocity) : 0));
   const Affine placement{Vec2(up.y, -up.x) * scale.x, up * scale.y, particle.position};
   return recipe.local ? GetNode()->World() * placement : placement;
 }
 
 void ParticleSystem::Draw(Painter& painter, const Paint& paint) const {
   const int lookCount = static_cast<int>(recipe.sprites.size());
+  const Sides shown = SidesOf(painter.ShownArea());
   for (const Particle& particle : particles) {
     const float share = particle.age / particle.lifetime;
     const int look = recipe.flipBook ? std::min(static_cast<int>(share * lookCount), lookCount - 1) : particle.look;
@@ -211,9 +255,17 @@ void ParticleSystem::Draw(Painter& painter, const Paint& paint) const {
     Paint own = paint;
     own.light = paint.light * particle.color * recipe.colorOverLife.At(share, Color::White());
     own.light.a *= recipe.alphaOverLife.At(share, 1);
-    // Faded out, it would leave nothing on the list.
+    // Faded out, it would leave nothing on the list, nor would it off the view: one in the world is not placed
+    // unless a square round it that holds its picture, however it is turned, reaches what is shown, with room for
+    // rounding. What is not a number is placed.
     if (own.light.a <= 0) continue;
-    painter.DrawSmallSprite(sprite, PlacementOf(particle, sprite), own);
+    const Vec2 scale = StretchOf(particle, sprite);
+    if (!recipe.local) {
+      const float reach =
+          (std::abs(scale.x) + std::abs(scale.y)) * ExtentOf(sprite.bounds) * (1 + kRoundingRoom) + kRoundingRoom;
+      if (IsBeyond(particle.position, reach, shown)) continue;
+    }
+    painter.DrawSmallSprite(sprite, PlacementOf(particle, scale), own);
   }
 }
 

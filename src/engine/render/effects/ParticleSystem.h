@@ -64,7 +64,9 @@ class ParticleSystem final : public Renderer {
   Vec2 PointInBox();
   void Finish();
   float SizeOf(const Particle& particle) const;
-  Affine PlacementOf(const Particle& particle, const Sprite& sprite) const;
+  /// How much a particle's picture is stretched across and along, from its pixels to the world or its node.
+  Vec2 StretchOf(const Particle& particle, const Sprite& sprite) const;
+  Affine PlacementOf(const Particle& particle, Vec2 scale) const;
 
   std::vector<Particle> particles;
   RandomSource chance{0};
