@@ -1704,7 +1704,7 @@ class LineFinder {
     std::size_t last = before[toCell + 1];
     while (first < last && lines[first] <= from) ++first;
     while (last > first && lines[last - 1] >= to) --last;
-    return lines.subspan(first, last - first);
+    return {lines.data() + first, last - first};
   }
 
   /// The cell of a place from its distance past the low edge in cells, which is a number.
