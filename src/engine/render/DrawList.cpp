@@ -1340,8 +1340,8 @@ class Brightest {
     low = view.min;
     perUnit = {kSquares.x / (view.max.x - view.min.x), kSquares.y / (view.max.y - view.min.y)};
 #ifdef __SSE2__
-    lowPlace = _mm_setr_ps(low.x, low.y, 0, 0);
-    placePerUnit = _mm_setr_ps(perUnit.x, perUnit.y, 0, 0);
+    lowPlace = _mm_setr_ps(low.x, low.y, low.x, low.y);
+    placePerUnit = _mm_setr_ps(perUnit.x, perUnit.y, perUnit.x, perUnit.y);
 #endif
     // The lines on either side of each square's span, and all between them.
     const auto reach = [](std::span<const float> lines, float from, float to, bool isFirst, bool isLast) {
@@ -1449,11 +1449,9 @@ class Brightest {
     }
     // Each corner's square lies between those of the lowest and highest places, as a place's square only grows with
     // it.
-    const __m128 at = _mm_mul_ps(_mm_sub_ps(_mm_movelh_ps(lowest, highest), _mm_movelh_ps(lowPlace, lowPlace)),
-                                 _mm_movelh_ps(placePerUnit, placePerUnit));
+    const __m128 at = _mm_mul_ps(_mm_sub_ps(_mm_movelh_ps(lowest, highest), lowPlace), placePerUnit);
     if (_mm_movemask_ps(_mm_cmpunord_ps(_mm_movelh_ps(sum, sum), at)) != 0) return false;
-    const __m128i squares =
-        _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), _mm_movelh_ps(lastSquare, lastSquare)));
+    const __m128i squares = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), lastSquare));
     // How many squares past the lowest the highest lies on either axis, and the lowest's place in the grid.
     const __m128i past = _mm_sub_epi32(_mm_shuffle_epi32(squares, _MM_SHUFFLE(1, 0, 3, 2)), squares);
     const int block = _mm_cvtsi128_si32(_mm_max_epi16(past, _mm_shuffle_epi32(past, _MM_SHUFFLE(1, 1, 1, 1))));
@@ -1484,7 +1482,7 @@ class Brightest {
     static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
     const __m128 place = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&vertex.position)));
     const __m128 at = _mm_mul_ps(_mm_sub_ps(place, lowPlace), placePerUnit);
-    if (_mm_movemask_ps(_mm_cmpunord_ps(at, at)) != 0) return true;
+    if ((_mm_movemask_ps(_mm_cmpunord_ps(at, at)) & 3) != 0) return true;
     const __m128i square = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), lastSquare));
     const int across = _mm_cvtsi128_si32(square);
     const int row = _mm_cvtsi128_si32(_mm_shuffle_epi32(square, 1));
@@ -1544,10 +1542,11 @@ class Brightest {
   Vec2 low{};
   Vec2 perUnit{};
 #ifdef __SSE2__
-  /// The same, and the middle of the last square of each axis, as the machine reads them.
+  /// The same, and the middle of the last square of each axis, as the machine reads them: each twice, for the low and
+  /// high sides of a shape at once.
   __m128 lowPlace = _mm_setzero_ps();
   __m128 placePerUnit = _mm_setzero_ps();
-  __m128 lastSquare = _mm_setr_ps(kSquares.x - 0.5f, kSquares.y - 0.5f, 0, 0);
+  __m128 lastSquare = _mm_setr_ps(kSquares.x - 0.5f, kSquares.y - 0.5f, kSquares.x - 0.5f, kSquares.y - 0.5f);
   /// A byte in 65,280ths, and where the sums in floats come near white.
   static constexpr DrawList::Four kByteSteps{65280, 65280, 65280, 65280};
   static constexpr DrawList::Four kNearWhite{kWhite - kRoughness, kWhite - kRoughness, kWhite - kRoughness,
