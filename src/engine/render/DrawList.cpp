@@ -1798,12 +1798,40 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
   constexpr float kSharp = 1e6f;
   const std::span<const float> lines = axis == 0 ? shade.xs : shade.ys;
   const std::size_t others = axis == 0 ? shade.ys.size() : shade.xs.size();
-  const auto colourAt = [&](std::size_t line, std::size_t other) -> const Color& {
-    return axis == 0 ? shade.colours[other * shade.xs.size() + line] : shade.colours[line * shade.xs.size() + other];
-  };
   // The most that it bends at each line is kept in the sum after it until they are added up. Each slope is worked
   // out once, and is the one after a line and the one before the next.
   sums.assign(lines.size() + 1, 0);
+#ifdef __SSE2__
+  // All four channels at once, each as the steps below work it out: the same sums, and the same choices where one is
+  // not a number.
+  static_assert(sizeof(Color) == 4 * sizeof(float) && offsetof(Color, a) == 3 * sizeof(float));
+  const __m128 sharp = _mm_set1_ps(kSharp);
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const std::size_t stride = axis == 0 ? 1 : shade.xs.size();
+  const std::size_t across = axis == 0 ? shade.xs.size() : 1;
+  for (std::size_t other = 0; other < others; ++other) {
+    const Color* const row = shade.colours.data() + other * across;
+    __m128 before = _mm_setzero_ps();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      __m128 after = _mm_setzero_ps();
+      if (line + 1 < lines.size()) {
+        const float gap = lines[line + 1] - lines[line];
+        const __m128 low = _mm_loadu_ps(&row[line * stride].r);
+        const __m128 high = _mm_loadu_ps(&row[(line + 1) * stride].r);
+        after = gap > 0 ? _mm_div_ps(_mm_sub_ps(high, low), _mm_set1_ps(gap)) : sharp;
+      }
+      // `std::min` keeps the first where either is not a number, as does `std::max` below.
+      const __m128 bends = _mm_min_ps(sharp, _mm_andnot_ps(sign, _mm_sub_ps(after, before)));
+      alignas(16) std::array<float, 4> each;
+      _mm_store_ps(each.data(), bends);
+      sums[line + 1] = std::max(sums[line + 1], std::max({each[0], each[1], each[2]}) + each[3]);
+      before = after;
+    }
+  }
+#else
+  const auto colourAt = [&](std::size_t line, std::size_t other) -> const Color& {
+    return axis == 0 ? shade.colours[other * shade.xs.size() + line] : shade.colours[line * shade.xs.size() + other];
+  };
   for (std::size_t other = 0; other < others; ++other) {
     std::array<float, 4> before{};
     for (std::size_t line = 0; line < lines.size(); ++line) {
@@ -1825,6 +1853,7 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
       before = after;
     }
   }
+#endif
   for (std::size_t line = 0; line < lines.size(); ++line) sums[line + 1] += sums[line];
 }
 
