@@ -1281,8 +1281,8 @@ class Brightest {
     low = view.min;
     perUnit = {kSquares.x / (view.max.x - view.min.x), kSquares.y / (view.max.y - view.min.y)};
 #ifdef __SSE2__
-    lowPlace = _mm_setr_ps(low.x, low.y, 0, 0);
-    placePerUnit = _mm_setr_ps(perUnit.x, perUnit.y, 0, 0);
+    lowPlace = _mm_setr_ps(low.x, low.y, low.x, low.y);
+    placePerUnit = _mm_setr_ps(perUnit.x, perUnit.y, perUnit.x, perUnit.y);
 #endif
     // The lines on either side of each square's span, and all between them.
     const auto reach = [](std::span<const float> lines, float from, float to, bool isFirst, bool isLast) {
@@ -1390,11 +1390,9 @@ class Brightest {
     }
     // Each corner's square lies between those of the lowest and highest places, as a place's square only grows with
     // it.
-    const __m128 at = _mm_mul_ps(_mm_sub_ps(_mm_movelh_ps(lowest, highest), _mm_movelh_ps(lowPlace, lowPlace)),
-                                 _mm_movelh_ps(placePerUnit, placePerUnit));
+    const __m128 at = _mm_mul_ps(_mm_sub_ps(_mm_movelh_ps(lowest, highest), lowPlace), placePerUnit);
     if (_mm_movemask_ps(_mm_cmpunord_ps(_mm_movelh_ps(sum, sum), at)) != 0) return false;
-    const __m128i squares =
-        _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), _mm_movelh_ps(lastSquare, lastSquare)));
+    const __m128i squares = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), lastSquare));
     // How many squares past the lowest the highest lies on either axis, and the lowest's place in the grid.
     const __m128i past = _mm_sub_epi32(_mm_shuffle_epi32(squares, _MM_SHUFFLE(1, 0, 3, 2)), squares);
     const int block = _mm_cvtsi128_si32(_mm_max_epi16(past, _mm_shuffle_epi32(past, _MM_SHUFFLE(1, 1, 1, 1))));
@@ -1425,7 +1423,7 @@ class Brightest {
     static_assert(offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
     const __m128 place = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&vertex.position)));
     const __m128 at = _mm_mul_ps(_mm_sub_ps(place, lowPlace), placePerUnit);
-    if (_mm_movemask_ps(_mm_cmpunord_ps(at, at)) != 0) return true;
+    if ((_mm_movemask_ps(_mm_cmpunord_ps(at, at)) & 3) != 0) return true;
     const __m128i square = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, _mm_setzero_ps()), lastSquare));
     const int across = _mm_cvtsi128_si32(square);
     const int row = _mm_cvtsi128_si32(_mm_shuffle_epi32(square, 1));
@@ -1485,10 +1483,11 @@ class Brightest {
   Vec2 low{};
   Vec2 perUnit{};
 #ifdef __SSE2__
-  /// The same, and the middle of the last square of each axis, as the machine reads them.
+  /// The same, and the middle of the last square of each axis, as the machine reads them: each twice, for the low and
+  /// high sides of a shape at once.
   __m128 lowPlace = _mm_setzero_ps();
   __m128 placePerUnit = _mm_setzero_ps();
-  __m128 lastSquare = _mm_setr_ps(kSquares.x - 0.5f, kSquares.y - 0.5f, 0, 0);
+  __m128 lastSquare = _mm_setr_ps(kSquares.x - 0.5f, kSquares.y - 0.5f, kSquares.x - 0.5f, kSquares.y - 0.5f);
   /// A byte in 65,280ths, and where the sums in floats come near white.
   static constexpr DrawList::Four kByteSteps{65280, 65280, 65280, 65280};
   static constexpr DrawList::Four kNearWhite{kWhite - kRoughness, kWhite - kRoughness, kWhite - kRoughness,
@@ -1645,7 +1644,7 @@ class LineFinder {
     std::size_t last = before[toCell + 1];
     while (first < last && lines[first] <= from) ++first;
     while (last > first && lines[last - 1] >= to) --last;
-    return lines.subspan(first, last - first);
+    return {lines.data() + first, last - first};
   }
 
   /// The cell of a place from its distance past the low edge in cells, which is a number.
@@ -1740,12 +1739,40 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
   constexpr float kSharp = 1e6f;
   const std::span<const float> lines = axis == 0 ? shade.xs : shade.ys;
   const std::size_t others = axis == 0 ? shade.ys.size() : shade.xs.size();
-  const auto colourAt = [&](std::size_t line, std::size_t other) -> const Color& {
-    return axis == 0 ? shade.colours[other * shade.xs.size() + line] : shade.colours[line * shade.xs.size() + other];
-  };
   // The most that it bends at each line is kept in the sum after it until they are added up. Each slope is worked
   // out once, and is the one after a line and the one before the next.
   sums.assign(lines.size() + 1, 0);
+#ifdef __SSE2__
+  // All four channels at once, each as the steps below work it out: the same sums, and the same choices where one is
+  // not a number.
+  static_assert(sizeof(Color) == 4 * sizeof(float) && offsetof(Color, a) == 3 * sizeof(float));
+  const __m128 sharp = _mm_set1_ps(kSharp);
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const std::size_t stride = axis == 0 ? 1 : shade.xs.size();
+  const std::size_t across = axis == 0 ? shade.xs.size() : 1;
+  for (std::size_t other = 0; other < others; ++other) {
+    const Color* const row = shade.colours.data() + other * across;
+    __m128 before = _mm_setzero_ps();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      __m128 after = _mm_setzero_ps();
+      if (line + 1 < lines.size()) {
+        const float gap = lines[line + 1] - lines[line];
+        const __m128 low = _mm_loadu_ps(&row[line * stride].r);
+        const __m128 high = _mm_loadu_ps(&row[(line + 1) * stride].r);
+        after = gap > 0 ? _mm_div_ps(_mm_sub_ps(high, low), _mm_set1_ps(gap)) : sharp;
+      }
+      // `std::min` keeps the first where either is not a number, as does `std::max` below.
+      const __m128 bends = _mm_min_ps(sharp, _mm_andnot_ps(sign, _mm_sub_ps(after, before)));
+      alignas(16) std::array<float, 4> each;
+      _mm_store_ps(each.data(), bends);
+      sums[line + 1] = std::max(sums[line + 1], std::max({each[0], each[1], each[2]}) + each[3]);
+      before = after;
+    }
+  }
+#else
+  const auto colourAt = [&](std::size_t line, std::size_t other) -> const Color& {
+    return axis == 0 ? shade.colours[other * shade.xs.size() + line] : shade.colours[line * shade.xs.size() + other];
+  };
   for (std::size_t other = 0; other < others; ++other) {
     std::array<float, 4> before{};
     for (std::size_t line = 0; line < lines.size(); ++line) {
@@ -1767,6 +1794,7 @@ void BendsAlong(const DrawList::Shade& shade, int axis, std::vector<float>& sums
       before = after;
     }
   }
+#endif
   for (std::size_t line = 0; line < lines.size(); ++line) sums[line + 1] += sums[line];
 }
 

@@ -817,6 +817,48 @@ TEST_F(DrawingTest, AListDrawnFrameAfterFrameFoldsEachFramesVeilsAsAFreshListWou
   }
 }
 
+TEST_F(DrawingTest, AVeilCutsANarrowShapeAcrossItsLineOnlyWhereItBendsSharplyThere) {
+  // A ridge along either axis: the veil's alpha rises to its middle line and falls beyond, gently or sharply, from a
+  // floor that differs across it. A narrow square across that line is cut there only where the veil bends across it
+  // enough to show; the ground under it is cut either way.
+  using Vertex = DrawList::Vertex;
+  const Rect view{{0, 0}, {10, 10}};
+  struct Case {
+    float peak;
+    bool isCut;
+  };
+  for (const int axis : {0, 1}) {
+    for (const Case& test : {Case{0.005f, false}, Case{0.5f, true}}) {
+      const std::vector<float> along{0, 5, 10};
+      const std::vector<float> across{0, 10};
+      DrawList::Shade veil{axis == 0 ? along : across, axis == 0 ? across : along, {}};
+      for (std::size_t row = 0; row < veil.ys.size(); ++row) {
+        for (std::size_t column = 0; column < veil.xs.size(); ++column) {
+          const std::size_t line = axis == 0 ? column : row;
+          const float floor = 0.3f * static_cast<float>(axis == 0 ? row : column);
+          veil.colours.push_back({0, 0, 0, floor + (line == 1 ? test.peak : 0)});
+        }
+      }
+      DrawList list;
+      list.view = view;
+      list.pixelsPerUnit = 10;
+      const auto fill = [&](const Rect& area, bool blends) {
+        const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+        std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
+        for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {places[corner], {}, {200, 0, 0, 255}, {}};
+      };
+      fill(view, false);
+      Rect narrow{{4, 4}, {6, 6}};
+      narrow.min[axis] = 4.9f;
+      narrow.max[axis] = 5.1f;
+      fill(narrow, true);
+      ASSERT_TRUE(list.Veil(veil, view, view));
+      // The shapes as recorded, the ground's two parts, and the square's two if it is cut.
+      EXPECT_EQ(list.Vertices().size(), 16u + (test.isCut ? 8u : 0u)) << "peak " << test.peak << " along " << axis;
+    }
+  }
+}
+
 TEST_F(DrawingTest, AListDrawnFrameAfterFrameCutsForEachFramesVeilAsAFreshListWould) {
   // Narrow squares across the lines of veils that bend gently or sharply there: whether each is cut hangs on how much
   // the veil bends across it. Frames follow one another with veils of the same lines in other colours, or the same
