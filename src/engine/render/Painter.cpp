@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/DrawList.h"
@@ -362,19 +363,32 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
     return Record(sprite.page, &sprite, std::span(corners.data(), count), paint);
   }
 
+  // Most small pictures come in the paint of the one before, as the bullets of a volley do: their colours are known.
+  // The paints are compared to the bit, as `IsSame` compares them, in place.
+  static_assert(std::is_standard_layout_v<Paint> && offsetof(Paint, additive) + sizeof(bool) <= sizeof(Paint));
+  if (!smallColours.known || std::memcmp(&paint, &smallColours.paint, offsetof(Paint, additive) + sizeof(bool)) != 0) {
+    const Painter::Tint colours = QuickColoursOf(Color::White(), paint);
+    std::array<std::uint8_t, 8> bytes;
+    std::memcpy(bytes.data(), colours.light.data(), 4);
+    std::memcpy(bytes.data() + 4, colours.dark.data(), 4);
+    smallColours = {.known = true,
+                    .paint = paint,
+                    .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0,
+                    .bytes = std::bit_cast<std::uint64_t>(bytes)};
+  }
   const bool isUprightRectangle = count == 4 && places[0].y == places[1].y && places[1].x == places[2].x &&
                                   places[2].y == places[3].y && places[3].x == places[0].x;
   const DrawList::Material material{
       .texture = sprite.page,
       .showsPlain = shape.showsPlain,
       .blends = !(sprite.opaque && !paint.additive && isUprightRectangle && paint.light.a >= 1),
-      .recolours = paint.grey > 0 || paint.dark.r + paint.dark.g + paint.dark.b > 0};
+      .recolours = smallColours.recolours};
   const std::span<const Vec2> uvs = SmallTextureCorners(sprite, shape, std::span(places.data(), count));
   DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, count).data();
-  const Painter::Tint colours = QuickColoursOf(Color::White(), paint);
   // Kept aside, as the vertices written might be thought to change them.
   const Vec2 shift = offset;
 #ifndef __SSE2__
+  const Painter::Tint colours = QuickColoursOf(Color::White(), paint);
   for (std::size_t index = 0; index < count; ++index) {
     *vertex++ = {places[index] + shift, uvs[index], colours.light, colours.dark};
   }
@@ -382,10 +396,7 @@ void Painter::DrawSmallSprite(const Sprite& sprite, const Affine& pixelsToWorld,
   // A corner's place and texel as one write, its colours as another.
   static_assert(offsetof(DrawList::Vertex, uv) == sizeof(Vec2) &&
                 offsetof(DrawList::Vertex, dark) == offsetof(DrawList::Vertex, light) + 4);
-  std::array<std::uint8_t, 8> bytes;
-  std::memcpy(bytes.data(), colours.light.data(), 4);
-  std::memcpy(bytes.data() + 4, colours.dark.data(), 4);
-  const auto both = std::bit_cast<std::uint64_t>(bytes);
+  const std::uint64_t both = smallColours.bytes;
   const __m128 moved = _mm_setr_ps(shift.x, shift.y, shift.x, shift.y);
   const auto write = [&](__m128 placeAndUv) {
     _mm_storeu_ps(&vertex->position.x, placeAndUv);

@@ -205,6 +205,14 @@ class Painter {
   /// The colour of a veil being folded into those under it.
   DrawList::Shade shade;
   Mapping mapping;
+  /// A small picture's colours under the last paint that one came in, which a run of bullets or sparks shares.
+  struct SmallColours {
+    bool known = false;
+    Paint paint;
+    bool recolours;
+    std::uint64_t bytes;
+  };
+  SmallColours smallColours;
   /// Found by the picture's address and whether it is drawn in the shape round its ink, at which those drawn in one
   /// frame seldom share a place; one set for each thread that paints.
   static constexpr std::size_t kKeptSmallShapes = 128;
