@@ -715,6 +715,8 @@ void Painter::DrawLanes(const Sprite* sprite, const Rung& from, const Rung& to, 
   // Only an upright rectangle, solid at all its corners, of plain colour or an opaque picture that adds no light,
   // hides what it covers.
   const bool mayHide = (!sprite || sprite->opaque) && !paint.additive;
+  // All but whether a lane blends.
+  DrawList::Material material{.texture = texture, .showsPlain = showsPlain, .recolours = recolours};
   const Vec2 shift = offset;
   for (const auto& [low, high] : lanes) {
     const Corner& a = from.sides[low];
@@ -747,8 +749,7 @@ void Painter::DrawLanes(const Sprite* sprite, const Rung& from, const Rung& to, 
     const bool hides = mayHide && a.position.y == b.position.y && b.position.x == c.position.x &&
                        c.position.y == d.position.y && d.position.x == a.position.x && isSolid(a) && isSolid(b) &&
                        isSolid(c) && isSolid(d);
-    const DrawList::Material material{
-        .texture = texture, .showsPlain = showsPlain, .blends = !hides, .recolours = recolours};
+    material.blends = !hides;
     const std::array<const Tint*, 4> tints{&from.tints[low], &to.tints[low], &to.tints[high], &from.tints[high]};
     if (!sprite) {
       DrawList::Vertex* vertex = list.AddShape(material, paint.additive, clip, bounds, 4).data();
