@@ -1546,6 +1546,21 @@ void DrawList::Brighten(const Shade& light) {
 
 namespace {
 
+/// Puts `crossing`'s place and texel `share` of the way from one corner to another: the place and the texel in the same
+/// sums, both coordinates of each at once where the machine can.
+inline void PlaceBetween(const DrawList::Vertex& from, const DrawList::Vertex& to, float share,
+                         DrawList::Vertex& crossing) {
+#ifdef __SSE2__
+  static_assert(offsetof(DrawList::Vertex, position) == 0 && offsetof(DrawList::Vertex, uv) == sizeof(Vec2));
+  const __m128 low = _mm_loadu_ps(&from.position.x);
+  const __m128 high = _mm_loadu_ps(&to.position.x);
+  _mm_storeu_ps(&crossing.position.x, _mm_add_ps(low, _mm_mul_ps(_mm_sub_ps(high, low), _mm_set1_ps(share))));
+#else
+  crossing.position = from.position + (to.position - from.position) * share;
+  crossing.uv = from.uv + (to.uv - from.uv) * share;
+#endif
+}
+
 /// Where the edge from one corner to another crosses the line where coordinate `axis` is `at`. Worked out from the
 /// lower corner, so that both shapes on an edge get the same point.
 template <int axis>
@@ -1555,16 +1570,7 @@ DrawList::Vertex Crossing(const DrawList::Vertex& one, const DrawList::Vertex& o
   const DrawList::Vertex& to = isOneLower ? other : one;
   const float share = (at - from.position[axis]) / (to.position[axis] - from.position[axis]);
   DrawList::Vertex crossing;
-#ifdef __SSE2__
-  // The place and the texel in the same sums, both coordinates of each at once.
-  static_assert(offsetof(DrawList::Vertex, position) == 0 && offsetof(DrawList::Vertex, uv) == sizeof(Vec2));
-  const __m128 low = _mm_loadu_ps(&from.position.x);
-  const __m128 high = _mm_loadu_ps(&to.position.x);
-  _mm_storeu_ps(&crossing.position.x, _mm_add_ps(low, _mm_mul_ps(_mm_sub_ps(high, low), _mm_set1_ps(share))));
-#else
-  crossing.position = from.position + (to.position - from.position) * share;
-  crossing.uv = from.uv + (to.uv - from.uv) * share;
-#endif
+  PlaceBetween(from, to, share, crossing);
   crossing.position[axis] = at;
   // Most shapes have one colour at all their corners, and so at every crossing.
   if (HasSameColours(from, to)) {
@@ -2125,21 +2131,12 @@ void DrawList::CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<c
     const std::uint8_t corner = CornerOf(turn, index);
     cells[((corner & 2) != 0 ? (rows - 1) * columns : 0) + ((corner & 1) != 0 ? columns - 1 : 0)] = corners[index];
   }
-  // As `Crossing` works it out from the lower corner, of the same colours as the higher: the place and the texel in
-  // the same sums, both coordinates of each at once where the machine can.
-  static_assert(offsetof(Vertex, position) == 0 && offsetof(Vertex, uv) == sizeof(Vec2));
+  // As `Crossing` works it out from the lower corner, of the same colours as the higher.
   const std::array<std::uint8_t, 4> light = corners[0].light;
   const std::array<std::uint8_t, 4> dark = corners[0].dark;
   const auto cross = [&](const Vertex& from, const Vertex& to, int axis, float at, Vertex& crossing) {
     const float share = (at - from.position[axis]) / (to.position[axis] - from.position[axis]);
-#ifdef __SSE2__
-    const __m128 low = _mm_loadu_ps(&from.position.x);
-    const __m128 high = _mm_loadu_ps(&to.position.x);
-    _mm_storeu_ps(&crossing.position.x, _mm_add_ps(low, _mm_mul_ps(_mm_sub_ps(high, low), _mm_set1_ps(share))));
-#else
-    crossing.position = from.position + (to.position - from.position) * share;
-    crossing.uv = from.uv + (to.uv - from.uv) * share;
-#endif
+    PlaceBetween(from, to, share, crossing);
     crossing.position[axis] = at;
     crossing.light = light;
     crossing.dark = dark;
