@@ -42,6 +42,13 @@ std::vector<Vec2> ClearMiddle(int side, float inner) {
   return hole;
 }
 
+/// Adds an upright rectangle of one colour to `list`, blending or not.
+void FillRect(DrawList& list, const Rect& area, bool blends, std::array<std::uint8_t, 4> colour) {
+  const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+  std::span<DrawList::Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
+  for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {places[corner], {}, colour, {}};
+}
+
 class DrawingTest : public EngineTest {
  protected:
   /// The sprites "a" to "f" are one unit square, each on a page of its own.
@@ -821,7 +828,6 @@ TEST_F(DrawingTest, AVeilCutsANarrowShapeAcrossItsLineOnlyWhereItBendsSharplyThe
   // A ridge along either axis: the veil's alpha rises to its middle line and falls beyond, gently or sharply, from a
   // floor that differs across it. A narrow square across that line is cut there only where the veil bends across it
   // enough to show; the ground under it is cut either way.
-  using Vertex = DrawList::Vertex;
   const Rect view{{0, 0}, {10, 10}};
   struct Case {
     float peak;
@@ -842,11 +848,7 @@ TEST_F(DrawingTest, AVeilCutsANarrowShapeAcrossItsLineOnlyWhereItBendsSharplyThe
       DrawList list;
       list.view = view;
       list.pixelsPerUnit = 10;
-      const auto fill = [&](const Rect& area, bool blends) {
-        const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
-        std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
-        for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {places[corner], {}, {200, 0, 0, 255}, {}};
-      };
+      const auto fill = [&](const Rect& area, bool blends) { FillRect(list, area, blends, {200, 0, 0, 255}); };
       fill(view, false);
       Rect narrow{{4, 4}, {6, 6}};
       narrow.min[axis] = 4.9f;
@@ -863,7 +865,6 @@ TEST_F(DrawingTest, AListDrawnFrameAfterFrameCutsForEachFramesVeilAsAFreshListWo
   // Narrow squares across the lines of veils that bend gently or sharply there: whether each is cut hangs on how much
   // the veil bends across it. Frames follow one another with veils of the same lines in other colours, or the same
   // colours on other lines, and each must come out byte for byte as a list that never drew would make it.
-  using Vertex = DrawList::Vertex;
   const Rect view{{0, 0}, {10, 10}};
   const auto ridge = [](std::vector<float> xs, float alpha) {
     return DrawList::Shade{
@@ -878,11 +879,7 @@ TEST_F(DrawingTest, AListDrawnFrameAfterFrameCutsForEachFramesVeilAsAFreshListWo
     list.Clear();
     list.view = view;
     list.pixelsPerUnit = 10;
-    const auto fill = [&](const Rect& area, bool blends) {
-      const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
-      std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
-      for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {places[corner], {}, {200, 0, 0, 255}, {}};
-    };
+    const auto fill = [&](const Rect& area, bool blends) { FillRect(list, area, blends, {200, 0, 0, 255}); };
     fill(view, false);
     for (const float x : {5.0f, 9.9f}) fill({{x - 0.1f, 4}, {x + 0.1f, 6}}, true);
     for (const float x : {5.0f, 9.9f}) fill({{x - 0.01f, 7}, {x + 0.01f, 8}}, true);
@@ -926,12 +923,7 @@ TEST_F(DrawingTest, AVeilsColourAtEachCornerIsTheSameInWhateverOrderTheCornersCo
     DrawList list;
     list.view = view;
     list.pixelsPerUnit = 10;
-    const auto fill = [&](const Rect& area, bool blends) {
-      const std::array<Vec2, 4> places{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
-      std::span<Vertex> corners = list.AddShape({.blends = blends}, false, area, area, 4);
-      for (std::size_t corner = 0; corner < 4; ++corner)
-        corners[corner] = {places[corner], {}, {200, 150, 100, 255}, {}};
-    };
+    const auto fill = [&](const Rect& area, bool blends) { FillRect(list, area, blends, {200, 150, 100, 255}); };
     fill(view, false);
     for (const Vec2 low : order) fill({low, low + 0.4f}, true);
     EXPECT_TRUE(list.Veil(veil, view, view));
