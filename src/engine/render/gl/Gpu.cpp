@@ -269,7 +269,13 @@ void Gpu::Draw(const DrawList& list, const Rect& viewport, const Color& backgrou
   Clear(viewport, background);
   SetView(list);
   Upload(list);
-  for (std::size_t call = 0; call < calls.size(); ++call) DrawBatch(list, list.Batches()[call], calls[call], viewport);
+  for (std::size_t call = 0; call < calls.size(); ++call) {
+    DrawBatch(list, list.Batches()[call], calls[call], viewport);
+    // The software renderer works out where each triangle falls on this thread alone, and hands that to its threads
+    // to fill only when it is told to draw: told after the first call, most often the land under all, they fill that
+    // while the rest is handed over.
+    if (call == 0) glFlush();
+  }
 }
 
 void Gpu::SetView(const DrawList& list) {
