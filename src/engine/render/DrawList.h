@@ -205,6 +205,8 @@ class DrawList {
   pageCopies::Held* copies = nullptr;
 
  private:
+  // The list itself: the grid of cells where each batch draws, its batches, and the shapes added to them
+  // (DrawList.cpp).
   static constexpr int kColumns = 64;  ///< The bits of a word.
   static constexpr int kRows = 112;
 
@@ -292,8 +294,50 @@ class DrawList {
 
   /// Starts the survey and the budget of cut corners afresh, when the vertices are dropped.
   void ForgetVertices();
+  /// An empty batch drawn after the first `at`, before the rest.
+  Batch& InsertBatch(std::size_t at, const Material& material, const Rect& clip);
+
+  // Settling the veils folded into the colours (DrawListSettling.cpp).
   /// Notes what the vertices recorded since the last look hold that a veil may not fold over.
   void Survey();
+
+  // Folding a veil into the colours, and capping the light under it (DrawListVeils.cpp).
+  /// Where the light added so far cannot be capped exactly, as something but light lies over it before its last
+  /// batch: an empty rectangle where it can be everywhere, a rectangle on whole pixels round all such light that no
+  /// other light crosses, or nothing where that holds more than `kMostUnfoldedShare` of the view.
+  std::optional<Rect> UncappedLight();
+  /// Where light that a veil adds would, folded, show less than drawn: a rectangle on whole pixels round where a
+  /// see-through shape lies over light that adds, or an empty one where none does or where that holds more than
+  /// `kMostUnfoldedShare` of the view.
+  Rect LightUnderSeeThrough();
+  /// A rectangle on whole pixels at least a pixel beyond all of `covered`, within the view: empty where that is
+  /// nothing, and nothing where it holds more than `kMostUnfoldedShare` of the view.
+  std::optional<Rect> OnPixelsAround(const Rect& covered) const;
+  /// The veil, but clear inside the rectangle, from a little within its edges, where no pixel's middle lies.
+  void ClearInside(const Shade& veil, const Rect& unfolded, Shade& cleared) const;
+  /// Caps the light added under a folded veil that dims at what white becomes through the veil.
+  void CapLight(const Shade& veil);
+  bool AddsLight(const Shape& shape) { return std::ranges::any_of(CornersOf(shape), IsLight); }
+  static bool IsLight(const Vertex& vertex) {
+    return vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
+  }
+  std::optional<std::size_t> LastLitBatch();
+  Rect BoundsOfShape(const Shape& shape);
+
+  // Light folded past white (DrawListPastWhite.cpp).
+  /// Notes where folded light may have taken colours past white, which the GPU fills to white as it draws them, but
+  /// which a veil that dims, folded later, would dim from past white.
+  void NoteWhitened(const Shade& light);
+  /// Finds where each light noted may have taken the colours under it past white, as rectangles of its cells that
+  /// show, and gives their area.
+  float FindWhitened();
+  /// Before a veil that dims folds, caps the colours found so at white, right after all that the light lay over, as
+  /// drawing the light would have filled them: white there becomes what the veils folded after the light make of it.
+  void CapWhitened();
+  /// Keeps at half the colours of each batch that this light would take past white.
+  void Brighten(const Shade& light);
+
+  // Cutting the shapes that a veil's lines cross (DrawListCutting.cpp).
   /// Cuts the shapes that a veil's lines cross into parts that they do not, so that its colour, which changes linearly
   /// between the lines, can be worked out at the corners. Those across which it bends too little to show are left
   /// whole. Says whether it could within the frame's budget of corners.
@@ -311,41 +355,9 @@ class DrawList {
   /// it, all rising, just as cutting it part by part would, and draws the parts with a batch.
   void CutRectangle(std::size_t batch, std::uint32_t veiled, std::span<const Vertex> corners, std::uint8_t turn,
                     std::span<const float> xs, std::span<const float> ys);
-  /// Keeps at half the colours of each batch that this light would take past white.
-  void Brighten(const Shade& light);
-  /// Where the light added so far cannot be capped exactly, as something but light lies over it before its last
-  /// batch: an empty rectangle where it can be everywhere, a rectangle on whole pixels round all such light that no
-  /// other light crosses, or nothing where that holds more than `kMostUnfoldedShare` of the view.
-  std::optional<Rect> UncappedLight();
-  /// Where light that a veil adds would, folded, show less than drawn: a rectangle on whole pixels round where a
-  /// see-through shape lies over light that adds, or an empty one where none does or where that holds more than
-  /// `kMostUnfoldedShare` of the view.
-  Rect LightUnderSeeThrough();
-  /// A rectangle on whole pixels at least a pixel beyond all of `covered`, within the view: empty where that is
-  /// nothing, and nothing where it holds more than `kMostUnfoldedShare` of the view.
-  std::optional<Rect> OnPixelsAround(const Rect& covered) const;
-  /// The veil, but clear inside the rectangle, from a little within its edges, where no pixel's middle lies.
-  void ClearInside(const Shade& veil, const Rect& unfolded, Shade& cleared) const;
-  /// Caps the light added under a folded veil that dims at what white becomes through the veil.
-  void CapLight(const Shade& veil);
-  /// Notes where folded light may have taken colours past white, which the GPU fills to white as it draws them, but
-  /// which a veil that dims, folded later, would dim from past white.
-  void NoteWhitened(const Shade& light);
-  /// Finds where each light noted may have taken the colours under it past white, as rectangles of its cells that
-  /// show, and gives their area.
-  float FindWhitened();
-  /// Before a veil that dims folds, caps the colours found so at white, right after all that the light lay over, as
-  /// drawing the light would have filled them: white there becomes what the veils folded after the light make of it.
-  void CapWhitened();
-  bool AddsLight(const Shape& shape) { return std::ranges::any_of(CornersOf(shape), IsLight); }
-  static bool IsLight(const Vertex& vertex) {
-    return vertex.light[3] == 0 && vertex.light[0] + vertex.light[1] + vertex.light[2] > 0;
-  }
-  std::optional<std::size_t> LastLitBatch();
-  Rect BoundsOfShape(const Shape& shape);
-  /// An empty batch drawn after the first `at`, before the rest.
-  Batch& InsertBatch(std::size_t at, const Material& material, const Rect& clip);
 
+  // The vertices and batches, which all the parts read; after them, what each part keeps, in the order that they
+  // lie in memory.
   /// Only the first `vertexCount` are this frame's; the rest are kept for the next, unwritten. Their colours are as
   /// recorded until the veils over them are settled.
   mutable std::vector<Vertex> vertices;
@@ -362,6 +374,7 @@ class DrawList {
   std::vector<std::vector<Shape>> shapes;
   std::vector<int> unseenPages;
 
+  // What this frame's veils have met and spent, forgotten with its vertices.
   /// What the vertices before `surveyed` hold: grey ones, and light that adds.
   std::size_t surveyed = 0;
   bool anyGrey = false;
@@ -375,6 +388,8 @@ class DrawList {
   std::uint32_t veilCount = 0;
   mutable std::uint32_t settledVeils = 0;
   std::array<Shade, kMostUnsettledVeils> veils;
+
+  // What settling keeps.
   /// What the veils from one on make of a colour at a place: c becomes c keep + tint for the share that it covers,
   /// keeping the same share of each of its first three channels. Alpha and greyness stay: once the veils are worked
   /// out, the last channel keeps all and takes no tint.
@@ -408,6 +423,8 @@ class DrawList {
     std::uint64_t tag = 0;
   };
   mutable std::array<KnownVeils, 4> knownVeils;
+
+  // What cutting keeps.
   /// Room for cutting, kept from frame to frame. A part's corners are written from the start of the room for it,
   /// which holds at least four more than the shape being cut, as many as a part of it may have.
   std::vector<Shape> uncut;
@@ -423,12 +440,16 @@ class DrawList {
   std::size_t nextKnownBends = 0;
   const KnownBends& BendsOf(const Shade& veil);
   std::vector<Vertex> rest, column, below, above, grid;
+
+  // What folding a veil over light keeps.
   /// Where light was added, while checking that it can be capped, each light's bounds, and the light that is.
   Footprint lit;
   std::vector<Rect> litBounds;
   std::vector<Shape> capped;
   /// A veil that folds outside a rectangle left to be drawn.
   Shade cleared;
+
+  // What light past white keeps.
   /// Light folded past white that no veil that dims has folded over since: the batches that it lay over and the first
   /// veil after it. It is even or changes linearly between its lines, so it is brightest over each cell between them
   /// at a corner: its lines over the view, from its edges, are kept in `whitenedLines` from `lines` on, `columns`
