@@ -10,30 +10,43 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A square of green whose alpha is 200 but in a round clear middle, two pixels wider than `inner`.
-Picture GreenRing(int side, float inner) {
-  Picture ring(side, side);
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      const float radius = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(side / 2.0f));
+/// The side of a green ring's picture in pixels, and the radius of its clear middle.
+constexpr int kRingSide = 32;
+constexpr float kRingInner = 11;
+
+/// A square of green whose alpha is 200 but in a round clear middle, two pixels wider than `kRingInner`, as `id`.
+Sprite AddGreenRing(const std::string& id) {
+  Picture ring(kRingSide, kRingSide);
+  for (int y = 0; y < kRingSide; ++y) {
+    for (int x = 0; x < kRingSide; ++x) {
+      const float radius = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(kRingSide / 2.0f));
       ring.At(x, y)[1] = 255;
-      ring.At(x, y)[3] = radius > inner + 2 ? 200 : 0;
+      ring.At(x, y)[3] = radius > kRingInner + 2 ? 200 : 0;
     }
   }
-  return ring;
+  return *Service<ArtCatalog>().AddPicture(id, ring);
 }
 
-/// A shape of sixteen corners of radius `inner`, in shares of the picture, round its middle.
-std::vector<Vec2> ClearMiddle(int side, float inner) {
+/// A shape of sixteen corners of radius `kRingInner`, in shares of the picture, round its middle.
+std::vector<Vec2> ClearMiddle() {
   std::vector<Vec2> hole;
   for (int corner = 0; corner < 16; ++corner) {
     const float angle = 2 * std::numbers::pi_v<float> * (corner + 0.5f) / 16;
-    hole.push_back(Vec2(0.5f) + inner / side * Vec2(std::cos(angle), std::sin(angle)));
+    hole.push_back(Vec2(0.5f) + kRingInner / kRingSide * Vec2(std::cos(angle), std::sin(angle)));
   }
   return hole;
 }
 
-class ClearPartsTest : public DrawingTest {};
+class ClearPartsTest : public DrawingTest {
+ protected:
+  /// Drawn whole, a picture fills so many screens, and drawn sparing its clear parts so many, looking the same.
+  static void ExpectSpared(const Shot& whole, double wholeScreens, const Shot& spared, double sparedScreens,
+                           const std::string& name) {
+    EXPECT_NEAR(whole.overdraw, wholeScreens, 0.01) << name;
+    EXPECT_NEAR(spared.overdraw, sparedScreens, 0.01) << name;
+    ExpectSameToTheEye(spared.picture, whole.picture, name);
+  }
+};
 
 TEST_F(ClearPartsTest, APictureWithClearCornersIsDrawnAsTheShapeRoundItsInk) {
   // A red diamond, turned, over grey: drawn round its ink it looks as drawn whole, and fills half as much.
@@ -47,72 +60,53 @@ TEST_F(ClearPartsTest, APictureWithClearCornersIsDrawnAsTheShapeRoundItsInk) {
     }
   }
   Sprite whole = *Service<ArtCatalog>().AddPicture("diamond", diamond);
-  Sprite outlined = whole;
-  outlined.id = "outlined diamond";
+  Sprite outlined = CopyOf(whole, "outlined diamond");
   outlined.hull = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
   Service<ArtCatalog>().Add(outlined);
-  const Rect view{{0, 0}, {10, 10}};
   const auto capture = [&](const std::string& id) {
-    ViewList list(view, 20);  // large enough to be worth parting
-    Painter painter(list);
-    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
-    const float scale = 6.0f / kSide;
-    const Vec2 across = scale * Vec2(std::cos(0.35f), std::sin(0.35f));
-    const Affine turned{across, {-across.y, across.x}, {5, 5}};
-    painter.DrawSprite(Art(id), turned, {});
-    return ShotOf(list);
+    // At 20 pixels a unit, large enough to be worth parting.
+    return OverGround({0.5f, 0.5f, 0.5f, 1}, 20, [&](Painter& painter) {
+      const float scale = 6.0f / kSide;
+      const Vec2 across = scale * Vec2(std::cos(0.35f), std::sin(0.35f));
+      const Affine turned{across, {-across.y, across.x}, {5, 5}};
+      painter.DrawSprite(Art(id), turned, {});
+    });
   };
-  const auto [wholeOverdraw, expected] = capture("diamond");
-  const auto [outlinedOverdraw, actual] = capture("outlined diamond");
-  EXPECT_NEAR(wholeOverdraw, 1.36, 0.01);
-  EXPECT_NEAR(outlinedOverdraw, 1.18, 0.01);
-  ExpectSameToTheEye(actual, expected, "outlined");
+  const Shot drawnWhole = capture("diamond");
+  ExpectSpared(drawnWhole, 1.36, capture("outlined diamond"), 1.18, "outlined");
 }
 
 TEST_F(ClearPartsTest, ARingIsDrawnAsThePartsRoundItsClearMiddle) {
   // A green frame with a round clear middle, over grey, drawn whole and in the parts between its edges and a clear
   // shape of sixteen corners in the middle, two pixels short of the ink, beyond the reach of filtering.
-  constexpr int kSide = 32;
-  constexpr float kInner = 11;
-  const Picture ring = GreenRing(kSide, kInner);
-  Sprite whole = *Service<ArtCatalog>().AddPicture("ring", ring);
-  Sprite parted = whole;
-  parted.id = "parted ring";
-  const std::vector<Vec2> hole = ClearMiddle(kSide, kInner);
+  Sprite whole = AddGreenRing("ring");
+  Sprite parted = CopyOf(whole, "parted ring");
+  const std::vector<Vec2> hole = ClearMiddle();
   parted.ringParts = RingParts({}, hole);
   ASSERT_EQ(parted.ringParts.size(), 16);
   Service<ArtCatalog>().Add(parted);
-  const Rect view{{0, 0}, {10, 10}};
   const auto capture = [&](const std::string& id) {
-    ViewList list(view, 20);  // large enough to be worth parting
-    Painter painter(list);
-    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
-    const float scale = 8.0f / kSide;
-    painter.DrawSprite(Art(id), {{scale, 0}, {0, scale}, {5, 5}}, {.additive = true});
-    return ShotOf(list);
+    // At 20 pixels a unit, large enough to be worth parting.
+    return OverGround({0.5f, 0.5f, 0.5f, 1}, 20, [&](Painter& painter) {
+      const float scale = 8.0f / kRingSide;
+      painter.DrawSprite(Art(id), {{scale, 0}, {0, scale}, {5, 5}}, {.additive = true});
+    });
   };
-  const auto [wholeOverdraw, expected] = capture("ring");
-  const auto [partedOverdraw, actual] = capture("parted ring");
-  EXPECT_NEAR(wholeOverdraw, 1.64, 0.01);
+  const Shot drawnWhole = capture("ring");
   // Less the clear middle, a polygon of sixteen corners inside a circle of radius 11 of 32 pixels.
-  EXPECT_NEAR(partedOverdraw, 1.64 - 0.64 * 8 * std::sin(std::numbers::pi / 8) * std::pow(kInner / kSide, 2), 0.01);
-  ExpectSameToTheEye(actual, expected, "parted");
+  ExpectSpared(drawnWhole, 1.64, capture("parted ring"),
+               1.64 - 0.64 * 8 * std::sin(std::numbers::pi / 8) * std::pow(kRingInner / kRingSide, 2), "parted");
 }
 
 TEST_F(ClearPartsTest, AStretchedRingIsDrawnByItsInkOrRoundItsClearMiddleWhicheverSparesMore) {
   // A green frame round a clear middle of radius 13 of 32 pixels, over grey, stretched over a tall area as a vignette
   // is, its ink in four bands round the middle square: drawn whole, by its ink, and in the parts round its middle.
-  constexpr int kSide = 32;
-  constexpr float kInner = 11;
-  const Picture ring = GreenRing(kSide, kInner);
-  Sprite whole = *Service<ArtCatalog>().AddPicture("vignette", ring);
+  Sprite whole = AddGreenRing("vignette");
   // uv runs from (0, 1) at the lower left to (1, 0); the bands leave out the middle square, a quarter of it.
-  Sprite inked = whole;
-  inked.id = "inked vignette";
+  Sprite inked = CopyOf(whole, "inked vignette");
   inked.ink = {{{0, 0}, {1, 0.25f}}, {{0, 0.75f}, {1, 1}}, {{0, 0.25f}, {0.25f, 0.75f}}, {{0.75f, 0.25f}, {1, 0.75f}}};
-  const std::vector<Vec2> hole = ClearMiddle(kSide, kInner);
-  Sprite parted = inked;
-  parted.id = "parted vignette";
+  const std::vector<Vec2> hole = ClearMiddle();
+  Sprite parted = CopyOf(inked, "parted vignette");
   parted.ringParts = RingParts({}, hole);
   parted.ringBeforeInk = CoversLessThanInk(parted.ringParts, parted.ink, parted.uv);
   EXPECT_TRUE(parted.ringBeforeInk);
@@ -121,17 +115,15 @@ TEST_F(ClearPartsTest, AStretchedRingIsDrawnByItsInkOrRoundItsClearMiddleWhichev
   Service<ArtCatalog>().Add(inked);
   Service<ArtCatalog>().Add(parted);
 
-  const Rect view{{0, 0}, {10, 10}};
   const auto capture = [&](const std::string& id) {
-    ViewList list(view, 20);  // large enough to be worth parting
-    Painter painter(list);
-    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
-    painter.DrawStretched(Art(id), {{2, 1}, {8, 9}}, {}, {});
-    return ShotOf(list);
+    // At 20 pixels a unit, large enough to be worth parting.
+    return OverGround({0.5f, 0.5f, 0.5f, 1}, 20, [&](Painter& painter) {
+      painter.DrawStretched(Art(id), {{2, 1}, {8, 9}}, {}, {});
+    });
   };
   const auto [wholeOverdraw, expected] = capture("vignette");
   EXPECT_NEAR(wholeOverdraw, 1.48, 0.01);
-  const double holeShare = 8 * std::sin(std::numbers::pi / 8) * std::pow(kInner / kSide, 2);
+  const double holeShare = 8 * std::sin(std::numbers::pi / 8) * std::pow(kRingInner / kRingSide, 2);
   const auto [inkedOverdraw, byInk] = capture("inked vignette");
   EXPECT_NEAR(inkedOverdraw, 1 + 0.48 * 0.75, 0.01);
   const auto [partedOverdraw, byParts] = capture("parted vignette");

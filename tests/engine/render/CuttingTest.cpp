@@ -9,13 +9,14 @@
 namespace pyre {
 namespace {
 
+using Vertex = DrawList::Vertex;
+
 class CuttingTest : public DrawingTest {};
 
 TEST_F(CuttingTest, AVeilCutsANarrowShapeAcrossItsLineOnlyWhereItBendsSharplyThere) {
   // A ridge along either axis: the veil's alpha rises to its middle line and falls beyond, gently or sharply, from a
   // floor that differs across it. A narrow square across that line is cut there only where the veil bends across it
   // enough to show; the ground under it is cut either way.
-  const Rect view{{0, 0}, {10, 10}};
   struct Case {
     float peak;
     bool isCut;
@@ -32,14 +33,14 @@ TEST_F(CuttingTest, AVeilCutsANarrowShapeAcrossItsLineOnlyWhereItBendsSharplyThe
           veil.colours.push_back({0, 0, 0, floor + (line == 1 ? test.peak : 0)});
         }
       }
-      ViewList list(view);
+      ViewList list;
       const auto fill = [&](const Rect& area, bool blends) { FillRect(list, area, blends, {200, 0, 0, 255}); };
-      fill(view, false);
+      fill(kView, false);
       Rect narrow{{4, 4}, {6, 6}};
       narrow.min[axis] = 4.9f;
       narrow.max[axis] = 5.1f;
       fill(narrow, true);
-      ASSERT_TRUE(list.Veil(veil, view, view));
+      ASSERT_TRUE(list.Veil(veil, kView, kView));
       // The shapes as recorded, the ground's two parts, and the square's two if it is cut.
       EXPECT_EQ(list.Vertices().size(), 16u + (test.isCut ? 8u : 0u)) << "peak " << test.peak << " along " << axis;
     }
@@ -50,7 +51,6 @@ TEST_F(CuttingTest, AListDrawnFrameAfterFrameCutsForEachFramesVeilAsAFreshListWo
   // Narrow squares across the lines of veils that bend gently or sharply there: whether each is cut hangs on how much
   // the veil bends across it. Frames follow one another with veils of the same lines in other colours, or the same
   // colours on other lines, and each must come out byte for byte as a list that never drew would make it.
-  const Rect view{{0, 0}, {10, 10}};
   const auto ridge = [](std::vector<float> xs, float alpha) {
     return DrawList::Shade{
         std::move(xs),
@@ -61,12 +61,12 @@ TEST_F(CuttingTest, AListDrawnFrameAfterFrameCutsForEachFramesVeilAsAFreshListWo
   const DrawList::Shade sharp = ridge({0, 5, 10}, 0.5f);
   const DrawList::Shade moved = ridge({0, 9.9f, 10}, 0.5f);
   const auto draw = [&](DrawList& list, const DrawList::Shade& veil) {
-    NextFrame(list, view);
+    NextFrame(list);
     const auto fill = [&](const Rect& area, bool blends) { FillRect(list, area, blends, {200, 0, 0, 255}); };
-    fill(view, false);
+    fill(kView, false);
     for (const float x : {5.0f, 9.9f}) fill({{x - 0.1f, 4}, {x + 0.1f, 6}}, true);
     for (const float x : {5.0f, 9.9f}) fill({{x - 0.01f, 7}, {x + 0.01f, 8}}, true);
-    ASSERT_TRUE(list.Veil(veil, view, view));
+    ASSERT_TRUE(list.Veil(veil, kView, kView));
   };
   struct Frame {
     const char* name;
@@ -87,10 +87,9 @@ TEST_F(CuttingTest, VeilsCutOnlyTheShapesThatTheirLinesCrossAndEachShapeWhole) {
   // squares that lie between lines not at all, nor one across a line too narrow for the veil to bend within it. A
   // second veil along the same lines cuts nothing more.
   AddSoftVeil();
-  const Rect view{{0, 0}, {10, 10}};
-  ViewList list(view);
+  ViewList list;
   Painter painter(list);
-  painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
+  painter.Fill(kView, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
   constexpr int kSquares = 50;
   for (int square = 0; square < kSquares; ++square) {
     const Vec2 corner(1.5f + square % 5 * 0.6f, 1.5f + square / 5 * 0.3f);
@@ -109,9 +108,8 @@ TEST_F(CuttingTest, VeilsCutOnlyTheShapesThatTheirLinesCrossAndEachShapeWhole) {
 
 /// A convex shape cut along each line of `xs` that crosses it and then each part along each line of `ys`, by walking
 /// round it, each crossing worked out from the lower of its two corners: the parts, in the order that they are drawn.
-std::vector<std::vector<DrawList::Vertex>> CutInTurn(const std::vector<DrawList::Vertex>& shape,
-                                                     const std::vector<float>& xs, const std::vector<float>& ys) {
-  using Vertex = DrawList::Vertex;
+std::vector<std::vector<Vertex>> CutInTurn(const std::vector<Vertex>& shape, const std::vector<float>& xs,
+                                           const std::vector<float>& ys) {
   const auto split = [](const std::vector<Vertex>& part, int axis, float at) {
     std::pair<std::vector<Vertex>, std::vector<Vertex>> halves;
     for (std::size_t index = 0; index < part.size(); ++index) {
@@ -172,20 +170,17 @@ DrawList::Shade Checkered(const std::vector<float>& xs, const std::vector<float>
 }
 
 /// A corner whose texel follows its place.
-DrawList::Vertex CornerAt(Vec2 at, std::array<std::uint8_t, 4> light) {
-  return DrawList::Vertex{at, at * 0.1f + 0.05f, light, {}};
-}
+Vertex CornerAt(Vec2 at, std::array<std::uint8_t, 4> light) { return Vertex{at, at * 0.1f + 0.05f, light, {}}; }
 
 /// The corners of an opaque grey ground over the view.
-std::vector<DrawList::Vertex> Ground() {
+std::vector<Vertex> Ground() {
   const std::array<std::uint8_t, 4> grey{90, 90, 90, 255};
   return {CornerAt({0, 0}, grey), CornerAt({10, 0}, grey), CornerAt({10, 10}, grey), CornerAt({0, 10}, grey)};
 }
 
 /// The same parts in the same order, each of the same corners in the same places and texels, to the bit.
-void ExpectSameParts(const std::vector<std::vector<DrawList::Vertex>>& actual,
-                     const std::vector<std::vector<DrawList::Vertex>>& expected, const std::string& name) {
-  using Vertex = DrawList::Vertex;
+void ExpectSameParts(const std::vector<std::vector<Vertex>>& actual, const std::vector<std::vector<Vertex>>& expected,
+                     const std::string& name) {
   ASSERT_EQ(actual.size(), expected.size()) << name;
   for (std::size_t part = 0; part < actual.size(); ++part) {
     ASSERT_EQ(actual[part].size(), expected[part].size()) << name << ", part " << part;
@@ -201,8 +196,6 @@ void ExpectSameParts(const std::vector<std::vector<DrawList::Vertex>>& actual,
 TEST_F(CuttingTest, AnUprightRectangleIsCutAsCuttingItsColumnsAndThenTheirRowsInTurnWould) {
   // The same parts, corners and texture coordinates, to the bit and in the same order, whichever corner the rectangle
   // starts from and whichever way it turns: both the ground under it and it are cut so.
-  using Vertex = DrawList::Vertex;
-  const Rect view{{0, 0}, {10, 10}};
   const std::vector<float> xs{1, 2.7f, 4.1f, 6.3f, 9};
   const std::vector<float> ys{1.5f, 3.3f, 7.9f};
   const DrawList::Shade veil = Checkered(xs, ys);
@@ -214,10 +207,10 @@ TEST_F(CuttingTest, AnUprightRectangleIsCutAsCuttingItsColumnsAndThenTheirRowsIn
       for (int index = 0; index < 4; ++index) {
         rectangle.push_back(CornerAt(around[(first + index * step) % 4], {0, 0, 160, 128}));
       }
-      ViewList list(view);
-      std::ranges::copy(ground, list.AddShape({.blends = false}, false, view, view, 4).begin());
-      std::ranges::copy(rectangle, list.AddShape({}, false, view, {around[0], around[2]}, 4).begin());
-      ASSERT_TRUE(list.Veil(veil, view, view));
+      ViewList list;
+      std::ranges::copy(ground, list.AddShape({.blends = false}, false, kView, kView, 4).begin());
+      std::ranges::copy(rectangle, list.AddShape({}, false, kView, {around[0], around[2]}, 4).begin());
+      ASSERT_TRUE(list.Veil(veil, kView, kView));
 
       std::vector<std::vector<Vertex>> expected = CutInTurn(ground, xs, ys);
       std::ranges::copy(CutInTurn(rectangle, xs, ys), std::back_inserter(expected));
@@ -236,8 +229,6 @@ TEST_F(CuttingTest, AnUprightRectangleIsCutAsCuttingItsColumnsAndThenTheirRowsIn
 TEST_F(CuttingTest, ATurnedOrManySidedShapeIsCutAsCuttingItsColumnsAndThenTheirRowsInTurnWould) {
   // The same parts, corners and texture coordinates, to the bit and in the same order, for a turned square, a hexagon
   // and a triangle across the lines of a veil, each in a call of its own over a ground that is cut too.
-  using Vertex = DrawList::Vertex;
-  const Rect view{{0, 0}, {10, 10}};
   const std::vector<float> xs{1, 2.7f, 4.1f, 6.3f, 9};
   const std::vector<float> ys{1.5f, 3.3f, 5.2f, 7.9f};
   const DrawList::Shade veil = Checkered(xs, ys);
@@ -256,14 +247,14 @@ TEST_F(CuttingTest, ATurnedOrManySidedShapeIsCutAsCuttingItsColumnsAndThenTheirR
       {CornerAt({1.2f, 1.1f}, {0, 90, 0, 200}), CornerAt({8.6f, 2.3f}, {0, 90, 0, 200}),
        CornerAt({4.4f, 9.2f}, {0, 90, 0, 200})},
   };
-  ViewList list(view);
-  std::ranges::copy(ground, list.AddShape({.blends = false}, false, view, view, 4).begin());
+  ViewList list;
+  std::ranges::copy(ground, list.AddShape({.blends = false}, false, kView, kView, 4).begin());
   for (std::size_t index = 0; index < shapes.size(); ++index) {
     // Each in a clip of its own, so in a call of its own.
     const Rect clip{{0, 0}, {10, 10 - 0.1f * static_cast<float>(index)}};
     std::ranges::copy(shapes[index], list.AddShape({}, false, clip, clip, shapes[index].size()).begin());
   }
-  ASSERT_TRUE(list.Veil(veil, view, view));
+  ASSERT_TRUE(list.Veil(veil, kView, kView));
 
   std::vector<std::vector<Vertex>> expected = CutInTurn(ground, xs, ys);
   for (const std::vector<Vertex>& shape : shapes)
@@ -286,24 +277,20 @@ TEST_F(CuttingTest, AFrameWithMoreToCutThanItsBudgetDrawsItsVeilInstead) {
   // See-through strips across the view, each cut in four by the veil's columns, until the frame's corners run out.
   // Those cut before then look as they did, and the veil is drawn over all.
   AddSoftVeil();
-  const Rect view{{0, 0}, {10, 10}};
   constexpr int kStrips = DrawList::kMostCutCorners / 16 + 20;
   const auto capture = [&](const std::string& veil) {
-    ViewList list(view);
-    Painter painter(list);
-    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
-    for (int strip = 0; strip < kStrips; ++strip) {
-      const float low = 10.0f * strip / kStrips;
-      painter.Fill({{0, low}, {10, low + 10.0f / kStrips}}, {}, {.light = {strip % 2 == 0 ? 1.0f : 0.0f, 0, 1, 0.5f}});
-    }
-    painter.DrawStretched(Art(veil), kBeyondView, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
-    EXPECT_GT(list.Vertices().size(), std::size_t{4} * kStrips);
-    return ShotOf(list);
+    return OverGround({0.5f, 0.5f, 0.5f, 1}, [&](Painter& painter, const DrawList& list) {
+      for (int strip = 0; strip < kStrips; ++strip) {
+        const float low = 10.0f * strip / kStrips;
+        painter.Fill({{0, low}, {10, low + 10.0f / kStrips}}, {},
+                     {.light = {strip % 2 == 0 ? 1.0f : 0.0f, 0, 1, 0.5f}});
+      }
+      painter.DrawStretched(Art(veil), kBeyondView, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+      EXPECT_GT(list.Vertices().size(), std::size_t{4} * kStrips);
+    });
   };
-  const auto [drawnOverdraw, expected] = capture("soft");
-  const auto [foldedOverdraw, actual] = capture("soft folded");
-  EXPECT_NEAR(foldedOverdraw, drawnOverdraw, 0.01);
-  ExpectAlike(actual, expected, "past the budget");
+  const Shot drawn = capture("soft");
+  ExpectFoldedAlike(drawn, capture("soft folded"), 0, "past the budget");
 }
 
 }  // namespace

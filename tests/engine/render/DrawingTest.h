@@ -7,6 +7,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "engine/platform/Display.h"
 #include "engine/render/ArtCatalog.h"
@@ -18,13 +19,6 @@ namespace pyre {
 
 /// The view that most drawing tests picture: ten units square, 100 pixels square at ten pixels a unit.
 inline const Rect kView{{0, 0}, {10, 10}};
-
-/// Clears a list that drew a frame for the next, over the view at ten pixels a unit.
-inline void NextFrame(DrawList& list, const Rect& view = kView) {
-  list.Clear();
-  list.view = view;
-  list.pixelsPerUnit = 10;
-}
 
 /// A unit beyond the view on every side, where a veil is stretched that has no edge within it.
 inline const Rect kBeyondView{{-1, -1}, {11, 11}};
@@ -42,6 +36,13 @@ struct ViewList : DrawList {
     pixelsPerUnit = pixels;
   }
 };
+
+/// Clears a list that drew a frame for the next, over the view at ten pixels a unit.
+inline void NextFrame(DrawList& list) {
+  list.Clear();
+  list.view = kView;
+  list.pixelsPerUnit = 10;
+}
 
 /// The list's picture, 100 pixels square over black.
 inline Picture PictureOf(const DrawList& list) { return Service<Display>().Capture(list, 100, 100, Color::Black()); }
@@ -81,6 +82,13 @@ class DrawingTest : public EngineTest {
   static const DrawList& Drawn() { return Service<Display>().Record(); }
   static const Sprite& Art(const std::string& id) { return Service<ArtCatalog>().GetSprite(id); }
 
+  /// A copy of the sprite under another name.
+  static Sprite CopyOf(const Sprite& sprite, const std::string& id) {
+    Sprite copy = sprite;
+    copy.id = id;
+    return copy;
+  }
+
   /// A picture white all over, "white", and the same as "blank", which folds as an even veil over the view.
   static const Sprite& AddBlankVeil() {
     Picture white(8, 8);
@@ -110,6 +118,31 @@ class DrawingTest : public EngineTest {
       folded.alphaGrid->alpha.insert(folded.alphaGrid->alpha.end(), row.begin(), row.end());
     }
     Service<ArtCatalog>().Add(folded);
+  }
+
+  /// What `draw` paints over a ground of one colour across the view, at so many pixels a unit, fills and looks like.
+  /// It is handed the painter, and the list as well if it asks for it.
+  template <class Draw>
+  static Shot OverGround(const Color& ground, float pixelsPerUnit, const Draw& draw) {
+    ViewList list(kView, pixelsPerUnit);
+    Painter painter(list);
+    painter.Fill(kView, {}, {.light = ground});
+    if constexpr (std::is_invocable_v<Draw, Painter&, const DrawList&>) {
+      draw(painter, list);
+    } else {
+      draw(painter);
+    }
+    return ShotOf(list);
+  }
+  template <class Draw>
+  static Shot OverGround(const Color& ground, const Draw& draw) {
+    return OverGround(ground, 10, draw);
+  }
+
+  /// Folded, the veils fill `saved` screens less than drawn, within a hundredth, and look alike.
+  static void ExpectFoldedAlike(const Shot& drawn, const Shot& folded, double saved, const std::string& name) {
+    EXPECT_NEAR(folded.overdraw, drawn.overdraw - saved, 0.01) << name;
+    ExpectAlike(folded.picture, drawn.picture, name);
   }
 
   /// The same vertices, byte for byte, in the same batches.

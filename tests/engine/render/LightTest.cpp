@@ -26,12 +26,11 @@ TEST_F(LightTest, AVeilDimsAddedLightOnlyAfterItFilledAColourToWhite) {
   // Red light added to red fills it to white; half a black veil over that leaves half red, where dimming the light
   // and the red each first would leave three quarters.
   const Sprite& veil = AddBlankVeil();
-  const Rect view{{0, 0}, {10, 10}};
-  ViewList list(view);
+  ViewList list;
   Painter painter(list);
-  painter.Fill(view, {}, {.light = {1, 0, 0, 1}});
+  painter.Fill(kView, {}, {.light = {1, 0, 0, 1}});
   painter.Fill({{0, 0}, {2, 1}}, {}, {.light = {1, 0, 0, 0.5f}, .additive = true});
-  painter.DrawStretched(veil, view, {}, {.light = {0, 0, 0, 0.5f}});
+  painter.DrawStretched(veil, kView, {}, {.light = {0, 0, 0, 0.5f}});
   // The veil folds, and the light is capped where it fills the red past what white becomes through the veil.
   EXPECT_NEAR(list.Overdraw(), 1.04, 1e-3);
   const Picture picture = PictureOf(list);
@@ -42,7 +41,6 @@ TEST_F(LightTest, AVeilDimsAddedLightOnlyAfterItFilledAColourToWhite) {
 TEST_F(LightTest, FoldedLightKeepsColoursAtHalfOnlyWhereItTakesThemPastWhite) {
   // Red light over red ground: to the step, only light that takes the red past white, as the veils before it left
   // it, keeps the ground's colours at half, and the red shows as drawing the light would show it either way.
-  const Sprite& veil = AddBlankVeil();
   struct Case {
     const char* name;
     int ground;
@@ -58,13 +56,13 @@ TEST_F(LightTest, FoldedLightKeepsColoursAtHalfOnlyWhereItTakesThemPastWhite) {
       {"past white from a step above black", 1, 0, 255, true, 255},
       {"below white, dimmed first", 250, 0.5f, 6, false, 131},
   };
-  const Rect view{{0, 0}, {10, 10}};
+  const Sprite& veil = AddBlankVeil();
   for (const Case& test : cases) {
-    ViewList list(view);
+    ViewList list;
     Painter painter(list);
-    painter.Fill(view, {}, {.light = {test.ground / 255.0f, 0, 0, 1}});
-    if (test.dimmedBy > 0) painter.DrawStretched(veil, view, {}, {.light = {0, 0, 0, test.dimmedBy}});
-    painter.DrawStretched(veil, view, {}, {.light = {test.light / 255.0f, 0, 0, 1}, .additive = true});
+    painter.Fill(kView, {}, {.light = {test.ground / 255.0f, 0, 0, 1}});
+    if (test.dimmedBy > 0) painter.DrawStretched(veil, kView, {}, {.light = {0, 0, 0, test.dimmedBy}});
+    painter.DrawStretched(veil, kView, {}, {.light = {test.light / 255.0f, 0, 0, 1}, .additive = true});
     ASSERT_EQ(list.Batches().size(), 1u) << test.name;
     EXPECT_EQ(list.Batches()[0].bright, test.isBright) << test.name;
     EXPECT_NEAR(PictureOf(list).At(50, 50)[0], test.red, 1) << test.name;
@@ -75,15 +73,14 @@ TEST_F(LightTest, LightThatChangesOverTheViewKeepsAtHalfJustTheShapesThatItTakes
   // Squares of strong colours, each in a call of its own, under light that is faint in the middle of the view and
   // strong along its rim: those that the light where they lie takes past white keep their colours at half, and those
   // that only the brightest light elsewhere would take there do not.
-  const Rect view{{0, 0}, {10, 10}};
   DrawList::Shade light{{0, 2.5f, 5, 7.5f, 10}, {0, 5, 10}, {}, true};
   for (const float row : {0.6f, 0.1f, 0.5f}) {
     for (const float column : {1.0f, 0.4f, 0.0f, 0.3f, 0.7f}) {
       light.colours.push_back({row * column, 0.8f * row * column, 0.5f * column, 0});
     }
   }
-  ViewList list(view);
-  FillRect(list, view, false, {0, 0, 0, 255});
+  ViewList list;
+  FillRect(list, kView, false, {0, 0, 0, 255});
   std::vector<bool> expected;
   std::uint32_t seed = 7;
   const auto next = [&](std::uint32_t range) { return ((seed = seed * 1664525 + 1013904223) >> 8) % range; };
@@ -102,7 +99,7 @@ TEST_F(LightTest, LightThatChangesOverTheViewKeepsAtHalfJustTheShapesThatItTakes
     expected.push_back(isPastWhite(low) || isPastWhite({low.x + 0.3f + square * 1e-4f, low.y}) ||
                        isPastWhite(low + 0.3f + square * 1e-4f) || isPastWhite({low.x, low.y + 0.3f + square * 1e-4f}));
   }
-  ASSERT_TRUE(list.Veil(light, view, view));
+  ASSERT_TRUE(list.Veil(light, kView, kView));
 
   std::vector<bool> actual;
   for (const DrawList::Batch& batch : list.Batches().subspan(1)) actual.push_back(batch.bright);
@@ -180,23 +177,18 @@ TEST_F(LightTest, LightAddedUnderAFoldedVeilThatDimsIsCappedAsDrawingTheVeilWoul
       {"light under a large square in a call of its own", {{4, 4}, {10, 10}}, kTinted, 0.64 - 1},
       {"light under a square in the light's call", {{2, 2}, {4, 4}}, Color::Black(), 0},
   };
-  const Rect view{{0, 0}, {10, 10}};
   for (const Case& test : cases) {
     const auto capture = [&](const std::string& veil) {
-      ViewList list(view);
-      Painter painter(list);
-      painter.Fill(view, {}, {.light = {0.8f, 0.8f, 0.8f, 1}});
-      painter.Fill({{1, 1}, {9, 9}}, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
-      if (test.seeThrough.Size().x > 0) {
-        painter.Fill(test.seeThrough, {}, {.light = {0, 0.2f, 0.9f, 0.5f}, .dark = test.dark});
-      }
-      painter.DrawStretched(Art(veil), kBeyondView, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
-      return ShotOf(list);
+      return OverGround({0.8f, 0.8f, 0.8f, 1}, [&](Painter& painter) {
+        painter.Fill({{1, 1}, {9, 9}}, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
+        if (test.seeThrough.Size().x > 0) {
+          painter.Fill(test.seeThrough, {}, {.light = {0, 0.2f, 0.9f, 0.5f}, .dark = test.dark});
+        }
+        painter.DrawStretched(Art(veil), kBeyondView, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+      });
     };
-    const auto [drawnOverdraw, expected] = capture("soft");
-    const auto [foldedOverdraw, actual] = capture("soft folded");
-    EXPECT_NEAR(foldedOverdraw, drawnOverdraw + test.extraScreens, 0.01) << test.name;
-    ExpectAlike(actual, expected, test.name);
+    const Shot drawn = capture("soft");
+    ExpectFoldedAlike(drawn, capture("soft folded"), -test.extraScreens, test.name);
   }
 }
 
@@ -221,25 +213,22 @@ TEST_F(LightTest, AVeilIsDrawnOnlyRoundTheLightThatItCannotCap) {
        0.09f},
       {"after light past white", {{{1, 1}, {3, 3}}, {{5, 5}, {9, 9}}}, {}, 0, true},
   };
-  const Rect view{{0, 0}, {10, 10}};
   for (const Case& test : cases) {
     // The light over all folds alike in both, and does not quite as drawing it would where the square lies.
     const auto capture = [&](const std::string& veil) {
-      ViewList list(view);
-      Painter painter(list);
-      painter.Fill(view, {}, {.light = {0.8f, 0.8f, 0.8f, 1}});
-      if (test.isPastWhite) {
-        painter.DrawStretched(Art("blank"), view, {}, {.light = {0.5f, 0.4f, 0.3f, 1}, .additive = true});
-      }
-      for (const Rect& light : test.lights) {
-        painter.Fill(light, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
-        if (&light == &test.lights.front()) {
-          painter.Fill(Rect::Around(light.min + light.Size() / 2.0f, light.Size() / 2.0f), {},
-                       {.light = {0, 0.2f, 0.9f, 0.5f}});
+      return OverGround({0.8f, 0.8f, 0.8f, 1}, [&](Painter& painter) {
+        if (test.isPastWhite) {
+          painter.DrawStretched(Art("blank"), kView, {}, {.light = {0.5f, 0.4f, 0.3f, 1}, .additive = true});
         }
-      }
-      painter.DrawStretched(Art(veil), view, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
-      return ShotOf(list);
+        for (const Rect& light : test.lights) {
+          painter.Fill(light, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
+          if (&light == &test.lights.front()) {
+            painter.Fill(Rect::Around(light.min + light.Size() / 2.0f, light.Size() / 2.0f), {},
+                         {.light = {0, 0.2f, 0.9f, 0.5f}});
+          }
+        }
+        painter.DrawStretched(Art(veil), kView, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+      });
     };
     const auto [drawnOverdraw, expected] = capture("white");
     const auto [foldedOverdraw, actual] = capture("blank");
@@ -261,7 +250,7 @@ TEST_F(LightTest, AVeilThatDimsOverColoursThatFoldedLightTookPastWhiteLooksAsDra
   AddSoftVeil();
   struct Case {
     const char* name;
-    float ground;
+    float groundRed;
     bool isSoft = false;                     ///< The light is soft, brightest at the view's corners; else even.
     bool hasSquare = false;                  ///< A see-through square comes between the light and the veil.
     bool dimsTwice = false;                  ///< A second veil dims all after the first.
@@ -273,25 +262,24 @@ TEST_F(LightTest, AVeilThatDimsOverColoursThatFoldedLightTookPastWhiteLooksAsDra
       {"two veils that dim", 0.8f, false, false, true},
       {"soft light past white only at a bright corner", 0.3f, true, false, false, {0.0064, 0.02}},
   };
-  const Rect view{{0, 0}, {10, 10}};
   for (const Case& test : cases) {
     const auto capture = [&](bool folds) {
-      ViewList list(view);
+      ViewList list;
       Painter painter(list);
       const auto veil = [&](const char* drawn, const char* folded) -> const Sprite& {
         return Art(folds ? folded : drawn);
       };
-      painter.Fill(view, {}, {.light = {test.ground, 0.2f, 0.1f, 1}});
+      painter.Fill(kView, {}, {.light = {test.groundRed, 0.2f, 0.1f, 1}});
       if (test.isSoft) {
         painter.Fill({{0, 0}, {0.8f, 0.8f}}, {}, {.light = {0.9f, 0.2f, 0.1f, 1}});
         painter.DrawStretched(veil("soft", "soft folded"), kBeyondView, {},
                               {.light = {0.8f, 0.3f, 0.2f, 1}, .additive = true});
       } else {
-        painter.DrawStretched(veil("white", "blank"), view, {}, {.light = {0.5f, 0.3f, 0.2f, 1}, .additive = true});
+        painter.DrawStretched(veil("white", "blank"), kView, {}, {.light = {0.5f, 0.3f, 0.2f, 1}, .additive = true});
       }
       if (test.hasSquare) painter.Fill({{2, 2}, {6, 6}}, {}, {.light = {0.3f, 0.3f, 0.9f, 0.6f}});
-      painter.DrawStretched(veil("white", "blank"), view, {}, {.light = {0.1f, 0, 0.2f, 0.5f}});
-      if (test.dimsTwice) painter.DrawStretched(veil("white", "blank"), view, {}, {.light = {0, 0.1f, 0, 0.3f}});
+      painter.DrawStretched(veil("white", "blank"), kView, {}, {.light = {0.1f, 0, 0.2f, 0.5f}});
+      if (test.dimsTwice) painter.DrawStretched(veil("white", "blank"), kView, {}, {.light = {0, 0.1f, 0, 0.3f}});
       return ShotOf(list);
     };
     const auto [drawnOverdraw, expected] = capture(false);
@@ -322,16 +310,13 @@ TEST_F(LightTest, LightThatAVeilAddsOverASeeThroughShapeOnAGlowLooksAsDrawingThe
       {"a square beside the glow", {{1, 1}, {3, 3}}, {{6, 6}, {9, 9}}, {}},
       {"a square over most of a wide glow", {{0, 0}, {10, 8}}, {{0, 1}, {10, 9}}, {}, true},
   };
-  const Rect view{{0, 0}, {10, 10}};
   for (const Case& test : cases) {
     const auto capture = [&](const std::string& veil) {
-      ViewList list(view);
-      Painter painter(list);
-      painter.Fill(view, {}, {.light = {0.4f, 0.4f, 0.4f, 1}});
-      painter.Fill(test.glow, {}, {.light = {0.7f, 0.5f, 0.3f, 1}, .additive = true});
-      painter.Fill(test.square, {}, {.light = {0.2f, 0.3f, 0.9f, 0.5f}});
-      painter.DrawStretched(Art(veil), view, {}, {.light = {0.4f, 0.4f, 0.3f, 1}, .additive = true});
-      return ShotOf(list);
+      return OverGround({0.4f, 0.4f, 0.4f, 1}, [&](Painter& painter) {
+        painter.Fill(test.glow, {}, {.light = {0.7f, 0.5f, 0.3f, 1}, .additive = true});
+        painter.Fill(test.square, {}, {.light = {0.2f, 0.3f, 0.9f, 0.5f}});
+        painter.DrawStretched(Art(veil), kView, {}, {.light = {0.4f, 0.4f, 0.3f, 1}, .additive = true});
+      });
     };
     const auto [drawnOverdraw, expected] = capture("white");
     const auto [foldedOverdraw, actual] = capture("blank");

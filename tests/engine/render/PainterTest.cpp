@@ -29,20 +29,21 @@ class PainterTest : public DrawingTest {
     return Affine{across, {-across.y, across.x}, at};
   }
 
-  /// Each case drawn by `draw` the painter's short way and its long way, over a grey ground with the painter's offset
-  /// moved as a shake moves it, and cut round `cut` where the case asks for it: the same list, byte for byte.
-  template <class Case, class Draw>
-  static void ExpectShortWayAlike(const std::vector<Case>& cases, Vec2 cut, const Draw& draw) {
-    const auto record = [&](const Case& drawn, bool isShort) {
+  /// Each case drawn the painter's short way and its long way, over a grey ground with the painter's offset moved as a
+  /// shake moves it, and cut round `cut` where the case asks for it: the same list, byte for byte.
+  template <class Case, class Short, class Long>
+  static void ExpectShortWayAlike(const std::vector<Case>& cases, Vec2 cut, const Short& shortWay,
+                                  const Long& longWay) {
+    const auto record = [&](const Case& drawn, const auto& way) {
       auto list = std::make_unique<DrawList>();
       Painter painter(*list);
       painter.Fill(kField, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
       painter.SetOffset({0.25f, -0.5f});
       if (drawn.isCut) painter.PushCut(cut, {1, 1});
-      draw(painter, drawn, isShort);
+      way(painter, drawn);
       return list;
     };
-    for (const Case& drawn : cases) ExpectSameList(*record(drawn, true), *record(drawn, false), drawn.name);
+    for (const Case& drawn : cases) ExpectSameList(*record(drawn, shortWay), *record(drawn, longWay), drawn.name);
   }
 };
 
@@ -102,10 +103,10 @@ TEST_F(PainterTest, ASmallSpriteIsRecordedAsDrawingItWouldBe) {
       {"adding light", outlined, Turned(60, 30, middle), {.light = {1, 0.5f, 0.5f, 0.7f}, .additive = true}},
       {"over the whole view", blank, {{20, 0}, {0, 20}, middle}, {.light = {0.2f, 0.3f, 0.4f, 0.5f}}},
   };
-  ExpectShortWayAlike(cases, middle, [&](Painter& painter, const Case& drawn, bool small) {
-    small ? painter.DrawSmallSprite(drawn.sprite, drawn.placement, drawn.paint)
-          : painter.DrawSprite(drawn.sprite, drawn.placement, drawn.paint);
-  });
+  ExpectShortWayAlike(
+      cases, middle,
+      [](Painter& painter, const Case& drawn) { painter.DrawSmallSprite(drawn.sprite, drawn.placement, drawn.paint); },
+      [](Painter& painter, const Case& drawn) { painter.DrawSprite(drawn.sprite, drawn.placement, drawn.paint); });
 }
 
 TEST_F(PainterTest, SmallSpritesDrawnInTurnAreRecordedAsDrawingEachWouldBe) {
@@ -184,12 +185,14 @@ TEST_F(PainterTest, ATintedShapeIsRecordedAsDrawingItWithItsColoursWouldBe) {
       {"faded out", nullptr, band, {.light = {1, 1, 1, 0}}},
       {"over the whole view", nullptr, whole, {.light = {1, 1, 1, 0.5f}}},
   };
-  ExpectShortWayAlike(cases, {0.5f, 0}, [&](Painter& painter, const Case& drawn, bool tinted) {
-    std::vector<Painter::Tint> tints;
-    for (const Corner& corner : drawn.corners) tints.push_back(Painter::TintOf(corner.color, drawn.paint));
-    tinted ? painter.DrawTinted(drawn.sprite, drawn.corners, tints, drawn.paint)
-           : painter.DrawPolygon(drawn.sprite, drawn.corners, drawn.paint);
-  });
+  ExpectShortWayAlike(
+      cases, {0.5f, 0},
+      [](Painter& painter, const Case& drawn) {
+        std::vector<Painter::Tint> tints;
+        for (const Corner& corner : drawn.corners) tints.push_back(Painter::TintOf(corner.color, drawn.paint));
+        painter.DrawTinted(drawn.sprite, drawn.corners, tints, drawn.paint);
+      },
+      [](Painter& painter, const Case& drawn) { painter.DrawPolygon(drawn.sprite, drawn.corners, drawn.paint); });
 }
 
 TEST_F(PainterTest, ABandsLanesBetweenTwoRungsAreRecordedAsDrawingEachWithItsColoursWouldBe) {
@@ -235,7 +238,7 @@ TEST_F(PainterTest, ABandsLanesBetweenTwoRungsAreRecordedAsDrawingEachWithItsCol
       {"over the whole view", nullptr, whole, {.light = {1, 1, 1, 0.5f}}},
       {"off the view", &page, away},
   };
-  ExpectShortWayAlike(cases, {0.5f, 0}, [&](Painter& painter, const Case& drawn, bool asLanes) {
+  const auto rungsOf = [&](const Case& drawn) {
     const bool isPlain = !drawn.sprite;
     std::array rungs{rungAt(drawn.ends[0], drawn.ends[1], 0, drawn.color, isPlain),
                      rungAt(drawn.ends[2], drawn.ends[3], 0.25f, drawn.color, isPlain)};
@@ -244,18 +247,25 @@ TEST_F(PainterTest, ABandsLanesBetweenTwoRungsAreRecordedAsDrawingEachWithItsCol
         rung.tints[side] = Painter::TintOf(rung.sides[side].color, drawn.paint);
       }
     }
-    if (asLanes) {
-      painter.DrawLanes(drawn.sprite, rungs[0], rungs[1], drawn.paint);
-      return;
-    }
-    const std::vector<std::array<std::size_t, 2>> lanes =
-        isPlain ? std::vector<std::array<std::size_t, 2>>{{0, 1}, {1, 2}, {2, 3}}
-                : std::vector<std::array<std::size_t, 2>>{{0, 1}, {2, 3}};
-    for (const auto& [low, high] : lanes) {
-      const std::array corners{rungs[0].sides[low], rungs[1].sides[low], rungs[1].sides[high], rungs[0].sides[high]};
-      painter.DrawPolygon(drawn.sprite, corners, drawn.paint);
-    }
-  });
+    return rungs;
+  };
+  ExpectShortWayAlike(
+      cases, {0.5f, 0},
+      [&](Painter& painter, const Case& drawn) {
+        const auto rungs = rungsOf(drawn);
+        painter.DrawLanes(drawn.sprite, rungs[0], rungs[1], drawn.paint);
+      },
+      [&](Painter& painter, const Case& drawn) {
+        const auto rungs = rungsOf(drawn);
+        const std::vector<std::array<std::size_t, 2>> lanes =
+            !drawn.sprite ? std::vector<std::array<std::size_t, 2>>{{0, 1}, {1, 2}, {2, 3}}
+                          : std::vector<std::array<std::size_t, 2>>{{0, 1}, {2, 3}};
+        for (const auto& [low, high] : lanes) {
+          const std::array corners{rungs[0].sides[low], rungs[1].sides[low], rungs[1].sides[high],
+                                   rungs[0].sides[high]};
+          painter.DrawPolygon(drawn.sprite, corners, drawn.paint);
+        }
+      });
 }
 
 TEST_F(PainterTest, AColourMadeClearTakesOneTintUnderAPaintWhateverItWas) {

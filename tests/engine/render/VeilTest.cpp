@@ -27,13 +27,12 @@ TEST_F(VeilTest, AnEvenVeilOverAnOpaqueViewChangesColoursInsteadOfCoveringItAgai
       {"over see-through red", 0.9f, 0, 2.02, {{{185, 127, 191}, {242, 127, 127}}}},
       {"over a greyed square", 1, 1, 2.02, {{{198, 135, 136}, {255, 127, 127}}}},
   };
-  const Rect view{{0, 0}, {10, 10}};
   for (const Case& test : cases) {
-    ViewList list(view);
+    ViewList list;
     Painter painter(list);
-    painter.Fill(view, {}, {.light = {1, 0, 0, test.redAlpha}});
+    painter.Fill(kView, {}, {.light = {1, 0, 0, test.redAlpha}});
     painter.Fill({{0, 0}, {2, 1}}, {}, {.light = {0, 0, 1, 0.5f}, .grey = test.blueGrey});
-    painter.DrawStretched(veil, view, {}, {.light = {1, 1, 1, 0.5f}});
+    painter.DrawStretched(veil, kView, {}, {.light = {1, 1, 1, 0.5f}});
     EXPECT_NEAR(list.Overdraw(), test.overdraw, 1e-3) << test.name;
 
     const Picture picture = PictureOf(list);
@@ -51,14 +50,13 @@ TEST_F(VeilTest, AVeilNoticesAGreyedCornerOrOneThatAddsLightWhereverItLies) {
   // Of two squares over an opaque ground, one corner is greyed, or adds light, each in turn: a veil does not fold over
   // the greyed one, and caps the light of the other, whichever corner it is, nor over a greyed one after the light.
   using Vertex = DrawList::Vertex;
-  const Rect view{{0, 0}, {10, 10}};
   const DrawList::Shade veil{{0}, {0}, {{0, 0, 0, 0.5f}}, false};
   const auto isCapping = [](const DrawList::Batch& batch) { return batch.caps; };
   for (const bool isGrey : {true, false}) {
     for (std::size_t marked = 0; marked < 8; ++marked) {
-      ViewList list(view);
+      ViewList list;
       const auto fill = [&](const Rect& area, bool blends, std::size_t first, bool greys) {
-        const std::span<Vertex> corners = FillRect(list, area, blends, {100, 100, 100, 255}, &view);
+        const std::span<Vertex> corners = FillRect(list, area, blends, {100, 100, 100, 255}, &kView);
         for (std::size_t corner = 0; corner < 4; ++corner) {
           if (first + corner != marked) continue;
           if (greys) {
@@ -68,10 +66,10 @@ TEST_F(VeilTest, AVeilNoticesAGreyedCornerOrOneThatAddsLightWhereverItLies) {
           }
         }
       };
-      fill(view, false, 8, isGrey);
+      fill(kView, false, 8, isGrey);
       fill({{1, 1}, {3, 3}}, true, 0, isGrey);
       fill({{5, 5}, {7, 7}}, true, 4, isGrey);
-      const std::optional<Rect> unfolded = list.Veil(veil, view, view);
+      const std::optional<Rect> unfolded = list.Veil(veil, kView, kView);
       if (isGrey) {
         EXPECT_FALSE(unfolded) << "greyed " << marked;
       } else {
@@ -79,7 +77,7 @@ TEST_F(VeilTest, AVeilNoticesAGreyedCornerOrOneThatAddsLightWhereverItLies) {
         EXPECT_TRUE(std::ranges::any_of(list.Batches(), isCapping)) << "light at " << marked;
         // A greyed corner after the light is noticed as well.
         fill({{1, 5}, {3, 7}}, true, marked - marked % 4, true);
-        EXPECT_FALSE(list.Veil(veil, view, view)) << "greyed after light at " << marked;
+        EXPECT_FALSE(list.Veil(veil, kView, kView)) << "greyed after light at " << marked;
       }
     }
   }
@@ -98,21 +96,18 @@ TEST_F(VeilTest, AVeilThatFadesUpwardsChangesColoursAsDrawingItWould) {
     }
   }
   Sprite drawn = *Service<ArtCatalog>().AddPicture("fading", fading);
-  Sprite folded = drawn;
-  folded.id = "fading folded";
+  Sprite folded = CopyOf(drawn, "fading folded");
   folded.ramp = Vec2(1, 0.2f);
   Picture grey(2, 2);
   std::ranges::fill(grey.bytes, 128);
   for (int corner = 0; corner < 4; ++corner) grey.bytes[corner * 4 + 3] = 255;
-  Sprite ground = *Service<ArtCatalog>().AddPicture("grey", grey);
-  ground.id = "grey ground";
+  Sprite ground = CopyOf(*Service<ArtCatalog>().AddPicture("grey", grey), "grey ground");
   ground.opaque = true;
   Service<ArtCatalog>().Add(ground);
-  const Rect view{{0, 0}, {10, 10}};
   const auto capture = [&](const Sprite& veil, double overdraw) {
-    ViewList list(view);
+    ViewList list;
     Painter painter(list);
-    painter.DrawStretched(Art("grey ground"), view, {}, {.light = {1, 0.5f, 0.5f, 1}});
+    painter.DrawStretched(Art("grey ground"), kView, {}, {.light = {1, 0.5f, 0.5f, 1}});
     painter.Fill({{0, 0}, {3, 2}}, {}, {.light = {0, 0, 1, 0.5f}});
     painter.Fill({{6, 7}, {10, 10}}, {}, {.light = {0, 1, 0, 0.7f}, .dark = {0.2f, 0, 0.4f, 1}});
     painter.DrawStretched(veil, kBeyondView, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
@@ -141,23 +136,18 @@ TEST_F(VeilTest, ASmoothVeilOrLightOverTheViewChangesColoursAsDrawingItWould) {
       {"light that adds", 0.3f, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true}},
       {"light past white", 0.8f, {.light = {1, 0.6f, 0.2f, 1}, .dark = Color::White(), .additive = true}, false},
   };
-  const Rect view{{0, 0}, {10, 10}};
   for (const Case& test : cases) {
     const auto capture = [&](const std::string& veil) {
-      ViewList list(view);
-      Painter painter(list);
-      painter.Fill(view, {}, {.light = {test.ground, test.ground, test.ground, 1}});
-      if (test.hasSquares) {
-        painter.Fill({{0, 0}, {7, 3}}, {}, {.light = {0, 0, 1, 0.5f}});
-        painter.Fill({{4, 4}, {10, 10}}, {}, {.light = {0, 1, 0, 0.7f}, .dark = {0.2f, 0, 0.4f, 1}});
-      }
-      painter.DrawStretched(Art(veil), kBeyondView, {}, test.veil);
-      return ShotOf(list);
+      return OverGround({test.ground, test.ground, test.ground, 1}, [&](Painter& painter) {
+        if (test.hasSquares) {
+          painter.Fill({{0, 0}, {7, 3}}, {}, {.light = {0, 0, 1, 0.5f}});
+          painter.Fill({{4, 4}, {10, 10}}, {}, {.light = {0, 1, 0, 0.7f}, .dark = {0.2f, 0, 0.4f, 1}});
+        }
+        painter.DrawStretched(Art(veil), kBeyondView, {}, test.veil);
+      });
     };
-    const auto [drawnOverdraw, expected] = capture("soft");
-    const auto [foldedOverdraw, actual] = capture("soft folded");
-    EXPECT_NEAR(foldedOverdraw, drawnOverdraw - 1, 0.01) << test.name;
-    ExpectAlike(actual, expected, test.name);
+    const Shot drawn = capture("soft");
+    ExpectFoldedAlike(drawn, capture("soft folded"), 1, test.name);
   }
 }
 
@@ -166,30 +156,24 @@ TEST_F(VeilTest, SeveralVeilsFoldedInOneFrameLookAsDrawingThemInTurnWould) {
   // even veil dims all and light is added over all. Folded, each corner takes the veils over it together.
   AddSoftVeil();
   AddBlankVeil();
-  const Rect view{{0, 0}, {10, 10}};
   const auto capture = [&](const std::string& smooth, const std::string& plain) {
-    ViewList list(view);
-    Painter painter(list);
     const Sprite& smoothVeil = Art(smooth);
-    painter.Fill(view, {}, {.light = {0.5f, 0.5f, 0.5f, 1}});
-    painter.Fill({{0, 0}, {7, 3}}, {}, {.light = {0, 0, 1, 0.5f}});
-    painter.DrawStretched(smoothVeil, kBeyondView, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
-    painter.Fill({{4, 4}, {10, 10}}, {}, {.light = {0, 1, 0, 0.7f}, .dark = {0.2f, 0, 0.4f, 1}});
-    painter.DrawStretched(Art(plain), view, {}, {.light = {0.3f, 0, 0, 0.4f}});
-    painter.DrawStretched(smoothVeil, kBeyondView, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
-    return ShotOf(list);
+    return OverGround({0.5f, 0.5f, 0.5f, 1}, [&](Painter& painter) {
+      painter.Fill({{0, 0}, {7, 3}}, {}, {.light = {0, 0, 1, 0.5f}});
+      painter.DrawStretched(smoothVeil, kBeyondView, {}, {.light = {0.1f, 0.2f, 0.6f, 0.8f}});
+      painter.Fill({{4, 4}, {10, 10}}, {}, {.light = {0, 1, 0, 0.7f}, .dark = {0.2f, 0, 0.4f, 1}});
+      painter.DrawStretched(Art(plain), kView, {}, {.light = {0.3f, 0, 0, 0.4f}});
+      painter.DrawStretched(smoothVeil, kBeyondView, {}, {.light = {1, 0.6f, 0.2f, 0.7f}, .additive = true});
+    });
   };
-  const auto [drawnOverdraw, expected] = capture("soft", "white");
-  const auto [foldedOverdraw, actual] = capture("soft folded", "blank");
-  EXPECT_NEAR(foldedOverdraw, drawnOverdraw - 3, 0.01);
-  ExpectAlike(actual, expected, "three veils");
+  const Shot drawn = capture("soft", "white");
+  ExpectFoldedAlike(drawn, capture("soft folded", "blank"), 3, "three veils");
 }
 
 TEST_F(VeilTest, AListDrawnFrameAfterFrameFoldsEachFramesVeilsAsAFreshListWould) {
   // A list keeps the veils' work at places from one frame to the next while the veils stay the same. Frames follow
   // one another with the same ground and squares under a smooth veil that changes in one way, or not at all, from
   // the frame before, and each must come out byte for byte as a list that never drew would make it.
-  const Rect view{{0, 0}, {10, 10}};
   DrawList::Shade smooth{{1, 5, 9}, {1, 5, 9}, {}};
   for (int crossing = 0; crossing < 9; ++crossing) {
     const float alpha = 0.3f + 0.05f * crossing;
@@ -204,11 +188,11 @@ TEST_F(VeilTest, AListDrawnFrameAfterFrameFoldsEachFramesVeilsAsAFreshListWould)
   const DrawList::Shade even{{0}, {0}, {{0.1f, 0, 0.1f, 0.5f}}};
 
   const auto draw = [&](DrawList& list, std::span<const DrawList::Shade* const> veils) {
-    NextFrame(list, view);
-    FillRect(list, view, false, {120, 90, 60, 255});
+    NextFrame(list);
+    FillRect(list, kView, false, {120, 90, 60, 255});
     FillRect(list, {{0.5f, 0.5f}, {3.5f, 2.5f}}, true, {0, 0, 128, 128});
     FillRect(list, {{4.2f, 6.1f}, {8.7f, 9.3f}}, true, {40, 160, 0, 200});
-    for (const DrawList::Shade* veil : veils) ASSERT_TRUE(list.Veil(*veil, view, view));
+    for (const DrawList::Shade* veil : veils) ASSERT_TRUE(list.Veil(*veil, kView, kView));
   };
   struct Frame {
     const char* name;
@@ -232,7 +216,6 @@ TEST_F(VeilTest, AVeilsColourAtEachCornerIsTheSameInWhateverOrderTheCornersCome)
   // Small squares lie in the cells of a veil whose colour bends at every line, some beside the one before them and some
   // far from it, once from left to right and once in a scrambled order: each corner comes out in the same colours.
   using Vertex = DrawList::Vertex;
-  const Rect view{{0, 0}, {10, 10}};
   DrawList::Shade veil{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 2.5f, 5, 7.5f, 10}, {}};
   for (std::size_t crossing = 0; crossing < veil.xs.size() * veil.ys.size(); ++crossing) {
     const float alpha = 0.2f + 0.6f * static_cast<float>((crossing * 7) % 11) / 10;
@@ -243,11 +226,11 @@ TEST_F(VeilTest, AVeilsColourAtEachCornerIsTheSameInWhateverOrderTheCornersCome)
     for (int column = 0; column < 10; ++column) lows.push_back({column + 0.3f, row * 2.5f + 0.7f});
   }
   const auto colours = [&](std::span<const Vec2> order) {
-    ViewList list(view);
+    ViewList list;
     const auto fill = [&](const Rect& area, bool blends) { FillRect(list, area, blends, {200, 150, 100, 255}); };
-    fill(view, false);
+    fill(kView, false);
     for (const Vec2 low : order) fill({low, low + 0.4f}, true);
-    EXPECT_TRUE(list.Veil(veil, view, view));
+    EXPECT_TRUE(list.Veil(veil, kView, kView));
     std::map<std::pair<float, float>, std::uint64_t> byPlace;
     for (const Vertex& vertex : list.Vertices()) {
       std::uint64_t both = 0;
