@@ -264,23 +264,21 @@ TEST_F(LightTest, AVeilThatDimsOverColoursThatFoldedLightTookPastWhiteLooksAsDra
   };
   for (const Case& test : cases) {
     const auto capture = [&](bool folds) {
-      ViewList list;
-      Painter painter(list);
       const auto veil = [&](const char* drawn, const char* folded) -> const Sprite& {
         return Art(folds ? folded : drawn);
       };
-      painter.Fill(kView, {}, {.light = {test.groundRed, 0.2f, 0.1f, 1}});
-      if (test.isSoft) {
-        painter.Fill({{0, 0}, {0.8f, 0.8f}}, {}, {.light = {0.9f, 0.2f, 0.1f, 1}});
-        painter.DrawStretched(veil("soft", "soft folded"), kBeyondView, {},
-                              {.light = {0.8f, 0.3f, 0.2f, 1}, .additive = true});
-      } else {
-        painter.DrawStretched(veil("white", "blank"), kView, {}, {.light = {0.5f, 0.3f, 0.2f, 1}, .additive = true});
-      }
-      if (test.hasSquare) painter.Fill({{2, 2}, {6, 6}}, {}, {.light = {0.3f, 0.3f, 0.9f, 0.6f}});
-      painter.DrawStretched(veil("white", "blank"), kView, {}, {.light = {0.1f, 0, 0.2f, 0.5f}});
-      if (test.dimsTwice) painter.DrawStretched(veil("white", "blank"), kView, {}, {.light = {0, 0.1f, 0, 0.3f}});
-      return ShotOf(list);
+      return OverGround({test.groundRed, 0.2f, 0.1f, 1}, [&](Painter& painter) {
+        if (test.isSoft) {
+          painter.Fill({{0, 0}, {0.8f, 0.8f}}, {}, {.light = {0.9f, 0.2f, 0.1f, 1}});
+          painter.DrawStretched(veil("soft", "soft folded"), kBeyondView, {},
+                                {.light = {0.8f, 0.3f, 0.2f, 1}, .additive = true});
+        } else {
+          painter.DrawStretched(veil("white", "blank"), kView, {}, {.light = {0.5f, 0.3f, 0.2f, 1}, .additive = true});
+        }
+        if (test.hasSquare) painter.Fill({{2, 2}, {6, 6}}, {}, {.light = {0.3f, 0.3f, 0.9f, 0.6f}});
+        painter.DrawStretched(veil("white", "blank"), kView, {}, {.light = {0.1f, 0, 0.2f, 0.5f}});
+        if (test.dimsTwice) painter.DrawStretched(veil("white", "blank"), kView, {}, {.light = {0, 0.1f, 0, 0.3f}});
+      });
     };
     const auto [drawnOverdraw, expected] = capture(false);
     const auto [foldedOverdraw, actual] = capture(true);

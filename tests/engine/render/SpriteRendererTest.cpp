@@ -1,7 +1,7 @@
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawingTest.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace pyre {
 namespace {
@@ -40,14 +40,6 @@ TEST_F(SpriteRendererTest, VisibleHooksNeedNoDrawing) {
   node->SetActive(false);
   RunFrames(1);
   EXPECT_EQ(watcher->seen, "+-+-");
-}
-
-TEST_F(SpriteRendererTest, AFlipBookLoopsOrHolds) {
-  Node* looping = Make("{sprite: {}, flipBook: {frames: [a, b, c], framesPerSecond: 10}}");
-  Node* holding = Make("{sprite: {}, flipBook: {frames: [a, b, c], framesPerSecond: 10, loop: false}}");
-  RunSeconds(0.45f);
-  EXPECT_EQ(looping->Get<SpriteRenderer>()->sprite->id, "b");
-  EXPECT_EQ(holding->Get<SpriteRenderer>()->sprite->id, "c");
 }
 
 TEST_F(SpriteRendererTest, UnknownArtIsAFaultWithItsLine) {

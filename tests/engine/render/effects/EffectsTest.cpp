@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawingTest.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 
@@ -103,6 +104,14 @@ TEST_F(EffectsTest, ATrailReachesBackItsTimeAndLeavesNoStreakOnReuse) {
   node->SetActive(true);
   node->SetPosition({0, -5});
   EXPECT_NEAR(fly(3), 0.2f, 0.02f);
+}
+
+TEST_F(EffectsTest, AFlipBookLoopsOrHolds) {
+  Node* looping = Make("{sprite: {}, flipBook: {frames: [a, b, c], framesPerSecond: 10}}");
+  Node* holding = Make("{sprite: {}, flipBook: {frames: [a, b, c], framesPerSecond: 10, loop: false}}");
+  RunSeconds(0.45f);
+  EXPECT_EQ(looping->Get<SpriteRenderer>()->sprite->id, "b");
+  EXPECT_EQ(holding->Get<SpriteRenderer>()->sprite->id, "c");
 }
 
 }  // namespace
