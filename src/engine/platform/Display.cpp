@@ -26,7 +26,8 @@ Window& Display::Open(const std::string& title, Window::Mode mode) {
   gpu.reset();
   window.emplace(title, mode);
   gpu.emplace(Service<ArtCatalog>(), Service<Font>());
-  list.copies = &gpu->textures.Copies();
+  // A list recorded before was not painted for these textures, though they may lie where the old ones did.
+  list.copies = nullptr;
   // A window makes the driver ready once its first picture shows, so that the splash is not kept waiting for it.
   isWarm = mode == Window::Mode::Offscreen;
   return *window;
@@ -55,6 +56,8 @@ void Display::Present() {
 }
 
 void Display::DrawOffscreen() {
+  // Opened first, so that the list is painted for its textures.
+  OpenOffscreen();
   list.pixelsPerUnit = kPixelsPerUnit;
   DrawOffscreen(Record(), kScreenSize, Service<Camera>().background);
   Service<Forecast>().RehearseNext();
@@ -82,6 +85,7 @@ const DrawList& Display::Record(const Rect& view) {
   Service<Font>().MakeRoom();
   list.Clear();
   list.view = view;
+  list.copies = Copies();
   Painter painter(list);
   Service<Stage>().Draw(painter);
   list.Settle();
@@ -107,11 +111,18 @@ void Display::DrawOffscreen(const DrawList& drawn, glm::ivec2 size, const Color&
   gpu->DrawOffscreen(drawn, size, background);
 }
 
-void Display::PrepareTextures(const DrawList& drawn) {
+void Display::OpenOffscreen() {
 #ifdef __SANITIZE_ADDRESS__
   const __lsan::ScopedDisabler driverLeaks;
 #endif
   if (!gpu) Open("", Window::Mode::Offscreen);
+}
+
+void Display::PrepareTextures(const DrawList& drawn) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler driverLeaks;
+#endif
+  OpenOffscreen();
   gpu->textures.Prepare(drawn, std::exchange(sceneChange, Textures::SceneChange::None));
 }
 

@@ -50,6 +50,8 @@ class Display : public Object {
   void OnScenePreparing(int index);
   void OnSceneUnloaded(int index);
   void DrawOffscreen(const DrawList& drawn, glm::ivec2 size, const Color& background);
+  /// Opens a GPU that draws into memory, unless one is open.
+  void OpenOffscreen();
   void PrepareTextures(const DrawList& drawn);
 
   std::optional<Window> window;

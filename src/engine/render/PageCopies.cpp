@@ -64,9 +64,9 @@ Affine ToTexture(glm::ivec2 pageSize, int copy) {
   return onCopy(QuarterCorner(pageSize), 0.25f);
 }
 
-void Held::Set(int page, bool held) {
-  if (page >= std::ssize(has)) has.resize(page + 1);
-  has[page] = held;
+void Held::Set(int page, State state) {
+  if (page >= std::ssize(states)) states.resize(page + 1, State::Missing);
+  states[page] = state;
 }
 
 }  // namespace pyre::pageCopies

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -43,19 +44,34 @@ inline int CopyFor(float texelsPerPixel) {
 /// From coordinates on the page to those in the texture, on that copy.
 Affine ToTexture(glm::ivec2 pageSize, int copy);
 
-/// Which pages the GPU holds with their copies; the painter uses a copy only then. It notes the pages that it drew
-/// small without them, and draws those at full size until their copies are made.
+/// Which pages the GPU holds, and whether with their copies; the painter picks a copy by it. A page that the GPU lacks
+/// is read in the frame that first draws it, with its copies if anything on it was drawn small, so that frame
+/// shows it as the next will. A page held without them is drawn at full size until they are made; the painter notes
+/// the pages that it drew small without copies.
 class Held {
  public:
-  bool Has(int page) const { return page < std::ssize(has) && has[page]; }
-  void Set(int page, bool held);
+  enum class State : std::uint8_t { Missing, WithoutCopies, WithCopies };
+
+  /// Whether the GPU holds the page with its copies.
+  bool Has(int page) const { return StateOf(page) == State::WithCopies; }
+  /// The copy that suits a shape on the page drawn at this many texels to a pixel, as `CopyFor` picks it, or the page
+  /// itself while the GPU holds it without its copies.
+  int Pick(int page, float texelsPerPixel) {
+    if (!IsSmall(texelsPerPixel)) return 0;
+    const State state = StateOf(page);
+    if (state != State::WithCopies) Want(page);
+    return state == State::WithoutCopies ? 0 : CopyFor(texelsPerPixel);
+  }
+  void Set(int page, State state);
   void Want(int page) {
     if (wanted.empty() || wanted.back() != page) wanted.push_back(page);
   }
   std::vector<int> TakeWanted() { return std::exchange(wanted, {}); }
 
  private:
-  std::vector<bool> has;
+  State StateOf(int page) const { return page < std::ssize(states) ? states[page] : State::Missing; }
+
+  std::vector<State> states;
   std::vector<int> wanted;
 };
 

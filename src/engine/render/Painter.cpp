@@ -478,9 +478,7 @@ bool Painter::StillHolds(SmallShape& shape, const Sprite& sprite) const {
       return pixels > 0 ? texels / pixels : 0;
     };
     const float texels = std::max(along(places[1], shape.next), along(places.back(), shape.last));
-    const bool hasCopies = !list.copies || list.copies->Has(sprite.page);
-    if (!hasCopies && pageCopies::IsSmall(texels)) list.copies->Want(sprite.page);
-    copy = hasCopies ? pageCopies::CopyFor(texels) : 0;
+    copy = list.copies ? list.copies->Pick(sprite.page, texels) : pageCopies::CopyFor(texels);
   }
   std::array<Vec2, kMostSmallCorners>& mapped = shape.mapped.at(copy);
   if (!shape.isMapped[copy]) {
@@ -913,9 +911,7 @@ const Affine& Painter::TextureMapping(const Sprite* sprite, std::span<const Corn
   static constexpr Affine kSame;
   if (!sprite || sprite->repeats) return kSame;
   const float texels = TexelsPerPixel(*sprite, corners, list.pixelsPerUnit);
-  const bool hasCopies = !list.copies || list.copies->Has(sprite->page);
-  if (!hasCopies && pageCopies::IsSmall(texels)) list.copies->Want(sprite->page);
-  const int copy = hasCopies ? pageCopies::CopyFor(texels) : 0;
+  const int copy = list.copies ? list.copies->Pick(sprite->page, texels) : pageCopies::CopyFor(texels);
   if (sprite->pageSize != mapping.pageSize || copy != mapping.copy) {
     mapping = {sprite->pageSize, copy, pageCopies::ToTexture(sprite->pageSize, copy)};
   }

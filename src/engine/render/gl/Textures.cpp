@@ -220,7 +220,7 @@ void Textures::Release(Page& page) {
   const bool wantsCopies = page.wantsCopies;
   page = {};
   page.wantsCopies = wantsCopies;
-  copies.Set(static_cast<int>(&page - pages.data()), false);
+  copies.Set(static_cast<int>(&page - pages.data()), pageCopies::Held::State::Missing);
 }
 
 void Textures::LoadAhead() {
@@ -270,6 +270,9 @@ void Textures::StartReading(std::size_t page, bool withCopies) {
   held.isExpected = false;
   held.readsCopies = withCopies;
   held.reading = std::async(std::launch::async, ReadPage, catalog.Pages()[page], held.readsCopies);
+  // What is drawn from it until it comes waits for it, so it may use the copies that it will have.
+  copies.Set(static_cast<int>(page),
+             withCopies ? pageCopies::Held::State::WithCopies : pageCopies::Held::State::WithoutCopies);
 }
 
 void Textures::StartAddingCopies(std::size_t page) {
@@ -292,7 +295,6 @@ void Textures::StartSending(std::size_t page) {
   }
   held.name = name;
   held.hasCopies = held.readsCopies;
-  copies.Set(static_cast<int>(page), held.hasCopies);
 }
 
 void Textures::Send(Page& page, std::size_t bytes) {
@@ -310,7 +312,7 @@ void Textures::Send(Page& page, std::size_t bytes) {
   glDeleteTextures(1, &page.name);
   page.name = std::exchange(page.filling, 0);
   page.hasCopies = true;
-  copies.Set(static_cast<int>(&page - pages.data()), true);
+  copies.Set(static_cast<int>(&page - pages.data()), pageCopies::Held::State::WithCopies);
 }
 
 void Textures::Finish(std::size_t page) {

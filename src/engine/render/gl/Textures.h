@@ -18,8 +18,9 @@ class Font;
 
 /// The GPU's copies of the atlas pages and of the glyphs. A page is loaded when first drawn or, if it was expected,
 /// read in the background before that and sent a slice a frame. Past a budget, the pages that have gone unused the
-/// longest are released. A page comes without its smaller copies until something on it is drawn small; then it is read
-/// again with them, and drawn from the old texture until the new one is whole.
+/// longest are released. A page is read with its smaller copies only once something on it is drawn small: at once, if
+/// that is in the frame that first draws it, else again, and it is drawn from the old texture until the new one is
+/// whole.
 class Textures {
  public:
   static constexpr std::size_t kBudgetBytes = 216 << 20;
