@@ -3,6 +3,7 @@
 
 #include "engine/platform/Display.h"
 #include "engine/render/ArtCatalog.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiTest.h"
 
 namespace pyre {
@@ -25,24 +26,30 @@ void AddChecks(int side) {
 class FirstFrameTest : public UiTest {};
 
 // As a screen of the interface shows a picture drawn small from art that no frame drew before: the frame that first
-// draws it, whether the first of all or one after others, shows it just as the next frame of the same moment does.
+// draws it shows it just as the next frame of the same moment does, whether it is the first of all, one after others,
+// or a list recorded before anything opened the display.
 TEST_F(FirstFrameTest, APictureFromANewPageDrawnSmallShowsInItsFirstFrameAsInTheNext) {
   struct Case {
     const char* name;
     bool drawnBefore;
+    bool recordedFirst;
     int shownSide;
   };
   constexpr int kPageSide = 64;
   for (const Case& test :
-       {Case{"the first frame of all, at half", false, 24}, Case{"the first frame of all, at a quarter", false, 12},
-        Case{"after other frames, at half", true, 24}, Case{"after other frames, at a quarter", true, 12}}) {
+       {Case{"the first frame of all, at half", false, false, 24},
+        Case{"the first frame of all, at a quarter", false, false, 12},
+        Case{"after other frames, at half", true, false, 24}, Case{"after other frames, at a quarter", true, false, 12},
+        Case{"recorded before the display opened", false, true, 24}}) {
     Restart();
     Display& display = Service<Display>();
     if (test.drawnBefore) display.Screenshot();
     AddChecks(kPageSide);
     Show("checks: {rect: {size: " + std::to_string(test.shownSide) + "}, image: {sprite: checks}}");
 
-    const Picture first = display.Screenshot();
+    const Picture first = test.recordedFirst ? display.Capture(display.Record(), kScreenSize.x, kScreenSize.y,
+                                                               Service<Camera>().background)
+                                             : display.Screenshot();
     const Picture next = display.Screenshot();
     ASSERT_EQ(first.bytes.size(), next.bytes.size());
     const auto unlike = std::ranges::count_if(std::views::iota(std::size_t{0}, first.bytes.size()),
