@@ -50,6 +50,7 @@ Affine ToTexture(glm::ivec2 pageSize, int copy);
 /// the pages that it drew small without copies.
 class Held {
  public:
+  /// A page that is being read counts as it will come, as drawing it waits for it.
   enum class State : std::uint8_t { Missing, WithoutCopies, WithCopies };
 
   /// Whether the GPU holds the page with its copies.
